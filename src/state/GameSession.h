@@ -1,0 +1,38 @@
+// Everything the core works on for one running program: the record, the generator, the listener,
+// the tenant-business object and the values that live beside the record without being saved.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "GameObserver.h"
+#include "GameState.h"
+#include "RandomSource.h"
+#include "simulation/TraderShopClass.h"
+
+namespace velmora {
+
+// The placement marks: floors 0..150 by slots 0..8, 1 = selected for the company being placed.
+using RoomSelectionTable = std::array<std::array<std::uint8_t, SlotCount>, RooftopFloor + 1>;
+
+// The application owns the record, the generator and the listener; the session only refers to them.
+class GameSession {
+ public:
+  GameSession(GameState& state, RandomSource& random, GameObserver& observer)
+      : State(state), Random(random), Observer(observer), Shop(*this) {}
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  GameState& State;
+  RandomSource& Random;
+  GameObserver& Observer;
+
+  // Module-level values: not saved, not cleared by a new game.
+  bool GameRunning = false;
+  std::int16_t CurrentFloor = 0;   // 1 ground floor, 2..FloorCount tenant floors, 150 the rooftop
+  std::int16_t CurrentCompany = 0; // the company being created, placed or edited
+  RoomSelectionTable RoomSelection{};
+  TraderShopClass Shop;
+};
+
+}  // namespace velmora

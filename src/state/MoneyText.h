@@ -1,0 +1,15 @@
+// Amounts of money and lengths of time as the player reads them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace velmora {
+
+// x counts units of 10,000 yen: 0万円, 1億0005万円, 1兆2345億円; amounts from 1,000,000,000 on show 9兆9999億円.
+std::string MoneyText(std::int32_t x);
+
+// Up to 4 weeks in weeks ("3週間"), otherwise whole months of four weeks ("1ヶ月" for 5 to 7 weeks).
+std::string PeriodText(std::int16_t weeks);
+
+}  // namespace velmora

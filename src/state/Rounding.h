@@ -1,0 +1,33 @@
+// Turning real numbers into whole numbers the way the game does everywhere: halves go to the even neighbour.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace velmora {
+
+// 2.5 gives 2, 3.5 gives 4, -2.5 gives -2. Values beyond 32 bits stop at the limits instead of wrapping.
+inline std::int32_t RoundHalfEven(double value) {
+  const double whole = std::floor(value);
+  const double fraction = value - whole;
+  double rounded = whole;
+  if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0.0)) rounded = whole + 1.0;
+  if (rounded >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
+    return std::numeric_limits<std::int32_t>::max();
+  if (rounded <= static_cast<double>(std::numeric_limits<std::int32_t>::min()))
+    return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(rounded);
+}
+
+// Adds or subtracts money without wrapping round 32 bits: the result stops at the limits.
+inline std::int32_t SaturatingAdd(std::int32_t a, std::int64_t b) {
+  const std::int64_t sum = static_cast<std::int64_t>(a) + b;
+  if (sum > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+  if (sum < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(sum);
+}
+
+inline std::int32_t ClampToInt32(std::int64_t value) { return SaturatingAdd(0, value); }
+
+}  // namespace velmora
