@@ -1,0 +1,20 @@
+// The last step of founding a company: its proposed name, and placing it closed ("待機") or open ("営業").
+#pragma once
+
+#include <string>
+
+namespace velmora {
+
+class GameSession;
+
+// The name offered in the name box: the kind and the entry, "レストラン - 3".
+std::string ProposedCompanyName(const GameSession& session);
+
+// "待機": names the current company and writes its rooms into the building. Nothing is paid.
+void PlaceCompanyClosed(GameSession& session, const std::string& name);
+
+// "営業": as "待機", then pays twelve months of the rooms at once, opens the company and works out its
+// profit for this month with a bonus of 100.
+void OpenCompany(GameSession& session, const std::string& name);
+
+}  // namespace velmora

@@ -1,0 +1,49 @@
+// The type of a company about to be founded: kind, genre and level as the creation window steps through them.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace velmora {
+
+class GameSession;
+
+// Kind choices as the creation window numbers them; the company's kind code is the choice + 1.
+inline constexpr std::uint8_t ChoiceRestaurant = 1;
+inline constexpr std::uint8_t ChoiceHotel = 2;
+inline constexpr std::uint8_t ChoiceOffice = 3;
+
+// Restaurants and hotels have four genres, the office one.
+std::int16_t GenreCountOf(std::uint8_t kindChoice);
+
+// The steppers stop at their ends instead of wrapping round; each returns whether it changed anything.
+class CompanyTypeChoice {
+ public:
+  // Choosing a kind (again, or another) starts at genre 1 and keeps the level.
+  void ChooseKind(std::uint8_t kindChoice);
+  bool LevelUp(std::uint8_t buildingLevel);
+  bool LevelDown();
+  bool GenreBack();
+  bool GenreNext();
+
+  // Nothing can be founded, and the level cannot change, before a kind is chosen.
+  bool KindChosen() const { return TradeKind != 0; }
+
+  // " Lv." + level + " " + genre name + kind name, for example " Lv.3 スイートホテル".
+  std::string Title() const;
+
+  std::uint8_t TradeKind = 0;
+  std::uint8_t TradeGenre = 0;
+  std::uint8_t TradeLevel = 1;
+  std::int16_t TradeGenreCount = 0;
+};
+
+// Why the chosen type cannot be founded now (no kind chosen, or every company entry taken), or nothing.
+std::optional<std::string> FoundCompanyRefusal(const GameSession& session, const CompanyTypeChoice& choice);
+
+// Prices the chosen type and stores it, unnamed and without rooms, in the first free entry, which becomes
+// the current company. Returns the refusal instead, storing nothing.
+std::optional<std::string> FoundCompany(GameSession& session, const CompanyTypeChoice& choice);
+
+}  // namespace velmora
