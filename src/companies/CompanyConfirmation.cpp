@@ -51,8 +51,8 @@ void OpenCompany(GameSession& session, const std::string& name) {
   const std::int64_t opening = static_cast<std::int64_t>(company->Rooms) * company->RoomCost * 12;
   session.Shop.PayMoney(ClampToInt32(opening));
   company->Status = StatusOpen;
+  // Working refreshes the company list itself.
   session.Shop.Working(session.CurrentCompany, 100);
-  session.Observer.CompaniesChanged();
 }
 
 }  // namespace velmora
