@@ -2,12 +2,16 @@
 #include "NewGame.h"
 
 #include "GameSession.h"
+#include "TextCodec.h"
 
 namespace velmora {
 
 std::optional<std::string> NewGameRefusal(const std::string& buildingName, const std::string& companyName) {
   if (buildingName.empty()) return std::string("ビル名が入力されていません");
   if (companyName.empty()) return std::string("会社名が入力されていません");
+  // Both names go into the save file; one it cannot hold is refused here rather than changed there.
+  if (auto refusal = StoredTextRefusal(buildingName)) return "ビル名：" + *refusal;
+  if (auto refusal = StoredTextRefusal(companyName)) return "会社名：" + *refusal;
   return std::nullopt;
 }
 

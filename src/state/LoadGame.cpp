@@ -1,0 +1,20 @@
+// Resuming a game from a record read from the save file.
+#include "LoadGame.h"
+
+#include <utility>
+
+#include "GameSession.h"
+
+namespace velmora {
+
+void ResumeLoadedGame(GameSession& session, GameState loaded) {
+  session.State = std::move(loaded);
+  session.GameRunning = true;
+  // Windows that are already open would otherwise go on showing the old game's date and companies.
+  session.Observer.DateChanged();
+  session.Observer.CompaniesChanged();
+  session.Shop.GetMoney(0);  // shows the loaded funds
+  session.Observer.ReportChanged(session.State.Building.Ledger.YearReport);
+}
+
+}  // namespace velmora
