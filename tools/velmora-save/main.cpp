@@ -1,0 +1,104 @@
+// velmora-save: checks, prints and creates save files with the game's own code, for players and tests.
+#include <QFile>
+#include <QString>
+#include <charconv>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "RecordDump.h"
+#include "state/GameSession.h"
+#include "state/NewGame.h"
+#include "state/SaveSlot.h"
+
+namespace {
+
+constexpr int ExitOk = 0;
+constexpr int ExitRefused = 1;
+constexpr int ExitUsage = 2;
+
+int Usage() {
+  std::fputs(
+      "usage: velmora-save check FILE\n"
+      "       velmora-save dump FILE\n"
+      "       velmora-save new --building NAME --company NAME [--seed N] FILE\n"
+      "  check  exit 0 and print ok when the game would load FILE, else exit 1 with the reason\n"
+      "  dump   print the record in FILE as one JSON object\n"
+      "  new    write a new game's record, as the set-up leaves it before the first placement\n",
+      stderr);
+  return ExitUsage;
+}
+
+int Refused(const std::string& why) {
+  std::fprintf(stderr, "%s\n", why.c_str());
+  return ExitRefused;
+}
+
+QString PathArgument(const std::string& argument) { return QFile::decodeName(argument.c_str()); }
+
+int Check(const std::string& file) {
+  velmora::GameState state;
+  if (auto why = velmora::ReadSaveFile(PathArgument(file), state)) return Refused(*why);
+  std::puts("ok");
+  return ExitOk;
+}
+
+int Dump(const std::string& file) {
+  velmora::GameState state;
+  if (auto why = velmora::ReadSaveFile(PathArgument(file), state)) return Refused(*why);
+  std::fputs(velmora::DumpGameState(state).c_str(), stdout);
+  return ExitOk;
+}
+
+std::optional<std::uint64_t> ParseSeed(std::string_view text) {
+  std::uint64_t seed = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return seed;
+}
+
+int New(const std::vector<std::string>& arguments) {
+  std::optional<std::string> building, company, file;
+  std::optional<std::uint64_t> seed;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    const bool hasValue = i + 1 < arguments.size();
+    if (argument == "--building" && hasValue && !building) {
+      building = arguments[++i];
+    } else if (argument == "--company" && hasValue && !company) {
+      company = arguments[++i];
+    } else if (argument == "--seed" && hasValue && !seed) {
+      seed = ParseSeed(arguments[++i]);
+      if (!seed) return Usage();
+    } else if (!argument.starts_with("--") && !file) {
+      file = argument;
+    } else {
+      return Usage();
+    }
+  }
+  if (!building || !company || !file) return Usage();
+  if (auto why = velmora::NewGameRefusal(*building, *company)) return Refused(*why);
+
+  velmora::GameState state;
+  velmora::RandomSource random(seed.value_or(velmora::RandomSource::SeedFromTimeAndEntropy()));
+  velmora::GameObserver observer;
+  velmora::GameSession session(state, random, observer);
+  velmora::SetUpNewGame(session, *building, *company);
+  if (auto why = velmora::WriteSaveFile(PathArgument(*file), state)) return Refused(*why);
+  return ExitOk;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (arguments.empty()) return Usage();
+  const std::string& command = arguments[0];
+  const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
+  if (command == "check" && rest.size() == 1) return Check(rest[0]);
+  if (command == "dump" && rest.size() == 1) return Dump(rest[0]);
+  if (command == "new") return New(rest);
+  return Usage();
+}
