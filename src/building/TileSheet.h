@@ -1,0 +1,21 @@
+// The game's artwork for every window: the two tile sheets, a kind's tile, and the selection mask and frame.
+#pragma once
+
+#include <QImage>
+
+namespace velmora {
+
+// The 1200 × 400 sheet whose lower row is the grey floor background.
+const QImage& KindSheet();
+// The same sheet with white instead of grey in the lower row, for the company windows.
+const QImage& WhiteKindSheet();
+// The 200 × 200 tile at a column and row of a sheet.
+QImage SheetTile(const QImage& sheet, int column, int row = 0);
+// White with a one-pixel black border, ANDed over a selected room.
+const QImage& MaskImage();
+// Black with a one-pixel pure red border, XORed after the mask: the red selection frame.
+const QImage& WakuImage();
+// The application icon.
+const QImage& ApplicationIcon();
+
+}  // namespace velmora
