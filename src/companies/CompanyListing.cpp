@@ -51,6 +51,7 @@ void CompanyListing::Clicks(std::int16_t index) {
   if (!RowFilled[static_cast<std::size_t>(index)]) return;
   TraderInd = RowCompany[static_cast<std::size_t>(FirstRow + index)];
   SelectedRow = index;
+  RowHighlighted = true;
 }
 
 void CompanyListing::ScrollTo(std::int16_t value, const GameState& state) {

@@ -55,6 +55,8 @@ class CompanyListing {
   std::array<std::int16_t, LastPlayerCompany + 1> RowCompany{};
   std::array<bool, VisibleRows + 1> RowFilled{};
   std::int16_t SelectedRow = 0;
+  // No row is highlighted until a row showing a company has been selected once.
+  bool RowHighlighted = false;
 
  private:
   std::array<ListRowTexts, VisibleRows> rows_{};

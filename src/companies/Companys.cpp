@@ -1,0 +1,150 @@
+// The company information window along the top of the game: date, funds, building summary, company list and
+// the selected company with its open/close button.
+#include "Companys.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "Lists.h"
+#include "NetResult.h"
+#include "OpenClose.h"
+#include "WindowParts.h"
+#include "shell/GameSignals.h"
+#include "state/CatalogNames.h"
+#include "state/GameSession.h"
+#include "state/MoneyText.h"
+
+using namespace companies_ui;
+
+namespace {
+
+constexpr double DateFontSize = 15.75;
+constexpr double NameFontSize = 12.0;
+
+}  // namespace
+
+Companys::Companys(velmora::GameSession& session, GameSignals& gameSignals, QWidget* parent)
+    : QMdiSubWindow(parent), session_(session) {
+  setObjectName("Companys");
+  setWindowTitle(QStringLiteral("会社情報"));
+  // The game keeps this window for the rest of the program: it offers no close, minimise or maximise.
+  setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+  auto* client = new QWidget(this);
+  client->setFixedSize(751, 200);
+  client->setFont(LabelFont());
+
+  picture_ = new QLabel(client);
+  picture_->setObjectName("Picture");
+  picture_->setGeometry(0, 0, 200, 200);
+
+  auto* frame = new QGroupBox(QStringLiteral("ビル情報"), client);
+  frame->setObjectName("Frame1");
+  frame->setGeometry(208, 8, 177, 81);
+  suchi_[10] = ValueLabel(frame, {8, 16, 161, 20}, QString(), NameFontSize);
+  Heading(frame, {8, 48}, QStringLiteral("Lv"));
+  suchi_[11] = ValueLabel(frame, {32, 48, 29, 19}, QString());
+  Heading(frame, {64, 48}, QStringLiteral("全部屋数"));
+  suchi_[12] = ValueLabel(frame, {134, 48, 33, 19}, QString());
+
+  suchi_[9] = ValueLabel(client, {216, 96, 167, 20}, QString(), NameFontSize);
+  Heading(client, {208, 128}, QStringLiteral("種類"));
+  suchi_[5] = ValueLabel(client, {248, 128, 99, 19}, QString());
+  Heading(client, {208, 152}, QStringLiteral("収益"));
+  suchi_[6] = ValueLabel(client, {248, 152, 99, 19}, QString());
+  Heading(client, {208, 176}, QStringLiteral("部屋数"));
+  suchi_[8] = ValueLabel(client, {264, 176, 45, 19}, QString());
+  suchi_[7] = ValueLabel(client, {312, 176, 77, 19}, QString());
+
+  opened_ = new QPushButton(QStringLiteral("営業"), client);
+  opened_->setObjectName("Opened");
+  opened_->setGeometry(352, 120, 41, 25);
+  auto* refit = new QPushButton(QStringLiteral("改装"), client);
+  refit->setObjectName("Command2");
+  refit->setGeometry(352, 144, 41, 25);
+  refit->setEnabled(false);
+
+  // The date frame: the three numbers stand over its blanks.
+  suchi_[0] = new QLabel(QStringLiteral("      年目   月   週"), client);
+  suchi_[0]->setGeometry(392, 8, 177, 25);
+  suchi_[0]->setFrameStyle(QFrame::Box | QFrame::Plain);
+  suchi_[0]->setFont(LabelFont(DateFontSize));
+  const std::array<QRect, 3> datePlaces{QRect{402, 10, 36, 21}, QRect{481, 10, 24, 21}, QRect{534, 10, 12, 21}};
+  for (std::size_t i = 0; i < datePlaces.size(); ++i) {
+    auto* label = new QLabel(client);
+    label->setGeometry(datePlaces[i]);
+    label->setFont(LabelFont(DateFontSize));
+    suchi_[i + 1] = label;
+  }
+  suchi_[4] = ValueLabel(client, {576, 8, 169, 25}, QString(), DateFontSize);
+  suchi_[4]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+  for (std::size_t i = 0; i < suchi_.size(); ++i)
+    if (suchi_[i] != nullptr) suchi_[i]->setObjectName(QString("Suchi%1").arg(i));
+
+  comList_ = new Lists(session_, client);
+  comList_->move(400, 40);
+
+  setWidget(client);
+  adjustSize();
+  move(0, 0);
+
+  connect(comList_, &Lists::selectionShown, this, &Companys::ShowSelectedCompany);
+  connect(comList_, &Lists::summaryChanged, this, &Companys::ShowSummary);
+  connect(opened_, &QPushButton::clicked, this, &Companys::OpenedClicked);
+  connect(&gameSignals, &GameSignals::fundsChanged, this, &Companys::ShowFunds);
+  connect(&gameSignals, &GameSignals::dateChanged, this, &Companys::ShowDate);
+  connect(&gameSignals, &GameSignals::companiesChanged, comList_, &Lists::ListReNew);
+
+  ShowDate();
+  ShowFunds();
+  comList_->ListReNew();
+}
+
+void Companys::ShowDate() {
+  const velmora::GameDate& today = session_.State.Building.Today;
+  suchi_[1]->setText(QString::number(today.Year));
+  suchi_[2]->setText(QString::number(today.Month));
+  suchi_[3]->setText(QString::number(today.Week));
+}
+
+void Companys::ShowFunds() {
+  suchi_[4]->setText(QString::fromStdString(velmora::MoneyText(session_.State.Building.Funds)));
+}
+
+void Companys::ShowSummary() {
+  const velmora::BuildingSummaryTexts summary = velmora::BuildingSummary(session_.State);
+  suchi_[10]->setText(QString::fromStdString(summary.Name));
+  suchi_[11]->setText(QString::fromStdString(summary.Level));
+  suchi_[12]->setText(QString::fromStdString(summary.RoomSlots));
+}
+
+void Companys::ShowSelectedCompany() {
+  const std::int16_t c = comList_->TraderInd();
+  if (c < 0 || c >= velmora::CompanyEntries) return;
+  const velmora::Company& e = session_.State.Building.Companies[static_cast<std::size_t>(c)];
+  picture_->setPixmap(KindTile(e.Kind, true));
+  suchi_[9]->setText(QString::fromStdString(e.Name));
+  suchi_[7]->setText(QString::fromStdString(velmora::StatusName(e.Status)));
+  suchi_[5]->setText(QString::fromStdString(velmora::TypeName(e.Genre, e.Kind)));
+  suchi_[6]->setText(QString::fromStdString(velmora::MoneyText(velmora::NetResult(e))));
+  suchi_[8]->setText(QString::number(e.Rooms));
+  opened_->setText(e.Status == velmora::StatusClosed ? QStringLiteral("営業") : QStringLiteral("休業"));
+  update();
+}
+
+void Companys::OpenedClicked() {
+  const std::int16_t c = comList_->TraderInd();
+  const velmora::OpenCloseQuestion question = velmora::AskOpenClose(session_.State, c);
+  if (!question.CanAct) {
+    Notify(this, QString::fromStdString(question.Text));
+    return;
+  }
+  if (!AskYesNo(this, QString::fromStdString(question.Text))) return;
+  velmora::CarryOutOpenClose(session_, c);
+  ShowSelectedCompany();
+}
+
+void Companys::closeEvent(QCloseEvent* event) { event->ignore(); }

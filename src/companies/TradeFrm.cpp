@@ -1,0 +1,126 @@
+// The company creation window: choose a new company's kind, genre and level, see its price, and found it.
+#include "TradeFrm.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "WindowParts.h"
+#include "state/GameSession.h"
+
+using namespace companies_ui;
+
+namespace {
+
+constexpr int PictureSize = 135;
+
+QPushButton* Button(QWidget* parent, const char* name, const QString& caption, const QRect& geometry) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setGeometry(geometry);
+  return button;
+}
+
+}  // namespace
+
+TradeFrm::TradeFrm(velmora::GameSession& session, QWidget* parent) : QDialog(parent), session_(session) {
+  setObjectName("TradeFrm");
+  setWindowTitle(QStringLiteral("企業作成"));
+  setModal(true);
+  setFixedSize(248, 231);
+  setFont(LabelFont());
+  QPalette background = palette();
+  background.setColor(QPalette::Window, QColor(255, 255, 128));
+  setPalette(background);
+  setAutoFillBackground(true);
+
+  struct KindOption {
+    std::uint8_t choice;
+    const char* caption;
+    int y;
+  };
+  // The office stands at the top and the hotel at the bottom; the number of genres is each option's tag.
+  for (const KindOption k : {KindOption{velmora::ChoiceOffice, "会社（オフィス）", 8},
+                             KindOption{velmora::ChoiceRestaurant, "レストラン", 40},
+                             KindOption{velmora::ChoiceHotel, "ホテル", 72}}) {
+    auto* option = new QRadioButton(QString::fromUtf8(k.caption), this);
+    option->setObjectName(QString("KindBtn%1").arg(k.choice));
+    option->setGeometry(8, k.y, 97, 25);
+    option->setProperty("Tag", QString::number(velmora::GenreCountOf(k.choice)));
+    connect(option, &QRadioButton::clicked, this, [this, choice = k.choice] { KindClicked(choice); });
+    kindBtn_[k.choice] = option;
+  }
+
+  auto* levelHeading = new QLabel(QStringLiteral("Lv."), this);
+  levelHeading->setGeometry(6, 104, 18, 12);
+  auto* genreHeading = new QLabel(QStringLiteral("種類"), this);
+  genreHeading->setGeometry(55, 104, 26, 12);
+
+  levelUp_ = Button(this, "Command1", QStringLiteral("▲"), {8, 120, 17, 17});
+  levelDown_ = Button(this, "Command2", QStringLiteral("▼"), {8, 136, 17, 17});
+  auto* back = Button(this, "Backs", QStringLiteral("←"), {32, 120, 33, 33});
+  auto* next = Button(this, "Nexts", QStringLiteral("→"), {72, 120, 33, 33});
+  connect(levelUp_, &QPushButton::clicked, this,
+          [this] { Step(choice_.LevelUp(session_.State.Building.BuildingLevel)); });
+  connect(levelDown_, &QPushButton::clicked, this, [this] { Step(choice_.LevelDown()); });
+  connect(back, &QPushButton::clicked, this, [this] { Step(choice_.GenreBack()); });
+  connect(next, &QPushButton::clicked, this, [this] { Step(choice_.GenreNext()); });
+
+  tes_ = new QLabel(QStringLiteral("Label1"), this);
+  tes_->setObjectName("Tes");
+  tes_->move(8, 160);
+  tes_->adjustSize();
+
+  names_ = new QLabel(QStringLiteral("Lv.3 スイートホテル"), this);
+  names_->setObjectName("Names");
+  names_->setGeometry(112, 8, 135, 17);
+  names_->setFrameStyle(QFrame::Box | QFrame::Plain);
+
+  picture_ = new QLabel(this);
+  picture_->setObjectName("Picture");
+  picture_->setGeometry(112, 32, PictureSize, PictureSize);
+
+  foundAndPlace_ = Button(this, "Command3", QStringLiteral("会社作成・配置"), {8, 192, 73, 33});
+  foundOnly_ = Button(this, "Command4", QStringLiteral("会社作成"), {88, 192, 73, 33});
+  auto* cancel = Button(this, "Command5", QStringLiteral("キャンセル"), {168, 192, 73, 33});
+  connect(foundAndPlace_, &QPushButton::clicked, this, [this] { Found(true); });
+  connect(foundOnly_, &QPushButton::clicked, this, [this] { Found(false); });
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+  ShowEnabledStates();
+}
+
+void TradeFrm::KindClicked(std::uint8_t kindChoice) {
+  // The tile is scaled down with smooth filtering, so the small picture keeps its detail.
+  const QPixmap tile = KindTile(kindChoice + 1, false);
+  picture_->setPixmap(tile.scaled(PictureSize, PictureSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  choice_.ChooseKind(kindChoice);
+  ShowEnabledStates();
+  LoadTrader();
+}
+
+void TradeFrm::Step(bool changed) {
+  if (changed) LoadTrader();
+}
+
+void TradeFrm::LoadTrader() {
+  names_->setText(QString::fromStdString(choice_.Title()));
+  tes_->setText(LabelText(session_.Shop.BuyTrade(choice_.TradeLevel, choice_.TradeGenre, choice_.TradeKind)));
+  tes_->adjustSize();
+}
+
+void TradeFrm::Found(bool thenPlace) {
+  if (auto refusal = velmora::FoundCompany(session_, choice_)) {
+    Notify(this, QString::fromStdString(*refusal));
+    return;
+  }
+  if (thenPlace) {
+    placementChosen_ = true;
+    accept();
+  }
+}
+
+void TradeFrm::ShowEnabledStates() {
+  const bool chosen = choice_.KindChosen();
+  for (QPushButton* button : {levelUp_, levelDown_, foundAndPlace_, foundOnly_}) button->setEnabled(chosen);
+}

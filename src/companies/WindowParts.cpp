@@ -1,0 +1,68 @@
+// The pieces the company windows share: the game's label styles, its two kinds of message box, tile pictures.
+#include "WindowParts.h"
+
+#include <QMessageBox>
+#include <QPalette>
+#include <QWidget>
+
+#include "building/FloorLayout.h"
+#include "building/TileSheet.h"
+#include "shell/FontSetup.h"
+
+namespace companies_ui {
+
+QFont LabelFont(double pointSize, bool bold) { return GameFont(pointSize, bold); }
+
+QLabel* ValueLabel(QWidget* parent, const QRect& geometry, const QString& text, double pointSize) {
+  auto* label = new QLabel(text, parent);
+  label->setGeometry(geometry);
+  label->setFont(LabelFont(pointSize));
+  label->setFrameStyle(QFrame::Box | QFrame::Plain);
+  label->setAlignment(Qt::AlignCenter);
+  SetOpaque(label, true, ValueBackground);
+  return label;
+}
+
+QLabel* Heading(QWidget* parent, const QPoint& topLeft, const QString& text) {
+  auto* label = new QLabel(text, parent);
+  label->setFont(LabelFont());
+  label->move(topLeft);
+  label->adjustSize();
+  return label;
+}
+
+void SetOpaque(QLabel* label, bool opaque, const QColor& colour) {
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::Window, colour);
+  label->setPalette(palette);
+  label->setAutoFillBackground(opaque);
+}
+
+bool AskYesNo(QWidget* parent, const QString& text) {
+  QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::Yes | QMessageBox::No, parent);
+  box.setDefaultButton(QMessageBox::Yes);
+  return box.exec() == QMessageBox::Yes;
+}
+
+void Notify(QWidget* parent, const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, parent);
+  box.exec();
+}
+
+QPixmap KindTile(int column, bool whiteSheet) {
+  // A kind code without a tile (only a damaged record holds one) shows the empty room.
+  if (column < 0 || column > velmora::RooftopTileColumn) column = 0;
+  return QPixmap::fromImage(velmora::SheetTile(whiteSheet ? velmora::WhiteKindSheet() : velmora::KindSheet(), column));
+}
+
+}  // namespace companies_ui
+
+namespace companies_ui {
+
+QString LabelText(const std::string& text) {
+  QString shown = QString::fromStdString(text);
+  shown.replace(QChar('\r'), QChar('\n'));
+  return shown;
+}
+
+}  // namespace companies_ui

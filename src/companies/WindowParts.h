@@ -1,0 +1,49 @@
+// The pieces the company windows share: the game's label styles, its two kinds of message box, tile pictures.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+#include <string>
+
+class QWidget;
+
+namespace companies_ui {
+
+// The background of value labels: the colour of title-bar text, white on the usual desktop themes.
+inline const QColor ValueBackground{255, 255, 255};
+
+// The game's label font at a point size.
+QFont LabelFont(double pointSize = 9.0, bool bold = false);
+
+// A value label: single border, centred text, white background.
+QLabel* ValueLabel(QWidget* parent, const QRect& geometry, const QString& text, double pointSize = 9.0);
+
+// A plain heading sized to its text.
+QLabel* Heading(QWidget* parent, const QPoint& topLeft, const QString& text);
+
+// Sets a label's background: opaque in the colour given, or transparent so what lies behind shows through.
+void SetOpaque(QLabel* label, bool opaque, const QColor& colour);
+
+// A yes/no question with the question icon; true only for Yes.
+bool AskYesNo(QWidget* parent, const QString& text);
+
+// A notice or refusal: an OK button and no icon.
+void Notify(QWidget* parent, const QString& text);
+
+// One 200 × 200 tile of row 0 of a tile sheet (column = kind code, 5 = the rooftop). The white-row sheet is
+// the one the company information and room tenant windows carry; the creation window carries the grey one.
+QPixmap KindTile(int column, bool whiteSheet);
+
+}  // namespace companies_ui
+
+namespace companies_ui {
+
+// A core text for a label: multi-line texts keep their lines apart by a carriage return alone, which a Qt
+// label does not break on, so each becomes a line feed.
+QString LabelText(const std::string& text);
+
+}  // namespace companies_ui
