@@ -1,0 +1,70 @@
+// velmora-sim: loads a saved game, plays K weeks through the game's own tick and saves it back.
+//
+// Standard output has one line per settled month, "year,month,P,U,N,funds", and "ゲームオーバー" when the
+// game is lost; every event message is one line on standard error. Exit codes: 0 done, 1 the file could
+// not be read or written, 2 bad arguments, 3 the game was lost (the file is left as it was).
+#include <QString>
+#include <iostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "SimArguments.h"
+#include "simulation/ClockTick.h"
+#include "state/GameSession.h"
+#include "state/LoadGame.h"
+#include "state/SaveSlot.h"
+
+namespace {
+
+class SimObserver : public velmora::GameObserver {
+ public:
+  void EventMessage(const std::string& text) override { std::cerr << text << '\n'; }
+  void GameOver(velmora::GameEnd why) override {
+    if (why == velmora::GameEnd::FundsNegative) Lost = true;
+  }
+  bool Lost = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace velmora;
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const auto parsed = sim::ParseSimArguments(args);
+  if (!parsed) {
+    std::cerr << sim::UsageText << '\n';
+    return 2;
+  }
+  const QString path = QString::fromLocal8Bit(parsed->File.c_str());
+
+  GameState loaded;
+  if (auto refusal = ReadSaveFile(path, loaded)) {
+    std::cerr << parsed->File << ": " << *refusal << '\n';
+    return 1;
+  }
+
+  GameState state;
+  RandomSource random(parsed->Seed ? *parsed->Seed : RandomSource::SeedFromTimeAndEntropy());
+  SimObserver observer;
+  GameSession session(state, random, observer);
+  ResumeLoadedGame(session, std::move(loaded));
+
+  for (long week = 0; week < parsed->Weeks && !GameHasEnded(state); ++week) {
+    if (const auto s = ClockTickSettling(session)) {
+      std::cout << s->Year << ',' << s->Month << ',' << s->Business << ',' << s->Upkeep << ',' << s->Net << ','
+                << s->FundsAfter << '\n';
+    }
+  }
+  if (observer.Lost) {
+    // The game ends when its loss is shown: nothing is saved.
+    std::cout << "ゲームオーバー" << std::endl;
+    return 3;
+  }
+  std::cout.flush();
+  if (auto failure = WriteSaveFile(path, state)) {
+    std::cerr << parsed->File << ": " << *failure << '\n';
+    return 1;
+  }
+  return 0;
+}
