@@ -1,0 +1,55 @@
+// The placement window: the player marks the rooms of the company being placed, floor by floor.
+#pragma once
+
+#include <QDialog>
+#include <cstdint>
+
+class GameSignals;
+class QLabel;
+class QPushButton;
+
+namespace velmora {
+class FloorRenderer;
+class GameSession;
+}  // namespace velmora
+
+class ChoiceFrm : public QDialog {
+  Q_OBJECT
+
+ public:
+  ChoiceFrm(velmora::GameSession& session, GameSignals& gameSignals, QWidget* parent = nullptr);
+
+  // The first company of a new game must be placed: "閉じる" is disabled.
+  void SetCloseEnabled(bool enabled);
+
+  velmora::FloorRenderer* Floor() const { return floor_; }
+  QLabel* StrKaisu() const { return strKaisu_; }
+  QLabel* ModLbl() const { return modLbl_; }
+  QPushButton* Complete() const { return complete_; }
+  QPushButton* CloseButton() const { return close_; }
+
+  // Every way of closing except the two buttons is refused.
+  void reject() override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void ShowFloor();
+  void ShowAdvice();
+  void RoomClicked(int label);
+  void SelectAllClicked();
+  void ClearClicked();
+  void CompleteClicked();
+  void CloseClicked();
+  void Finish(int result);
+
+  velmora::GameSession& session_;
+  GameSignals& signals_;
+  velmora::FloorRenderer* floor_ = nullptr;
+  QLabel* strKaisu_ = nullptr;
+  QLabel* modLbl_ = nullptr;
+  QPushButton* complete_ = nullptr;
+  QPushButton* close_ = nullptr;
+  bool finishing_ = false;
+};

@@ -1,0 +1,143 @@
+// The building window: one floor at a time, the floor buttons, level-up, the buttons that open the other
+// windows, and the month report.
+#include "MainForms.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "ConstructionGate.h"
+#include "FloorLayout.h"
+#include "FloorRenderer.h"
+#include "LevelUp.h"
+#include "shell/FontSetup.h"
+#include "shell/GameSignals.h"
+#include "shell/MessageBoxes.h"
+#include "state/GameSession.h"
+
+using namespace velmora;
+
+namespace {
+
+constexpr double LabelPointSize = 9.0;
+
+QPushButton* Button(QWidget* parent, const char* name, const QString& caption, const QRect& place) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setGeometry(place);
+  return button;
+}
+
+// The report keeps its lines apart by a carriage return alone, which a label does not break on.
+QString ReportText(const QString& report) {
+  QString shown = report;
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  shown.replace(QChar('\r'), QChar('\n'));
+  return shown;
+}
+
+}  // namespace
+
+MainForms::MainForms(velmora::GameSession& session, GameSignals& gameSignals, QWidget* parent)
+    : QMdiSubWindow(parent), session_(session) {
+  setObjectName(QStringLiteral("MainForms"));
+  // The game keeps this window for the rest of the program: it offers no close, minimise or maximise.
+  setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+  auto* client = new QWidget(this);
+  client->setFixedSize(479, 299);
+  client->setFont(GameFont(LabelPointSize, false));
+
+  floor_ = new FloorRenderer(client);
+  floor_->move(0, 0);
+
+  auto* up = Button(client, "Command6", QStringLiteral("↑"), {304, 8, 73, 17});
+  strKaisu_ = new QLabel(client);
+  strKaisu_->setObjectName(QStringLiteral("StrKaisu"));
+  strKaisu_->setGeometry(312, 32, 66, 16);
+  strKaisu_->setFont(GameFont(LabelPointSize, true));
+  auto* down = Button(client, "Command5", QStringLiteral("↓"), {304, 56, 73, 17});
+  auto* levelUp = Button(client, "Command1", QStringLiteral("レベルアップ"), {304, 88, 73, 41});
+  auto* construction = Button(client, "Command2", QStringLiteral("ビルの工事"), {304, 144, 73, 41});
+  auto* newCompany = Button(client, "Command3", QStringLiteral("会社参入"), {304, 192, 73, 41});
+  auto* details = Button(client, "Command4", QStringLiteral("詳細"), {304, 240, 73, 41});
+
+  kes_ = new QLabel(client);
+  kes_->setObjectName(QStringLiteral("Kes"));
+  kes_->setGeometry(376, 8, 97, 281);
+  kes_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  kes_->setWordWrap(true);
+  // A window created after a load shows the loaded report; a new game has none yet.
+  const std::string& report = session_.State.Building.Ledger.YearReport;
+  kes_->setText(report.empty() ? QStringLiteral("先月の業績") : ReportText(QString::fromStdString(report)));
+
+  setWidget(client);
+
+  connect(floor_, &FloorRenderer::roomLabelClicked, this, &MainForms::RoomClicked);
+  connect(up, &QPushButton::clicked, this, &MainForms::FloorUp);
+  connect(down, &QPushButton::clicked, this, &MainForms::FloorDown);
+  connect(levelUp, &QPushButton::clicked, this, &MainForms::LevelUpClicked);
+  connect(construction, &QPushButton::clicked, this, &MainForms::ConstructionClicked);
+  connect(newCompany, &QPushButton::clicked, this, &MainForms::companyCreationRequested);
+  connect(details, &QPushButton::clicked, this, [this] { RoomClicked(lastRoomLabel_); });
+  connect(&gameSignals, &GameSignals::reportChanged, this,
+          [this](const QString& text) { kes_->setText(ReportText(text)); });
+  // A placed company, a level-up or a finished construction: the floor on view is drawn afresh.
+  connect(&gameSignals, &GameSignals::companiesChanged, this, &MainForms::ShowCurrentFloor);
+  connect(this, &QMdiSubWindow::windowStateChanged, this,
+          [this](Qt::WindowStates before, Qt::WindowStates now) {
+            if (!before.testFlag(Qt::WindowActive) && now.testFlag(Qt::WindowActive)) Activated();
+          });
+
+  session_.CurrentFloor = GroundFloor;
+  move(0, 232);
+  ShowCurrentFloor();
+}
+
+void MainForms::ShowCurrentFloor() {
+  strKaisu_->setText(QString::fromStdString(FloorText(session_.CurrentFloor)));
+  floor_->DrawFloor(session_);
+}
+
+void MainForms::Activated() {
+  ShowCurrentFloor();
+  setWindowTitle(QString::fromStdString(TenantLimitCaption(session_.State.Building.BuildingLevel)));
+}
+
+void MainForms::RoomClicked(int label) {
+  lastRoomLabel_ = static_cast<std::int16_t>(label);
+  const std::int16_t floor = session_.CurrentFloor;
+  const std::int16_t slot = SlotOfLabel(floor, session_.State.Building.BuildingLevel, lastRoomLabel_);
+  emit roomTenantRequested(floor, static_cast<std::int16_t>(slot + 1), TileColumnOfRoom(session_.State, floor, slot));
+}
+
+void MainForms::FloorUp() {
+  session_.CurrentFloor = BuildingFloorAbove(session_.CurrentFloor, session_.State.Building.FloorCount);
+  ShowCurrentFloor();
+}
+
+void MainForms::FloorDown() {
+  session_.CurrentFloor = BuildingFloorBelow(session_.CurrentFloor, session_.State.Building.FloorCount);
+  ShowCurrentFloor();
+}
+
+void MainForms::LevelUpClicked() {
+  if (auto refusal = LevelUp(session_)) {
+    ShowNotice(this, QString::fromStdString(*refusal));
+    return;
+  }
+  setWindowTitle(QString::fromStdString(TenantsPerFloorCaption(session_.State.Building.BuildingLevel)));
+}
+
+void MainForms::ConstructionClicked() {
+  if (auto refusal = ConstructionRefusal(session_.State)) {
+    ShowNotice(this, QString::fromStdString(*refusal));
+    return;
+  }
+  emit constructionRequested();
+}
+
+void MainForms::closeEvent(QCloseEvent* event) {
+  // Shown once, kept for the rest of the program.
+  event->ignore();
+}
