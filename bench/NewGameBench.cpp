@@ -30,5 +30,3 @@ void BM_NewGameFloor_24000Draws(benchmark::State& bench) {
 BENCHMARK(BM_NewGameFloor_24000Draws);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -7,8 +7,16 @@ namespace velmora {
 
 namespace {
 
+// Plain ASCII is the same in both encodings, and most texts of a record are empty: no need to open iconv.
+bool IsAscii(std::string_view text) {
+  for (const char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
 // One conversion through iconv; nothing when any byte or character does not convert.
 std::optional<std::string> Convert(const char* to, const char* from, std::string_view input) {
+  if (IsAscii(input)) return std::string(input);
   iconv_t handle = iconv_open(to, from);
   if (handle == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
   std::string output;
