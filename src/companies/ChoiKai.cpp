@@ -10,6 +10,7 @@
 #include "NetResult.h"
 #include "OpenClose.h"
 #include "WindowParts.h"
+#include "shell/MessageBoxes.h"
 #include "building/FloorLayout.h"
 #include "shell/GameSignals.h"
 #include "state/CatalogNames.h"
@@ -127,10 +128,10 @@ void ChoiKai::DrawTile(int column) {
   picture_->repaint();
 }
 
-void ChoiKai::ShowRoom(std::int16_t floor, std::int16_t roomNumber) {
+void ChoiKai::ShowRoom(std::int16_t floor, std::int16_t roomNumber, int tileColumn) {
   ChoKai = floor;
   ChoZh = roomNumber;
-  DrawTile(velmora::TileColumnOfRoom(session_.State, floor, roomNumber - 1));
+  DrawTile(tileColumn);
   LoadCompany();
 }
 
@@ -138,7 +139,7 @@ void ChoiKai::OpenedClicked() {
   const std::int16_t c = ChoKai == velmora::RooftopFloor ? std::int16_t{velmora::NoCompany} : CompanyOfRoom();
   const velmora::OpenCloseQuestion question = velmora::AskOpenClose(session_.State, c);
   if (!question.CanAct)
-    Notify(this, QString::fromStdString(question.Text));
+    ShowNotice(this, QString::fromStdString(question.Text));
   else if (AskYesNo(this, QString::fromStdString(question.Text)))
     velmora::CarryOutOpenClose(session_, c);
   LoadCompany();
@@ -146,13 +147,14 @@ void ChoiKai::OpenedClicked() {
 
 void ChoiKai::ConsultClicked() {
   if (auto refusal = velmora::ConsultationRefusal(ChoKai, shownCompany_)) {
-    Notify(this, QString::fromStdString(*refusal));
+    ShowNotice(this, QString::fromStdString(*refusal));
     return;
   }
   const velmora::Company& e = session_.State.Building.Companies[static_cast<std::size_t>(shownCompany_)];
   const velmora::Money cost = velmora::ConsultationCost(e);
   if (!AskYesNo(this, QString::fromStdString(velmora::ConsultationQuestion(cost)))) return;
-  if (auto refusal = velmora::Consult(session_, ChoKai, shownCompany_)) Notify(this, QString::fromStdString(*refusal));
+  if (auto refusal = velmora::Consult(session_, ChoKai, shownCompany_))
+    ShowNotice(this, QString::fromStdString(*refusal));
   LoadCompany();
 }
 

@@ -27,8 +27,8 @@ class ChoiKai : public QMdiSubWindow {
   void LoadCompany();
   // Draws tile column `column` of the window's sheet at the top left, unscaled.
   void DrawTile(int column);
-  // What a room click does: names the room, draws its tile and shows its company.
-  void ShowRoom(std::int16_t floor, std::int16_t roomNumber);
+  // What a room click does: names the room, draws the tile the building window chose and shows its company.
+  void ShowRoom(std::int16_t floor, std::int16_t roomNumber, int tileColumn);
 
   std::int16_t ShownCompany() const { return shownCompany_; }
   QLabel* Suchi(int number) const { return suchi_[static_cast<std::size_t>(number)]; }

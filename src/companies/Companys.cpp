@@ -11,6 +11,7 @@
 #include "NetResult.h"
 #include "OpenClose.h"
 #include "WindowParts.h"
+#include "shell/MessageBoxes.h"
 #include "shell/GameSignals.h"
 #include "state/CatalogNames.h"
 #include "state/GameSession.h"
@@ -139,7 +140,7 @@ void Companys::OpenedClicked() {
   const std::int16_t c = comList_->TraderInd();
   const velmora::OpenCloseQuestion question = velmora::AskOpenClose(session_.State, c);
   if (!question.CanAct) {
-    Notify(this, QString::fromStdString(question.Text));
+    ShowNotice(this, QString::fromStdString(question.Text));
     return;
   }
   if (!AskYesNo(this, QString::fromStdString(question.Text))) return;

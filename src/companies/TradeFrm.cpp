@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "WindowParts.h"
+#include "shell/MessageBoxes.h"
 #include "state/GameSession.h"
 
 using namespace companies_ui;
@@ -111,7 +112,7 @@ void TradeFrm::LoadTrader() {
 
 void TradeFrm::Found(bool thenPlace) {
   if (auto refusal = velmora::FoundCompany(session_, choice_)) {
-    Notify(this, QString::fromStdString(*refusal));
+    ShowNotice(this, QString::fromStdString(*refusal));
     return;
   }
   if (thenPlace) {

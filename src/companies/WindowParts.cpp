@@ -1,7 +1,6 @@
-// The pieces the company windows share: the game's label styles, its two kinds of message box, tile pictures.
+// The pieces the company windows share: the game's label styles, tile pictures and multi-line texts.
 #include "WindowParts.h"
 
-#include <QMessageBox>
 #include <QPalette>
 #include <QWidget>
 
@@ -36,17 +35,6 @@ void SetOpaque(QLabel* label, bool opaque, const QColor& colour) {
   palette.setColor(QPalette::Window, colour);
   label->setPalette(palette);
   label->setAutoFillBackground(opaque);
-}
-
-bool AskYesNo(QWidget* parent, const QString& text) {
-  QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::Yes | QMessageBox::No, parent);
-  box.setDefaultButton(QMessageBox::Yes);
-  return box.exec() == QMessageBox::Yes;
-}
-
-void Notify(QWidget* parent, const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, parent);
-  box.exec();
 }
 
 QPixmap KindTile(int column, bool whiteSheet) {

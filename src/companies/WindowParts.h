@@ -1,4 +1,4 @@
-// The pieces the company windows share: the game's label styles, its two kinds of message box, tile pictures.
+// The pieces the company windows share: the game's label styles, tile pictures and multi-line texts.
 #pragma once
 
 #include <QColor>
@@ -27,12 +27,6 @@ QLabel* Heading(QWidget* parent, const QPoint& topLeft, const QString& text);
 
 // Sets a label's background: opaque in the colour given, or transparent so what lies behind shows through.
 void SetOpaque(QLabel* label, bool opaque, const QColor& colour);
-
-// A yes/no question with the question icon; true only for Yes.
-bool AskYesNo(QWidget* parent, const QString& text);
-
-// A notice or refusal: an OK button and no icon.
-void Notify(QWidget* parent, const QString& text);
 
 // One 200 × 200 tile of row 0 of a tile sheet (column = kind code, 5 = the rooftop). The white-row sheet is
 // the one the company information and room tenant windows carry; the creation window carries the grey one.
