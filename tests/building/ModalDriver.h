@@ -22,6 +22,19 @@ inline void WhenModal(std::function<void(QWidget*)> act, QWidget* except = nullp
   });
 }
 
+// Runs act on the next visible modal window of type T.
+template <typename T>
+void WhenModalOf(std::function<void(T&)> act, int attempts = 400) {
+  QTimer::singleShot(5, [act = std::move(act), attempts]() mutable {
+    auto* modal = qobject_cast<T*>(QApplication::activeModalWidget());
+    if (modal != nullptr && modal->isVisible()) {
+      act(*modal);
+    } else if (attempts > 0) {
+      WhenModalOf<T>(std::move(act), attempts - 1);
+    }
+  });
+}
+
 // Reads the next message box's text into `text` and presses its OK (or Yes) button.
 inline void AnswerNextMessage(std::shared_ptr<QString> text, QWidget* except = nullptr) {
   WhenModal(
