@@ -105,7 +105,7 @@ class SoakPlayer {
 };
 
 // Entry 0 stays blank and entry 26 stays the lobby on the ground floor.
-std::optional<std::string> SpecialEntryBreach(const GameState& state) {
+std::optional<std::string> FixedEntryBreach(const GameState& state) {
   const auto& companies = state.Building.Companies;
   if (!(companies[NoCompany] == Company{})) return "entry 0 is not blank";
   const Company& lobby = companies[LobbyCompany];
@@ -147,7 +147,7 @@ bool PlayOneGame(GameSession& session, SoakPlayer& player, std::uint64_t seed, S
       break;
     }
     std::optional<std::string> breach = FindInvariantBreach(state);
-    if (!breach) breach = SpecialEntryBreach(state);
+    if (!breach) breach = FixedEntryBreach(state);
     if (breach) {
       ADD_FAILURE() << "seed " << seed << " after " << before.Year << "/" << before.Month << "/" << before.Week
                     << ": " << *breach;
@@ -181,7 +181,7 @@ TEST(SimulationSoak, HundredYearsOfRandomPlayKeepTheRecordSound) {
   int games = 0;
   int founded = 0;
   int finished = 0;
-  for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+  for (std::uint64_t seed = 1; seed <= 16; ++seed) {
     const SoakOutcome outcome = PlayHundredYears(seed);
     EXPECT_FALSE(outcome.Broken) << "seed " << seed;
     games += outcome.Games;
