@@ -19,7 +19,7 @@ QRect TileSource(int column, int row) { return {column * TileSize, row * TileSiz
 // Stretched copies delete or repeat whole rows and columns of pixels and never blend colours: the painter
 // is used without smooth transformation, and the overlays are scaled the same way before the raster ops.
 QImage Stretched(const QImage& image, int size) {
-  return image.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  return image.scaled(size, size);  // the default transformation is the fast, unblended one
 }
 
 }  // namespace

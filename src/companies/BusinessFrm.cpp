@@ -46,7 +46,7 @@ BusinessFrm::BusinessFrm(velmora::GameSession& session, GameSignals& /*gameSigna
   picture_->setObjectName(QStringLiteral("Picture"));
   picture_->setGeometry(0, 0, 150, 150);
   picture_->setPixmap(QPixmap::fromImage(velmora::SheetTile(velmora::WhiteKindSheet(), kind <= 5 ? kind : 0)
-                                             .scaled(150, 150, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+                                             .scaled(150, 150)));
 
   Heading(this, {152, 16}, QStringLiteral("業者名"));
   sName_ = new QLineEdit(QString::fromStdString(velmora::ProposedCompanyName(session_)), this);

@@ -20,7 +20,7 @@ constexpr int Tile = 200;
 // The background colour of the floor drawing; the second sheet has white instead.
 const QColor FloorGrey(192, 192, 192);
 
-// A room seen from the front: back wall, floor in perspective and side walls, inside a 200 × 200 tile.
+// A room seen from the front: back wall, floor drawn in depth and side walls, inside a 200 × 200 tile.
 void DrawRoomShell(QPainter& p, const QColor& wall, const QColor& floor, const QColor& side) {
   p.fillRect(0, 0, Tile, Tile, side);
   p.fillRect(30, 20, 140, 110, wall);
