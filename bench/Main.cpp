@@ -1,5 +1,6 @@
 // Runs every benchmark, then prints how many times its floor each measurement takes.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <map>
@@ -17,6 +18,9 @@ const std::pair<const char*, const char*> kNamedFloors[] = {
 // Prints as the console reporter does and keeps each benchmark's real time per iteration.
 class RecordingReporter : public benchmark::ConsoleReporter {
  public:
+  // Colours only on a terminal, so a run written to a file stays plain text.
+  RecordingReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs)
       if (run.run_type == Run::RT_Iteration && run.iterations > 0)
