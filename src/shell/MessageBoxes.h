@@ -1,0 +1,12 @@
+// The game's two kinds of message box: a notice with OK and no icon, and a Yes/No question.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// A refusal or notice: OK only, no icon, and no title of the game's own unless one is given.
+void ShowNotice(QWidget* parent, const QString& text, const QString& title = QString());
+
+// A confirmation: the question icon with Yes and No; true only for Yes.
+bool AskYesNo(QWidget* parent, const QString& question);
