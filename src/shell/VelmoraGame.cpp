@@ -126,12 +126,14 @@ void VelmoraGame::FHelp() {
 }
 
 void VelmoraGame::closeEvent(QCloseEvent* event) {
-  if (quitConfirmed_ || AskYesNo(this, QStringLiteral("終了しますか？"))) {
-    quitConfirmed_ = true;
-    event->accept();
-  } else {
+  const bool yes = quitConfirmed_ || AskYesNo(this, QStringLiteral("終了しますか？"));
+  // A game lost while the question waited has ended the program whatever the answer.
+  if (!yes && !quitConfirmed_) {
     event->ignore();
+    return;
   }
+  quitConfirmed_ = true;
+  event->accept();
 }
 
 void VelmoraGame::ClockTimer() {

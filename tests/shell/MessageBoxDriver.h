@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <functional>
 
-// While it lives, every message box that opens is answered with the given button and its text, title and icon
+// While it lives, every message box that opens is answered with the given button (or as choose decides) and its text, title and icon
 // are recorded. A modal dialog that is not a message box goes to onDialog; left unhandled it is rejected, so a
 // test never hangs on a window it did not expect.
 class MessageBoxDriver : public QObject {
@@ -22,6 +22,8 @@ class MessageBoxDriver : public QObject {
   }
 
   std::function<void(QDialog&)> onDialog;
+  // Picks the answer box by box instead of the fixed one; NoButton leaves the box open for now.
+  std::function<QMessageBox::StandardButton(const QMessageBox&)> choose;
   QStringList texts;
   QStringList titles;
   QList<QMessageBox::Icon> icons;
@@ -31,21 +33,24 @@ class MessageBoxDriver : public QObject {
   void Poll() {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == nullptr || modal == handled_) return;
-    handled_ = modal;
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      const QMessageBox::StandardButton answer = choose ? choose(*box) : answer_;
+      if (answer == QMessageBox::NoButton) return;  // not yet: asked again at the next poll
+      handled_ = modal;
       texts << box->text();
       titles << box->windowTitle();
       icons << box->icon();
       QList<QMessageBox::StandardButton> offered;
       for (QAbstractButton* button : box->buttons()) offered << box->standardButton(button);
       buttons << offered;
-      QAbstractButton* chosen = box->button(answer_);
+      QAbstractButton* chosen = box->button(answer);
       if (chosen == nullptr) chosen = box->buttons().value(0);
       chosen->click();
       return;
     }
     // The dialog is handled outside this slot: Qt does not fire a timer again while its slot runs, and the
     // dialog's buttons may open message boxes of their own.
+    handled_ = modal;
     if (auto* dialog = qobject_cast<QDialog*>(modal)) {
       QTimer::singleShot(0, dialog, [this, dialog] {
         if (onDialog)

@@ -40,6 +40,7 @@ class VelmoraGameTest : public QObject {
   void failedLoadShowsWhyAndKeepsTheGame();
   void failedSaveShowsWhy();
   void negativeFundsEndTheProgramWithoutAsking();
+  void gameLostWhileTheQuitQuestionWaitsEndsTheProgram();
   void finishedCalendarStopsTheClockAndKeepsTheProgram();
   void aTickNeverStartsInsideAnother();
 };
@@ -268,6 +269,27 @@ void VelmoraGameTest::negativeFundsEndTheProgramWithoutAsking() {
   QCOMPARE(driver.titles, QStringList{QStringLiteral("ゲームオーバー")});
   QCOMPARE(driver.icons.at(0), QMessageBox::NoIcon);
   QCOMPARE(driver.buttons.at(0), QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+}
+
+void VelmoraGameTest::gameLostWhileTheQuitQuestionWaitsEndsTheProgram() {
+  GameApplication game(1);
+  VelmoraGame window(game.Session, game.Signals);
+  window.show();
+  StartGame(window, "ビル", "会社");
+  bool gameOverAnswered = false;
+  MessageBoxDriver driver(QMessageBox::No);
+  // The quit question stays open until the game-over box that a tick raises over it has been closed.
+  driver.choose = [&](const QMessageBox& box) {
+    if (box.windowTitle() == QStringLiteral("ゲームオーバー")) {
+      gameOverAnswered = true;
+      return QMessageBox::Ok;
+    }
+    return gameOverAnswered ? QMessageBox::No : QMessageBox::NoButton;
+  };
+  QTimer::singleShot(20, this, [&] { game.Signals.GameOver(velmora::GameEnd::FundsNegative); });
+  window.close();
+  QCOMPARE(driver.texts, (QStringList{QStringLiteral("資金がマイナスです。"), QStringLiteral("終了しますか？")}));
+  QVERIFY(!window.isVisible());
 }
 
 void VelmoraGameTest::finishedCalendarStopsTheClockAndKeepsTheProgram() {
