@@ -3,6 +3,7 @@
 #include "MainForms.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -20,6 +21,7 @@ using namespace velmora;
 namespace {
 
 constexpr double LabelPointSize = 9.0;
+constexpr double MinimumReportPointSize = 6.0;
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption, const QRect& place) {
   auto* button = new QPushButton(caption, parent);
@@ -69,7 +71,7 @@ MainForms::MainForms(velmora::GameSession& session, GameSignals& gameSignals, QW
   kes_->setWordWrap(true);
   // A window created after a load shows the loaded report; a new game has none yet.
   const std::string& report = session_.State.Building.Ledger.YearReport;
-  kes_->setText(report.empty() ? QStringLiteral("先月の業績") : ReportText(QString::fromStdString(report)));
+  ShowReport(report.empty() ? QStringLiteral("先月の業績") : QString::fromStdString(report));
 
   setWidget(client);
 
@@ -81,7 +83,7 @@ MainForms::MainForms(velmora::GameSession& session, GameSignals& gameSignals, QW
   connect(newCompany, &QPushButton::clicked, this, &MainForms::companyCreationRequested);
   connect(details, &QPushButton::clicked, this, [this] { RoomClicked(lastRoomLabel_); });
   connect(&gameSignals, &GameSignals::reportChanged, this,
-          [this](const QString& text) { kes_->setText(ReportText(text)); });
+          [this](const QString& text) { ShowReport(text); });
   // A placed company, a level-up or a finished construction: the floor on view is drawn afresh.
   connect(&gameSignals, &GameSignals::companiesChanged, this, &MainForms::ShowCurrentFloor);
   connect(this, &QMdiSubWindow::windowStateChanged, this,
@@ -92,6 +94,21 @@ MainForms::MainForms(velmora::GameSession& session, GameSignals& gameSignals, QW
   session_.CurrentFloor = GroundFloor;
   move(0, 232);
   ShowCurrentFloor();
+}
+
+void MainForms::ShowReport(const QString& report) {
+  // The 22 lines of the report (23 once the last one wraps) were laid out for a face whose lines are 12 pixels
+  // apart; a stand-in face with taller lines gets a smaller size, so that the funds at the bottom stay in view.
+  const QString text = ReportText(report);
+  QFont font = kes_->font();
+  for (double size = LabelPointSize; size >= MinimumReportPointSize; size -= 0.25) {
+    font.setPointSizeF(size);
+    const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, kes_->width(), 10000),
+                                                         Qt::AlignRight | Qt::TextWordWrap, text);
+    if (needed.height() <= kes_->height()) break;
+  }
+  kes_->setFont(font);
+  kes_->setText(text);
 }
 
 void MainForms::ShowCurrentFloor() {

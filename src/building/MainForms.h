@@ -22,6 +22,7 @@ class MainForms : public QMdiSubWindow {
 
   // Sets the floor label from CurrentFloor and redraws the floor.
   void ShowCurrentFloor();
+  void ShowReport(const QString& report);
 
   velmora::FloorRenderer* Floor() const { return floor_; }
   QLabel* StrKaisu() const { return strKaisu_; }

@@ -3,6 +3,8 @@
 #include "Companys.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -72,13 +74,8 @@ Companys::Companys(velmora::GameSession& session, GameSignals& gameSignals, QWid
   suchi_[0]->setGeometry(392, 8, 177, 25);
   suchi_[0]->setFrameStyle(QFrame::Box | QFrame::Plain);
   suchi_[0]->setFont(LabelFont(DateFontSize));
-  const std::array<QRect, 3> datePlaces{QRect{402, 10, 36, 21}, QRect{481, 10, 24, 21}, QRect{534, 10, 12, 21}};
-  for (std::size_t i = 0; i < datePlaces.size(); ++i) {
-    auto* label = new QLabel(client);
-    label->setGeometry(datePlaces[i]);
-    label->setFont(LabelFont(DateFontSize));
-    suchi_[i + 1] = label;
-  }
+  for (std::size_t i = 1; i <= 3; ++i) suchi_[i] = new QLabel(client);
+  PlaceDateValues();
   suchi_[4] = ValueLabel(client, {576, 8, 169, 25}, QString(), DateFontSize);
   suchi_[4]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -102,6 +99,36 @@ Companys::Companys(velmora::GameSession& session, GameSignals& gameSignals, QWid
   ShowDate();
   ShowFunds();
   comList_->ListReNew();
+}
+
+void Companys::PlaceDateValues() {
+  // The numbers stand in the blanks before "年目", "月" and "週". Where the blanks fall depends on the face that
+  // stands in for the game's font, so they are measured rather than fixed; the digits are drawn a little
+  // narrower so that three of them fit the year's blanks and two the month's.
+  const QFont frameFont = suchi_[0]->font();
+  const QFontMetricsF metrics(frameFont);
+  const QString frameText = suchi_[0]->text();
+  // A framed label indents its text by half an "x"; set that indent explicitly so that it can be counted.
+  suchi_[0]->setIndent(QFontMetrics(frameFont).horizontalAdvance(QChar('x')) / 2);
+  const double textLeft =
+      suchi_[0]->x() + suchi_[0]->contentsRect().left() + suchi_[0]->margin() + suchi_[0]->indent();
+  QFont digitFont = frameFont;
+  digitFont.setStretch(QFont::SemiCondensed);
+  const QString units[] = {QStringLiteral("年"), QStringLiteral("月"), QStringLiteral("週")};
+  double blankStart = textLeft;
+  int from = 0;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const int unitAt = static_cast<int>(frameText.indexOf(units[i], from));
+    const double unitLeft = textLeft + metrics.horizontalAdvance(frameText.left(unitAt));
+    QLabel* value = suchi_[i + 1];
+    value->setFont(digitFont);
+    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    value->setGeometry(static_cast<int>(blankStart), 10, static_cast<int>(unitLeft - blankStart) - 2, 21);
+    // The blank after a unit starts where the unit's characters end ("年目" is two of them).
+    const int unitEnd = i == 0 ? unitAt + 2 : unitAt + 1;
+    blankStart = textLeft + metrics.horizontalAdvance(frameText.left(unitEnd));
+    from = unitEnd;
+  }
 }
 
 void Companys::ShowDate() {

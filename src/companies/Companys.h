@@ -33,6 +33,7 @@ class Companys : public QMdiSubWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void PlaceDateValues();
   void ShowDate();
   void ShowFunds();
   void ShowSummary();

@@ -19,7 +19,7 @@ QStringList JapaneseStandIns() {
           QStringLiteral("Droid Sans Japanese")};
 }
 
-// The size a control gets when its Part names no font: the toolkit's default of nine points.
+// The size of every label and button that has no size of its own: the toolkit's default of nine points.
 constexpr double DefaultPointSize = 9.0;
 
 }  // namespace
