@@ -71,7 +71,7 @@ MainForms::MainForms(velmora::GameSession& session, GameSignals& gameSignals, QW
   kes_->setWordWrap(true);
   // A window created after a load shows the loaded report; a new game has none yet.
   const std::string& report = session_.State.Building.Ledger.YearReport;
-  ShowReport(report.empty() ? QStringLiteral("先月の業績") : QString::fromStdString(report));
+  ShowReport(QString::fromStdString(report));
 
   setWidget(client);
 
@@ -99,7 +99,8 @@ MainForms::MainForms(velmora::GameSession& session, GameSignals& gameSignals, QW
 void MainForms::ShowReport(const QString& report) {
   // The 22 lines of the report (23 once the last one wraps) were laid out for a face whose lines are 12 pixels
   // apart; a stand-in face with taller lines gets a smaller size, so that the funds at the bottom stay in view.
-  const QString text = ReportText(report);
+  // Before the first settlement of a game there is no report: the label shows its heading alone.
+  const QString text = report.isEmpty() ? QStringLiteral("先月の業績") : ReportText(report);
   QFont font = kes_->font();
   for (double size = LabelPointSize; size >= MinimumReportPointSize; size -= 0.25) {
     font.setPointSizeF(size);

@@ -64,6 +64,8 @@ void StartNewGame(GameSession& session) {
   session.Observer.DateChanged();
   session.Shop.GetMoney(100000);
   session.Observer.CompaniesChanged();
+  // The old game's report must not stay on show: the report label goes back to its empty heading.
+  session.Observer.ReportChanged(building.Ledger.YearReport);
 }
 
 }  // namespace velmora

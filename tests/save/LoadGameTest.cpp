@@ -54,4 +54,22 @@ TEST(LoadGame, SaveChangeLoadRestoresTheSavedGame) {
   EXPECT_GE(heard.companies, 1);
 }
 
+TEST(LoadGame, AFloorTheLoadedBuildingLacksGivesWayToItsTopFloor) {
+  const struct {
+    std::int16_t onView;
+    std::int16_t expected;
+  } cases[] = {{12, 5}, {5, 5}, {3, 3}, {150, 150}};
+  for (const auto& c : cases) {
+    GameState state;
+    RandomSource random(5);
+    GameObserver quiet;
+    GameSession session(state, random, quiet);
+    SetUpNewGame(session, "ビル", "会社");
+    GameState loaded = state;  // five floors
+    session.CurrentFloor = c.onView;
+    ResumeLoadedGame(session, loaded);
+    EXPECT_EQ(session.CurrentFloor, c.expected) << c.onView;
+  }
+}
+
 }  // namespace
