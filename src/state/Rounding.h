@@ -8,11 +8,9 @@
 namespace velmora {
 
 // 2.5 gives 2, 3.5 gives 4, -2.5 gives -2. Values beyond 32 bits stop at the limits instead of wrapping.
+// The game never changes the floating-point rounding mode, so nearbyint's default mode is exactly this rule.
 inline std::int32_t RoundHalfEven(double value) {
-  const double whole = std::floor(value);
-  const double fraction = value - whole;
-  double rounded = whole;
-  if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0.0)) rounded = whole + 1.0;
+  const double rounded = std::nearbyint(value);
   if (rounded >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
     return std::numeric_limits<std::int32_t>::max();
   if (rounded <= static_cast<double>(std::numeric_limits<std::int32_t>::min()))
