@@ -56,10 +56,7 @@ std::string CompanyTypeChoice::Title() const {
 
 std::optional<std::string> FoundCompanyRefusal(const GameSession& session, const CompanyTypeChoice& choice) {
   if (!choice.KindChosen()) return std::string("業種を選んでください");
-  const auto& companies = session.State.Building.Companies;
-  for (int i = FirstPlayerCompany; i <= LastPlayerCompany; ++i)
-    if (companies[static_cast<std::size_t>(i)].Kind == KindNone) return std::nullopt;
-  return std::string("これ以上会社を作ることはできません（最大25社）");
+  return session.Shop.BuyRefusal();
 }
 
 std::optional<std::string> FoundCompany(GameSession& session, const CompanyTypeChoice& choice) {

@@ -71,6 +71,13 @@ std::string TraderShopClass::BuyTrade(std::uint8_t level, std::uint8_t number, s
   return "最低部屋数: " + std::to_string(min) + "ヶ所" + "\r" + "最低費用: " + MoneyText(ClampToInt32(lowestCost));
 }
 
+std::optional<std::string> TraderShopClass::BuyRefusal() const {
+  const auto& companies = session_.State.Building.Companies;
+  for (int i = FirstPlayerCompany; i <= LastPlayerCompany; ++i)
+    if (companies[static_cast<std::size_t>(i)].Kind == KindNone) return std::nullopt;
+  return std::string("これ以上会社を作ることはできません（最大25社）");
+}
+
 std::optional<std::string> TraderShopClass::Buy() {
   auto& companies = session_.State.Building.Companies;
   for (int i = FirstPlayerCompany; i <= LastPlayerCompany; ++i) {
@@ -80,7 +87,7 @@ std::optional<std::string> TraderShopClass::Buy() {
     entry = prepared_;
     return std::nullopt;
   }
-  return std::string("これ以上会社を作ることはできません（最大25社）");
+  return BuyRefusal();  // every entry is taken
 }
 
 void TraderShopClass::PayMoney(Money value) {

@@ -19,8 +19,11 @@ class TraderShopClass {
   // company that Buy stores and returns the two-line price text.
   std::string BuyTrade(std::uint8_t level, std::uint8_t number, std::uint8_t kind);
 
+  // The refusal shown to the player when every entry 1..25 is taken, or nothing while one is free.
+  std::optional<std::string> BuyRefusal() const;
+
   // Stores the prepared company into the first free entry 1..25 and makes it the current company.
-  // Returns the refusal shown to the player when every entry is taken; then nothing is stored.
+  // Returns BuyRefusal's message when every entry is taken; then nothing is stored.
   std::optional<std::string> Buy();
 
   // Funds minus / plus value, stopping at the 32-bit limits; the funds display follows at once.
