@@ -1,7 +1,6 @@
 // The placement window: the player marks the rooms of the company being placed, floor by floor.
 #include "ChoiceFrm.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -20,43 +19,32 @@ namespace {
 
 constexpr double LabelPointSize = 9.0;
 
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption, const QRect& place) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setGeometry(place);
-  button->setAutoDefault(false);
-  return button;
-}
-
 }  // namespace
 
 ChoiceFrm::ChoiceFrm(velmora::GameSession& session, GameSignals& gameSignals, QWidget* parent)
-    : QDialog(parent), session_(session), signals_(gameSignals) {
+    : ButtonClosedDialog(parent), session_(session), signals_(gameSignals) {
   setObjectName(QStringLiteral("ChoiceFrm"));
-  setModal(true);
   setFixedSize(384, 297);
   setFont(GameFont(LabelPointSize, false));
-  // Only the window's own buttons close it: no close box.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
   floor_ = new FloorRenderer(this);
   floor_->move(0, 0);
-  auto* up = Button(this, "Command6", QStringLiteral("↑"), {304, 8, 73, 17});
+  auto* up = AddButton("Command6", QStringLiteral("↑"), {304, 8, 73, 17});
   strKaisu_ = new QLabel(this);
   strKaisu_->setObjectName(QStringLiteral("StrKaisu"));
   strKaisu_->setGeometry(312, 32, 66, 16);
   strKaisu_->setFont(GameFont(LabelPointSize, true));
-  auto* down = Button(this, "Command5", QStringLiteral("↓"), {304, 56, 73, 17});
+  auto* down = AddButton("Command5", QStringLiteral("↓"), {304, 56, 73, 17});
   modLbl_ = new QLabel(this);
   modLbl_->setObjectName(QStringLiteral("ModLbl"));
   modLbl_->setGeometry(302, 80, 80, 46);
   modLbl_->setFont(GameFont(LabelPointSize, true));
   modLbl_->setWordWrap(true);
   modLbl_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  auto* selectAll = Button(this, "Command1", QStringLiteral("全て選択"), {304, 136, 73, 41});
-  auto* clear = Button(this, "Command2", QStringLiteral("選択解除"), {304, 176, 73, 41});
-  complete_ = Button(this, "Command3", QStringLiteral("配置完了"), {304, 224, 73, 33});
-  close_ = Button(this, "Command4", QStringLiteral("閉じる"), {304, 256, 73, 33});
+  auto* selectAll = AddButton("Command1", QStringLiteral("全て選択"), {304, 136, 73, 41});
+  auto* clear = AddButton("Command2", QStringLiteral("選択解除"), {304, 176, 73, 41});
+  complete_ = AddButton("Command3", QStringLiteral("配置完了"), {304, 224, 73, 33});
+  close_ = AddButton("Command4", QStringLiteral("閉じる"), {304, 256, 73, 33});
 
   connect(floor_, &FloorRenderer::roomLabelClicked, this, &ChoiceFrm::RoomClicked);
   connect(up, &QPushButton::clicked, this, [this] {
@@ -125,21 +113,4 @@ void ChoiceFrm::CompleteClicked() {
 void ChoiceFrm::CloseClicked() {
   CancelPlacement(session_);
   Finish(QDialog::Rejected);
-}
-
-void ChoiceFrm::Finish(int result) {
-  finishing_ = true;
-  done(result);
-}
-
-void ChoiceFrm::reject() {
-  if (finishing_) QDialog::reject();
-}
-
-void ChoiceFrm::closeEvent(QCloseEvent* event) {
-  if (finishing_) {
-    QDialog::closeEvent(event);
-    return;
-  }
-  event->ignore();
 }

@@ -1,8 +1,9 @@
 // The placement window: the player marks the rooms of the company being placed, floor by floor.
 #pragma once
 
-#include <QDialog>
 #include <cstdint>
+
+#include "shell/ButtonClosedDialog.h"
 
 class GameSignals;
 class QLabel;
@@ -13,7 +14,7 @@ class FloorRenderer;
 class GameSession;
 }  // namespace velmora
 
-class ChoiceFrm : public QDialog {
+class ChoiceFrm : public ButtonClosedDialog {
   Q_OBJECT
 
  public:
@@ -28,12 +29,6 @@ class ChoiceFrm : public QDialog {
   QPushButton* Complete() const { return complete_; }
   QPushButton* CloseButton() const { return close_; }
 
-  // Every way of closing except the two buttons is refused.
-  void reject() override;
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
-
  private:
   void ShowFloor();
   void ShowAdvice();
@@ -42,7 +37,6 @@ class ChoiceFrm : public QDialog {
   void ClearClicked();
   void CompleteClicked();
   void CloseClicked();
-  void Finish(int result);
 
   velmora::GameSession& session_;
   GameSignals& signals_;
@@ -51,5 +45,4 @@ class ChoiceFrm : public QDialog {
   QLabel* modLbl_ = nullptr;
   QPushButton* complete_ = nullptr;
   QPushButton* close_ = nullptr;
-  bool finishing_ = false;
 };

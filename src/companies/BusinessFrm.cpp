@@ -1,7 +1,6 @@
 // The confirmation window: the player names the placed company and opens it ("営業") or leaves it closed ("待機").
 #include "BusinessFrm.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -16,28 +15,13 @@
 
 using namespace companies_ui;
 
-namespace {
-
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption, const QRect& place) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setGeometry(place);
-  button->setAutoDefault(false);
-  return button;
-}
-
-}  // namespace
-
 BusinessFrm::BusinessFrm(velmora::GameSession& session, GameSignals& /*gameSignals*/,
                          const velmora::PlacementSummary& summary, QWidget* parent)
-    : QDialog(parent), session_(session) {
+    : ButtonClosedDialog(parent), session_(session) {
   setObjectName(QStringLiteral("BusinessFrm"));
   setWindowTitle(QStringLiteral("企業作成完了！"));
-  setModal(true);
   setFixedSize(398, 150);
   setFont(LabelFont());
-  // Only the window's own buttons close it: no close box.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
   // The kind's tile from the white-row sheet, shrunk to 150 × 150 by dropping whole rows and columns.
   const std::size_t index = static_cast<std::size_t>(session_.CurrentCompany);
@@ -64,10 +48,10 @@ BusinessFrm::BusinessFrm(velmora::GameSession& session, GameSignals& /*gameSigna
   for (std::size_t i = 0; i < suchi_.size(); ++i)
     if (suchi_[i] != nullptr) suchi_[i]->setObjectName(QStringLiteral("Suchi%1").arg(i));
 
-  open_ = Button(this, "Command1", QStringLiteral("営業"), {352, 16, 41, 25});
+  open_ = AddButton("Command1", QStringLiteral("営業"), {352, 16, 41, 25});
   open_->setEnabled(summary.CanOpen);
-  wait_ = Button(this, "Command2", QStringLiteral("待機"), {352, 48, 41, 25});
-  auto* back = Button(this, "Command3", QStringLiteral("戻る"), {352, 80, 41, 25});
+  wait_ = AddButton("Command2", QStringLiteral("待機"), {352, 48, 41, 25});
+  auto* back = AddButton("Command3", QStringLiteral("戻る"), {352, 80, 41, 25});
   back->setEnabled(false);
 
   connect(open_, &QPushButton::clicked, this, &BusinessFrm::OpenClicked);
@@ -85,28 +69,11 @@ bool BusinessFrm::NameCanBeStored() {
 void BusinessFrm::OpenClicked() {
   if (!NameCanBeStored()) return;
   velmora::OpenCompany(session_, sName_->text().toStdString());
-  Finish();
+  Finish(QDialog::Accepted);
 }
 
 void BusinessFrm::WaitClicked() {
   if (!NameCanBeStored()) return;
   velmora::PlaceCompanyClosed(session_, sName_->text().toStdString());
-  Finish();
-}
-
-void BusinessFrm::Finish() {
-  finishing_ = true;
-  accept();
-}
-
-void BusinessFrm::reject() {
-  if (finishing_) QDialog::reject();
-}
-
-void BusinessFrm::closeEvent(QCloseEvent* event) {
-  if (finishing_) {
-    QDialog::closeEvent(event);
-    return;
-  }
-  event->ignore();
+  Finish(QDialog::Accepted);
 }

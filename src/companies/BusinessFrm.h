@@ -1,10 +1,10 @@
 // The confirmation window: the player names the placed company and opens it ("営業") or leaves it closed ("待機").
 #pragma once
 
-#include <QDialog>
 #include <array>
 
 #include "building/Placement.h"
+#include "shell/ButtonClosedDialog.h"
 
 class GameSignals;
 class QLabel;
@@ -15,7 +15,7 @@ namespace velmora {
 class GameSession;
 }
 
-class BusinessFrm : public QDialog {
+class BusinessFrm : public ButtonClosedDialog {
   Q_OBJECT
 
  public:
@@ -30,18 +30,11 @@ class BusinessFrm : public QDialog {
   QPushButton* WaitButton() const { return wait_; }
   QLabel* Picture() const { return picture_; }
 
-  // Only "営業" and "待機" close the window.
-  void reject() override;
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
-
  private:
   // The name as typed, or nothing after telling the player why it cannot be kept.
   bool NameCanBeStored();
   void OpenClicked();
   void WaitClicked();
-  void Finish();
 
   velmora::GameSession& session_;
   QLineEdit* sName_ = nullptr;
@@ -49,5 +42,4 @@ class BusinessFrm : public QDialog {
   QPushButton* open_ = nullptr;
   QPushButton* wait_ = nullptr;
   QLabel* picture_ = nullptr;
-  bool finishing_ = false;
 };

@@ -1,0 +1,35 @@
+// A dialog that refuses every close request except its own buttons'.
+#include "ButtonClosedDialog.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+
+ButtonClosedDialog::ButtonClosedDialog(QWidget* parent) : QDialog(parent) {
+  setModal(true);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+void ButtonClosedDialog::reject() {
+  if (finishing_) QDialog::reject();
+}
+
+void ButtonClosedDialog::Finish(int result) {
+  finishing_ = true;
+  done(result);
+}
+
+QPushButton* ButtonClosedDialog::AddButton(const char* name, const QString& caption, const QRect& place) {
+  auto* button = new QPushButton(caption, this);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setGeometry(place);
+  button->setAutoDefault(false);
+  return button;
+}
+
+void ButtonClosedDialog::closeEvent(QCloseEvent* event) {
+  if (finishing_) {
+    QDialog::closeEvent(event);
+    return;
+  }
+  event->ignore();
+}
