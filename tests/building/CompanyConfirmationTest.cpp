@@ -11,8 +11,10 @@ using namespace velmora;
 
 namespace {
 
-class ConfirmationTest : public ::testing::Test, protected SessionFixture {
+class ConfirmationTest : public ::testing::Test, protected velmora::testing::SessionFixture<> {
  protected:
+  ConfirmationTest() : SessionFixture(12345) {}
+
   void SetUp() override {
     StartPlacement(session);
     session.CurrentFloor = 2;
@@ -41,7 +43,7 @@ TEST_F(ConfirmationTest, WaitingPlacesTheRoomsAndPaysNothing) {
   EXPECT_EQ(state.RoomGrid[2][0], (RoomCell{KindOffice, 1}));
   EXPECT_EQ(state.RoomGrid[4][0], (RoomCell{KindOffice, 1}));
   EXPECT_EQ(state.RoomGrid[3][0], RoomCell{});
-  EXPECT_GT(observer.companiesChanged, 0);
+  EXPECT_GT(observer.Count("companies"), 0);
 }
 
 TEST_F(ConfirmationTest, OpeningPaysTwelveMonthsAndOpens) {

@@ -70,7 +70,7 @@ class FloorRendererTest : public QObject {
   }
 
   void emptyTenantFloorAtLevelOne() {
-    SessionFixture f;
+    velmora::testing::SessionFixture<> f{12345};
     f.session.CurrentFloor = 3;
     FloorRenderer view;
     view.DrawFloor(f.session);
@@ -82,7 +82,7 @@ class FloorRendererTest : public QObject {
   }
 
   void groundFloorAndRooftopShowOneTileWhateverTheLevel() {
-    SessionFixture f;
+    velmora::testing::SessionFixture<> f{12345};
     f.state.Building.BuildingLevel = 3;
     f.state.RoomGrid[1][4].Kind = KindHotel;
     FloorRenderer view;
@@ -96,7 +96,7 @@ class FloorRendererTest : public QObject {
   }
 
   void levelTwoWithAHotelAndASelectedRoom() {
-    SessionFixture f;
+    velmora::testing::SessionFixture<> f{12345};
     f.state.Building.BuildingLevel = 2;
     f.state.RoomGrid[3][1] = {KindHotel, 2};
     f.session.RoomSelection[3][2] = 1;
@@ -120,7 +120,7 @@ class FloorRendererTest : public QObject {
   }
 
   void redrawAfterLevelChangeShowsTheNewLayout() {
-    SessionFixture f;
+    velmora::testing::SessionFixture<> f{12345};
     f.state.Building.BuildingLevel = 2;
     f.state.RoomGrid[4][8] = {KindRestaurant, 2};
     f.session.CurrentFloor = 4;

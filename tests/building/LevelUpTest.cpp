@@ -8,7 +8,10 @@
 using namespace velmora;
 
 namespace {
-class LevelUpTest : public ::testing::Test, protected SessionFixture {};
+class LevelUpTest : public ::testing::Test, protected velmora::testing::SessionFixture<> {
+ protected:
+  LevelUpTest() : SessionFixture(12345) {}
+};
 }  // namespace
 
 TEST_F(LevelUpTest, ThresholdsAndMessages) {
@@ -36,14 +39,14 @@ TEST_F(LevelUpTest, ThresholdsAndMessages) {
 
 TEST_F(LevelUpTest, LobbyGetsItsNewFigures) {
   state.Building.Funds = 10'000'000;
-  const int notices = observer.companiesChanged;
+  const int notices = observer.Count("companies");
   ASSERT_EQ(LevelUp(session), std::nullopt);
   EXPECT_EQ(state.Building.Companies[LobbyCompany].Expectation, 60);
   EXPECT_EQ(state.Building.Companies[LobbyCompany].Profit, 5000);
   ASSERT_EQ(LevelUp(session), std::nullopt);
   EXPECT_EQ(state.Building.Companies[LobbyCompany].Expectation, 100);
   EXPECT_EQ(state.Building.Companies[LobbyCompany].Profit, 10000);
-  EXPECT_EQ(observer.companiesChanged, notices + 2);
+  EXPECT_EQ(observer.Count("companies"), notices + 2);
 }
 
 TEST_F(LevelUpTest, RefusalChangesNothing) {

@@ -7,7 +7,8 @@
 #include <memory>
 
 #include "ModalDriver.h"
-#include "WindowFixture.h"
+#include "SessionFixture.h"
+#include "shell/GameSignals.h"
 #include "building/FloorRenderer.h"
 #include "building/MainForms.h"
 #include "building/TileSheet.h"
@@ -22,10 +23,9 @@ QPushButton* ButtonOf(QWidget& window, const char* name) {
 
 // The message a click brings up, answered with OK.
 QString MessageAfterClicking(QPushButton* button) {
-  auto text = std::make_shared<QString>();
-  AnswerNextMessage(text);
+  ModalDriver driver({QMessageBox::Ok, QMessageBox::Yes});
   QTest::mouseClick(button, Qt::LeftButton);
-  return *text;
+  return driver.texts.value(0);
 }
 
 bool ShowsWholeTileAt50(const QImage& drawn, int column) {
@@ -40,9 +40,9 @@ class MainFormsTest : public QObject {
 
  private slots:
   void opensOnTheGroundFloorAt0And232() {
-    WindowFixture f;
+    velmora::testing::SessionFixture<GameSignals> f{2024};
     f.session.CurrentFloor = 4;
-    MainForms window(f.session, f.gameSignals);
+    MainForms window(f.session, f.observer);
     QCOMPARE(f.session.CurrentFloor, 1);
     QCOMPARE(window.pos(), QPoint(0, 232));
     QCOMPARE(window.widget()->size(), QSize(479, 299));
@@ -52,8 +52,8 @@ class MainFormsTest : public QObject {
   }
 
   void floorButtonsRunFromGroundFloorToRooftop() {
-    WindowFixture f;
-    MainForms window(f.session, f.gameSignals);
+    velmora::testing::SessionFixture<GameSignals> f{2024};
+    MainForms window(f.session, f.observer);
     QPushButton* up = ButtonOf(window, "Command6");
     QPushButton* down = ButtonOf(window, "Command5");
     QTest::mouseClick(down, Qt::LeftButton);
@@ -72,8 +72,8 @@ class MainFormsTest : public QObject {
   }
 
   void levelUpThresholdsAndMessages() {
-    WindowFixture f;
-    MainForms window(f.session, f.gameSignals);
+    velmora::testing::SessionFixture<GameSignals> f{2024};
+    MainForms window(f.session, f.observer);
     QPushButton* levelUp = ButtonOf(window, "Command1");
     f.state.Building.Funds = 999'999;
     QCOMPARE(MessageAfterClicking(levelUp), QStringLiteral("資金が100億円にならないとレベルアップできません"));
@@ -82,18 +82,18 @@ class MainFormsTest : public QObject {
     QTest::mouseClick(levelUp, Qt::LeftButton);
     QCOMPARE(f.state.Building.BuildingLevel, 2);
     QCOMPARE(window.windowTitle(), QStringLiteral("1フロアに最大4つのテナントを置くことが出来ます"));
-    QCOMPARE(f.Company(LobbyCompany).Profit, 5000);
+    QCOMPARE(f.Entry(LobbyCompany).Profit, 5000);
     QCOMPARE(MessageAfterClicking(levelUp), QStringLiteral("資金が1000億円にならないとレベルアップできません"));
     f.state.Building.Funds = 10'000'000;
     QTest::mouseClick(levelUp, Qt::LeftButton);
     QCOMPARE(f.state.Building.BuildingLevel, 3);
-    QCOMPARE(f.Company(LobbyCompany).Expectation, 100);
+    QCOMPARE(f.Entry(LobbyCompany).Expectation, 100);
     QCOMPARE(MessageAfterClicking(levelUp), QStringLiteral("最高レベルです"));
   }
 
   void constructionIsRefusedWhileBuilding() {
-    WindowFixture f;
-    MainForms window(f.session, f.gameSignals);
+    velmora::testing::SessionFixture<GameSignals> f{2024};
+    MainForms window(f.session, f.observer);
     QSignalSpy opened(&window, &MainForms::constructionRequested);
     f.state.Building.UnderConstruction = FlagTrue;
     QCOMPARE(MessageAfterClicking(ButtonOf(window, "Command2")), QStringLiteral("現在工事中です"));
@@ -104,18 +104,18 @@ class MainFormsTest : public QObject {
   }
 
   void newCompanyButtonAsksForTheCreationWindow() {
-    WindowFixture f;
-    MainForms window(f.session, f.gameSignals);
+    velmora::testing::SessionFixture<GameSignals> f{2024};
+    MainForms window(f.session, f.observer);
     QSignalSpy opened(&window, &MainForms::companyCreationRequested);
     QTest::mouseClick(ButtonOf(window, "Command3"), Qt::LeftButton);
     QCOMPARE(opened.count(), 1);
   }
 
   void roomClicksAndDetailsNameTheRoomAndItsTile() {
-    WindowFixture f;
+    velmora::testing::SessionFixture<GameSignals> f{2024};
     f.state.Building.BuildingLevel = 3;
     f.state.RoomGrid[3][7] = {KindRestaurant, 2};
-    MainForms window(f.session, f.gameSignals);
+    MainForms window(f.session, f.observer);
     QSignalSpy rooms(&window, &MainForms::roomTenantRequested);
     const auto last = [&rooms] {
       const QList<QVariant> args = rooms.takeLast();
@@ -135,9 +135,9 @@ class MainFormsTest : public QObject {
   }
 
   void detailsBeforeAnyClickShowsRoomOne() {
-    WindowFixture f;
+    velmora::testing::SessionFixture<GameSignals> f{2024};
     f.state.Building.BuildingLevel = 2;
-    MainForms window(f.session, f.gameSignals);
+    MainForms window(f.session, f.observer);
     f.session.CurrentFloor = 2;
     QSignalSpy rooms(&window, &MainForms::roomTenantRequested);
     QTest::mouseClick(ButtonOf(window, "Command4"), Qt::LeftButton);
@@ -146,23 +146,23 @@ class MainFormsTest : public QObject {
   }
 
   void reportLabelShowsTheReportLineByLine() {
-    WindowFixture f;
-    MainForms window(f.session, f.gameSignals);
-    f.gameSignals.ReportChanged("4月の業績\r100万円");
+    velmora::testing::SessionFixture<GameSignals> f{2024};
+    MainForms window(f.session, f.observer);
+    f.observer.ReportChanged("4月の業績\r100万円");
     QCOMPARE(window.Kes()->text(), QStringLiteral("4月の業績\n100万円"));
     QVERIFY(window.Kes()->alignment().testFlag(Qt::AlignRight));
   }
 
   void aWindowOpenedAfterALoadShowsTheLoadedReport() {
-    WindowFixture f;
+    velmora::testing::SessionFixture<GameSignals> f{2024};
     f.state.Building.Ledger.YearReport = "昨年度\r黒字";
-    MainForms window(f.session, f.gameSignals);
+    MainForms window(f.session, f.observer);
     QCOMPARE(window.Kes()->text(), QStringLiteral("昨年度\n黒字"));
   }
 
   void closeRequestsAreRefused() {
-    WindowFixture f;
-    MainForms window(f.session, f.gameSignals);
+    velmora::testing::SessionFixture<GameSignals> f{2024};
+    MainForms window(f.session, f.observer);
     window.show();
     QVERIFY(!window.close());
     QVERIFY(window.isVisible());

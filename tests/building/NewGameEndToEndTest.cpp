@@ -51,10 +51,14 @@ class NewGameEndToEndTest : public QObject {
     window.show();
 
     auto seen = std::make_shared<PlacementSeen>();
-    WhenModalOf<NewGameFrm>([&window, seen](NewGameFrm& dialog) {
-      dialog.BuildingNameBox()->setText(QStringLiteral("ベルモラビル"));
-      dialog.CompanyNameBox()->setText(QStringLiteral("第一商事"));
-      WhenModalOf<ChoiceFrm>([&window, seen](ChoiceFrm& placement) {
+    {
+      ModalDriver driver;
+      driver.Then<NewGameFrm>([](NewGameFrm& dialog) {
+        dialog.BuildingNameBox()->setText(QStringLiteral("ベルモラビル"));
+        dialog.CompanyNameBox()->setText(QStringLiteral("第一商事"));
+        QTest::mouseClick(dialog.StartButton(), Qt::LeftButton);
+      });
+      driver.Then<ChoiceFrm>([&window, seen](ChoiceFrm& placement) {
         seen->closeEnabled = placement.CloseButton()->isEnabled();
         seen->clockRunning = window.Clock().isActive();
         seen->floor = placement.StrKaisu()->text();
@@ -62,14 +66,14 @@ class NewGameEndToEndTest : public QObject {
         QTest::mouseClick(placement.Floor()->BuilKaiType(7), Qt::LeftButton);
         QTest::mouseClick(placement.findChild<QPushButton*>(QStringLiteral("Command6")), Qt::LeftButton);
         QTest::mouseClick(placement.Floor()->BuilKaiType(7), Qt::LeftButton);
-        WhenModalOf<BusinessFrm>([](BusinessFrm& confirmation) {
-          QTest::mouseClick(confirmation.OpenButton(), Qt::LeftButton);
-        });
         QTest::mouseClick(placement.Complete(), Qt::LeftButton);
       });
-      QTest::mouseClick(dialog.StartButton(), Qt::LeftButton);
-    });
-    window.FNewAction()->trigger();
+      driver.Then<BusinessFrm>([](BusinessFrm& confirmation) {
+        QTest::mouseClick(confirmation.OpenButton(), Qt::LeftButton);
+      });
+      window.FNewAction()->trigger();
+      QVERIFY2(driver.Finished(), qPrintable(driver.Waiting()));
+    }
 
     QVERIFY(!seen->closeEnabled);
     QVERIFY(!seen->clockRunning);
@@ -104,12 +108,10 @@ class NewGameEndToEndTest : public QObject {
     // A save taken now loads back into the same windows with the same values.
     const GameState saved = state;
     const QString savedReport = building->Kes()->text();
-    auto answers = std::make_shared<QString>();
-    AnswerNextMessage(answers);
+    ModalDriver answers({QMessageBox::Ok, QMessageBox::Yes});
     window.FSaveAction()->trigger();
     for (int week = 0; week < 5; ++week) ClockTick(game.Session);
     QVERIFY(state.Building.Ledger.YearReport != saved.Building.Ledger.YearReport);
-    AnswerNextMessage(answers);
     window.FLoadAction()->trigger();
     QCOMPARE(state, saved);
     QCOMPARE(window.Windows().buildingWindow(), building);

@@ -9,8 +9,10 @@ using namespace velmora;
 
 namespace {
 
-class PlacementTest : public ::testing::Test, protected SessionFixture {
+class PlacementTest : public ::testing::Test, protected velmora::testing::SessionFixture<> {
  protected:
+  PlacementTest() : SessionFixture(12345) {}
+
   void SetUp() override { StartPlacement(session); }
   void SelectOn(std::int16_t floor, std::int16_t slot) {
     session.CurrentFloor = floor;

@@ -7,7 +7,8 @@
 #include <memory>
 
 #include "ModalDriver.h"
-#include "WindowFixture.h"
+#include "SessionFixture.h"
+#include "shell/GameSignals.h"
 #include "building/ChoiceFrm.h"
 #include "building/FloorRenderer.h"
 #include "building/Placement.h"
@@ -23,11 +24,12 @@ QPushButton* ButtonOf(QWidget& window, const char* name) {
   return window.findChild<QPushButton*>(QString::fromLatin1(name));
 }
 
-QString MessageAfterClicking(QWidget* target, QWidget* except = nullptr) {
-  auto text = std::make_shared<QString>();
-  AnswerNextMessage(text, except);
+// The message a click brings up, answered with OK; the window under test stays open.
+QString MessageAfterClicking(QWidget* target) {
+  ModalDriver driver({QMessageBox::Ok, QMessageBox::Yes});
+  driver.onDialog = [](QDialog&) {};
   QTest::mouseClick(target, Qt::LeftButton);
-  return *text;
+  return driver.texts.value(0);
 }
 
 // What the confirmation window showed, and which of its buttons was then pressed.
@@ -36,14 +38,13 @@ struct Confirmation {
   bool openEnabled = false;
 };
 
-void ConfirmWhenShown(std::shared_ptr<Confirmation> seen, const char* button) {
-  WhenModal([seen, button](QWidget* modal) {
-    auto* confirmation = qobject_cast<BusinessFrm*>(modal);
-    if (confirmation == nullptr) return;
-    *seen = {confirmation->SName()->text(),     confirmation->Suchi(0)->text(), confirmation->Suchi(1)->text(),
-             confirmation->Suchi(2)->text(),    confirmation->Suchi(3)->text(), confirmation->Suchi(7)->text(),
-             confirmation->OpenButton()->isEnabled()};
-    QTest::mouseClick(ButtonOf(*confirmation, button), Qt::LeftButton);
+void ConfirmWhenShown(ModalDriver& driver, std::shared_ptr<Confirmation> seen, const char* button) {
+  driver.onDialog = [](QDialog&) {};
+  driver.Then<BusinessFrm>([seen, button](BusinessFrm& confirmation) {
+    *seen = {confirmation.SName()->text(),     confirmation.Suchi(0)->text(), confirmation.Suchi(1)->text(),
+             confirmation.Suchi(2)->text(),    confirmation.Suchi(3)->text(), confirmation.Suchi(7)->text(),
+             confirmation.OpenButton()->isEnabled()};
+    QTest::mouseClick(ButtonOf(confirmation, button), Qt::LeftButton);
   });
 }
 
@@ -54,9 +55,9 @@ class PlacementWindowsTest : public QObject {
 
  private slots:
   void opensOnFloorTwoWithTheFirstAdvice() {
-    WindowFixture f;
+    velmora::testing::SessionFixture<GameSignals> f{2024};
     f.session.CurrentFloor = GroundFloor;
-    ChoiceFrm window(f.session, f.gameSignals);
+    ChoiceFrm window(f.session, f.observer);
     QCOMPARE(window.StrKaisu()->text(), QStringLiteral("02階です"));
     QCOMPARE(window.ModLbl()->text(), QStringLiteral("営業するにはあと2部屋必要です"));
     QVERIFY(!window.Complete()->isEnabled());
@@ -65,9 +66,9 @@ class PlacementWindowsTest : public QObject {
   }
 
   void clicksFollowTheBoundsOfTheCompany() {
-    WindowFixture f;
-    f.Company(1).MinRooms = 1;
-    ChoiceFrm window(f.session, f.gameSignals);
+    velmora::testing::SessionFixture<GameSignals> f{2024};
+    f.Entry(1).MinRooms = 1;
+    ChoiceFrm window(f.session, f.observer);
     QPushButton* up = ButtonOf(window, "Command6");
     // At level 1 every label, also those outside the room, toggles the one room.
     QTest::mouseClick(window.Floor()->BuilKaiType(35), Qt::LeftButton);
@@ -83,7 +84,7 @@ class PlacementWindowsTest : public QObject {
     QVERIFY(!window.Complete()->isEnabled());
     QTest::mouseClick(window.Floor()->BuilKaiType(14), Qt::LeftButton);
     QVERIFY(window.Complete()->isEnabled());
-    QCOMPARE(f.Company(1).Rooms, 2);
+    QCOMPARE(f.Entry(1).Rooms, 2);
     // The floor buttons stay on the tenant floors.
     for (int i = 0; i < 5; ++i) QTest::mouseClick(up, Qt::LeftButton);
     QCOMPARE(window.StrKaisu()->text(), QStringLiteral("05階です"));
@@ -92,41 +93,41 @@ class PlacementWindowsTest : public QObject {
   }
 
   void selectAllAndClearWorkOnTheFloorShown() {
-    WindowFixture f;
+    velmora::testing::SessionFixture<GameSignals> f{2024};
     f.state.Building.BuildingLevel = 3;
     f.state.RoomGrid[2][0] = {KindHotel, 3};
     f.state.RoomGrid[2][4] = {KindHotel, 3};
-    ChoiceFrm window(f.session, f.gameSignals);
+    ChoiceFrm window(f.session, f.observer);
     QTest::mouseClick(ButtonOf(window, "Command1"), Qt::LeftButton);
-    QCOMPARE(f.Company(1).Rooms, 7);
+    QCOMPARE(f.Entry(1).Rooms, 7);
     QCOMPARE(window.ModLbl()->text(), QStringLiteral("営業するには3部屋多いです"));
     QTest::mouseClick(ButtonOf(window, "Command2"), Qt::LeftButton);
-    QCOMPARE(f.Company(1).Rooms, 0);
+    QCOMPARE(f.Entry(1).Rooms, 0);
     QCOMPARE(window.ModLbl()->text(), QStringLiteral("営業するにはあと2部屋必要です"));
   }
 
   void occupiedRoomAndTheTwoHundredFiftySixthRoomAreRefused() {
-    WindowFixture f;
+    velmora::testing::SessionFixture<GameSignals> f{2024};
     f.state.Building.BuildingLevel = 3;
     f.state.Building.FloorCount = 40;
     f.state.RoomGrid[2][0] = {KindHotel, 3};
-    ChoiceFrm window(f.session, f.gameSignals);
-    QCOMPARE(MessageAfterClicking(window.Floor()->BuilKaiType(0), &window), QStringLiteral("すでに企業が入っています"));
-    QCOMPARE(f.Company(1).Rooms, 0);
+    ChoiceFrm window(f.session, f.observer);
+    QCOMPARE(MessageAfterClicking(window.Floor()->BuilKaiType(0)), QStringLiteral("すでに企業が入っています"));
+    QCOMPARE(f.Entry(1).Rooms, 0);
     // 255 rooms on floors 3..31, then one more from the window.
-    for (std::int16_t floor = 3; f.Company(1).Rooms < MaxRoomsPerCompany; ++floor) {
+    for (std::int16_t floor = 3; f.Entry(1).Rooms < MaxRoomsPerCompany; ++floor) {
       f.session.CurrentFloor = floor;
       SelectAllRooms(f.session);
     }
     f.session.CurrentFloor = 2;
-    QCOMPARE(MessageAfterClicking(window.Floor()->BuilKaiType(35), &window), QString::fromUtf8(RoomLimitMessage));
-    QCOMPARE(f.Company(1).Rooms, MaxRoomsPerCompany);
+    QCOMPARE(MessageAfterClicking(window.Floor()->BuilKaiType(35)), QString::fromUtf8(RoomLimitMessage));
+    QCOMPARE(f.Entry(1).Rooms, MaxRoomsPerCompany);
     QCOMPARE(f.session.RoomSelection[2][8], 0);
   }
 
   void onlyItsTwoButtonsCloseIt() {
-    WindowFixture f;
-    ChoiceFrm window(f.session, f.gameSignals);
+    velmora::testing::SessionFixture<GameSignals> f{2024};
+    ChoiceFrm window(f.session, f.observer);
     window.SetCloseEnabled(false);
     window.show();
     QVERIFY(!window.close());
@@ -138,20 +139,21 @@ class PlacementWindowsTest : public QObject {
     QTest::mouseClick(window.CloseButton(), Qt::LeftButton);
     QVERIFY(!window.isVisible());
     QCOMPARE(window.result(), int{QDialog::Rejected});
-    QCOMPARE(f.Company(1), Company{});  // the entry is free again
+    QCOMPARE(f.Entry(1), Company{});  // the entry is free again
     QCOMPARE(f.session.RoomSelection[2][0], 0);
   }
 
   void completingOpensTheConfirmationAndOpeningPaysTwelveMonths() {
-    WindowFixture f;
+    velmora::testing::SessionFixture<GameSignals> f{2024};
     const Money funds = f.state.Building.Funds;
-    ChoiceFrm window(f.session, f.gameSignals);
+    ChoiceFrm window(f.session, f.observer);
     window.show();
     QTest::mouseClick(window.Floor()->BuilKaiType(0), Qt::LeftButton);
     QTest::mouseClick(ButtonOf(window, "Command6"), Qt::LeftButton);
     QTest::mouseClick(window.Floor()->BuilKaiType(0), Qt::LeftButton);
     auto seen = std::make_shared<Confirmation>();
-    ConfirmWhenShown(seen, "Command1");
+    ModalDriver driver;
+    ConfirmWhenShown(driver, seen, "Command1");
     QTest::mouseClick(window.Complete(), Qt::LeftButton);
     QCOMPARE(seen->name, QStringLiteral("オフィス - 1"));
     QCOMPARE(seen->cost, QString::fromStdString(MoneyText(2400)));
@@ -162,55 +164,56 @@ class PlacementWindowsTest : public QObject {
     QVERIFY(seen->openEnabled);
     QVERIFY(!window.isVisible());
     QCOMPARE(f.state.Building.Funds, funds - 2400);
-    QCOMPARE(f.Company(1).Status, StatusOpen);
-    QCOMPARE(QString::fromStdString(f.Company(1).Name), QStringLiteral("オフィス - 1"));
-    QCOMPARE(f.Company(1).Expectation, 6);
+    QCOMPARE(f.Entry(1).Status, StatusOpen);
+    QCOMPARE(QString::fromStdString(f.Entry(1).Name), QStringLiteral("オフィス - 1"));
+    QCOMPARE(f.Entry(1).Expectation, 6);
     QCOMPARE(f.state.RoomGrid[3][0], (RoomCell{KindOffice, 1}));
   }
 
   void waitingPaysNothing() {
-    WindowFixture f;
+    velmora::testing::SessionFixture<GameSignals> f{2024};
     const Money funds = f.state.Building.Funds;
-    f.Company(1).MinRooms = 1;
-    ChoiceFrm window(f.session, f.gameSignals);
+    f.Entry(1).MinRooms = 1;
+    ChoiceFrm window(f.session, f.observer);
     window.show();
     QTest::mouseClick(window.Floor()->BuilKaiType(0), Qt::LeftButton);
     auto seen = std::make_shared<Confirmation>();
-    ConfirmWhenShown(seen, "Command2");
+    ModalDriver driver;
+    ConfirmWhenShown(driver, seen, "Command2");
     QTest::mouseClick(window.Complete(), Qt::LeftButton);
     QCOMPARE(f.state.Building.Funds, funds);
-    QCOMPARE(f.Company(1).Status, StatusClosed);
+    QCOMPARE(f.Entry(1).Status, StatusClosed);
     QCOMPARE(f.state.RoomGrid[2][0], (RoomCell{KindOffice, 1}));
   }
 
   void confirmationRefusesCloseAndAnUnstorableName() {
-    WindowFixture f;
-    f.Company(1).Rooms = 0;
-    f.Company(1).MinRooms = 0;
+    velmora::testing::SessionFixture<GameSignals> f{2024};
+    f.Entry(1).Rooms = 0;
+    f.Entry(1).MinRooms = 0;
     StartPlacement(f.session);
     const PlacementSummary summary = CommitPlacement(f.session);
-    BusinessFrm confirmation(f.session, f.gameSignals, summary);
+    BusinessFrm confirmation(f.session, f.observer, summary);
     confirmation.show();
     QVERIFY(!confirmation.close());
     QTest::keyClick(&confirmation, Qt::Key_Escape);
     QVERIFY(confirmation.isVisible());
     confirmation.SName()->setText(QString::fromUtf8("会社\xF0\x9F\x98\x80"));  // an emoji has no stored form
-    const QString refusal = MessageAfterClicking(confirmation.WaitButton(), &confirmation);
+    const QString refusal = MessageAfterClicking(confirmation.WaitButton());
     QVERIFY(!refusal.isEmpty());
     QVERIFY(confirmation.isVisible());
-    QCOMPARE(QString::fromStdString(f.Company(1).Name), QStringLiteral("会社"));  // as the new game named it
+    QCOMPARE(QString::fromStdString(f.Entry(1).Name), QStringLiteral("会社"));  // as the new game named it
     confirmation.SName()->setText(QStringLiteral("株式会社ビル"));
     QTest::mouseClick(confirmation.WaitButton(), Qt::LeftButton);
     QVERIFY(!confirmation.isVisible());
-    QCOMPARE(QString::fromStdString(f.Company(1).Name), QStringLiteral("株式会社ビル"));
+    QCOMPARE(QString::fromStdString(f.Entry(1).Name), QStringLiteral("株式会社ビル"));
   }
 
   void openIsDisabledForACompanyThatCannotOperate() {
-    WindowFixture f;
+    velmora::testing::SessionFixture<GameSignals> f{2024};
     StartPlacement(f.session);
     f.session.CurrentFloor = 2;
     ToggleRoom(f.session, 0);  // one of at least two rooms
-    BusinessFrm confirmation(f.session, f.gameSignals, CommitPlacement(f.session));
+    BusinessFrm confirmation(f.session, f.observer, CommitPlacement(f.session));
     QVERIFY(!confirmation.OpenButton()->isEnabled());
     QCOMPARE(confirmation.Suchi(7)->text(), QString::fromStdString(StatusName(StatusCannotOperate)));
   }

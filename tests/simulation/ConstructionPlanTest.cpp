@@ -15,7 +15,7 @@ class ConstructionPlanTest : public ::testing::Test, public SimulationFixture {
   ConstructionPlan PlanFor(std::uint8_t floors, std::uint8_t level) {
     Building().FloorCount = floors;
     Building().BuildingLevel = level;
-    return ConstructionPlan(State);
+    return ConstructionPlan(state);
   }
 };
 
@@ -69,7 +69,7 @@ TEST_F(ConstructionPlanTest, AtTheLimitOnlyTheLimitIsExplained) {
   EXPECT_FALSE(plan.CanLower());
   EXPECT_FALSE(plan.CanStart());
   Building().Funds = 1000;
-  EXPECT_TRUE(StartConstruction(Session, plan).has_value());
+  EXPECT_TRUE(StartConstruction(session, plan).has_value());
   EXPECT_EQ(Building().Funds, 1000);
   EXPECT_EQ(Building().UnderConstruction, FlagFalse);
 }
@@ -94,45 +94,45 @@ TEST_F(ConstructionPlanTest, RaisingAndLoweringStopAtTheirEnds) {
 TEST_F(ConstructionPlanTest, StartingSchedulesMarksAndPays) {
   Building().Today = GameDate{1, 4, 3};
   Building().Funds = 1000;
-  const ConstructionPlan plan(State);  // 5 floors, level 1: one floor more, 5 weeks, 6000
-  Observer.Clear();
-  EXPECT_FALSE(StartConstruction(Session, plan).has_value());
+  const ConstructionPlan plan(state);  // 5 floors, level 1: one floor more, 5 weeks, 6000
+  observer.Clear();
+  EXPECT_FALSE(StartConstruction(session, plan).has_value());
   EXPECT_EQ(CalendarAt(1, 5, 4), 6);
   EXPECT_EQ(Building().UnderConstruction, FlagTrue);
   EXPECT_EQ(Building().Funds, -5000);  // the funds are not compared with the cost
-  EXPECT_EQ(Observer.Calls, std::vector<std::string>{"funds"});
+  EXPECT_EQ(observer.Calls, std::vector<std::string>{"funds"});
   EXPECT_EQ(Building().FloorCount, 5);  // nothing is built yet
 }
 
 TEST_F(ConstructionPlanTest, StartingIsRefusedWhileBuildingOrWithAStalePlan) {
-  const ConstructionPlan plan(State);
+  const ConstructionPlan plan(state);
   Building().UnderConstruction = FlagTrue;
-  GameState before = State;
-  EXPECT_EQ(StartConstruction(Session, plan), std::optional<std::string>("現在工事中です"));
-  EXPECT_EQ(State, before);
+  GameState before = state;
+  EXPECT_EQ(StartConstruction(session, plan), std::optional<std::string>("現在工事中です"));
+  EXPECT_EQ(state, before);
 
   // A plan opened before the building grew would otherwise lower the floor count at completion.
   Building().UnderConstruction = FlagFalse;
   Building().FloorCount = 6;
-  before = State;
-  EXPECT_TRUE(StartConstruction(Session, plan).has_value());
-  EXPECT_EQ(State, before);
+  before = state;
+  EXPECT_TRUE(StartConstruction(session, plan).has_value());
+  EXPECT_EQ(state, before);
 }
 
 TEST_F(ConstructionPlanTest, CompletionArrivesWithTheTickOfItsWeek) {
   Building().Today = GameDate{1, 4, 3};
-  ConstructionPlan plan(State);
+  ConstructionPlan plan(state);
   plan.Raise();  // 7 floors: 2 floor-levels, 5 weeks
-  ASSERT_FALSE(StartConstruction(Session, plan).has_value());
-  for (int i = 0; i < 4; ++i) ClockTick(Session);
+  ASSERT_FALSE(StartConstruction(session, plan).has_value());
+  for (int i = 0; i < 4; ++i) ClockTick(session);
   EXPECT_EQ(Building().FloorCount, 5);
   EXPECT_EQ(Building().UnderConstruction, FlagTrue);
-  Observer.Clear();
-  ClockTick(Session);
+  observer.Clear();
+  ClockTick(session);
   EXPECT_EQ(Building().Today, (GameDate{1, 5, 4}));
   EXPECT_EQ(Building().FloorCount, 7);
   EXPECT_EQ(Building().UnderConstruction, FlagFalse);
-  EXPECT_EQ(Observer.Messages, std::vector<std::string>{"ビルが7階建てになりました"});
+  EXPECT_EQ(observer.Messages, std::vector<std::string>{"ビルが7階建てになりました"});
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ class MonthlySettlementTest : public ::testing::Test, public SimulationFixture {
   // The tick calls the settlement with week 5 and the month just ended.
   MonthSettlement SettleAt(std::int16_t year, std::int16_t month) {
     Building().Today = GameDate{year, month, 5};
-    return SettleMonth(Session);
+    return SettleMonth(session);
   }
 };
 
@@ -39,8 +39,8 @@ TEST_F(MonthlySettlementTest, FirstMonthOfANewGameWithoutRooms) {
   // The month report is the first eleven lines, ending with a carriage return.
   EXPECT_EQ(Building().Ledger.YearReport.rfind(Building().Ledger.MonthReport, 0), 0U);
   EXPECT_EQ(LinesOf(Building().Ledger.MonthReport).size(), 12U);
-  EXPECT_EQ(Observer.Reports, std::vector<std::string>{Building().Ledger.YearReport});
-  EXPECT_EQ(Observer.Calls, (std::vector<std::string>{"funds", "funds", "report"}));
+  EXPECT_EQ(observer.Reports, std::vector<std::string>{Building().Ledger.YearReport});
+  EXPECT_EQ(observer.Calls, (std::vector<std::string>{"funds", "funds", "report"}));
 }
 
 TEST_F(MonthlySettlementTest, ComparisonSignFollowsThePreviousMonth) {
@@ -58,10 +58,10 @@ TEST_F(MonthlySettlementTest, ComparisonSignFollowsThePreviousMonth) {
   };
   for (const auto& c : cases) {
     SimulationFixture fresh;
-    fresh.State.Building.Ledger.MonthResults[static_cast<std::size_t>(c.previousIndex)] = c.previous;
-    fresh.State.Building.Today = GameDate{2, c.month, 5};
-    SettleMonth(fresh.Session);
-    EXPECT_EQ(LinesOf(fresh.State.Building.Ledger.YearReport)[10], c.line11) << c.month << " after " << c.previous;
+    fresh.state.Building.Ledger.MonthResults[static_cast<std::size_t>(c.previousIndex)] = c.previous;
+    fresh.state.Building.Today = GameDate{2, c.month, 5};
+    SettleMonth(fresh.session);
+    EXPECT_EQ(LinesOf(fresh.state.Building.Ledger.YearReport)[10], c.line11) << c.month << " after " << c.previous;
   }
 }
 
@@ -115,7 +115,7 @@ TEST_F(MonthlySettlementTest, FiscalYearEndPaysAfterTheYearReport) {
   EXPECT_EQ(s.FundsAfter, 15750);
   EXPECT_EQ(Building().Ledger.LastYearFunds, 15750);
   EXPECT_FALSE(s.Lost);
-  EXPECT_EQ(Observer.Calls, (std::vector<std::string>{"funds", "funds", "report", "funds"}));
+  EXPECT_EQ(observer.Calls, (std::vector<std::string>{"funds", "funds", "report", "funds"}));
 }
 
 TEST_F(MonthlySettlementTest, GameIsLostOnlyOnNegativeFundsAtTheFiscalYearEnd) {
@@ -132,14 +132,14 @@ TEST_F(MonthlySettlementTest, GameIsLostOnlyOnNegativeFundsAtTheFiscalYearEnd) {
   };
   for (const auto& c : cases) {
     SimulationFixture fresh;
-    fresh.State.Building.Funds = c.fundsBefore;
-    fresh.State.Building.Today = GameDate{2, c.month, 5};
-    const MonthSettlement s = SettleMonth(fresh.Session);
+    fresh.state.Building.Funds = c.fundsBefore;
+    fresh.state.Building.Today = GameDate{2, c.month, 5};
+    const MonthSettlement s = SettleMonth(fresh.session);
     EXPECT_EQ(s.FundsAfter, c.fundsAfter) << c.month;
     EXPECT_EQ(s.Lost, c.lost) << c.month;
-    EXPECT_EQ(fresh.Observer.Ends.size(), c.lost ? 1U : 0U) << c.month;
+    EXPECT_EQ(fresh.observer.Ends.size(), c.lost ? 1U : 0U) << c.month;
     if (c.lost) {
-      EXPECT_EQ(fresh.Observer.Ends[0], GameEnd::FundsNegative);
+      EXPECT_EQ(fresh.observer.Ends[0], GameEnd::FundsNegative);
     }
   }
 }

@@ -44,8 +44,8 @@ TEST_F(TraderShopClassTest, PriceOfEveryReachableType) {
   for (const auto& row : rows) {
     for (std::uint8_t genre : row.genres) {
       for (std::uint8_t level = 1; level <= 3; ++level) {
-        const std::string text = Session.Shop.BuyTrade(level, genre, row.kind);
-        const Company& p = Session.Shop.PreparedCompany();
+        const std::string text = session.Shop.BuyTrade(level, genre, row.kind);
+        const Company& p = session.Shop.PreparedCompany();
         const int i = level - 1;
         SCOPED_TRACE("kind " + std::to_string(row.kind) + " genre " + std::to_string(genre) + " level " +
                      std::to_string(level));
@@ -62,15 +62,15 @@ TEST_F(TraderShopClassTest, PriceOfEveryReachableType) {
 }
 
 TEST_F(TraderShopClassTest, CheapestRestaurantText) {
-  EXPECT_EQ(Session.Shop.BuyTrade(1, 1, 1), "最低部屋数: 3ヶ所\r最低費用: 792万円");
+  EXPECT_EQ(session.Shop.BuyTrade(1, 1, 1), "最低部屋数: 3ヶ所\r最低費用: 792万円");
 }
 
 TEST_F(TraderShopClassTest, BuyFillsTheFirstFreeEntry) {
   Entry(2).Kind = KindHotel;
-  Session.Shop.BuyTrade(2, 1, 3);
-  ASSERT_FALSE(Session.Shop.Buy().has_value());
-  EXPECT_EQ(Session.CurrentCompany, 3);
-  EXPECT_EQ(Entry(3), Session.Shop.PreparedCompany());
+  session.Shop.BuyTrade(2, 1, 3);
+  ASSERT_FALSE(session.Shop.Buy().has_value());
+  EXPECT_EQ(session.CurrentCompany, 3);
+  EXPECT_EQ(Entry(3), session.Shop.PreparedCompany());
   EXPECT_EQ(Entry(3).Kind, KindOffice);
   EXPECT_TRUE(Entry(3).Name.empty());
   EXPECT_EQ(Entry(4).Kind, KindNone);
@@ -78,14 +78,14 @@ TEST_F(TraderShopClassTest, BuyFillsTheFirstFreeEntry) {
 
 TEST_F(TraderShopClassTest, BuyRefusesWhenEveryPlayerEntryIsTaken) {
   for (int i = 1; i <= 25; ++i) Entry(i).Kind = KindOffice;
-  Session.CurrentCompany = 7;
-  const GameState before = State;
-  Session.Shop.BuyTrade(1, 1, 1);
-  const auto refusal = Session.Shop.Buy();
+  session.CurrentCompany = 7;
+  const GameState before = state;
+  session.Shop.BuyTrade(1, 1, 1);
+  const auto refusal = session.Shop.Buy();
   ASSERT_TRUE(refusal.has_value());
   EXPECT_FALSE(refusal->empty());
-  EXPECT_EQ(State, before);  // nothing stored, and the lobby in entry 26 untouched
-  EXPECT_EQ(Session.CurrentCompany, 7);
+  EXPECT_EQ(state, before);  // nothing stored, and the lobby in entry 26 untouched
+  EXPECT_EQ(session.CurrentCompany, 7);
 }
 
 TEST_F(TraderShopClassTest, FundsMoveAndTheDisplayFollows) {
@@ -102,28 +102,28 @@ TEST_F(TraderShopClassTest, FundsMoveAndTheDisplayFollows) {
   };
   for (const auto& c : cases) {
     Building().Funds = c.funds;
-    Observer.Clear();
+    observer.Clear();
     if (c.pay)
-      Session.Shop.PayMoney(c.value);
+      session.Shop.PayMoney(c.value);
     else
-      Session.Shop.GetMoney(c.value);
+      session.Shop.GetMoney(c.value);
     EXPECT_EQ(Building().Funds, c.expected) << c.funds << (c.pay ? " - " : " + ") << c.value;
-    EXPECT_EQ(Observer.Calls, std::vector<std::string>{"funds"});
+    EXPECT_EQ(observer.Calls, std::vector<std::string>{"funds"});
   }
 }
 
 TEST_F(TraderShopClassTest, CapAndBonusSitInsideTheRoomLoop) {
   OpenCompany(1, 3, 22, 3, 100);
-  Session.Shop.Working(1, 0);
+  session.Shop.Working(1, 0);
   EXPECT_EQ(Entry(1).Profit, 99);  // the cap 3 × 22 × 1.5
-  Session.Shop.Working(1, 1000);
+  session.Shop.Working(1, 1000);
   EXPECT_EQ(Entry(1).Profit, 1099);  // capped before each addition of the bonus
 }
 
 TEST_F(TraderShopClassTest, OpenCompanyGetsTheBonusOncePerRoom) {
   // Income per room 200 - h × 0.1 × 0 = 200; the cap 4 × 200 × 1.5 = 1200 is above the running sum.
   OpenCompany(1, 4, 200, 0, 0);
-  Session.Shop.Working(1, 10);
+  session.Shop.Working(1, 10);
   EXPECT_EQ(Entry(1).Profit, 4 * (4 * 0 + 200) + 4 * 10);
 }
 
@@ -131,7 +131,7 @@ TEST_F(TraderShopClassTest, IncomeVariesWithTheDrawPerRoom) {
   // One room: 100 - 10 × h × 0.1 for h in 1..50.
   OpenCompany(1, 1, 100, 10, 0);
   for (int i = 0; i < 200; ++i) {
-    Session.Shop.Working(1, 0);
+    session.Shop.Working(1, 0);
     EXPECT_GE(Entry(1).Profit, 50);
     EXPECT_LE(Entry(1).Profit, 99);
   }
@@ -153,7 +153,7 @@ TEST_F(TraderShopClassTest, CompaniesThatAreNotOpen) {
     Company& company = OpenCompany(1, c.rooms, 30, 2, 50);
     company.Status = c.status;
     company.Profit = 777;
-    Session.Shop.Working(1, c.bonus);
+    session.Shop.Working(1, c.bonus);
     EXPECT_EQ(company.Profit, c.expected) << int{c.status} << " " << c.bonus;
   }
 }
@@ -164,18 +164,18 @@ TEST_F(TraderShopClassTest, AllPlayerCompaniesSkipUnnamedEntriesAndTheLobby) {
   Entry(3).Profit = 55;
   Entry(26).Profit = 5000;
   const Company lobby = Entry(26);
-  Session.Shop.Working(0, 0);
+  session.Shop.Working(0, 0);
   EXPECT_EQ(Entry(1).Profit, 0);
   EXPECT_EQ(Entry(2).Profit, 100);
   EXPECT_EQ(Entry(3).Profit, 55);
   EXPECT_EQ(Entry(26), lobby);
-  EXPECT_EQ(Observer.Calls, std::vector<std::string>{"companies"});
+  EXPECT_EQ(observer.Calls, std::vector<std::string>{"companies"});
 }
 
 TEST_F(TraderShopClassTest, ProfitStopsAtThe32BitLimit) {
   constexpr Money Max = std::numeric_limits<Money>::max();
   OpenCompany(1, 255, Max, 0, 100);
-  Session.Shop.Working(1, Max);
+  session.Shop.Working(1, Max);
   EXPECT_EQ(Entry(1).Profit, Max);
 }
 
