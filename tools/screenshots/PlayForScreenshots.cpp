@@ -1,30 +1,43 @@
-// Plays a new game through the real windows, as a player would click it, and saves a picture of the screen
-// after each step: velmora-screenshots <output folder>. Run under an X server (tools/screenshots.sh uses Xvfb).
+// Plays a game through the real windows, as a player would click it, and saves a picture of every window of the
+// game on the way: velmora-screenshots <output folder>. Run under an X server (tools/screenshots.sh uses Xvfb).
+// Windows of their own (dialogs, message boxes) are saved by themselves and, where a player sees them over the
+// main window, also as the whole screen. The late-game pictures start from states set up through the core.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
+#include <string>
 
 #include "building/ChoiceFrm.h"
 #include "building/FloorRenderer.h"
 #include "building/MainForms.h"
 #include "building/TileSheet.h"
 #include "companies/BusinessFrm.h"
+#include "companies/ChoiKai.h"
+#include "companies/Companys.h"
+#include "companies/Lists.h"
+#include "companies/TradeFrm.h"
 #include "shell/FontSetup.h"
 #include "shell/GameApplication.h"
 #include "shell/GameWindows.h"
 #include "shell/NewGameFrm.h"
 #include "shell/VelmoraGame.h"
 #include "simulation/ClockTick.h"
+#include "simulation/UpKai.h"
+#include "state/GameState.h"
 
 namespace {
 
@@ -32,15 +45,25 @@ QString outputFolder;
 int shotNumber = 0;
 bool everyShotSaved = true;
 
-// Lets the windows paint, then saves the whole screen as NN-name.png.
-void Shot(const char* name) {
-  QTest::qWait(300);
-  const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
-  const QString path = QDir(outputFolder).filePath(QStringLiteral("%1-%2.png").arg(++shotNumber, 2, 10, QChar('0')).arg(QString::fromLatin1(name)));
-  if (!screen.save(path)) {
+void Save(const QPixmap& picture, const char* name) {
+  const QString path = QDir(outputFolder).filePath(
+      QStringLiteral("%1-%2.png").arg(++shotNumber, 2, 10, QChar('0')).arg(QString::fromLatin1(name)));
+  if (!picture.save(path)) {
     std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     everyShotSaved = false;
   }
+}
+
+// Lets the windows paint, then saves the whole screen as NN-name.png.
+void Shot(const char* name) {
+  QTest::qWait(300);
+  Save(QGuiApplication::primaryScreen()->grabWindow(0), name);
+}
+
+// Lets the window paint, then saves only that window as NN-name.png.
+void ShotOf(QWidget& window, const char* name) {
+  QTest::qWait(300);
+  Save(window.grab(), name);
 }
 
 // Runs act once a visible modal window of type T is up; gives up after about ten seconds.
@@ -59,8 +82,68 @@ void WhenModalOf(std::function<void(T&)> act, int attempts = 1000) {
   });
 }
 
+// Does open, which shows a modal window of type T and returns when it has closed; act works in that window and
+// must close it.
+template <typename T>
+void WithModal(const std::function<void()>& open, std::function<void(T&)> act) {
+  WhenModalOf<T>(std::move(act));
+  open();
+}
+
 QPushButton* Button(QWidget& window, const char* name) {
   return window.findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+void Answer(QMessageBox& box, QMessageBox::StandardButton answer) { Click(box.button(answer)); }
+
+// A message box by itself and over the screen, then its answer.
+void ShotMessage(QMessageBox& box, const char* name, const char* onScreenName, QMessageBox::StandardButton answer) {
+  ShotOf(box, name);
+  Shot(onScreenName);
+  Answer(box, answer);
+}
+
+// Tenants for the company list: named companies of every kind, one room each on the free rooms of floors 2..5.
+void AddListedCompanies(velmora::GameSession& session, int count) {
+  auto& state = session.State;
+  struct Type {
+    std::uint8_t kind;
+    std::uint8_t genre;
+    const char* name;
+  };
+  const Type types[] = {{2, 1, "ベルモラ食堂"}, {3, 1, "駅前ホテル"},    {4, 0, "第二商事"},
+                        {2, 2, "龍門飯店"},     {3, 2, "湖畔リゾート"},  {2, 3, "京ごはん"},
+                        {3, 4, "スイート館"},   {2, 4, "銀座グリル"},    {4, 0, "北浜物産"}};
+  int added = 0;
+  for (int floor = velmora::FirstTenantFloor; floor <= state.Building.FloorCount && added < count; ++floor) {
+    for (int slot = 0; slot < state.Building.BuildingLevel * state.Building.BuildingLevel && added < count; ++slot) {
+      auto& cell = state.RoomGrid[static_cast<std::size_t>(floor)][static_cast<std::size_t>(slot)];
+      if (cell.Kind != 0) continue;
+      int entry = 1;
+      while (!state.Building.Companies[static_cast<std::size_t>(entry)].Name.empty()) ++entry;
+      const Type& type = types[static_cast<std::size_t>(added) % std::size(types)];
+      velmora::Company& company = state.Building.Companies[static_cast<std::size_t>(entry)];
+      company = velmora::Company{};
+      company.Name = type.name;
+      company.Kind = type.kind;
+      company.Genre = type.genre;
+      company.Level = 1;
+      company.RoomCost = 30;
+      company.MinRooms = 1;
+      company.Rooms = 1;
+      company.Status = 2;
+      company.Profit = 40 + 15 * added;
+      company.Expectation = 30;
+      company.RoomFloors[0] = static_cast<std::uint8_t>(floor);
+      company.RoomSlots[0] = static_cast<std::uint8_t>(slot);
+      cell.Kind = type.kind;
+      cell.Company = static_cast<std::int16_t>(entry);
+      ++added;
+    }
+  }
+  session.Observer.CompaniesChanged();
 }
 
 }  // namespace
@@ -75,53 +158,177 @@ int main(int argc, char* argv[]) {
   if (!QDir().mkpath(outputFolder)) return 1;
   QApplication::setApplicationName(QStringLiteral("Velmora"));
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(velmora::ApplicationIcon())));
+  // The lost game closes the main window; the driver still ends on its own terms.
+  QApplication::setQuitOnLastWindowClosed(false);
   InstallGameFonts();
 
   GameApplication game(2024);
-  VelmoraGame window(game.Session, game.Signals);
+  velmora::GameSession& session = game.Session;
+  velmora::GameState& state = game.State;
+  VelmoraGame window(session, game.Signals);
   // Playing must not touch a real save file.
-  window.SetSaveFilePath(QDir(outputFolder).filePath(QStringLiteral("Save.Oxil")));
+  const QString saveFile = QDir(outputFolder).filePath(QStringLiteral("Save.Oxil"));
+  window.SetSaveFilePath(saveFile);
   window.move(0, 0);
   window.resize(900, 620);
   window.show();
 
   QTimer::singleShot(500, [&] {
-    Shot("main-window");
-    WhenModalOf<NewGameFrm>([&](NewGameFrm& dialog) {
+    Shot("main-window-before-game");
+
+    // The new game: a refusal for the missing building name, then both names and the first placement.
+    WithModal<NewGameFrm>([&] { window.FNewAction()->trigger(); }, [&](NewGameFrm& dialog) {
+      ShotOf(dialog, "new-game-dialog-empty");
+      WithModal<QMessageBox>([&] { Click(dialog.StartButton()); }, [&](QMessageBox& box) {
+        ShotMessage(box, "new-game-refusal", "new-game-refusal-on-screen", QMessageBox::Ok);
+      });
       dialog.BuildingNameBox()->setText(QStringLiteral("ベルモラビル"));
       dialog.CompanyNameBox()->setText(QStringLiteral("第一商事"));
-      Shot("new-game-dialog");
+      ShotOf(dialog, "new-game-dialog");
+      Shot("new-game-dialog-on-screen");
       WhenModalOf<ChoiceFrm>([&](ChoiceFrm& placement) {
-        Shot("placement-opened");
-        QTest::mouseClick(placement.Floor()->BuilKaiType(7), Qt::LeftButton);
-        Shot("placement-one-room");
-        QTest::mouseClick(Button(placement, "Command6"), Qt::LeftButton);
-        QTest::mouseClick(placement.Floor()->BuilKaiType(7), Qt::LeftButton);
-        Shot("placement-two-rooms");
+        ShotOf(placement, "placement-first-company");
+        Shot("placement-first-company-on-screen");
+        Click(placement.Floor()->BuilKaiType(7));
+        Click(Button(placement, "Command6"));
+        Click(placement.Floor()->BuilKaiType(7));
+        ShotOf(placement, "placement-first-company-two-rooms");
         WhenModalOf<BusinessFrm>([&](BusinessFrm& confirmation) {
-          Shot("confirmation");
-          QTest::mouseClick(confirmation.OpenButton(), Qt::LeftButton);
+          ShotOf(confirmation, "confirmation");
+          Shot("confirmation-on-screen");
+          Click(confirmation.OpenButton());
         });
-        QTest::mouseClick(placement.Complete(), Qt::LeftButton);
+        Click(placement.Complete());
       });
-      QTest::mouseClick(dialog.StartButton(), Qt::LeftButton);
+      Click(dialog.StartButton());
     });
-    window.FNewAction()->trigger();
-
-    Shot("game-running");
-    MainForms* building = window.Windows().buildingWindow();
-    QTest::mouseClick(building->Floor()->BuilKaiType(14), Qt::LeftButton);
-    Shot("room-tenant");
-    // One real week on the clock, then the rest of the month at once.
-    QTest::qWait(3300);
-    Shot("one-week-later");
-    for (int week = 0; week < 3; ++week) velmora::ClockTick(game.Session);
-    Shot("month-report");
-    QTest::mouseClick(building->findChild<QPushButton*>(QStringLiteral("Command6")), Qt::LeftButton);
-    QTest::mouseClick(building->findChild<QPushButton*>(QStringLiteral("Command6")), Qt::LeftButton);
-    QTest::mouseClick(building->findChild<QPushButton*>(QStringLiteral("Command6")), Qt::LeftButton);
-    Shot("rooftop");
+    // The weeks pass only when the driver says so.
     window.Clock().stop();
+
+    MainForms* building = window.Windows().buildingWindow();
+    QPushButton* floorUp = Button(*building, "Command6");
+    QPushButton* floorDown = Button(*building, "Command5");
+    Shot("building-and-information-windows");
+
+    // The room tenant window: an occupied room, an empty room, the rooftop.
+    while (session.CurrentFloor > 2) Click(floorDown);
+    Click(building->Floor()->BuilKaiType(14));
+    Shot("room-tenant-occupied");
+    Click(floorUp);
+    Click(floorUp);
+    Click(building->Floor()->BuilKaiType(14));
+    Shot("room-tenant-empty");
+    while (session.CurrentFloor != velmora::RooftopFloor) Click(floorUp);
+    Click(building->Floor()->BuilKaiType(14));
+    Shot("room-tenant-rooftop");
+
+    // A consultation for the first company: the question, then its result in the event window.
+    while (session.CurrentFloor != 2) Click(floorDown);
+    Click(building->Floor()->BuilKaiType(14));
+    ChoiKai* tenant = window.Windows().roomTenantWindow();
+    WithModal<QMessageBox>([&] { Click(tenant->Consult()); }, [&](QMessageBox& box) {
+      ShotMessage(box, "consultation-question", "consultation-question-on-screen", QMessageBox::Yes);
+    });
+    if (IventBox* events = window.Windows().eventWindow()) ShotOf(*events, "event-window");
+    Shot("event-window-on-screen");
+    if (IventBox* events = window.Windows().eventWindow()) events->close();
+
+    // The construction window: a plan with its cost, started; the weeks run until the new floors stand, which the
+    // event window tells. The first month's report comes on the way.
+    WithModal<UpKai>([&] { Click(Button(*building, "Command2")); }, [&](UpKai& construction) {
+      Click(construction.Raise());
+      ShotOf(construction, "construction-plan");
+      Shot("construction-plan-on-screen");
+      Click(construction.Start());
+    });
+    bool reportShown = false;
+    while (state.Building.UnderConstruction != velmora::FlagFalse) {
+      if (velmora::ClockTickSettling(session) && !reportShown) {
+        Shot("month-report");
+        reportShown = true;
+      }
+    }
+    if (IventBox* events = window.Windows().eventWindow()) ShotOf(*events, "event-window-construction-finished");
+    if (IventBox* events = window.Windows().eventWindow()) events->close();
+
+    // A restaurant through the creation window, placed on floors 4, 5 and 6.
+    WithModal<TradeFrm>([&] { Click(Button(*building, "Command3")); }, [&](TradeFrm& creation) {
+      ShotOf(creation, "company-creation-opened");
+      Click(creation.KindBtn(1));
+      Click(Button(creation, "Nexts"));
+      Click(Button(creation, "Nexts"));
+      ShotOf(creation, "company-creation-restaurant");
+      Shot("company-creation-on-screen");
+      WhenModalOf<ChoiceFrm>([&](ChoiceFrm& placement) {
+        QPushButton* up = Button(placement, "Command6");
+        while (session.CurrentFloor < 4) Click(up);
+        Click(placement.Floor()->BuilKaiType(0));
+        Click(up);
+        Click(placement.Floor()->BuilKaiType(0));
+        ShotOf(placement, "placement-new-company-two-floors");
+        Shot("placement-new-company-on-screen");
+        Click(up);
+        Click(placement.Floor()->BuilKaiType(0));
+        ShotOf(placement, "placement-new-company-three-rooms");
+        WhenModalOf<BusinessFrm>([&](BusinessFrm& confirmation) {
+          ShotOf(confirmation, "confirmation-restaurant");
+          Click(confirmation.WaitButton());
+        });
+        Click(placement.Complete());
+      });
+      Click(Button(creation, "Command3"));
+    });
+    Shot("after-restaurant-placed");
+
+    // A building at the level's floor limit.
+    const std::uint8_t floors = state.Building.FloorCount;
+    state.Building.FloorCount = 20;
+    WithModal<UpKai>([&] { Click(Button(*building, "Command2")); }, [&](UpKai& construction) {
+      ShotOf(construction, "construction-limit");
+      Click(construction.Stop());
+    });
+    state.Building.FloorCount = floors;
+
+    // A level-up with enough funds, then a floor of four rooms.
+    state.Building.Funds = 1'200'000;
+    session.Observer.FundsChanged();
+    while (session.CurrentFloor != 4) Click(session.CurrentFloor < 4 ? floorUp : floorDown);
+    Click(Button(*building, "Command1"));
+    Click(floorUp);
+    Click(floorDown);
+    Shot("level-two-building");
+
+    // Nine more companies: the list scrolls.
+    AddListedCompanies(session, 9);
+    Click(floorUp);
+    Click(floorDown);
+    Shot("company-list-nine-or-more");
+    Companys* information = window.Windows().companyWindow();
+    information->ComList()->Scrolls()->setValue(information->ComList()->Scrolls()->maximum());
+    Shot("company-list-scrolled");
+
+    // Saving and loading, each confirmed.
+    WithModal<QMessageBox>([&] { window.FSaveAction()->trigger(); }, [&](QMessageBox& box) {
+      ShotMessage(box, "save-confirmation", "save-confirmation-on-screen", QMessageBox::Yes);
+    });
+    WithModal<QMessageBox>([&] { window.FLoadAction()->trigger(); }, [&](QMessageBox& box) {
+      ShotMessage(box, "load-confirmation", "load-confirmation-on-screen", QMessageBox::Yes);
+    });
+    window.Clock().stop();
+    QFile::remove(saveFile);
+
+    // The last week of the calendar: its closing message.
+    state.Building.Today = velmora::GameDate{100, 12, 4};
+    WithModal<QMessageBox>([&] { velmora::ClockTick(session); QTest::qWait(100); }, [&](QMessageBox& box) {
+      ShotMessage(box, "calendar-end", "calendar-end-on-screen", QMessageBox::Ok);
+    });
+
+    // Negative funds at the end of month 3: the game is lost and the program ends.
+    state.Building.Today = velmora::GameDate{1, 3, 4};
+    state.Building.Funds = -100'000;
+    WithModal<QMessageBox>([&] { velmora::ClockTick(session); QTest::qWait(100); }, [&](QMessageBox& box) {
+      ShotMessage(box, "game-over", "game-over-on-screen", QMessageBox::Ok);
+    });
     QApplication::exit(everyShotSaved ? 0 : 1);
   });
   return QApplication::exec();
