@@ -81,7 +81,6 @@ ChoiKai::ChoiKai(velmora::GameSession& session, GameSignals& gameSignals, QWidge
   consult_->setEnabled(false);
 
   setWidget(client);
-  adjustSize();
   move(485, 232);
 
   connect(opened_, &QPushButton::clicked, this, &ChoiKai::OpenedClicked);

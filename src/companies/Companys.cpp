@@ -86,7 +86,6 @@ Companys::Companys(velmora::GameSession& session, GameSignals& gameSignals, QWid
   comList_->move(400, 40);
 
   setWidget(client);
-  adjustSize();
   move(0, 0);
 
   connect(comList_, &Lists::selectionShown, this, &Companys::ShowSelectedCompany);
