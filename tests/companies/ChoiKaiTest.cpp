@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "GameFixture.h"
-#include "ModalAnswer.h"
+#include "ModalDriver.h"
 #include "building/FloorLayout.h"
 #include "companies/ChoiKai.h"
 #include "state/MoneyText.h"
@@ -30,7 +30,7 @@ class ChoiKaiTest : public QObject {
     Company& c = game.AddCompany(2, KindRestaurant, 3, 3, StatusClosed);
     c.Profit = 10;
     c.Expectation = 67;
-    ChoiKai window(game.session, game.gameSignals);
+    ChoiKai window(game.session, game.observer);
     game.area.addSubWindow(&window);
     window.show();
     Show(window, game, 3);
@@ -56,7 +56,7 @@ class ChoiKaiTest : public QObject {
 
   void lobbyEmptyRoomAndRooftop() {
     GameFixture game;
-    ChoiKai window(game.session, game.gameSignals);
+    ChoiKai window(game.session, game.observer);
     Show(window, game, GroundFloor);
     QCOMPARE(window.Suchi(1)->text(), QStringLiteral("フロント・ロビー"));
     QCOMPARE(window.Suchi(6)->text(), QStringLiteral("営業中"));
@@ -82,22 +82,22 @@ class ChoiKaiTest : public QObject {
   void opensAndClosesWithQuestions() {
     GameFixture game;
     game.AddCompany(2, KindHotel, 1, 2, StatusClosed);
-    ChoiKai window(game.session, game.gameSignals);
+    ChoiKai window(game.session, game.observer);
     window.show();
     Show(window, game, 2);
     {
-      ModalAnswer answer(QMessageBox::Yes);
+      ModalDriver answer(QMessageBox::Yes);
       QTest::mouseClick(window.Opened(), Qt::LeftButton);
-      QCOMPARE(answer.text(), QStringLiteral("営業しますか？営業すると利益が生まれます"));
+      QCOMPARE(answer.texts.value(0), QStringLiteral("営業しますか？営業すると利益が生まれます"));
     }
     QCOMPARE(window.Suchi(6)->text(), QStringLiteral("営業中"));
     QCOMPARE(window.Opened()->text(), QStringLiteral("休業"));
 
     game.state.Building.Companies[2].Profit = 300;
     {
-      ModalAnswer answer(QMessageBox::Yes);
+      ModalDriver answer(QMessageBox::Yes);
       QTest::mouseClick(window.Opened(), Qt::LeftButton);
-      QCOMPARE(answer.text(), QStringLiteral("休業しますか？休業すると利益がなくなります"));
+      QCOMPARE(answer.texts.value(0), QStringLiteral("休業しますか？休業すると利益がなくなります"));
     }
     QCOMPARE(game.state.Building.Companies[2].Status, StatusClosed);
     QCOMPARE(window.Suchi(2)->text(), QString::fromStdString(MoneyText(-44)));
@@ -109,16 +109,16 @@ class ChoiKaiTest : public QObject {
     c.MinRooms = 2;  // 3 rooms are enough: 2 x 1.5 = 3
     c.Expectation = 20;
     QStringList events;
-    connect(&game.gameSignals, &GameSignals::eventMessage, [&](const QString& text) { events << text; });
-    ChoiKai window(game.session, game.gameSignals);
+    connect(&game.observer, &GameSignals::eventMessage, [&](const QString& text) { events << text; });
+    ChoiKai window(game.session, game.observer);
     window.show();
     Show(window, game, 2);
 
     int paid = 0;
     for (int attempt = 0; attempt < 40 && window.Suchi(5)->width() == 20; ++attempt) {
-      ModalAnswer answer(QMessageBox::Yes);
+      ModalDriver answer(QMessageBox::Yes);
       QTest::mouseClick(window.Consult(), Qt::LeftButton);
-      QCOMPARE(answer.text(), QStringLiteral("費用300万円かかりますが良いですか？"));
+      QCOMPARE(answer.texts.value(0), QStringLiteral("費用300万円かかりますが良いですか？"));
       paid += 300;
     }
     QVERIFY(window.Suchi(5)->width() > 20);
@@ -130,7 +130,7 @@ class ChoiKaiTest : public QObject {
 
     // No: nothing is paid.
     {
-      ModalAnswer answer(QMessageBox::No);
+      ModalDriver answer(QMessageBox::No);
       QTest::mouseClick(window.Consult(), Qt::LeftButton);
     }
     QCOMPARE(game.state.Building.Funds, 100000 - paid);

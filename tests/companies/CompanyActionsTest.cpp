@@ -1,7 +1,7 @@
 // Guards what opening, closing and consulting do to a company and the funds, and what they refuse.
 #include <gtest/gtest.h>
 
-#include "RecordingObserver.h"
+#include "SessionFixture.h"
 #include "companies/Consultation.h"
 #include "companies/OpenClose.h"
 #include "state/GameSession.h"
@@ -10,9 +10,9 @@ using namespace velmora;
 
 namespace {
 
-class CompanyActionsTest : public ::testing::Test {
+class CompanyActionsTest : public ::testing::Test, protected velmora::testing::SessionFixture<> {
  protected:
-  CompanyActionsTest() {
+  CompanyActionsTest() : SessionFixture(7, velmora::testing::EmptyRecord) {
     state.Building.Funds = 10000;
     Company& c = state.Building.Companies[3];
     c.Name = "Shop";
@@ -30,11 +30,6 @@ class CompanyActionsTest : public ::testing::Test {
     lobby.Status = StatusLobbyOpen;
   }
   Company& company() { return state.Building.Companies[3]; }
-
-  GameState state;
-  RandomSource random{7};
-  RecordingObserver observer;
-  GameSession session{state, random, observer};
 };
 
 }  // namespace
@@ -67,7 +62,7 @@ TEST_F(CompanyActionsTest, ClosingRecomputesProfitWithoutBonus) {
   EXPECT_EQ(company().Status, StatusClosed);
   EXPECT_EQ(company().Profit, 0);
   EXPECT_EQ(state.Building.Funds, 10000);
-  EXPECT_GE(observer.companiesChanged, 1);
+  EXPECT_GE(observer.Count("companies"), 1);
 }
 
 TEST_F(CompanyActionsTest, OpeningCostsNothingAndKeepsTheProfit) {
@@ -77,7 +72,7 @@ TEST_F(CompanyActionsTest, OpeningCostsNothingAndKeepsTheProfit) {
   EXPECT_EQ(company().Status, StatusOpen);
   EXPECT_EQ(company().Profit, 0);
   EXPECT_EQ(state.Building.Funds, 10000);
-  EXPECT_EQ(observer.companiesChanged, 1);
+  EXPECT_EQ(observer.Count("companies"), 1);
 }
 
 TEST_F(CompanyActionsTest, OtherStatusesAreLeftAlone) {
@@ -86,7 +81,7 @@ TEST_F(CompanyActionsTest, OtherStatusesAreLeftAlone) {
   CarryOutOpenClose(session, 3);  // status 0
   EXPECT_EQ(company().Status, StatusCannotOperate);
   CarryOutOpenClose(session, 99);
-  EXPECT_EQ(observer.companiesChanged, 0);
+  EXPECT_EQ(observer.Count("companies"), 0);
 }
 
 TEST(ConsultationTexts, CostAndQuestion) {
@@ -103,7 +98,7 @@ TEST_F(CompanyActionsTest, RooftopAndEmptyRoomAreRefusedWithoutPaying) {
   EXPECT_TRUE(Consult(session, 2, NoCompany).has_value());
   EXPECT_EQ(state.Building.Funds, 10000);
   EXPECT_EQ(state.Building.Companies[NoCompany].Expectation, 0);
-  EXPECT_TRUE(observer.messages.empty());
+  EXPECT_TRUE(observer.Messages.empty());
   EXPECT_FALSE(ConsultationRefusal(2, 3).has_value());
 }
 
@@ -113,14 +108,14 @@ TEST_F(CompanyActionsTest, TooFewRoomsAlwaysFailsAfterPaying) {
   for (int i = 0; i < 20; ++i) ASSERT_FALSE(Consult(session, 2, 3).has_value());
   EXPECT_EQ(state.Building.Funds, 10000 - 20 * 1400);
   EXPECT_EQ(company().Expectation, 40);
-  ASSERT_EQ(observer.messages.size(), 20u);
-  for (const auto& m : observer.messages) EXPECT_EQ(m, "失敗！期待度上がらず…");
+  ASSERT_EQ(observer.Messages.size(), 20u);
+  for (const auto& m : observer.Messages) EXPECT_EQ(m, "失敗！期待度上がらず…");
 }
 
 TEST_F(CompanyActionsTest, LobbyCanBeConsultedButAlwaysFails) {
   ASSERT_FALSE(Consult(session, 1, LobbyCompany).has_value());
   EXPECT_EQ(state.Building.Funds, 9900);
-  EXPECT_EQ(observer.messages.back(), "失敗！期待度上がらず…");
+  EXPECT_EQ(observer.Messages.back(), "失敗！期待度上がらず…");
 }
 
 // The draws of a copy of the generator tell what the consultation must do with the same seed.
@@ -135,7 +130,7 @@ TEST_F(CompanyActionsTest, EnoughRoomsFollowsTheDrawsAndCapsAt100) {
     const int before = company().Expectation;
     ASSERT_FALSE(Consult(session, 2, 3).has_value());
     EXPECT_EQ(company().Expectation, std::min(before + gain, 100));
-    EXPECT_EQ(observer.messages.back(), success ? "成功！期待度アップ！" : "失敗！期待度上がらず…");
+    EXPECT_EQ(observer.Messages.back(), success ? "成功！期待度アップ！" : "失敗！期待度上がらず…");
     if (success) {
       ++successes;
       EXPECT_GE(gain, 1);

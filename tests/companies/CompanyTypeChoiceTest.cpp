@@ -1,7 +1,7 @@
 // Guards the creation window's stepping without wrap-around, its title, and founding with its refusals.
 #include <gtest/gtest.h>
 
-#include "RecordingObserver.h"
+#include "SessionFixture.h"
 #include "companies/CompanyTypeChoice.h"
 #include "state/GameSession.h"
 
@@ -78,12 +78,9 @@ TEST(CompanyTypeChoice, UnknownKindIsIgnored) {
 
 namespace {
 
-class FoundingTest : public ::testing::Test {
+class FoundingTest : public ::testing::Test, protected velmora::testing::SessionFixture<> {
  protected:
-  GameState state;
-  RandomSource random{1};
-  RecordingObserver observer;
-  GameSession session{state, random, observer};
+  FoundingTest() : SessionFixture(1, velmora::testing::EmptyRecord) {}
 };
 
 }  // namespace

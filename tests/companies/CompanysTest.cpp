@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "GameFixture.h"
-#include "ModalAnswer.h"
+#include "ModalDriver.h"
 #include "companies/Companys.h"
 #include "companies/Lists.h"
 #include "simulation/ClockTick.h"
@@ -29,7 +29,7 @@ class CompanysTest : public QObject {
  private slots:
   void showsANewGame() {
     GameFixture game;
-    Companys window(game.session, game.gameSignals);
+    Companys window(game.session, game.observer);
     game.area.addSubWindow(&window);
     window.show();
 
@@ -65,7 +65,7 @@ class CompanysTest : public QObject {
     GameFixture game;
     game.AddCompany(3, KindHotel, 4, 2, StatusClosed);
     game.AddCompany(4, KindRestaurant, 2, 3, StatusOpen).Profit = 100;
-    Companys window(game.session, game.gameSignals);
+    Companys window(game.session, game.observer);
     Lists* list = window.ComList();
 
     QCOMPARE(Text(list->RowLabel(0, 0)), QStringLiteral("1"));
@@ -92,7 +92,7 @@ class CompanysTest : public QObject {
   void scrollingKeepsTheHighlightedRow() {
     GameFixture game;
     for (int i = 2; i <= 9; ++i) game.AddCompany(i, KindOffice, 0, 1, StatusClosed, i);
-    Companys window(game.session, game.gameSignals);
+    Companys window(game.session, game.observer);
     Lists* list = window.ComList();
     QScrollBar* scrolls = list->Scrolls();
     QVERIFY(scrolls->isEnabled());
@@ -110,7 +110,7 @@ class CompanysTest : public QObject {
 
     // A company leaves the list: the view moves back to the top and the row's company follows.
     game.state.Building.Companies[9].Name.clear();
-    emit game.gameSignals.companiesChanged();
+    emit game.observer.companiesChanged();
     QVERIFY(!scrolls->isEnabled());
     QCOMPARE(Text(list->RowLabel(0, 0)), QStringLiteral("1"));
     QCOMPARE(list->TraderInd(), std::int16_t{4});
@@ -119,17 +119,17 @@ class CompanysTest : public QObject {
   void opensAndClosesThroughQuestions() {
     GameFixture game;
     game.AddCompany(2, KindRestaurant, 1, 3, StatusClosed);
-    Companys window(game.session, game.gameSignals);
+    Companys window(game.session, game.observer);
     window.show();
     QTest::mouseClick(window.ComList()->RowLabel(1, 0), Qt::LeftButton);
     QCOMPARE(window.Opened()->text(), QStringLiteral("営業"));
 
     {
-      ModalAnswer answer(QMessageBox::Yes);
+      ModalDriver answer(QMessageBox::Yes);
       QTest::mouseClick(window.Opened(), Qt::LeftButton);
-      QVERIFY(answer.answered());
-      QCOMPARE(answer.text(), QStringLiteral("営業しますか？営業すると利益が生まれます"));
-      QCOMPARE(answer.icon(), QMessageBox::Question);
+      QVERIFY(!answer.texts.isEmpty());
+      QCOMPARE(answer.texts.value(0), QStringLiteral("営業しますか？営業すると利益が生まれます"));
+      QCOMPARE(answer.icons.value(0), QMessageBox::Question);
     }
     QCOMPARE(game.state.Building.Companies[2].Status, StatusOpen);
     QCOMPARE(Text(window.Suchi(7)), QStringLiteral("営業中"));
@@ -137,17 +137,17 @@ class CompanysTest : public QObject {
     QCOMPARE(game.state.Building.Funds, 100000);
 
     {
-      ModalAnswer answer(QMessageBox::No);
+      ModalDriver answer(QMessageBox::No);
       QTest::mouseClick(window.Opened(), Qt::LeftButton);
-      QCOMPARE(answer.text(), QStringLiteral("休業しますか？休業すると利益がなくなります"));
+      QCOMPARE(answer.texts.value(0), QStringLiteral("休業しますか？休業すると利益がなくなります"));
     }
     QCOMPARE(game.state.Building.Companies[2].Status, StatusOpen);
 
     game.state.Building.Companies[2].Profit = 500;
     {
-      ModalAnswer answer(QMessageBox::Yes);
+      ModalDriver answer(QMessageBox::Yes);
       QTest::mouseClick(window.Opened(), Qt::LeftButton);
-      QVERIFY(answer.answered());
+      QVERIFY(!answer.texts.isEmpty());
     }
     QCOMPARE(game.state.Building.Companies[2].Status, StatusClosed);
     QCOMPARE(game.state.Building.Companies[2].Profit, 0);
@@ -156,18 +156,18 @@ class CompanysTest : public QObject {
 
     QTest::mouseClick(window.ComList()->RowLabel(0, 0), Qt::LeftButton);  // company 1: status 0
     {
-      ModalAnswer answer(QMessageBox::Ok);
+      ModalDriver answer(QMessageBox::Ok);
       QTest::mouseClick(window.Opened(), Qt::LeftButton);
-      QCOMPARE(answer.text(), QStringLiteral("営業できません"));
-      QCOMPARE(answer.icon(), QMessageBox::NoIcon);
-      QCOMPARE(answer.buttons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+      QCOMPARE(answer.texts.value(0), QStringLiteral("営業できません"));
+      QCOMPARE(answer.icons.value(0), QMessageBox::NoIcon);
+      QCOMPARE(answer.buttons.value(0), QList<QMessageBox::StandardButton>{QMessageBox::Ok});
     }
   }
 
   void followsTheClockAndTheFunds() {
     GameFixture game;
     game.state.EventCalendar = {};  // no events: only the calendar moves
-    Companys window(game.session, game.gameSignals);
+    Companys window(game.session, game.observer);
     for (int i = 0; i < 4; ++i) ClockTick(game.session);
     QCOMPARE(Text(window.Suchi(2)), QStringLiteral("5"));
     QCOMPARE(Text(window.Suchi(3)), QStringLiteral("1"));

@@ -10,14 +10,18 @@
 #include <QtTest>
 
 #include "GameFixture.h"
-#include "ModalScript.h"
+#include "ModalDriver.h"
+#include "building/ChoiceFrm.h"
 #include "building/FloorRenderer.h"
 #include "building/MainForms.h"
+#include "companies/BusinessFrm.h"
 #include "companies/ChoiKai.h"
 #include "companies/Companys.h"
 #include "companies/Lists.h"
+#include "companies/TradeFrm.h"
 #include "shell/GameWindows.h"
 #include "simulation/ClockTick.h"
+#include "simulation/UpKai.h"
 #include "state/LoadGame.h"
 #include "state/MoneyText.h"
 #include "state/SaveSlot.h"
@@ -56,7 +60,7 @@ class FoundingFlowTest : public QObject {
     main.setCentralWidget(area);
     main.resize(1000, 800);
     main.show();
-    GameWindows windows(game.session, game.gameSignals, *area, main);
+    GameWindows windows(game.session, game.observer, *area, main);
     windows.showGameWindows();
     MainForms* building = windows.buildingWindow();
     Companys* companys = windows.companyWindow();
@@ -67,12 +71,11 @@ class FoundingFlowTest : public QObject {
     ClickNamed(building, "Command1");
     QCOMPARE(game.state.Building.BuildingLevel, std::uint8_t{2});
     {
-      ModalScript script;
-      script.Then("UpKai", [](QWidget* w) {
-        for (int i = 0; i < 10; ++i) ClickNamed(w, "Command1");
-        ClickNamed(w, "Command4");
+      ModalDriver script;
+      script.Then<UpKai>([](UpKai& w) {
+        for (int i = 0; i < 10; ++i) ClickNamed(&w, "Command1");
+        ClickNamed(&w, "Command4");
       });
-      script.Start();
       ClickNamed(building, "Command2");
       QTRY_VERIFY(script.Finished());
     }
@@ -92,22 +95,21 @@ class FoundingFlowTest : public QObject {
                                                  {1, 2, 2}, {2, 2, 2}, {3, 2, 2}, {4, 2, 3}}};
     Money openingCosts = 0;
     for (const Restaurant& r : restaurants) {
-      ModalScript script;
-      script.Then("TradeFrm", [r](QWidget* w) {
-        ClickNamed(w, "KindBtn1");
-        for (int g = 1; g < r.genre; ++g) ClickNamed(w, "Nexts");
-        for (int l = 1; l < r.level; ++l) ClickNamed(w, "Command1");
-        ClickNamed(w, "Command3");
+      ModalDriver script;
+      script.Then<TradeFrm>([r](TradeFrm& w) {
+        ClickNamed(&w, "KindBtn1");
+        for (int g = 1; g < r.genre; ++g) ClickNamed(&w, "Nexts");
+        for (int l = 1; l < r.level; ++l) ClickNamed(&w, "Command1");
+        ClickNamed(&w, "Command3");
       });
-      script.Then("ChoiceFrm", [r](QWidget* w) {
+      script.Then<ChoiceFrm>([r](ChoiceFrm& w) {
         for (int f = 0; f < r.floors; ++f) {
-          ClickNamed(w, "Command1");
-          ClickNamed(w, "Command6");
+          ClickNamed(&w, "Command1");
+          ClickNamed(&w, "Command6");
         }
-        ClickNamed(w, "Command3");
+        ClickNamed(&w, "Command3");
       });
-      script.Then("BusinessFrm", [](QWidget* w) { ClickNamed(w, "Command1"); });
-      script.Start();
+      script.Then<BusinessFrm>([](BusinessFrm& w) { ClickNamed(&w, "Command1"); });
       ClickNamed(building, "Command3");
       QTRY_VERIFY2(script.Finished(), qPrintable(script.Waiting()));
       const Company& placed = game.state.Building.Companies[static_cast<std::size_t>(game.session.CurrentCompany)];

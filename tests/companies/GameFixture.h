@@ -4,13 +4,12 @@
 #include <QMdiArea>
 #include <string>
 
+#include "SessionFixture.h"
 #include "shell/GameSignals.h"
-#include "state/GameSession.h"
-#include "state/NewGame.h"
 
-struct GameFixture {
-  explicit GameFixture(std::uint64_t seed = 5) : random(seed) {
-    velmora::SetUpNewGame(session, "ベルモア", "アルファ商事");
+// "ベルモア" / "アルファ商事", with an area for the windows to stand in.
+struct GameFixture : velmora::testing::SessionFixture<GameSignals> {
+  explicit GameFixture(std::uint64_t seed = 5) : SessionFixture(seed, "ベルモア", "アルファ商事") {
     area.resize(1000, 700);
   }
 
@@ -35,9 +34,5 @@ struct GameFixture {
     return c;
   }
 
-  velmora::GameState state;
-  velmora::RandomSource random;
-  GameSignals gameSignals;
-  velmora::GameSession session{state, random, gameSignals};
   QMdiArea area;
 };

@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "GameFixture.h"
-#include "ModalAnswer.h"
+#include "ModalDriver.h"
 #include "companies/TradeFrm.h"
 
 using namespace velmora;
@@ -101,10 +101,10 @@ class TradeFrmTest : public QObject {
     for (int i = 4; i <= LastPlayerCompany; ++i) game.state.Building.Companies[static_cast<std::size_t>(i)].Kind = KindHotel;
     const GameState before = game.state;
     {
-      ModalAnswer answer(QMessageBox::Ok);
+      ModalDriver answer(QMessageBox::Ok);
       Click(window, "Command3");
-      QVERIFY(answer.answered());
-      QVERIFY(!answer.text().isEmpty());
+      QVERIFY(!answer.texts.isEmpty());
+      QVERIFY(!answer.texts.value(0).isEmpty());
     }
     QVERIFY(game.state == before);
     QVERIFY(!window.PlacementChosen());

@@ -70,7 +70,7 @@ class UpKaiTest : public QObject {
     GameFixture game;
     game.state.EventCalendar = {};
     QStringList events;
-    connect(&game.gameSignals, &GameSignals::eventMessage, [&](const QString& text) { events << text; });
+    connect(&game.observer, &GameSignals::eventMessage, [&](const QString& text) { events << text; });
     UpKai window(game.session);
     window.show();
     QTest::mouseClick(window.Raise(), Qt::LeftButton);  // 7 floors: 12000 over 1 month
