@@ -1,7 +1,7 @@
 // Guards the record's rules: every state the game produces passes, and each kind of broken record is named.
 #include <gtest/gtest.h>
 
-#include "state/GameSession.h"
+#include "SessionFixture.h"
 #include "state/NewGame.h"
 #include "state/RecordCheck.h"
 
@@ -9,12 +9,9 @@ using namespace velmora;
 
 namespace {
 
-class RecordCheckTest : public ::testing::Test {
+class RecordCheckTest : public ::testing::Test, protected velmora::testing::SessionFixture<GameObserver> {
  protected:
-  GameState state;
-  RandomSource random{11};
-  GameObserver observer;
-  GameSession session{state, random, observer};
+  RecordCheckTest() : SessionFixture(11, velmora::testing::EmptyRecord) {}
 
   // A closed office in entry 2 with rooms on floor 3 slot 0 and floor 4 slot 0, as the confirmation leaves it.
   void PlaceOffice(const std::string& name) {

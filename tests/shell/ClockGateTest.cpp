@@ -5,7 +5,7 @@
 #include <QMessageBox>
 #include <QTest>
 
-#include "MessageBoxDriver.h"
+#include "ModalDriver.h"
 #include "shell/ClockGate.h"
 #include "shell/ClockGateRule.h"
 #include "shell/GameApplication.h"
@@ -20,7 +20,7 @@ using Kind = ActiveWindowKind;
 
 // A new game whose set-up dialogs (the first placement) are dismissed: the record is as the set-up left it.
 static void StartGame(VelmoraGame& window, const std::string& building, const std::string& company) {
-  MessageBoxDriver driver(QMessageBox::Ok);
+  ModalDriver driver(QMessageBox::Ok);
   window.StartGame(building, company);
 }
 

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "MessageBoxDriver.h"
+#include "ModalDriver.h"
 #include "shell/GameApplication.h"
 #include "shell/NewGameFrm.h"
 
@@ -80,7 +80,7 @@ void NewGameFrmTest::refusesNamesItCannotUse() {
   dialog.BuildingNameBox()->setText(building);
   dialog.CompanyNameBox()->setText(company);
   {
-    MessageBoxDriver driver(QMessageBox::Ok);
+    ModalDriver driver(QMessageBox::Ok);
     QTest::mouseClick(dialog.StartButton(), Qt::LeftButton);
     QCOMPARE(driver.texts.size(), 1);
     QVERIFY2(driver.texts.at(0).startsWith(message), qPrintable(driver.texts.at(0)));

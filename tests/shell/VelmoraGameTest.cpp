@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "MessageBoxDriver.h"
+#include "ModalDriver.h"
 #include "shell/ClockGate.h"
 #include "shell/GameApplication.h"
 #include "shell/NewGameFrm.h"
@@ -20,7 +20,7 @@ using velmora::GameState;
 
 // A new game whose set-up dialogs (the first placement) are dismissed: the record is as the set-up left it.
 static void StartGame(VelmoraGame& window, const std::string& building, const std::string& company) {
-  MessageBoxDriver driver(QMessageBox::Ok);
+  ModalDriver driver(QMessageBox::Ok);
   window.StartGame(building, company);
 }
 
@@ -96,7 +96,7 @@ void VelmoraGameTest::noToTheQuitQuestionKeepsItRunning() {
   window.show();
   StartGame(window, "ビル", "会社");
   const GameState before = game.State;
-  MessageBoxDriver driver(QMessageBox::No);
+  ModalDriver driver(QMessageBox::No);
   QVERIFY(!window.close());
   QCOMPARE(driver.texts, QStringList{QStringLiteral("終了しますか？")});
   QCOMPARE(driver.icons.at(0), QMessageBox::Question);
@@ -110,7 +110,7 @@ void VelmoraGameTest::yesToTheQuitQuestionCloses() {
   GameApplication game(1);
   VelmoraGame window(game.Session, game.Signals);
   window.show();
-  MessageBoxDriver driver(QMessageBox::Yes);
+  ModalDriver driver(QMessageBox::Yes);
   QVERIFY(window.close());
   QCOMPARE(driver.texts, QStringList{QStringLiteral("終了しますか？")});
   QVERIFY(!window.isVisible());
@@ -122,7 +122,7 @@ void VelmoraGameTest::newGameReplacesTheRunningGame() {
   window.show();
   FillWithAnOldGame(game);
   bool dialogSeen = false;
-  MessageBoxDriver driver(QMessageBox::Ok);
+  ModalDriver driver(QMessageBox::Ok);
   driver.onDialog = [&](QDialog& dialog) {
     auto* newGame = qobject_cast<NewGameFrm*>(&dialog);
     if (newGame == nullptr) {
@@ -160,7 +160,7 @@ void VelmoraGameTest::closingTheNewGameDialogChangesNothing() {
   window.show();
   StartGame(window, "ビル", "会社");
   const GameState before = game.State;
-  MessageBoxDriver driver(QMessageBox::Ok);  // rejects the dialog as its close box would
+  ModalDriver driver(QMessageBox::Ok);  // rejects the dialog as its close box would
   window.FNew();
   QVERIFY(game.State == before);
   QVERIFY(game.Session.GameRunning);
@@ -176,7 +176,7 @@ void VelmoraGameTest::saveAndLoadFromTheMenu() {
   game.State.Building.Ledger.YearReport = "今年の業績\r\r";
   const GameState saved = game.State;
   {
-    MessageBoxDriver driver(QMessageBox::Yes);
+    ModalDriver driver(QMessageBox::Yes);
     window.FSave();
     QCOMPARE(driver.texts, QStringList{QStringLiteral("保存しますか？")});
     QCOMPARE(driver.icons.at(0), QMessageBox::Question);
@@ -189,7 +189,7 @@ void VelmoraGameTest::saveAndLoadFromTheMenu() {
   QString report;
   connect(&game.Signals, &GameSignals::reportChanged, this, [&](const QString& text) { report = text; });
   {
-    MessageBoxDriver driver(QMessageBox::Yes);
+    ModalDriver driver(QMessageBox::Yes);
     window.FLoad();
     QCOMPARE(driver.texts, QStringList{QStringLiteral("読み込みますか？")});
   }
@@ -205,7 +205,7 @@ void VelmoraGameTest::answeringNoSavesAndLoadsNothing() {
   GameApplication game(1);
   VelmoraGame window(game.Session, game.Signals);
   window.SetSaveFilePath(path);
-  MessageBoxDriver driver(QMessageBox::No);
+  ModalDriver driver(QMessageBox::No);
   window.FSave();
   QVERIFY(!QFile::exists(path));
   window.FLoad();
@@ -229,7 +229,7 @@ void VelmoraGameTest::failedLoadShowsWhyAndKeepsTheGame() {
       QVERIFY(file.open(QIODevice::WriteOnly));
       file.write(contents);
     }
-    MessageBoxDriver driver(QMessageBox::Yes);
+    ModalDriver driver(QMessageBox::Yes);
     window.FLoad();
     QCOMPARE(driver.texts.size(), 2);
     QVERIFY(!driver.texts.at(1).isEmpty());
@@ -249,7 +249,7 @@ void VelmoraGameTest::failedSaveShowsWhy() {
   GameApplication game(1);
   VelmoraGame window(game.Session, game.Signals);
   window.SetSaveFilePath(blocker + QStringLiteral("/Save.Oxil"));
-  MessageBoxDriver driver(QMessageBox::Yes);
+  ModalDriver driver(QMessageBox::Yes);
   window.FSave();
   QCOMPARE(driver.texts.size(), 2);
   QVERIFY(!driver.texts.at(1).isEmpty());
@@ -261,7 +261,7 @@ void VelmoraGameTest::negativeFundsEndTheProgramWithoutAsking() {
   VelmoraGame window(game.Session, game.Signals);
   window.show();
   StartGame(window, "ビル", "会社");
-  MessageBoxDriver driver(QMessageBox::Ok);
+  ModalDriver driver(QMessageBox::Ok);
   game.Signals.GameOver(velmora::GameEnd::FundsNegative);
   QVERIFY(!window.Clock().isActive());
   QTRY_VERIFY(!window.isVisible());
@@ -277,7 +277,7 @@ void VelmoraGameTest::gameLostWhileTheQuitQuestionWaitsEndsTheProgram() {
   window.show();
   StartGame(window, "ビル", "会社");
   bool gameOverAnswered = false;
-  MessageBoxDriver driver(QMessageBox::No);
+  ModalDriver driver(QMessageBox::No);
   // The quit question stays open until the game-over box that a tick raises over it has been closed.
   driver.choose = [&](const QMessageBox& box) {
     if (box.windowTitle() == QStringLiteral("ゲームオーバー")) {
@@ -298,7 +298,7 @@ void VelmoraGameTest::finishedCalendarStopsTheClockAndKeepsTheProgram() {
   window.show();
   StartGame(window, "ビル", "会社");
   game.State.Building.Today = {100, 12, 4};
-  MessageBoxDriver driver(QMessageBox::Ok);
+  ModalDriver driver(QMessageBox::Ok);
   window.Clock().setInterval(1);
   QTRY_COMPARE(driver.texts.size(), 1);
   QVERIFY(!window.Clock().isActive());

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "SessionFixture.h"
 #include "simulation/ClockTick.h"
 #include "state/GameSession.h"
 #include "state/LoadGame.h"
@@ -57,11 +58,8 @@ std::vector<std::uint8_t> Serialized(const GameState& state) {
 
 // A game in its second year: company 1 open on floors 2 and 3, company 2 closed on floor 4.
 GameState CraftedGame() {
-  GameState state;
-  RandomSource random(5);
-  GameObserver quiet;
-  GameSession session(state, random, quiet);
-  SetUpNewGame(session, "テストビル", "一号社");
+  velmora::testing::SessionFixture<GameObserver> game(5, "テストビル", "一号社");
+  GameState& state = game.state;
   Company& one = state.Building.Companies[1];
   one.Status = StatusOpen;
   one.Rooms = 2;
