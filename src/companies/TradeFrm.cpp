@@ -1,9 +1,11 @@
 // The company creation window: choose a new company's kind, genre and level, see its price, and found it.
 #include "TradeFrm.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 #include "WindowParts.h"
 #include "shell/MessageBoxes.h"
@@ -20,6 +22,19 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption, c
   button->setObjectName(name);
   button->setGeometry(geometry);
   return button;
+}
+
+// The captions were laid out for a narrower face: a caption wider than its button gets a smaller size, so that
+// it stays whole instead of losing its first and last characters.
+void FitCaption(QPushButton* button) {
+  const QStyle* style = button->style();
+  const int room = button->width() - style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) -
+                   2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+  QFont font = button->font();
+  const double smallest = font.pointSizeF() * 0.75;
+  while (QFontMetrics(font).horizontalAdvance(button->text()) > room && font.pointSizeF() - 0.25 >= smallest)
+    font.setPointSizeF(font.pointSizeF() - 0.25);
+  button->setFont(font);
 }
 
 }  // namespace
@@ -84,6 +99,7 @@ TradeFrm::TradeFrm(velmora::GameSession& session, QWidget* parent) : QDialog(par
   foundAndPlace_ = Button(this, "Command3", QStringLiteral("会社作成・配置"), {8, 192, 73, 33});
   foundOnly_ = Button(this, "Command4", QStringLiteral("会社作成"), {88, 192, 73, 33});
   auto* cancel = Button(this, "Command5", QStringLiteral("キャンセル"), {168, 192, 73, 33});
+  FitCaption(foundAndPlace_);
   connect(foundAndPlace_, &QPushButton::clicked, this, [this] { Found(true); });
   connect(foundOnly_, &QPushButton::clicked, this, [this] { Found(false); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
