@@ -11,6 +11,7 @@
 #include "FloorLayout.h"
 #include "FloorRenderer.h"
 #include "LevelUp.h"
+#include "ReportLabel.h"
 #include "shell/FontSetup.h"
 #include "shell/GameSignals.h"
 #include "shell/MessageBoxes.h"
@@ -64,7 +65,7 @@ MainForms::MainForms(velmora::GameSession& session, GameSignals& gameSignals, QW
   auto* newCompany = Button(client, "Command3", QStringLiteral("会社参入"), {304, 192, 73, 41});
   auto* details = Button(client, "Command4", QStringLiteral("詳細"), {304, 240, 73, 41});
 
-  kes_ = new QLabel(client);
+  kes_ = new ReportLabel(client);
   kes_->setObjectName(QStringLiteral("Kes"));
   kes_->setGeometry(376, 8, 97, 281);
   kes_->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -104,9 +105,9 @@ void MainForms::ShowReport(const QString& report) {
   QFont font = kes_->font();
   for (double size = LabelPointSize; size >= MinimumReportPointSize; size -= 0.25) {
     font.setPointSizeF(size);
-    const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, kes_->width(), 10000),
-                                                         Qt::AlignRight | Qt::TextWordWrap, text);
-    if (needed.height() <= kes_->height()) break;
+    const QFontMetrics metrics(font);
+    const auto rows = ReportLabel::Rows(text, metrics, kes_->contentsRect().width()).size();
+    if ((rows - 1) * metrics.lineSpacing() + metrics.height() <= kes_->contentsRect().height()) break;
   }
   kes_->setFont(font);
   kes_->setText(text);
