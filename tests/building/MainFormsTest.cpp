@@ -4,7 +4,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
-#include <memory>
 
 #include "ModalDriver.h"
 #include "SessionFixture.h"
@@ -19,13 +18,6 @@ namespace {
 
 QPushButton* ButtonOf(QWidget& window, const char* name) {
   return window.findChild<QPushButton*>(QString::fromLatin1(name));
-}
-
-// The message a click brings up, answered with OK.
-QString MessageAfterClicking(QPushButton* button) {
-  ModalDriver driver({QMessageBox::Ok, QMessageBox::Yes});
-  QTest::mouseClick(button, Qt::LeftButton);
-  return driver.texts.value(0);
 }
 
 bool ShowsWholeTileAt50(const QImage& drawn, int column) {

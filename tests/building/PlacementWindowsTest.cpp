@@ -24,14 +24,6 @@ QPushButton* ButtonOf(QWidget& window, const char* name) {
   return window.findChild<QPushButton*>(QString::fromLatin1(name));
 }
 
-// The message a click brings up, answered with OK; the window under test stays open.
-QString MessageAfterClicking(QWidget* target) {
-  ModalDriver driver({QMessageBox::Ok, QMessageBox::Yes});
-  driver.onDialog = [](QDialog&) {};
-  QTest::mouseClick(target, Qt::LeftButton);
-  return driver.texts.value(0);
-}
-
 // What the confirmation window showed, and which of its buttons was then pressed.
 struct Confirmation {
   QString name, cost, type, upkeep, rooms, status;

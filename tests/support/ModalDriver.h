@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QtTest>
 #include <deque>
 #include <functional>
 #include <initializer_list>
@@ -110,3 +111,12 @@ class ModalDriver : public QObject {
   std::deque<Step> steps_;
   bool busy_ = false;
 };
+
+// The text of the message box a click on target brings up (empty if none), answered with OK or Yes. Other
+// dialogs are left as they are: the window under test may itself be modal.
+inline QString MessageAfterClicking(QWidget* target) {
+  ModalDriver driver({QMessageBox::Ok, QMessageBox::Yes});
+  driver.onDialog = [](QDialog&) {};
+  QTest::mouseClick(target, Qt::LeftButton);
+  return driver.texts.value(0);
+}
