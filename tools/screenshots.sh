@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Plays a new game to the first company under a virtual X server and saves a PNG of the screen at each step.
+# Plays a game through every window of the game under a virtual X server and saves a PNG of each on the way.
 #   tools/screenshots.sh <build folder> <output folder>     (./dev screenshots runs it on build/default)
 set -euo pipefail
 build=${1:-build/default}
