@@ -15,6 +15,7 @@
 #include "shell/FontSetup.h"
 #include "shell/GameSignals.h"
 #include "shell/MessageBoxes.h"
+#include "shell/NamedButton.h"
 #include "state/GameSession.h"
 
 using namespace velmora;
@@ -23,13 +24,6 @@ namespace {
 
 constexpr double LabelPointSize = 9.0;
 constexpr double MinimumReportPointSize = 6.0;
-
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption, const QRect& place) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setGeometry(place);
-  return button;
-}
 
 // The report keeps its lines apart by a carriage return alone, which a label does not break on.
 QString ReportText(const QString& report) {
@@ -54,16 +48,16 @@ MainForms::MainForms(velmora::GameSession& session, GameSignals& gameSignals, QW
   floor_ = new FloorRenderer(client);
   floor_->move(0, 0);
 
-  auto* up = Button(client, "Command6", QStringLiteral("↑"), {304, 8, 73, 17});
+  auto* up = NamedButton(client, "Command6", QStringLiteral("↑"), {304, 8, 73, 17});
   strKaisu_ = new QLabel(client);
   strKaisu_->setObjectName(QStringLiteral("StrKaisu"));
   strKaisu_->setGeometry(312, 32, 66, 16);
   strKaisu_->setFont(GameFont(LabelPointSize, true));
-  auto* down = Button(client, "Command5", QStringLiteral("↓"), {304, 56, 73, 17});
-  auto* levelUp = Button(client, "Command1", QStringLiteral("レベルアップ"), {304, 88, 73, 41});
-  auto* construction = Button(client, "Command2", QStringLiteral("ビルの工事"), {304, 144, 73, 41});
-  auto* newCompany = Button(client, "Command3", QStringLiteral("会社参入"), {304, 192, 73, 41});
-  auto* details = Button(client, "Command4", QStringLiteral("詳細"), {304, 240, 73, 41});
+  auto* down = NamedButton(client, "Command5", QStringLiteral("↓"), {304, 56, 73, 17});
+  auto* levelUp = NamedButton(client, "Command1", QStringLiteral("レベルアップ"), {304, 88, 73, 41});
+  auto* construction = NamedButton(client, "Command2", QStringLiteral("ビルの工事"), {304, 144, 73, 41});
+  auto* newCompany = NamedButton(client, "Command3", QStringLiteral("会社参入"), {304, 192, 73, 41});
+  auto* details = NamedButton(client, "Command4", QStringLiteral("詳細"), {304, 240, 73, 41});
 
   kes_ = new ReportLabel(client);
   kes_->setObjectName(QStringLiteral("Kes"));

@@ -9,6 +9,7 @@
 
 #include "WindowParts.h"
 #include "shell/MessageBoxes.h"
+#include "shell/NamedButton.h"
 #include "state/GameSession.h"
 
 using namespace companies_ui;
@@ -16,13 +17,6 @@ using namespace companies_ui;
 namespace {
 
 constexpr int PictureSize = 135;
-
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption, const QRect& geometry) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setGeometry(geometry);
-  return button;
-}
 
 // The captions were laid out for a narrower face: a caption wider than its button gets a smaller size, so that
 // it stays whole instead of losing its first and last characters.
@@ -72,10 +66,10 @@ TradeFrm::TradeFrm(velmora::GameSession& session, QWidget* parent) : QDialog(par
   auto* genreHeading = new QLabel(QStringLiteral("種類"), this);
   genreHeading->setGeometry(55, 104, 26, 12);
 
-  levelUp_ = Button(this, "Command1", QStringLiteral("▲"), {8, 120, 17, 17});
-  levelDown_ = Button(this, "Command2", QStringLiteral("▼"), {8, 136, 17, 17});
-  auto* back = Button(this, "Backs", QStringLiteral("←"), {32, 120, 33, 33});
-  auto* next = Button(this, "Nexts", QStringLiteral("→"), {72, 120, 33, 33});
+  levelUp_ = NamedButton(this, "Command1", QStringLiteral("▲"), {8, 120, 17, 17});
+  levelDown_ = NamedButton(this, "Command2", QStringLiteral("▼"), {8, 136, 17, 17});
+  auto* back = NamedButton(this, "Backs", QStringLiteral("←"), {32, 120, 33, 33});
+  auto* next = NamedButton(this, "Nexts", QStringLiteral("→"), {72, 120, 33, 33});
   connect(levelUp_, &QPushButton::clicked, this,
           [this] { Step(choice_.LevelUp(session_.State.Building.BuildingLevel)); });
   connect(levelDown_, &QPushButton::clicked, this, [this] { Step(choice_.LevelDown()); });
@@ -96,9 +90,9 @@ TradeFrm::TradeFrm(velmora::GameSession& session, QWidget* parent) : QDialog(par
   picture_->setObjectName("Picture");
   picture_->setGeometry(112, 32, PictureSize, PictureSize);
 
-  foundAndPlace_ = Button(this, "Command3", QStringLiteral("会社作成・配置"), {8, 192, 73, 33});
-  foundOnly_ = Button(this, "Command4", QStringLiteral("会社作成"), {88, 192, 73, 33});
-  auto* cancel = Button(this, "Command5", QStringLiteral("キャンセル"), {168, 192, 73, 33});
+  foundAndPlace_ = NamedButton(this, "Command3", QStringLiteral("会社作成・配置"), {8, 192, 73, 33});
+  foundOnly_ = NamedButton(this, "Command4", QStringLiteral("会社作成"), {88, 192, 73, 33});
+  auto* cancel = NamedButton(this, "Command5", QStringLiteral("キャンセル"), {168, 192, 73, 33});
   FitCaption(foundAndPlace_);
   connect(foundAndPlace_, &QPushButton::clicked, this, [this] { Found(true); });
   connect(foundOnly_, &QPushButton::clicked, this, [this] { Found(false); });

@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
+#include "NamedButton.h"
+
 ButtonClosedDialog::ButtonClosedDialog(QWidget* parent) : QDialog(parent) {
   setModal(true);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -19,9 +21,7 @@ void ButtonClosedDialog::Finish(int result) {
 }
 
 QPushButton* ButtonClosedDialog::AddButton(const char* name, const QString& caption, const QRect& place) {
-  auto* button = new QPushButton(caption, this);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setGeometry(place);
+  QPushButton* button = NamedButton(this, name, caption, place);
   button->setAutoDefault(false);
   return button;
 }

@@ -7,18 +7,12 @@
 
 #include "companies/WindowParts.h"
 #include "shell/MessageBoxes.h"
+#include "shell/NamedButton.h"
 #include "state/GameSession.h"
 
 namespace {
 
 constexpr int ClientWidth = 218;
-
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption, const QRect& geometry) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setGeometry(geometry);
-  return button;
-}
 
 // Sizes a label to its text at its place; a text too wide to fit from there is centred in the window
 // instead of being cut off at the right edge.
@@ -53,10 +47,10 @@ UpKai::UpKai(velmora::GameSession& session, QWidget* parent)
   costLabel_->setObjectName("Suchi0");
   costLabel_->setFont(companies_ui::LabelFont(12, true));
 
-  lower_ = Button(this, "Command2", QStringLiteral("階を下げる"), {32, 104, 73, 25});
-  raise_ = Button(this, "Command1", QStringLiteral("階を上げる"), {112, 104, 73, 25});
-  start_ = Button(this, "Command4", QStringLiteral("工事を行う"), {32, 192, 73, 33});
-  stop_ = Button(this, "Command3", QStringLiteral("やめる"), {112, 192, 73, 33});
+  lower_ = NamedButton(this, "Command2", QStringLiteral("階を下げる"), {32, 104, 73, 25});
+  raise_ = NamedButton(this, "Command1", QStringLiteral("階を上げる"), {112, 104, 73, 25});
+  start_ = NamedButton(this, "Command4", QStringLiteral("工事を行う"), {32, 192, 73, 33});
+  stop_ = NamedButton(this, "Command3", QStringLiteral("やめる"), {112, 192, 73, 33});
   setTabOrder(raise_, lower_);
   setTabOrder(lower_, stop_);
   setTabOrder(stop_, start_);
