@@ -138,7 +138,7 @@ void Companys::ShowDate() {
 }
 
 void Companys::ShowFunds() {
-  suchi_[4]->setText(QString::fromStdString(velmora::MoneyText(session_.State.Building.Funds)));
+  SetFittedText(suchi_[4], QString::fromStdString(velmora::MoneyText(session_.State.Building.Funds)), DateFontSize);
 }
 
 void Companys::ShowSummary() {

@@ -1,6 +1,7 @@
 // The pieces the company windows share: the game's label styles, tile pictures and multi-line texts.
 #include "WindowParts.h"
 
+#include <QFontMetrics>
 #include <QPalette>
 #include <QWidget>
 
@@ -35,6 +36,26 @@ void SetOpaque(QLabel* label, bool opaque, const QColor& colour) {
   palette.setColor(QPalette::Window, colour);
   label->setPalette(palette);
   label->setAutoFillBackground(opaque);
+}
+
+void SetFittedText(QLabel* label, const QString& text, double pointSize) {
+  QFont font = label->font();
+  font.setPointSizeF(pointSize);
+  const double smallest = pointSize * 0.75;
+  const auto room = [label](const QFontMetrics& metrics) {
+    // A framed label keeps half an "x" free at the side its text is aligned to.
+    int indent = label->indent();
+    if (indent < 0) indent = label->frameWidth() > 0 ? metrics.horizontalAdvance(QChar('x')) / 2 : 0;
+    const bool sideAligned = (label->alignment() & (Qt::AlignLeft | Qt::AlignRight)) != 0;
+    return label->contentsRect().width() - 2 * label->margin() - (sideAligned ? indent : 0);
+  };
+  while (font.pointSizeF() - 0.25 >= smallest) {
+    const QFontMetrics metrics(font);
+    if (metrics.horizontalAdvance(text) <= room(metrics)) break;
+    font.setPointSizeF(font.pointSizeF() - 0.25);
+  }
+  label->setFont(font);
+  label->setText(text);
 }
 
 QPixmap KindTile(int column, bool whiteSheet) {

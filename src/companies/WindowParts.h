@@ -28,6 +28,10 @@ QLabel* Heading(QWidget* parent, const QPoint& topLeft, const QString& text);
 // Sets a label's background: opaque in the colour given, or transparent so what lies behind shows through.
 void SetOpaque(QLabel* label, bool opaque, const QColor& colour);
 
+// Shows a one-line text at the label's size, or a little smaller when the stand-in face is too wide for the
+// label, so that a long amount keeps its leading digits instead of running under the frame.
+void SetFittedText(QLabel* label, const QString& text, double pointSize);
+
 // One 200 × 200 tile of row 0 of a tile sheet (column = kind code, 5 = the rooftop). The white-row sheet is
 // the one the company information and room tenant windows carry; the creation window carries the grey one.
 QPixmap KindTile(int column, bool whiteSheet);

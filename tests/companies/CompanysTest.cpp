@@ -10,6 +10,7 @@
 #include "ModalDriver.h"
 #include "companies/Companys.h"
 #include "companies/Lists.h"
+#include "shell/FontSetup.h"
 #include "simulation/ClockTick.h"
 #include "state/MoneyText.h"
 
@@ -27,6 +28,9 @@ class CompanysTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The faces the program itself uses, so that widths are measured as the player sees them.
+  void initTestCase() { InstallGameFonts(); }
+
   void showsANewGame() {
     GameFixture game;
     Companys window(game.session, game.observer);
@@ -178,6 +182,29 @@ class CompanysTest : public QObject {
     game.state.Building.FloorCount = 20;
     game.session.Shop.Working(0, 0);
     QCOMPARE(Text(window.Suchi(12)), QStringLiteral("180"));
+  }
+
+  void longestFundsStayWhole_data() {
+    QTest::addColumn<int>("funds");
+    QTest::newRow("level three threshold") << 10'000'000;
+    QTest::newRow("most 億") << 99'999'999;
+    QTest::newRow("deep debt") << -99'999'999;
+    QTest::newRow("兆") << 2'000'000'000;
+  }
+
+  // The amount is right-aligned: one too wide for the label would lose its leading digits under the frame.
+  void longestFundsStayWhole() {
+    QFETCH(int, funds);
+    GameFixture game;
+    Companys window(game.session, game.observer);
+    game.state.Building.Funds = funds;
+    game.session.Shop.GetMoney(0);
+    QLabel* label = window.Suchi(4);
+    QCOMPARE(Text(label), QString::fromStdString(MoneyText(funds)));
+    const QFontMetrics metrics(label->font());
+    const int room = label->contentsRect().width() - metrics.horizontalAdvance(QChar('x')) / 2;
+    QVERIFY2(metrics.horizontalAdvance(Text(label)) <= room, qPrintable(Text(label)));
+    QVERIFY(label->font().pointSizeF() >= 12.0);
   }
 };
 
