@@ -32,17 +32,17 @@ BusinessFrm::BusinessFrm(velmora::GameSession& session, GameSignals& /*gameSigna
   picture_->setPixmap(QPixmap::fromImage(velmora::SheetTile(velmora::WhiteKindSheet(), kind <= 5 ? kind : 0)
                                              .scaled(150, 150)));
 
-  Heading(this, {152, 16}, QStringLiteral("業者名"));
+  Heading(this, {152, 16}, QStringLiteral("業者名"))->setObjectName(QStringLiteral("DouGyou0"));
   sName_ = new QLineEdit(QString::fromStdString(velmora::ProposedCompanyName(session_)), this);
   sName_->setObjectName(QStringLiteral("SName"));
   sName_->setGeometry(208, 16, 137, 19);
-  Heading(this, {176, 42}, QStringLiteral("費用"));
+  Heading(this, {176, 42}, QStringLiteral("費用"))->setObjectName(QStringLiteral("Dai0"));
   suchi_[0] = ValueLabel(this, {240, 40, 99, 19}, QString::fromStdString(summary.OpeningCost));
-  Heading(this, {176, 66}, QStringLiteral("種類"));
+  Heading(this, {176, 66}, QStringLiteral("種類"))->setObjectName(QStringLiteral("Dai1"));
   suchi_[1] = ValueLabel(this, {240, 64, 99, 19}, QString::fromStdString(summary.TypeText));
-  Heading(this, {152, 88}, QStringLiteral("予想維持費"));
+  Heading(this, {152, 88}, QStringLiteral("予想維持費"))->setObjectName(QStringLiteral("Dai2"));
   suchi_[2] = ValueLabel(this, {240, 88, 99, 19}, QString::fromStdString(summary.MonthlyUpkeep));
-  Heading(this, {148, 120}, QStringLiteral("部屋数＆状態"));
+  Heading(this, {148, 120}, QStringLiteral("部屋数＆状態"))->setObjectName(QStringLiteral("DouGyou3"));
   suchi_[3] = ValueLabel(this, {256, 120, 59, 19}, QString::fromStdString(summary.RoomCount));
   suchi_[7] = ValueLabel(this, {312, 120, 77, 19}, QString::fromStdString(summary.StatusText));
   for (std::size_t i = 0; i < suchi_.size(); ++i)

@@ -41,17 +41,17 @@ ChoiKai::ChoiKai(velmora::GameSession& session, GameSignals& gameSignals, QWidge
   picture_->setObjectName("Picture");
   picture_->setGeometry(0, 0, 200, 200);
 
-  Heading(client, {240, 8}, QStringLiteral("位置"));
+  Heading(client, {240, 8}, QStringLiteral("位置"))->setObjectName(QStringLiteral("Dai0"));
   suchi_[0] = ValueLabel(client, {208, 24, 99, 17}, QString());
-  Heading(client, {328, 8}, QStringLiteral("状態"));
+  Heading(client, {328, 8}, QStringLiteral("状態"))->setObjectName(QStringLiteral("Dai5"));
   suchi_[6] = ValueLabel(client, {312, 24, 65, 17}, QString());
-  Heading(client, {240, 48}, QStringLiteral("種類"));
+  Heading(client, {240, 48}, QStringLiteral("種類"))->setObjectName(QStringLiteral("Dai1"));
   suchi_[1] = ValueLabel(client, {208, 64, 99, 19}, QString());
-  Heading(client, {240, 88}, QStringLiteral("利益"));
+  Heading(client, {240, 88}, QStringLiteral("利益"))->setObjectName(QStringLiteral("Dai2"));
   suchi_[2] = ValueLabel(client, {208, 104, 99, 19}, QString());
-  Heading(client, {226, 128}, QStringLiteral("提携社数"));
+  Heading(client, {226, 128}, QStringLiteral("提携社数"))->setObjectName(QStringLiteral("DouGyou3"));
   suchi_[3] = ValueLabel(client, {208, 144, 99, 19}, QString());
-  Heading(client, {240, 168}, QStringLiteral("期待度"));
+  Heading(client, {240, 168}, QStringLiteral("期待度"))->setObjectName(QStringLiteral("Dai4"));
 
   suchi_[4] = new QLabel(client);
   suchi_[4]->setGeometry(208, 181, GaugeFull, 18);

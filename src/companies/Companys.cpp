@@ -47,17 +47,17 @@ Companys::Companys(velmora::GameSession& session, GameSignals& gameSignals, QWid
   frame->setObjectName("Frame1");
   frame->setGeometry(208, 8, 177, 81);
   suchi_[10] = ValueLabel(frame, {8, 16, 161, 20}, QString(), NameFontSize);
-  Heading(frame, {8, 48}, QStringLiteral("Lv"));
+  Heading(frame, {8, 48}, QStringLiteral("Lv"))->setObjectName(QStringLiteral("DouGyou0"));
   suchi_[11] = ValueLabel(frame, {32, 48, 29, 19}, QString());
-  Heading(frame, {64, 48}, QStringLiteral("全部屋数"));
+  Heading(frame, {64, 48}, QStringLiteral("全部屋数"))->setObjectName(QStringLiteral("DouGyou1"));
   suchi_[12] = ValueLabel(frame, {134, 48, 33, 19}, QString());
 
   suchi_[9] = ValueLabel(client, {216, 96, 167, 20}, QString(), NameFontSize);
-  Heading(client, {208, 128}, QStringLiteral("種類"));
+  Heading(client, {208, 128}, QStringLiteral("種類"))->setObjectName(QStringLiteral("Dai1"));
   suchi_[5] = ValueLabel(client, {248, 128, 99, 19}, QString());
-  Heading(client, {208, 152}, QStringLiteral("収益"));
+  Heading(client, {208, 152}, QStringLiteral("収益"))->setObjectName(QStringLiteral("Dai2"));
   suchi_[6] = ValueLabel(client, {248, 152, 99, 19}, QString());
-  Heading(client, {208, 176}, QStringLiteral("部屋数"));
+  Heading(client, {208, 176}, QStringLiteral("部屋数"))->setObjectName(QStringLiteral("DouGyou3"));
   suchi_[8] = ValueLabel(client, {264, 176, 45, 19}, QString());
   suchi_[7] = ValueLabel(client, {312, 176, 77, 19}, QString());
 

@@ -62,8 +62,10 @@ TradeFrm::TradeFrm(velmora::GameSession& session, QWidget* parent) : QDialog(par
   }
 
   auto* levelHeading = new QLabel(QStringLiteral("Lv."), this);
+  levelHeading->setObjectName(QStringLiteral("Labels1"));
   levelHeading->setGeometry(6, 104, 18, 12);
   auto* genreHeading = new QLabel(QStringLiteral("種類"), this);
+  genreHeading->setObjectName(QStringLiteral("Labels0"));
   genreHeading->setGeometry(55, 104, 26, 12);
 
   levelUp_ = NamedButton(this, "Command1", QStringLiteral("▲"), {8, 120, 17, 17});
