@@ -17,11 +17,14 @@ std::optional<std::string> BuildingBreach(const BuildingState& building) {
   if (building.UnderConstruction != FlagTrue && building.UnderConstruction != FlagFalse)
     return std::string("工事中の印が正しくありません");
   const GameDate& today = building.Today;
-  // Year 101, month 1, week 1 is where the calendar stops once the last December has been settled.
-  const bool pastLastYear = today.Year == MaxYear + 1 && today.Month == 1 && today.Week == 1;
-  if (!pastLastYear && (today.Year < 0 || today.Year > MaxYear || today.Month < 0 ||
-                        today.Month > MonthsPerYear || today.Week < 0 || today.Week > WeeksPerMonth))
-    return std::string("日付が正しくありません");
+  // A date is all zero before any game, a week of the calendar during one, or year 101, month 1, week 1
+  // where the calendar stops once the last December has been settled. Any other date would leave the
+  // clock standing still without a word.
+  const bool beforeAnyGame = today == GameDate{};
+  const bool inCalendar = today.Year >= 1 && today.Year <= MaxYear && today.Month >= 1 &&
+                          today.Month <= MonthsPerYear && today.Week >= 1 && today.Week <= WeeksPerMonth;
+  const bool pastLastYear = today == GameDate{MaxYear + 1, 1, 1};
+  if (!beforeAnyGame && !inCalendar && !pastLastYear) return std::string("日付が正しくありません");
   for (int index = 0; index < CompanyEntries; ++index) {
     const Company& company = building.Companies[static_cast<std::size_t>(index)];
     if (company.Kind > KindOffice) return Numbered("会社", index, "の種類が正しくありません");
