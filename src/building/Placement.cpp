@@ -14,13 +14,6 @@ namespace velmora {
 
 namespace {
 
-// The company being placed, or nothing when CurrentCompany is not a player's entry.
-Company* PlacedCompany(GameSession& session) {
-  const int index = session.CurrentCompany;
-  if (index < FirstPlayerCompany || index > LastPlayerCompany) return nullptr;
-  return &session.State.Building.Companies[static_cast<std::size_t>(index)];
-}
-
 bool IsPlacementFloor(const GameSession& session, int floor) {
   return floor >= FirstTenantFloor && floor <= session.State.Building.FloorCount && floor <= MaxFloor;
 }
@@ -37,7 +30,7 @@ RoomAdvice StartPlacement(GameSession& session) {
 }
 
 std::optional<std::string> ToggleRoom(GameSession& session, std::int16_t slot) {
-  Company* company = PlacedCompany(session);
+  Company* company = session.CurrentPlayerCompany();
   const int floor = session.CurrentFloor;
   if (company == nullptr || !IsPlacementFloor(session, floor) || slot < 0 || slot >= SlotCount) return std::nullopt;
   if (CellAt(session.State, floor, slot).Kind != KindNone) return std::string(RoomTakenMessage);
@@ -56,7 +49,7 @@ std::optional<std::string> ToggleRoom(GameSession& session, std::int16_t slot) {
 }
 
 RoomAdvice ShowRoomAdvice(GameSession& session) {
-  Company* company = PlacedCompany(session);
+  Company* company = session.CurrentPlayerCompany();
   if (company == nullptr) return {};
   const int rooms = company->Rooms;
   const int least = company->MinRooms;
@@ -95,7 +88,7 @@ void ClearFloorSelection(GameSession& session) {
 }
 
 PlacementSummary CommitPlacement(GameSession& session) {
-  Company* company = PlacedCompany(session);
+  Company* company = session.CurrentPlayerCompany();
   PlacementSummary summary;
   int found = 0;
   for (int floor = FirstTenantFloor; floor <= MaxFloor; ++floor) {
@@ -131,7 +124,7 @@ PlacementSummary CommitPlacement(GameSession& session) {
 }
 
 void CancelPlacement(GameSession& session) {
-  if (Company* company = PlacedCompany(session)) *company = Company{};
+  if (Company* company = session.CurrentPlayerCompany()) *company = Company{};
   for (auto& floor : session.RoomSelection) floor.fill(0);
 }
 

@@ -9,17 +9,6 @@
 
 namespace velmora {
 
-namespace {
-
-// The company being confirmed, or nothing when CurrentCompany is not a player's entry.
-Company* ConfirmedCompany(GameSession& session) {
-  const int index = session.CurrentCompany;
-  if (index < FirstPlayerCompany || index > LastPlayerCompany) return nullptr;
-  return &session.State.Building.Companies[static_cast<std::size_t>(index)];
-}
-
-}  // namespace
-
 std::string ProposedCompanyName(const GameSession& session) {
   const int index = session.CurrentCompany;
   std::uint8_t kind = KindNone;
@@ -28,7 +17,7 @@ std::string ProposedCompanyName(const GameSession& session) {
 }
 
 void PlaceCompanyClosed(GameSession& session, const std::string& name) {
-  Company* company = ConfirmedCompany(session);
+  Company* company = session.CurrentPlayerCompany();
   if (company == nullptr) return;
   company->Name = name;
   for (std::size_t k = 0; k < company->Rooms; ++k) {
@@ -44,7 +33,7 @@ void PlaceCompanyClosed(GameSession& session, const std::string& name) {
 }
 
 void OpenCompany(GameSession& session, const std::string& name) {
-  Company* company = ConfirmedCompany(session);
+  Company* company = session.CurrentPlayerCompany();
   if (company == nullptr) return;
   PlaceCompanyClosed(session, name);
   // Worked out in 64 bits: 255 rooms at a large room cost would not fit into 32.

@@ -27,6 +27,13 @@ class GameSession {
   RandomSource& Random;
   GameObserver& Observer;
 
+  // The player's company that CurrentCompany names (entries 1..25), or nothing when it names none: the company
+  // being placed and confirmed.
+  Company* CurrentPlayerCompany() {
+    if (CurrentCompany < FirstPlayerCompany || CurrentCompany > LastPlayerCompany) return nullptr;
+    return &State.Building.Companies[static_cast<std::size_t>(CurrentCompany)];
+  }
+
   // Module-level values: not saved, not cleared by a new game.
   bool GameRunning = false;
   std::int16_t CurrentFloor = 0;   // 1 ground floor, 2..FloorCount tenant floors, 150 the rooftop
