@@ -13,6 +13,7 @@
 #include "shell/MessageBoxes.h"
 #include "building/FloorLayout.h"
 #include "shell/GameSignals.h"
+#include "shell/NamedButton.h"
 #include "state/CatalogNames.h"
 #include "state/GameSession.h"
 #include "state/MoneyText.h"
@@ -61,18 +62,10 @@ ChoiKai::ChoiKai(velmora::GameSession& session, GameSignals& gameSignals, QWidge
   SetOpaque(suchi_[5], true, GaugeBar);
   for (std::size_t i = 0; i < suchi_.size(); ++i) suchi_[i]->setObjectName(QString("Suchi%1").arg(i));
 
-  opened_ = new QPushButton(QStringLiteral("営業"), client);
-  opened_->setObjectName("Opened");
-  opened_->setGeometry(320, 48, 49, 25);
-  auto* company = new QPushButton(QStringLiteral("企業"), client);
-  company->setObjectName("Command1");
-  company->setGeometry(320, 88, 49, 25);
-  consult_ = new QPushButton(QStringLiteral("相談"), client);
-  consult_->setObjectName("Command2");
-  consult_->setGeometry(320, 128, 49, 25);
-  auto* alliance = new QPushButton(QStringLiteral("提携"), client);
-  alliance->setObjectName("Command3");
-  alliance->setGeometry(320, 168, 49, 25);
+  opened_ = NamedButton(client, "Opened", QStringLiteral("営業"), {320, 48, 49, 25});
+  auto* company = NamedButton(client, "Command1", QStringLiteral("企業"), {320, 88, 49, 25});
+  consult_ = NamedButton(client, "Command2", QStringLiteral("相談"), {320, 128, 49, 25});
+  auto* alliance = NamedButton(client, "Command3", QStringLiteral("提携"), {320, 168, 49, 25});
   // These two have nothing to do in this game; greyed out rather than silently ignoring a click.
   company->setEnabled(false);
   alliance->setEnabled(false);

@@ -15,6 +15,7 @@
 #include "WindowParts.h"
 #include "shell/MessageBoxes.h"
 #include "shell/GameSignals.h"
+#include "shell/NamedButton.h"
 #include "state/CatalogNames.h"
 #include "state/GameSession.h"
 #include "state/MoneyText.h"
@@ -61,12 +62,8 @@ Companys::Companys(velmora::GameSession& session, GameSignals& gameSignals, QWid
   suchi_[8] = ValueLabel(client, {264, 176, 45, 19}, QString());
   suchi_[7] = ValueLabel(client, {312, 176, 77, 19}, QString());
 
-  opened_ = new QPushButton(QStringLiteral("営業"), client);
-  opened_->setObjectName("Opened");
-  opened_->setGeometry(352, 120, 41, 25);
-  auto* refit = new QPushButton(QStringLiteral("改装"), client);
-  refit->setObjectName("Command2");
-  refit->setGeometry(352, 144, 41, 25);
+  opened_ = NamedButton(client, "Opened", QStringLiteral("営業"), {352, 120, 41, 25});
+  auto* refit = NamedButton(client, "Command2", QStringLiteral("改装"), {352, 144, 41, 25});
   refit->setEnabled(false);
 
   // The date frame: the three numbers stand over its blanks.
