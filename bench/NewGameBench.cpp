@@ -1,8 +1,8 @@
 // A new game's set-up beside its floor: drawing the same 24,000 numbers from the bare generator.
 #include <benchmark/benchmark.h>
 
-#include "state/GameSession.h"
-#include "state/NewGame.h"
+#include "core/state/GameSession.h"
+#include "core/state/NewGame.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "state/GameSession.h"
-#include "state/NewGame.h"
-#include "state/SaveFile.h"
-#include "state/SaveSlot.h"
+#include "core/state/GameSession.h"
+#include "core/state/NewGame.h"
+#include "core/save/SaveFile.h"
+#include "storage/SaveSlot.h"
 
 namespace {
 

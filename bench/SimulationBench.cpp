@@ -1,9 +1,9 @@
 // The month-end tick and 100 years of play of a full building, each beside its floor: the same number of bare generator draws and additions.
 #include <benchmark/benchmark.h>
 
-#include "simulation/ClockTick.h"
-#include "state/GameSession.h"
-#include "state/NewGame.h"
+#include "core/simulation/ClockTick.h"
+#include "core/state/GameSession.h"
+#include "core/state/NewGame.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "state/SaveFile.h"
+#include "core/save/SaveFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using velmora::GameState;

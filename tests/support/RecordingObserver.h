@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "state/GameObserver.h"
+#include "core/state/GameObserver.h"
 
 namespace velmora::testing {
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "RecordingObserver.h"
-#include "state/GameSession.h"
-#include "state/NewGame.h"
-#include "state/RandomSource.h"
+#include "core/state/GameSession.h"
+#include "core/state/NewGame.h"
+#include "core/state/RandomSource.h"
 
 namespace velmora::testing {
 

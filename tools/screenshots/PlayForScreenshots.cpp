@@ -21,23 +21,23 @@
 #include <functional>
 #include <string>
 
-#include "building/ChoiceFrm.h"
-#include "building/FloorRenderer.h"
-#include "building/MainForms.h"
-#include "building/TileSheet.h"
-#include "companies/BusinessFrm.h"
-#include "companies/ChoiKai.h"
-#include "companies/Companys.h"
-#include "companies/Lists.h"
-#include "companies/TradeFrm.h"
-#include "shell/FontSetup.h"
-#include "shell/GameApplication.h"
-#include "shell/GameWindows.h"
-#include "shell/NewGameFrm.h"
-#include "shell/VelmoraGame.h"
-#include "simulation/ClockTick.h"
-#include "simulation/UpKai.h"
-#include "state/GameState.h"
+#include "ui/building/PlacementDialog.h"
+#include "ui/building/FloorView.h"
+#include "ui/building/BuildingWindow.h"
+#include "ui/common/TileSheet.h"
+#include "ui/companies/CompanyConfirmationDialog.h"
+#include "ui/companies/RoomTenantWindow.h"
+#include "ui/companies/CompanyInfoWindow.h"
+#include "ui/companies/CompanyListView.h"
+#include "ui/companies/CompanyCreationDialog.h"
+#include "ui/common/FontSetup.h"
+#include "ui/shell/GameApplication.h"
+#include "ui/shell/GameWindows.h"
+#include "ui/shell/NewGameDialog.h"
+#include "ui/shell/MainWindow.h"
+#include "core/simulation/ClockTick.h"
+#include "ui/building/ConstructionDialog.h"
+#include "core/state/GameState.h"
 
 namespace {
 
@@ -165,7 +165,7 @@ int main(int argc, char* argv[]) {
   GameApplication game(2024);
   velmora::GameSession& session = game.Session;
   velmora::GameState& state = game.State;
-  VelmoraGame window(session, game.Signals);
+  MainWindow window(session, game.Signals);
   // Playing must not touch a real save file.
   const QString saveFile = QDir(outputFolder).filePath(QStringLiteral("Save.Oxil"));
   window.SetSaveFilePath(saveFile);
@@ -177,7 +177,7 @@ int main(int argc, char* argv[]) {
     Shot("main-window-before-game");
 
     // The new game: a refusal for the missing building name, then both names and the first placement.
-    WithModal<NewGameFrm>([&] { window.FNewAction()->trigger(); }, [&](NewGameFrm& dialog) {
+    WithModal<NewGameDialog>([&] { window.FNewAction()->trigger(); }, [&](NewGameDialog& dialog) {
       ShotOf(dialog, "new-game-dialog-empty");
       WithModal<QMessageBox>([&] { Click(dialog.StartButton()); }, [&](QMessageBox& box) {
         ShotMessage(box, "new-game-refusal", "new-game-refusal-on-screen", QMessageBox::Ok);
@@ -186,14 +186,14 @@ int main(int argc, char* argv[]) {
       dialog.CompanyNameBox()->setText(QStringLiteral("第一商事"));
       ShotOf(dialog, "new-game-dialog");
       Shot("new-game-dialog-on-screen");
-      WhenModalOf<ChoiceFrm>([&](ChoiceFrm& placement) {
+      WhenModalOf<PlacementDialog>([&](PlacementDialog& placement) {
         ShotOf(placement, "placement-first-company");
         Shot("placement-first-company-on-screen");
         Click(placement.Floor()->BuilKaiType(7));
         Click(Button(placement, "Command6"));
         Click(placement.Floor()->BuilKaiType(7));
         ShotOf(placement, "placement-first-company-two-rooms");
-        WhenModalOf<BusinessFrm>([&](BusinessFrm& confirmation) {
+        WhenModalOf<CompanyConfirmationDialog>([&](CompanyConfirmationDialog& confirmation) {
           ShotOf(confirmation, "confirmation");
           Shot("confirmation-on-screen");
           Click(confirmation.OpenButton());
@@ -205,7 +205,7 @@ int main(int argc, char* argv[]) {
     // The weeks pass only when the driver says so.
     window.Clock().stop();
 
-    MainForms* building = window.Windows().buildingWindow();
+    BuildingWindow* building = window.Windows().buildingWindow();
     QPushButton* floorUp = Button(*building, "Command6");
     QPushButton* floorDown = Button(*building, "Command5");
     Shot("building-and-information-windows");
@@ -225,17 +225,17 @@ int main(int argc, char* argv[]) {
     // A consultation for the first company: the question, then its result in the event window.
     while (session.CurrentFloor != 2) Click(floorDown);
     Click(building->Floor()->BuilKaiType(14));
-    ChoiKai* tenant = window.Windows().roomTenantWindow();
+    RoomTenantWindow* tenant = window.Windows().roomTenantWindow();
     WithModal<QMessageBox>([&] { Click(tenant->Consult()); }, [&](QMessageBox& box) {
       ShotMessage(box, "consultation-question", "consultation-question-on-screen", QMessageBox::Yes);
     });
-    if (IventBox* events = window.Windows().eventWindow()) ShotOf(*events, "event-window");
+    if (EventWindow* events = window.Windows().eventWindow()) ShotOf(*events, "event-window");
     Shot("event-window-on-screen");
-    if (IventBox* events = window.Windows().eventWindow()) events->close();
+    if (EventWindow* events = window.Windows().eventWindow()) events->close();
 
     // The construction window: a plan with its cost, started; the weeks run until the new floors stand, which the
     // event window tells. The first month's report comes on the way.
-    WithModal<UpKai>([&] { Click(Button(*building, "Command2")); }, [&](UpKai& construction) {
+    WithModal<ConstructionDialog>([&] { Click(Button(*building, "Command2")); }, [&](ConstructionDialog& construction) {
       Click(construction.Raise());
       ShotOf(construction, "construction-plan");
       Shot("construction-plan-on-screen");
@@ -248,18 +248,18 @@ int main(int argc, char* argv[]) {
         reportShown = true;
       }
     }
-    if (IventBox* events = window.Windows().eventWindow()) ShotOf(*events, "event-window-construction-finished");
-    if (IventBox* events = window.Windows().eventWindow()) events->close();
+    if (EventWindow* events = window.Windows().eventWindow()) ShotOf(*events, "event-window-construction-finished");
+    if (EventWindow* events = window.Windows().eventWindow()) events->close();
 
     // A restaurant through the creation window, placed on floors 4, 5 and 6.
-    WithModal<TradeFrm>([&] { Click(Button(*building, "Command3")); }, [&](TradeFrm& creation) {
+    WithModal<CompanyCreationDialog>([&] { Click(Button(*building, "Command3")); }, [&](CompanyCreationDialog& creation) {
       ShotOf(creation, "company-creation-opened");
       Click(creation.KindBtn(1));
       Click(Button(creation, "Nexts"));
       Click(Button(creation, "Nexts"));
       ShotOf(creation, "company-creation-restaurant");
       Shot("company-creation-on-screen");
-      WhenModalOf<ChoiceFrm>([&](ChoiceFrm& placement) {
+      WhenModalOf<PlacementDialog>([&](PlacementDialog& placement) {
         QPushButton* up = Button(placement, "Command6");
         while (session.CurrentFloor < 4) Click(up);
         Click(placement.Floor()->BuilKaiType(0));
@@ -270,7 +270,7 @@ int main(int argc, char* argv[]) {
         Click(up);
         Click(placement.Floor()->BuilKaiType(0));
         ShotOf(placement, "placement-new-company-three-rooms");
-        WhenModalOf<BusinessFrm>([&](BusinessFrm& confirmation) {
+        WhenModalOf<CompanyConfirmationDialog>([&](CompanyConfirmationDialog& confirmation) {
           ShotOf(confirmation, "confirmation-restaurant");
           Click(confirmation.WaitButton());
         });
@@ -283,7 +283,7 @@ int main(int argc, char* argv[]) {
     // A building at the level's floor limit.
     const std::uint8_t floors = state.Building.FloorCount;
     state.Building.FloorCount = 20;
-    WithModal<UpKai>([&] { Click(Button(*building, "Command2")); }, [&](UpKai& construction) {
+    WithModal<ConstructionDialog>([&] { Click(Button(*building, "Command2")); }, [&](ConstructionDialog& construction) {
       ShotOf(construction, "construction-limit");
       Click(construction.Stop());
     });
@@ -303,7 +303,7 @@ int main(int argc, char* argv[]) {
     Click(floorUp);
     Click(floorDown);
     Shot("company-list-nine-or-more");
-    Companys* information = window.Windows().companyWindow();
+    CompanyInfoWindow* information = window.Windows().companyWindow();
     information->ComList()->Scrolls()->setValue(information->ComList()->Scrolls()->maximum());
     Shot("company-list-scrolled");
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "state/GameState.h"
+#include "core/state/GameState.h"
 
 namespace velmora {
 

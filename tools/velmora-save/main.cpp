@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "RecordDump.h"
-#include "state/GameSession.h"
-#include "state/NewGame.h"
-#include "state/SaveSlot.h"
+#include "core/state/GameSession.h"
+#include "core/state/NewGame.h"
+#include "storage/SaveSlot.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "SimArguments.h"
-#include "simulation/ClockTick.h"
-#include "state/GameSession.h"
-#include "state/LoadGame.h"
-#include "state/SaveSlot.h"
+#include "core/simulation/ClockTick.h"
+#include "core/state/GameSession.h"
+#include "core/save/LoadGame.h"
+#include "storage/SaveSlot.h"
 
 namespace {
 

@@ -1,0 +1,23 @@
+// Start-up: the application, the fonts, the one game and its main window.
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+
+#include "ui/common/FontSetup.h"
+#include "ui/shell/GameApplication.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/common/TileSheet.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  // The save file falls back to ~/.local/share/Velmora/ when the program's folder cannot be written.
+  QApplication::setApplicationName(QStringLiteral("Velmora"));
+  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(velmora::ApplicationIcon())));
+  InstallGameFonts();
+
+  // Seeded once: re-seeding before each draw would repeat numbers drawn within the same instant.
+  GameApplication game(velmora::RandomSource::SeedFromTimeAndEntropy());
+  MainWindow window(game.Session, game.Signals);
+  window.show();
+  return QApplication::exec();
+}

@@ -1,0 +1,68 @@
+// Planning a floor construction and starting it: the target, the cost, the duration and the window's texts.
+#include "core/building/ConstructionPlan.h"
+
+#include "core/building/ConstructionGate.h"
+#include "core/state/GameSession.h"
+#include "core/state/MoneyText.h"
+#include "core/state/Rounding.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr const char* CR = "\r";
+const char* const LimitText = "現在レベルでは\rこの階数が限度です";
+
+}  // namespace
+
+ConstructionPlan::ConstructionPlan(const GameState& state)
+    : floorCount_(state.Building.FloorCount), buildingLevel_(state.Building.BuildingLevel) {
+  FloorLimit = static_cast<std::int16_t>(buildingLevel_ * 40 - 20);
+  atLimit_ = floorCount_ >= FloorLimit;
+  if (atLimit_) return;
+  TargetFloors = static_cast<std::int16_t>(floorCount_ + 1);
+  Update();
+}
+
+void ConstructionPlan::Update() {
+  const int floorLevels = (TargetFloors - floorCount_) * buildingLevel_;
+  ConstructionCost = ClampToInt32(static_cast<std::int64_t>(floorLevels) * TargetFloors * 1000);
+  // floorLevels / 5 never ends in exactly one half, so the rounding rule does not matter here.
+  ConstructionWeeks = static_cast<std::int16_t>(RoundHalfEven(floorLevels / 5.0 + 5));
+}
+
+void ConstructionPlan::Raise() {
+  if (!CanRaise()) return;
+  ++TargetFloors;
+  Update();
+}
+
+void ConstructionPlan::Lower() {
+  if (!CanLower()) return;
+  --TargetFloors;
+  Update();
+}
+
+std::string ConstructionPlan::PlanText() const {
+  if (atLimit_) return LimitText;
+  return "現在" + std::to_string(floorCount_) + "階建てのビルを" + CR + std::to_string(TargetFloors) + "階にします";
+}
+
+std::string ConstructionPlan::CostText() const {
+  if (atLimit_) return "";
+  return "工事費：" + MoneyText(ConstructionCost) + CR + "期間：" + PeriodText(ConstructionWeeks) + "となります";
+}
+
+std::optional<std::string> StartConstruction(GameSession& session, const ConstructionPlan& plan) {
+  if (auto refusal = ConstructionRefusal(session.State)) return refusal;
+  // A plan opened before the building changed (or one at the limit) must not lower or overshoot it.
+  const BuildingState& building = session.State.Building;
+  if (!plan.CanStart() || plan.TargetFloors <= building.FloorCount || plan.TargetFloors > MaxFloor)
+    return std::string(LimitText);
+  ScheduleEvent(session.State, 0, 0, plan.ConstructionWeeks, static_cast<std::uint8_t>(plan.TargetFloors), true);
+  session.State.Building.UnderConstruction = FlagTrue;
+  session.Shop.PayMoney(plan.ConstructionCost);
+  return std::nullopt;
+}
+
+}  // namespace velmora

@@ -1,0 +1,56 @@
+// Planning a floor construction and starting it: the target, the cost, the duration and the window's texts.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/state/GameState.h"
+
+namespace velmora {
+
+class GameSession;
+
+// The plan the construction window shows, opened from the building as it stands. Every text and every
+// button state is a member function, so the window only shows them.
+class ConstructionPlan {
+ public:
+  explicit ConstructionPlan(const GameState& state);
+
+  // The plan's figures (all zero when the building is already at its floor limit).
+  std::int16_t FloorLimit = 0;  // the highest floor count allowed at the building level
+  std::int16_t TargetFloors = 0;
+  Money ConstructionCost = 0;
+  std::int16_t ConstructionWeeks = 0;
+
+  // The building already has as many floors as its level allows: nothing can be planned.
+  bool AtLimit() const { return atLimit_; }
+
+  // "階を上げる", "階を下げる" and "工事を行う".
+  bool CanRaise() const { return !atLimit_ && TargetFloors < FloorLimit; }
+  bool CanLower() const { return !atLimit_ && TargetFloors > floorCount_ + 1; }
+  bool CanStart() const { return !atLimit_; }
+
+  // The upper label: the plan, or at the limit the explanation of the limit.
+  std::string PlanText() const;
+  // The lower label: the cost and the duration; empty at the limit.
+  std::string CostText() const;
+
+  // One floor more or less; a step the buttons would not allow does nothing.
+  void Raise();
+  void Lower();
+
+ private:
+  void Update();
+
+  std::uint8_t floorCount_ = 0;
+  std::uint8_t buildingLevel_ = 0;
+  bool atLimit_ = false;
+};
+
+// "工事を行う": schedules the completion the plan's weeks after today, marks the building as under
+// construction and pays the cost (the funds may go negative). Returns the refusal instead when work is
+// already under way (ConstructionRefusal) or the plan has nothing to build.
+std::optional<std::string> StartConstruction(GameSession& session, const ConstructionPlan& plan);
+
+}  // namespace velmora

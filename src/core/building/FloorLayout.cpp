@@ -1,0 +1,94 @@
+// Where the rooms of a floor sit on the 300 × 300 drawing, which room a label covers, and the floor texts.
+#include "core/building/FloorLayout.h"
+
+namespace velmora {
+
+int RoomsOnFloor(int level) {
+  if (level < 1 || level > MaxBuildingLevel) return 0;
+  return level * level;
+}
+
+RoomPlace RoomPlaceOf(int level, int slot) {
+  const int size = 250 - 50 * level;
+  if (level == 1) return {50, 50, size};
+  RoomPlace place{size * slot, 0, size};
+  while (place.X >= FloorAreaSize) {
+    place.X -= FloorAreaSize;
+    place.Y += size;
+  }
+  return place;
+}
+
+bool IsTenantFloorView(std::int16_t floor) { return floor != GroundFloor && floor != RooftopFloor; }
+
+std::int16_t SlotOfLabel(std::int16_t floor, int level, std::int16_t label) {
+  if (!IsTenantFloorView(floor) || label < 0 || label >= RoomLabelCount) return 0;
+  const int row = label / RoomLabelsPerRow;
+  const int column = label % RoomLabelsPerRow;
+  switch (level) {
+    case 2:
+      return static_cast<std::int16_t>((row / 3) * 2 + column / 3);
+    case 3:
+      return static_cast<std::int16_t>((row / 2) * 3 + column / 2);
+    default:
+      return 0;
+  }
+}
+
+std::array<std::string, RoomLabelCount> RoomNumberCaptions(std::int16_t floor, int level) {
+  std::array<std::string, RoomLabelCount> captions{};
+  captions[0] = " 1";
+  if (!IsTenantFloorView(floor) || level < 2) return captions;
+  for (int slot = 1; slot < RoomsOnFloor(level); ++slot) {
+    const RoomPlace place = RoomPlaceOf(level, slot);
+    const int label = (place.Y / RoomLabelSize) * RoomLabelsPerRow + place.X / RoomLabelSize;
+    captions[static_cast<std::size_t>(label)] = " " + std::to_string(slot + 1);
+  }
+  return captions;
+}
+
+RoomCell CellAt(const GameState& state, int floor, int slot) {
+  if (floor < 0 || floor > MaxFloor || slot < 0 || slot >= SlotCount) return {};
+  return state.RoomGrid[static_cast<std::size_t>(floor)][static_cast<std::size_t>(slot)];
+}
+
+int TileColumnOfRoom(const GameState& state, std::int16_t floor, int slot) {
+  if (floor == GroundFloor) return KindLobby;
+  if (floor == RooftopFloor) return RooftopTileColumn;
+  const std::uint8_t kind = CellAt(state, floor, slot).Kind;
+  return kind <= KindOffice ? kind : KindNone;
+}
+
+std::string FloorText(std::int16_t floor) {
+  if (floor == RooftopFloor) return "屋上です";
+  std::string number = std::to_string(floor);
+  if (floor >= 0 && floor < 10) number.insert(0, "0");
+  return number + "階です";
+}
+
+std::int16_t BuildingFloorAbove(std::int16_t floor, int floorCount) {
+  if (floor < floorCount) return static_cast<std::int16_t>(floor + 1);
+  if (floor == floorCount) return RooftopFloor;
+  return floor;
+}
+
+std::int16_t BuildingFloorBelow(std::int16_t floor, int floorCount) {
+  if (floor == RooftopFloor) return static_cast<std::int16_t>(floorCount);
+  if (floor > GroundFloor) return static_cast<std::int16_t>(floor - 1);
+  return floor;
+}
+
+std::int16_t PlacementStartFloor(std::int16_t floor, int floorCount) {
+  if (floor >= FirstTenantFloor && floor <= floorCount && floor <= MaxFloor) return floor;
+  return FirstTenantFloor;
+}
+
+std::int16_t PlacementFloorAbove(std::int16_t floor, int floorCount) {
+  return floor < floorCount ? static_cast<std::int16_t>(floor + 1) : floor;
+}
+
+std::int16_t PlacementFloorBelow(std::int16_t floor) {
+  return floor > FirstTenantFloor ? static_cast<std::int16_t>(floor - 1) : floor;
+}
+
+}  // namespace velmora

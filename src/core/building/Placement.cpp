@@ -1,0 +1,131 @@
+// Choosing the rooms of the company being placed: marking rooms, the advice, completing and cancelling.
+#include "core/building/Placement.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "core/building/FloorLayout.h"
+#include "core/state/CatalogNames.h"
+#include "core/state/GameSession.h"
+#include "core/state/MoneyText.h"
+#include "core/state/Rounding.h"
+
+namespace velmora {
+
+namespace {
+
+bool IsPlacementFloor(const GameSession& session, int floor) {
+  return floor >= FirstTenantFloor && floor <= session.State.Building.FloorCount && floor <= MaxFloor;
+}
+
+std::uint8_t& MarkAt(GameSession& session, int floor, int slot) {
+  return session.RoomSelection[static_cast<std::size_t>(floor)][static_cast<std::size_t>(slot)];
+}
+
+}  // namespace
+
+RoomAdvice StartPlacement(GameSession& session) {
+  session.CurrentFloor = PlacementStartFloor(session.CurrentFloor, session.State.Building.FloorCount);
+  return ShowRoomAdvice(session);
+}
+
+std::optional<std::string> ToggleRoom(GameSession& session, std::int16_t slot) {
+  Company* company = session.CurrentPlayerCompany();
+  const int floor = session.CurrentFloor;
+  if (company == nullptr || !IsPlacementFloor(session, floor) || slot < 0 || slot >= SlotCount) return std::nullopt;
+  if (CellAt(session.State, floor, slot).Kind != KindNone) return std::string(RoomTakenMessage);
+  std::uint8_t& mark = MarkAt(session, floor, slot);
+  if (mark == 1) {
+    mark = 0;
+    if (company->Rooms > 0) --company->Rooms;
+  } else {
+    // Rooms is 8-bit and the room lists hold 255 rooms: a 256th cannot be stored.
+    if (company->Rooms >= MaxRoomsPerCompany) return std::string(RoomLimitMessage);
+    mark = 1;
+    ++company->Rooms;
+  }
+  ShowRoomAdvice(session);
+  return std::nullopt;
+}
+
+RoomAdvice ShowRoomAdvice(GameSession& session) {
+  Company* company = session.CurrentPlayerCompany();
+  if (company == nullptr) return {};
+  const int rooms = company->Rooms;
+  const int least = company->MinRooms;
+  const int most = 2 * least;
+  RoomAdvice advice;
+  if (rooms < least) {
+    advice = {"営業するにはあと" + std::to_string(least - rooms) + "部屋必要です", false};
+  } else if (rooms < most) {
+    advice = {"あと" + std::to_string(most - rooms) + "部屋まで設置が可能です", true};
+  } else if (rooms == most) {
+    advice = {"もう部屋を増やせません", true};
+  } else {
+    advice = {"営業するには" + std::to_string(rooms - most) + "部屋多いです", false};
+  }
+  company->Status = advice.CanComplete ? StatusClosed : StatusCannotOperate;
+  return advice;
+}
+
+std::optional<std::string> SelectAllRooms(GameSession& session) {
+  const int floor = session.CurrentFloor;
+  if (!IsPlacementFloor(session, floor)) return std::nullopt;
+  const int rooms = RoomsOnFloor(session.State.Building.BuildingLevel);
+  for (int slot = 0; slot < rooms; ++slot) {
+    if (MarkAt(session, floor, slot) != 0 || CellAt(session.State, floor, slot).Kind != KindNone) continue;
+    if (auto refusal = ToggleRoom(session, static_cast<std::int16_t>(slot))) return refusal;
+  }
+  return std::nullopt;
+}
+
+void ClearFloorSelection(GameSession& session) {
+  const int floor = session.CurrentFloor;
+  if (!IsPlacementFloor(session, floor)) return;
+  for (int slot = 0; slot < SlotCount; ++slot) {
+    if (MarkAt(session, floor, slot) == 1) ToggleRoom(session, static_cast<std::int16_t>(slot));
+  }
+}
+
+PlacementSummary CommitPlacement(GameSession& session) {
+  Company* company = session.CurrentPlayerCompany();
+  PlacementSummary summary;
+  int found = 0;
+  for (int floor = FirstTenantFloor; floor <= MaxFloor; ++floor) {
+    for (int slot = 0; slot < SlotCount; ++slot) {
+      std::uint8_t& mark = MarkAt(session, floor, slot);
+      if (mark == 1 && company != nullptr && found < MaxRoomsPerCompany) {
+        company->RoomFloors[static_cast<std::size_t>(found)] = static_cast<std::uint8_t>(floor);
+        company->RoomSlots[static_cast<std::size_t>(found)] = static_cast<std::uint8_t>(slot);
+        ++found;
+      }
+      mark = 0;
+    }
+  }
+  if (company == nullptr) return summary;
+
+  // The count and the marks always agree when every mark went through ToggleRoom. If they ever do not,
+  // the company keeps the rooms actually listed, so no stale list entry is later written into the building.
+  summary.CountMismatch = found != company->Rooms;
+  company->Rooms = static_cast<std::uint8_t>(found);
+
+  const std::int64_t monthly = static_cast<std::int64_t>(company->Rooms) * company->RoomCost;
+  summary.OpeningCost = MoneyText(ClampToInt32(monthly * 12));
+  summary.TypeText = TypeName(company->Genre, company->Kind);
+  summary.MonthlyUpkeep = MoneyText(ClampToInt32(monthly));
+  summary.RoomCount = std::to_string(found);
+  summary.StatusText = StatusName(company->Status);
+  summary.CanOpen = company->Status != StatusCannotOperate;
+
+  // Level × entry ÷ 2 + 5, halves to even: level 1 in entry 3 gives 6.5, stored as 6.
+  const double expectation = company->Level * static_cast<double>(session.CurrentCompany) / 2.0 + 5.0;
+  company->Expectation = static_cast<std::uint8_t>(std::clamp(RoundHalfEven(expectation), 0, 255));
+  return summary;
+}
+
+void CancelPlacement(GameSession& session) {
+  if (Company* company = session.CurrentPlayerCompany()) *company = Company{};
+  for (auto& floor : session.RoomSelection) floor.fill(0);
+}
+
+}  // namespace velmora

@@ -1,0 +1,47 @@
+// The last step of founding a company: its proposed name, and placing it closed ("待機") or open ("営業").
+#include "core/companies/CompanyConfirmation.h"
+
+#include <cstdint>
+
+#include "core/state/CatalogNames.h"
+#include "core/state/GameSession.h"
+#include "core/state/Rounding.h"
+
+namespace velmora {
+
+std::string ProposedCompanyName(const GameSession& session) {
+  const int index = session.CurrentCompany;
+  std::uint8_t kind = KindNone;
+  if (index >= 0 && index < CompanyEntries) kind = session.State.Building.Companies[static_cast<std::size_t>(index)].Kind;
+  return KindName(kind) + " - " + std::to_string(index);
+}
+
+void PlaceCompanyClosed(GameSession& session, const std::string& name) {
+  Company* company = session.CurrentPlayerCompany();
+  if (company == nullptr) return;
+  company->Name = name;
+  for (std::size_t k = 0; k < company->Rooms; ++k) {
+    const std::size_t floor = company->RoomFloors[k];
+    const std::size_t slot = company->RoomSlots[k];
+    // The lists come from the placement, which only lists rooms of the grid; a damaged record is skipped.
+    if (floor > MaxFloor || slot >= SlotCount) continue;
+    RoomCell& cell = session.State.RoomGrid[floor][slot];
+    cell.Company = session.CurrentCompany;
+    cell.Kind = company->Kind;
+  }
+  session.Observer.CompaniesChanged();
+}
+
+void OpenCompany(GameSession& session, const std::string& name) {
+  Company* company = session.CurrentPlayerCompany();
+  if (company == nullptr) return;
+  PlaceCompanyClosed(session, name);
+  // Worked out in 64 bits: 255 rooms at a large room cost would not fit into 32.
+  const std::int64_t opening = static_cast<std::int64_t>(company->Rooms) * company->RoomCost * 12;
+  session.Shop.PayMoney(ClampToInt32(opening));
+  company->Status = StatusOpen;
+  // Working refreshes the company list itself.
+  session.Shop.Working(session.CurrentCompany, 100);
+}
+
+}  // namespace velmora

@@ -1,0 +1,62 @@
+// The company list's own state and rules: which companies the eight visible rows show and which one is selected.
+#include "core/companies/CompanyListing.h"
+
+#include <algorithm>
+
+#include "core/companies/NetResult.h"
+#include "core/state/CatalogNames.h"
+#include "core/state/MoneyText.h"
+
+namespace velmora {
+
+BuildingSummaryTexts BuildingSummary(const GameState& state) {
+  const BuildingState& b = state.Building;
+  const int level = b.BuildingLevel;
+  return {b.BuildingName, std::to_string(level), std::to_string(level * level * b.FloorCount)};
+}
+
+void CompanyListing::ListReNew(const GameState& state) {
+  const auto& companies = state.Building.Companies;
+  listed_ = 0;
+  RowCompany.fill(0);
+  for (int i = FirstPlayerCompany; i <= LastPlayerCompany; ++i) {
+    if (companies[static_cast<std::size_t>(i)].Name.empty()) continue;
+    RowCompany[static_cast<std::size_t>(listed_)] = static_cast<std::int16_t>(i);
+    ++listed_;
+  }
+
+  // A rebuild with fewer companies pulls the view back so no screen is left half empty.
+  FirstRow = static_cast<std::int16_t>(std::clamp<int>(FirstRow, 0, ScrollMaximum()));
+
+  for (int r = 0; r < VisibleRows; ++r) {
+    auto& row = rows_[static_cast<std::size_t>(r)];
+    row = ListRowTexts{};
+    const int p = FirstRow + r;
+    const bool filled = p < listed_;
+    RowFilled[static_cast<std::size_t>(r)] = filled;
+    if (!filled) continue;
+    const Company& e = companies[static_cast<std::size_t>(RowCompany[static_cast<std::size_t>(p)])];
+    row.No = std::to_string(p + 1);
+    row.Kinds = KindName(e.Kind);
+    row.Genres = GenreName(e.Genre, e.Kind);
+    row.Cnts = std::to_string(e.Rooms);
+    row.Syus = MoneyText(NetResult(e));
+  }
+
+  Clicks(SelectedRow);
+}
+
+void CompanyListing::Clicks(std::int16_t index) {
+  if (index < 0 || index >= VisibleRows) return;
+  if (!RowFilled[static_cast<std::size_t>(index)]) return;
+  TraderInd = RowCompany[static_cast<std::size_t>(FirstRow + index)];
+  SelectedRow = index;
+  RowHighlighted = true;
+}
+
+void CompanyListing::ScrollTo(std::int16_t value, const GameState& state) {
+  FirstRow = value;
+  ListReNew(state);
+}
+
+}  // namespace velmora

@@ -1,0 +1,69 @@
+// The type of a company about to be founded: kind, genre and level as the creation window steps through them.
+#include "core/companies/CompanyTypeChoice.h"
+
+#include "core/state/CatalogNames.h"
+#include "core/state/GameSession.h"
+
+namespace velmora {
+
+std::int16_t GenreCountOf(std::uint8_t kindChoice) {
+  switch (kindChoice) {
+    case ChoiceRestaurant:
+    case ChoiceHotel:
+      return 4;
+    case ChoiceOffice:
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+void CompanyTypeChoice::ChooseKind(std::uint8_t kindChoice) {
+  if (GenreCountOf(kindChoice) == 0) return;
+  TradeGenre = 1;
+  TradeKind = kindChoice;
+  TradeGenreCount = GenreCountOf(kindChoice);
+}
+
+bool CompanyTypeChoice::LevelUp(std::uint8_t buildingLevel) {
+  if (!KindChosen() || TradeLevel >= buildingLevel) return false;
+  ++TradeLevel;
+  return true;
+}
+
+bool CompanyTypeChoice::LevelDown() {
+  if (!KindChosen() || TradeLevel <= 1) return false;
+  --TradeLevel;
+  return true;
+}
+
+bool CompanyTypeChoice::GenreBack() {
+  if (TradeGenre <= 1) return false;
+  --TradeGenre;
+  return true;
+}
+
+bool CompanyTypeChoice::GenreNext() {
+  if (TradeGenre >= TradeGenreCount) return false;
+  ++TradeGenre;
+  return true;
+}
+
+std::string CompanyTypeChoice::Title() const {
+  const auto kind = static_cast<std::uint8_t>(TradeKind + 1);
+  return " Lv." + std::to_string(TradeLevel) + " " + GenreName(TradeGenre, kind) + KindName(kind);
+}
+
+std::optional<std::string> FoundCompanyRefusal(const GameSession& session, const CompanyTypeChoice& choice) {
+  if (!choice.KindChosen()) return std::string("業種を選んでください");
+  return session.Shop.BuyRefusal();
+}
+
+std::optional<std::string> FoundCompany(GameSession& session, const CompanyTypeChoice& choice) {
+  if (auto refusal = FoundCompanyRefusal(session, choice)) return refusal;
+  // Priced again here so the stored company is always the type on screen, whatever was priced last.
+  session.Shop.BuyTrade(choice.TradeLevel, choice.TradeGenre, choice.TradeKind);
+  return session.Shop.Buy();
+}
+
+}  // namespace velmora

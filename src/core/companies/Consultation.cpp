@@ -1,0 +1,50 @@
+// The paid consultation of a room's company, which may raise the company's expectation (期待度).
+#include "core/companies/Consultation.h"
+
+#include <algorithm>
+
+#include "core/state/GameSession.h"
+#include "core/state/MoneyText.h"
+#include "core/state/RandomSource.h"
+#include "core/state/Rounding.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int MaxExpectation = 100;
+
+}  // namespace
+
+Money ConsultationCost(const Company& company) {
+  return ClampToInt32(static_cast<std::int64_t>(100) * company.Rooms);
+}
+
+std::string ConsultationQuestion(Money cost) { return "費用" + MoneyText(cost) + "かかりますが良いですか？"; }
+
+std::optional<std::string> ConsultationRefusal(std::int16_t floor, std::int16_t company) {
+  if (floor == RooftopFloor) return std::string("屋上には相談できる会社がありません");
+  if (company <= NoCompany || company >= CompanyEntries) return std::string("空き部屋には相談できる会社がありません");
+  return std::nullopt;
+}
+
+std::optional<std::string> Consult(GameSession& session, std::int16_t floor, std::int16_t company) {
+  if (auto refusal = ConsultationRefusal(floor, company)) return refusal;
+  Company& e = session.State.Building.Companies[static_cast<std::size_t>(company)];
+
+  session.Shop.PayMoney(ConsultationCost(e));
+
+  // Too few rooms for the company's size: the advice cannot help, however lucky the draw.
+  const bool enoughRooms = !(e.MinRooms * 1.5 > e.Rooms);
+  if (enoughRooms && Chance(session.Random, 500)) {
+    session.Observer.EventMessage("成功！期待度アップ！");
+    const int gain = RandomBetween(session.Random, 20, 1);
+    e.Expectation = static_cast<std::uint8_t>(std::min(e.Expectation + gain, MaxExpectation));
+    session.Observer.CompaniesChanged();
+  } else {
+    session.Observer.EventMessage("失敗！期待度上がらず…");
+  }
+  return std::nullopt;
+}
+
+}  // namespace velmora

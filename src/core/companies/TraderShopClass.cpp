@@ -1,0 +1,141 @@
+// The tenant-business object: prices and stores new companies, moves the funds, rolls monthly profits.
+#include "core/companies/TraderShopClass.h"
+
+#include <algorithm>
+
+#include "core/state/GameSession.h"
+#include "core/state/MoneyText.h"
+#include "core/state/Rounding.h"
+
+namespace velmora {
+
+namespace {
+
+struct TypeFactors {
+  int factor = 0;
+  int extraRooms = 0;
+};
+
+TypeFactors FactorsOf(std::uint8_t kind, std::uint8_t genre) {
+  if (kind == 1) {
+    if (genre >= 1 && genre <= 3) return {55, 1};
+    if (genre == 4) return {100, 8};
+  }
+  if (kind == 2) {
+    if (genre == 1) return {30, 5};
+    if (genre == 2 || genre == 3) return {50, 5};
+    if (genre == 4) return {100, 20};
+  }
+  return {};
+}
+
+int PowerOfThree(int exponent) {
+  int result = 1;
+  for (int i = 0; i < exponent; ++i) result *= 3;
+  return result;
+}
+
+}  // namespace
+
+std::string TraderShopClass::BuyTrade(std::uint8_t level, std::uint8_t number, std::uint8_t kind) {
+  const TypeFactors f = FactorsOf(kind, number);
+  const double L = level;
+  Money roomCost = 0;
+  double minRooms = 0;
+  switch (kind) {
+    case 1:  // restaurant
+      roomCost = RoundHalfEven((L - 0.8) * f.factor * 2);
+      minRooms = 2 * L + f.extraRooms;
+      break;
+    case 2:  // hotel
+      roomCost = RoundHalfEven((L - 0.5) * f.factor * 2);
+      minRooms = 5 * L + f.extraRooms;
+      break;
+    case 3:  // office: the genre plays no part
+      roomCost = PowerOfThree(level) * 20;
+      minRooms = level >= 1 ? PowerOfThree(level - 1) * 3 - 2 : 0;
+      break;
+    default:
+      break;
+  }
+  // Minimum rooms is an 8-bit value; no reachable type comes near its ends.
+  const auto min = static_cast<std::uint8_t>(std::clamp(RoundHalfEven(minRooms), 0, 255));
+
+  prepared_.MinRooms = min;
+  prepared_.Kind = static_cast<std::uint8_t>(kind + 1);
+  prepared_.Genre = number;
+  prepared_.Level = level;
+  prepared_.RoomCost = roomCost;
+
+  const auto lowestCost = static_cast<std::int64_t>(min) * roomCost * 12;
+  return "最低部屋数: " + std::to_string(min) + "ヶ所" + "\r" + "最低費用: " + MoneyText(ClampToInt32(lowestCost));
+}
+
+std::optional<std::string> TraderShopClass::BuyRefusal() const {
+  const auto& companies = session_.State.Building.Companies;
+  for (int i = FirstPlayerCompany; i <= LastPlayerCompany; ++i)
+    if (companies[static_cast<std::size_t>(i)].Kind == KindNone) return std::nullopt;
+  return std::string("これ以上会社を作ることはできません（最大25社）");
+}
+
+std::optional<std::string> TraderShopClass::Buy() {
+  auto& companies = session_.State.Building.Companies;
+  for (int i = FirstPlayerCompany; i <= LastPlayerCompany; ++i) {
+    auto& entry = companies[static_cast<std::size_t>(i)];
+    if (entry.Kind != KindNone) continue;
+    session_.CurrentCompany = static_cast<std::int16_t>(i);
+    entry = prepared_;
+    return std::nullopt;
+  }
+  return BuyRefusal();  // every entry is taken
+}
+
+void TraderShopClass::PayMoney(Money value) {
+  Money& funds = session_.State.Building.Funds;
+  funds = SaturatingAdd(funds, -static_cast<std::int64_t>(value));
+  session_.Observer.FundsChanged();
+}
+
+void TraderShopClass::GetMoney(Money value) {
+  Money& funds = session_.State.Building.Funds;
+  funds = SaturatingAdd(funds, value);
+  session_.Observer.FundsChanged();
+}
+
+void TraderShopClass::Working(std::int16_t index, Money profits) {
+  auto& companies = session_.State.Building.Companies;
+  int first = index;
+  int last = index;
+  if (index == 0) {
+    first = FirstPlayerCompany;
+    last = LastPlayerCompany;
+  }
+  if (first < 0 || last >= CompanyEntries) return;
+
+  for (int i = first; i <= last; ++i) {
+    Company& c = companies[static_cast<std::size_t>(i)];
+    if (c.Name.empty()) continue;
+    // The cap and the bonus sit inside the room loop: an open company gets the bonus once per room,
+    // and any other company passes through them once.
+    const double cap = static_cast<double>(c.Rooms) * c.RoomCost * 1.5;
+    auto capAndBonus = [&] {
+      if (cap < c.Profit) c.Profit = RoundHalfEven(cap);
+      c.Profit = SaturatingAdd(c.Profit, profits);
+    };
+    c.Profit = 0;
+    if (c.Status == StatusOpen) {
+      for (int j = 1; j <= c.Rooms; ++j) {
+        const float x = static_cast<float>(c.Expectation * 0.2);  // held in single precision
+        const std::int32_t h = RandomBetween(session_.Random, 50, 1);
+        const double income = c.Rooms * static_cast<double>(x) + c.RoomCost - (c.MinRooms * h) * 0.1;
+        c.Profit = SaturatingAdd(c.Profit, RoundHalfEven(income));
+        capAndBonus();
+      }
+    } else {
+      capAndBonus();
+    }
+  }
+  session_.Observer.CompaniesChanged();
+}
+
+}  // namespace velmora

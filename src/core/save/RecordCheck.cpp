@@ -1,0 +1,99 @@
+// The rules every game record keeps, checked before a loaded record replaces the running game.
+#include "core/save/RecordCheck.h"
+
+#include <cstddef>
+
+namespace velmora {
+
+namespace {
+
+std::string Numbered(const char* what, int number, const char* rest) {
+  return std::string(what) + std::to_string(number) + rest;
+}
+
+std::optional<std::string> BuildingBreach(const BuildingState& building) {
+  if (building.BuildingLevel > MaxBuildingLevel) return std::string("ビルのレベルが3を超えています");
+  if (building.FloorCount > MaxFloor) return std::string("ビルの階数が100を超えています");
+  if (building.UnderConstruction != FlagTrue && building.UnderConstruction != FlagFalse)
+    return std::string("工事中の印が正しくありません");
+  const GameDate& today = building.Today;
+  // A date is all zero before any game, a week of the calendar during one, or year 101, month 1, week 1
+  // where the calendar stops once the last December has been settled. Any other date would leave the
+  // clock standing still without a word.
+  const bool beforeAnyGame = today == GameDate{};
+  const bool inCalendar = today.Year >= 1 && today.Year <= MaxYear && today.Month >= 1 &&
+                          today.Month <= MonthsPerYear && today.Week >= 1 && today.Week <= WeeksPerMonth;
+  const bool pastLastYear = today == GameDate{MaxYear + 1, 1, 1};
+  if (!beforeAnyGame && !inCalendar && !pastLastYear) return std::string("日付が正しくありません");
+  for (int index = 0; index < CompanyEntries; ++index) {
+    const Company& company = building.Companies[static_cast<std::size_t>(index)];
+    if (company.Kind > KindOffice) return Numbered("会社", index, "の種類が正しくありません");
+    if (company.Level > MaxBuildingLevel) return Numbered("会社", index, "のレベルが3を超えています");
+    if (company.Status > StatusLobbyOpen) return Numbered("会社", index, "の状態が正しくありません");
+    if (company.Expectation > 100) return Numbered("会社", index, "の期待度が100を超えています");
+  }
+  return std::nullopt;
+}
+
+const RoomCell& CellAt(const GameState& state, int floor, int slot) {
+  return state.RoomGrid[static_cast<std::size_t>(floor)][static_cast<std::size_t>(slot)];
+}
+
+// The lobby's list keeps floor 0, slot 0 while its cell is the ground floor's slot 0.
+bool IsLobbyListing(int index, int floor, int slot) { return index == LobbyCompany && floor == 0 && slot == 0; }
+
+std::optional<std::string> RoomListBreach(const GameState& state) {
+  for (int index = 0; index < CompanyEntries; ++index) {
+    const Company& company = state.Building.Companies[static_cast<std::size_t>(index)];
+    for (std::size_t k = 0; k < company.Rooms; ++k) {
+      int floor = company.RoomFloors[k];
+      int slot = company.RoomSlots[k];
+      if (IsLobbyListing(index, floor, slot)) {
+        floor = GroundFloor;
+        slot = 0;
+      }
+      if (floor < GroundFloor || floor > MaxFloor) return Numbered("会社", index, "の部屋の階が1から100の外です");
+      if (slot >= SlotCount) return Numbered("会社", index, "の部屋の位置が0から8の外です");
+      const RoomCell& cell = CellAt(state, floor, slot);
+      if (cell.Company != index || cell.Kind != company.Kind)
+        return Numbered("会社", index, "の部屋に別の会社が入っています");
+    }
+  }
+  return std::nullopt;
+}
+
+bool CompanyListsRoom(const Company& company, int index, int floor, int slot) {
+  for (std::size_t k = 0; k < company.Rooms; ++k) {
+    const int listedFloor = company.RoomFloors[k];
+    const int listedSlot = company.RoomSlots[k];
+    if (listedFloor == floor && listedSlot == slot) return true;
+    if (floor == GroundFloor && slot == 0 && IsLobbyListing(index, listedFloor, listedSlot)) return true;
+  }
+  return false;
+}
+
+std::optional<std::string> RoomGridBreach(const GameState& state) {
+  for (int floor = 0; floor <= MaxFloor; ++floor) {
+    for (int slot = 0; slot < SlotCount; ++slot) {
+      const RoomCell& cell = CellAt(state, floor, slot);
+      if (cell.Kind == KindNone && cell.Company == NoCompany) continue;
+      const std::string where = std::to_string(floor) + "階の部屋" + std::to_string(slot);
+      if (cell.Company < FirstPlayerCompany || cell.Company > LobbyCompany)
+        return where + "の会社番号が正しくありません";
+      if (cell.Kind == KindNone || cell.Kind > KindOffice) return where + "の種類が正しくありません";
+      const Company& company = state.Building.Companies[static_cast<std::size_t>(cell.Company)];
+      if (!CompanyListsRoom(company, cell.Company, floor, slot)) return where + "が会社の部屋一覧にありません";
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> FindInvariantBreach(const GameState& state) {
+  if (auto breach = BuildingBreach(state.Building)) return breach;
+  if (auto breach = RoomListBreach(state)) return breach;
+  return RoomGridBreach(state);
+}
+
+}  // namespace velmora

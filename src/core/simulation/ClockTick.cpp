@@ -1,0 +1,62 @@
+// The weekly clock tick: one week of play, with the month-end settlement, the profit re-roll and the week's event.
+#include "core/simulation/ClockTick.h"
+
+#include "core/simulation/RandomEvents.h"
+#include "core/state/GameSession.h"
+
+namespace velmora {
+
+namespace {
+
+bool InCalendar(const GameDate& date) {
+  return date.Year >= 1 && date.Year <= MaxYear && date.Month >= 1 && date.Month <= MonthsPerYear &&
+         date.Week >= 1 && date.Week <= WeeksPerMonth;
+}
+
+std::uint8_t CalendarCode(const GameState& state, const GameDate& date) {
+  return state.EventCalendar[static_cast<std::size_t>(date.Year)][static_cast<std::size_t>(date.Month)]
+                            [static_cast<std::size_t>(date.Week)];
+}
+
+}  // namespace
+
+bool GameHasEnded(const GameState& state) {
+  const GameDate& today = state.Building.Today;
+  return today.Year > MaxYear || today.Week > WeeksPerMonth;
+}
+
+void ClockTick(GameSession& session) { ClockTickSettling(session); }
+
+std::optional<MonthSettlement> ClockTickSettling(GameSession& session) {
+  GameState& state = session.State;
+  GameDate& today = state.Building.Today;
+  // A finished game stays finished (a saved one is never settled twice), and a date outside the
+  // calendar could only come from a damaged record.
+  if (GameHasEnded(state) || !InCalendar(today)) return std::nullopt;
+
+  std::optional<MonthSettlement> settled;
+  today.Week = static_cast<std::int16_t>(today.Week + 1);
+  if (today.Week == WeeksPerMonth + 1) {
+    // The settlement sees the month that has just ended, and week 5.
+    settled = SettleMonth(session);
+    if (settled->Lost) return settled;  // the tick stops at the month end: GameHasEnded from now on
+    today.Week = 1;
+    today.Month = static_cast<std::int16_t>(today.Month + 1);
+    session.Shop.Working(0, 0);
+    session.Observer.CompaniesChanged();
+  }
+  if (today.Month > MonthsPerYear) {
+    today.Month = 1;
+    today.Year = static_cast<std::int16_t>(today.Year + 1);
+  }
+  if (today.Year > MaxYear) {
+    // December of year 100 is settled; there is no year 101 to play.
+    session.Observer.GameOver(GameEnd::CalendarFinished);
+  } else {
+    ApplyEvent(session, CalendarCode(state, today));
+  }
+  session.Observer.DateChanged();
+  return settled;
+}
+
+}  // namespace velmora

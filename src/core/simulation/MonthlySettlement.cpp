@@ -1,0 +1,75 @@
+// The month-end settlement: the month's business, the upkeep, the reports and the fiscal-year end.
+#include "core/simulation/MonthlySettlement.h"
+
+#include <string>
+
+#include "core/state/GameSession.h"
+#include "core/state/MoneyText.h"
+#include "core/state/Rounding.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr const char* CR = "\r";
+constexpr int FiscalYearEndMonth = 3;
+
+// Every entry 1..26 counts, whatever its kind or status: free entries add nothing, the lobby adds its
+// fixed profit and a closed company with rooms adds minus its room charge. Summed in 64 bits.
+Money BusinessResult(const BuildingState& building) {
+  std::int64_t sum = 0;
+  for (int i = FirstPlayerCompany; i <= LobbyCompany; ++i) {
+    const Company& c = building.Companies[static_cast<std::size_t>(i)];
+    sum += static_cast<std::int64_t>(c.Profit) - static_cast<std::int64_t>(c.Rooms) * c.RoomCost;
+  }
+  return ClampToInt32(sum);
+}
+
+std::string SignedDifference(bool plus, Money difference) { return (plus ? "+" : "") + MoneyText(difference); }
+
+}  // namespace
+
+MonthSettlement SettleMonth(GameSession& session) {
+  BuildingState& building = session.State.Building;
+  LedgerState& ledger = building.Ledger;
+  const int m = building.Today.Month;
+
+  MonthSettlement result;
+  result.Year = building.Today.Year;
+  result.Month = building.Today.Month;
+  result.Business = BusinessResult(building);
+  result.Upkeep = ClampToInt32(static_cast<std::int64_t>(building.FloorCount) * 50 * building.BuildingLevel);
+  result.Net = ClampToInt32(static_cast<std::int64_t>(result.Business) - result.Upkeep);
+
+  const Money previous = ledger.MonthResults[static_cast<std::size_t>(m == 1 ? MonthsPerYear : m - 1)];
+  const Money monthChange = ClampToInt32(static_cast<std::int64_t>(result.Net) - previous);
+  ledger.MonthReport = std::string("先月の業績") + CR + CR + "  利益  " + CR + MoneyText(result.Business) + CR +
+                       " 維持費 " + CR + MoneyText(result.Upkeep) + CR + "  支出  " + CR + MoneyText(result.Net) +
+                       CR + CR + "先月比" + CR + SignedDifference(result.Net > previous, monthChange) + CR;
+
+  session.Shop.GetMoney(result.Business);
+  session.Shop.PayMoney(result.Upkeep);
+  ledger.MonthResults[static_cast<std::size_t>(m)] = result.Net;
+
+  const Money funds = building.Funds;
+  const Money yearChange = ClampToInt32(static_cast<std::int64_t>(funds) - ledger.LastYearFunds);
+  const Money annualUpkeep =
+      ClampToInt32(static_cast<std::int64_t>(building.FloorCount) * 1000 * building.BuildingLevel);
+  ledger.YearReport = ledger.MonthReport + CR + CR + "今年の業績" + CR + CR + " 年間支出 " + CR +
+                      SignedDifference(funds > ledger.LastYearFunds, yearChange) + CR + " 昨年資産 " + CR +
+                      MoneyText(ledger.LastYearFunds) + CR + " 現在資産 " + CR + MoneyText(funds) + CR +
+                      " 推定年間維持費 " + MoneyText(annualUpkeep);
+  session.Observer.ReportChanged(ledger.YearReport);
+
+  // The fiscal year ends with March: the report above still shows the funds before the annual upkeep.
+  if (m == FiscalYearEndMonth) {
+    session.Shop.PayMoney(annualUpkeep);
+    ledger.LastYearFunds = building.Funds;
+    result.Lost = building.Funds < 0;
+  }
+  result.FundsAfter = building.Funds;
+  if (result.Lost) session.Observer.GameOver(GameEnd::FundsNegative);
+  return result;
+}
+
+}  // namespace velmora

@@ -1,0 +1,59 @@
+// What the code of the week's calendar entry does: the five random events and the end of a construction.
+#include "core/simulation/RandomEvents.h"
+
+#include <string>
+
+#include "core/state/GameSession.h"
+#include "core/state/Rounding.h"
+
+namespace velmora {
+
+namespace {
+
+// The earthquake, the fire and the bank failure set the funds outright rather than paying an amount.
+void SetFunds(GameSession& session, Money funds) {
+  session.State.Building.Funds = funds;
+  session.Observer.FundsChanged();
+}
+
+}  // namespace
+
+void ApplyEvent(GameSession& session, std::uint8_t code) {
+  BuildingState& building = session.State.Building;
+  switch (code) {
+    case EventEarthquake:
+      // Halves go to the even neighbour: 7 leaves 4, 5 leaves 2, -5 leaves -2.
+      SetFunds(session, RoundHalfEven(building.Funds / 2.0));
+      session.Observer.EventMessage("地震です！資金が半分になってしまいました…");
+      return;
+    case EventFire: {
+      const std::int32_t burnt = RandomBetween(session.Random, 80, 10);
+      SetFunds(session, RoundHalfEven(static_cast<double>(building.Funds) * (100 - burnt) / 100.0));
+      session.Observer.EventMessage("火事です！この火事により" + std::to_string(burnt) + "％が燃えてしまいました…");
+      return;
+    }
+    case EventBankFailure:
+      SetFunds(session, 1000);
+      session.Observer.EventMessage("銀行の倒産です。資金が1000万円になってしまいました…");
+      return;
+    case EventTradingLoss:
+      session.Shop.PayMoney(10000);
+      session.Observer.EventMessage("社員が株式売買のミスをして損失1億円…");
+      return;
+    case EventMotivationBoost:
+      session.Shop.Working(0, 1000);
+      session.Observer.EventMessage("社員がやる気満々で仕事がはかどり利益アップ！");
+      return;
+    default:
+      break;
+  }
+  if (code >= EventFirstCompletion && code <= EventLastCompletion) {
+    building.FloorCount = code;
+    session.Observer.EventMessage("ビルが" + std::to_string(code) + "階建てになりました");
+    building.UnderConstruction = FlagFalse;
+    // The floor count is part of the building summary beside the company list.
+    session.Observer.CompaniesChanged();
+  }
+}
+
+}  // namespace velmora

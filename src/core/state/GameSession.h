@@ -1,0 +1,45 @@
+// Everything the core works on for one running program: the record, the generator, the listener,
+// the tenant-business object and the values that live beside the record without being saved.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "core/state/GameObserver.h"
+#include "core/state/GameState.h"
+#include "core/state/RandomSource.h"
+#include "core/companies/TraderShopClass.h"
+
+namespace velmora {
+
+// The placement marks: floors 0..150 by slots 0..8, 1 = selected for the company being placed.
+using RoomSelectionTable = std::array<std::array<std::uint8_t, SlotCount>, RooftopFloor + 1>;
+
+// The application owns the record, the generator and the listener; the session only refers to them.
+class GameSession {
+ public:
+  GameSession(GameState& state, RandomSource& random, GameObserver& observer)
+      : State(state), Random(random), Observer(observer), Shop(*this) {}
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  GameState& State;
+  RandomSource& Random;
+  GameObserver& Observer;
+
+  // The player's company that CurrentCompany names (entries 1..25), or nothing when it names none: the company
+  // being placed and confirmed.
+  Company* CurrentPlayerCompany() {
+    if (CurrentCompany < FirstPlayerCompany || CurrentCompany > LastPlayerCompany) return nullptr;
+    return &State.Building.Companies[static_cast<std::size_t>(CurrentCompany)];
+  }
+
+  // Module-level values: not saved, not cleared by a new game.
+  bool GameRunning = false;
+  std::int16_t CurrentFloor = 0;   // 1 ground floor, 2..FloorCount tenant floors, 150 the rooftop
+  std::int16_t CurrentCompany = 0; // the company being created, placed or edited
+  RoomSelectionTable RoomSelection{};
+  TraderShopClass Shop;
+};
+
+}  // namespace velmora

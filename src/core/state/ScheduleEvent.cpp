@@ -1,0 +1,31 @@
+// Writing one code into the event calendar.
+#include "core/state/GameState.h"
+
+namespace velmora {
+
+void ScheduleEvent(GameState& state, std::int16_t year, std::int16_t month, std::int16_t week, std::uint8_t code,
+                   bool relative) {
+  // Work in int so that today's date plus an offset never overflows 16 bits.
+  int y = year;
+  int m = month;
+  int w = week;
+  if (relative) {
+    y += state.Building.Today.Year;
+    m += state.Building.Today.Month;
+    w += state.Building.Today.Week;
+  }
+  while (w >= WeeksPerMonth + 1) {
+    m += 1;
+    w -= WeeksPerMonth;
+  }
+  while (m >= MonthsPerYear + 1) {
+    y += 1;
+    m -= MonthsPerYear;
+  }
+  while (y >= MaxYear + 1) y -= MaxYear;
+  // Only a date inside the calendar is written; no caller asks for week, month or year 0.
+  if (y < 1 || m < 1 || w < 1) return;
+  state.EventCalendar[static_cast<std::size_t>(y)][static_cast<std::size_t>(m)][static_cast<std::size_t>(w)] = code;
+}
+
+}  // namespace velmora

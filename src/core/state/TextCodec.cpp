@@ -1,0 +1,80 @@
+// Converting the record's UTF-8 texts to and from code page 932 (Windows-31J), the save file's encoding.
+#include "core/state/TextCodec.h"
+
+#include <iconv.h>
+
+namespace velmora {
+
+namespace {
+
+// Plain ASCII is the same in both encodings, and most texts of a record are empty: no need to open iconv.
+bool IsAscii(std::string_view text) {
+  for (const char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+// One conversion through iconv; nothing when any byte or character does not convert.
+std::optional<std::string> Convert(const char* to, const char* from, std::string_view input) {
+  if (IsAscii(input)) return std::string(input);
+  iconv_t handle = iconv_open(to, from);
+  if (handle == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  std::string output;
+  // Code page 932 never takes more than 3 UTF-8 bytes per byte, nor more bytes than UTF-8 has.
+  std::string buffer(input.size() * 3 + 4, '\0');
+  char* in = const_cast<char*>(input.data());  // iconv's prototype is not const-correct
+  std::size_t inLeft = input.size();
+  char* out = buffer.data();
+  std::size_t outLeft = buffer.size();
+  bool ok = iconv(handle, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1);
+  // Flush any pending state so a truncated multibyte sequence at the end is reported.
+  ok = ok && iconv(handle, nullptr, nullptr, &out, &outLeft) != static_cast<std::size_t>(-1);
+  iconv_close(handle);
+  if (!ok || inLeft != 0) return std::nullopt;
+  buffer.resize(buffer.size() - outLeft);
+  return buffer;
+}
+
+// The length of the UTF-8 sequence that starts with this byte, or 0 for a byte that cannot start one.
+std::size_t SequenceLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 0;
+}
+
+}  // namespace
+
+std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
+  auto encoded = Convert("CP932", "UTF-8", utf8);
+  if (!encoded) return std::nullopt;
+  // iconv also maps look-alikes (〜 U+301C to the byte pair of ～ U+FF5E, ¥ to a backslash); such a text
+  // would come back changed, so only a text that reads back as itself is storable.
+  const auto decoded = Cp932ToUtf8(*encoded);
+  if (!decoded || *decoded != utf8) return std::nullopt;
+  return encoded;
+}
+
+std::optional<std::string> Cp932ToUtf8(std::string_view cp932) { return Convert("UTF-8", "CP932", cp932); }
+
+std::optional<std::string> StoredTextRefusal(const std::string& utf8) {
+  const auto encoded = Utf8ToCp932(utf8);
+  if (!encoded) {
+    // Name the first character that does not survive, so the player knows what to change.
+    std::size_t at = 0;
+    while (at < utf8.size()) {
+      const std::size_t length = SequenceLength(static_cast<unsigned char>(utf8[at]));
+      if (length == 0 || at + length > utf8.size()) return std::string("文字コードが正しくない文字が入っています");
+      const std::string character = utf8.substr(at, length);
+      if (!Utf8ToCp932(character)) return "保存できない文字「" + character + "」が入っています";
+      at += length;
+    }
+    return std::string("保存できない文字が入っています");
+  }
+  if (encoded->size() > MaxStoredTextBytes)
+    return std::string("長すぎて保存できません（32767バイトまで）");
+  return std::nullopt;
+}
+
+}  // namespace velmora

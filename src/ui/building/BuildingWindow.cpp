@@ -1,0 +1,156 @@
+// The building window: one floor at a time, the floor buttons, level-up, the buttons that open the other
+// windows, and the month report.
+#include "ui/building/BuildingWindow.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+
+#include "core/building/ConstructionGate.h"
+#include "core/building/FloorLayout.h"
+#include "ui/building/FloorView.h"
+#include "core/building/LevelUp.h"
+#include "ui/building/ReportLabel.h"
+#include "ui/common/FontSetup.h"
+#include "ui/common/GameSignals.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/NamedButton.h"
+#include "core/state/GameSession.h"
+
+using namespace velmora;
+
+namespace {
+
+constexpr double LabelPointSize = 9.0;
+constexpr double MinimumReportPointSize = 6.0;
+
+// The report keeps its lines apart by a carriage return alone, which a label does not break on.
+QString ReportText(const QString& report) {
+  QString shown = report;
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  shown.replace(QChar('\r'), QChar('\n'));
+  return shown;
+}
+
+}  // namespace
+
+BuildingWindow::BuildingWindow(velmora::GameSession& session, GameSignals& gameSignals, QWidget* parent)
+    : QMdiSubWindow(parent), session_(session) {
+  setObjectName(QStringLiteral("BuildingWindow"));
+  // The game keeps this window for the rest of the program: it offers no close, minimise or maximise.
+  setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+  auto* client = new QWidget(this);
+  client->setFixedSize(479, 299);
+  client->setFont(GameFont(LabelPointSize, false));
+
+  floor_ = new FloorView(client);
+  floor_->move(0, 0);
+
+  auto* up = NamedButton(client, "Command6", QStringLiteral("↑"), {304, 8, 73, 17});
+  strKaisu_ = new QLabel(client);
+  strKaisu_->setObjectName(QStringLiteral("StrKaisu"));
+  strKaisu_->setGeometry(312, 32, 66, 16);
+  strKaisu_->setFont(GameFont(LabelPointSize, true));
+  auto* down = NamedButton(client, "Command5", QStringLiteral("↓"), {304, 56, 73, 17});
+  auto* levelUp = NamedButton(client, "Command1", QStringLiteral("レベルアップ"), {304, 88, 73, 41});
+  auto* construction = NamedButton(client, "Command2", QStringLiteral("ビルの工事"), {304, 144, 73, 41});
+  auto* newCompany = NamedButton(client, "Command3", QStringLiteral("会社参入"), {304, 192, 73, 41});
+  auto* details = NamedButton(client, "Command4", QStringLiteral("詳細"), {304, 240, 73, 41});
+
+  kes_ = new ReportLabel(client);
+  kes_->setObjectName(QStringLiteral("Kes"));
+  kes_->setGeometry(376, 8, 97, 281);
+  kes_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  kes_->setWordWrap(true);
+  // A window created after a load shows the loaded report; a new game has none yet.
+  const std::string& report = session_.State.Building.Ledger.YearReport;
+  ShowReport(QString::fromStdString(report));
+
+  setWidget(client);
+
+  connect(floor_, &FloorView::roomLabelClicked, this, &BuildingWindow::RoomClicked);
+  connect(up, &QPushButton::clicked, this, &BuildingWindow::FloorUp);
+  connect(down, &QPushButton::clicked, this, &BuildingWindow::FloorDown);
+  connect(levelUp, &QPushButton::clicked, this, &BuildingWindow::LevelUpClicked);
+  connect(construction, &QPushButton::clicked, this, &BuildingWindow::ConstructionClicked);
+  connect(newCompany, &QPushButton::clicked, this, &BuildingWindow::companyCreationRequested);
+  connect(details, &QPushButton::clicked, this, [this] { RoomClicked(lastRoomLabel_); });
+  connect(&gameSignals, &GameSignals::reportChanged, this,
+          [this](const QString& text) { ShowReport(text); });
+  // A placed company, a level-up or a finished construction: the floor on view is drawn afresh.
+  connect(&gameSignals, &GameSignals::companiesChanged, this, &BuildingWindow::ShowCurrentFloor);
+  connect(this, &QMdiSubWindow::windowStateChanged, this,
+          [this](Qt::WindowStates before, Qt::WindowStates now) {
+            if (!before.testFlag(Qt::WindowActive) && now.testFlag(Qt::WindowActive)) Activated();
+          });
+
+  session_.CurrentFloor = GroundFloor;
+  move(0, 232);
+  ShowCurrentFloor();
+}
+
+void BuildingWindow::ShowReport(const QString& report) {
+  // The 22 lines of the report (23 once the last one wraps) were laid out for a face whose lines are 12 pixels
+  // apart; a stand-in face with taller lines gets a smaller size, so that the funds at the bottom stay in view.
+  // Before the first settlement of a game there is no report: the label shows its heading alone.
+  const QString text = report.isEmpty() ? QStringLiteral("先月の業績") : ReportText(report);
+  QFont font = kes_->font();
+  for (double size = LabelPointSize; size >= MinimumReportPointSize; size -= 0.25) {
+    font.setPointSizeF(size);
+    const QFontMetrics metrics(font);
+    const auto rows = ReportLabel::Rows(text, metrics, kes_->contentsRect().width()).size();
+    if ((rows - 1) * metrics.lineSpacing() + metrics.height() <= kes_->contentsRect().height()) break;
+  }
+  kes_->setFont(font);
+  kes_->setText(text);
+}
+
+void BuildingWindow::ShowCurrentFloor() {
+  strKaisu_->setText(QString::fromStdString(FloorText(session_.CurrentFloor)));
+  floor_->DrawFloor(session_);
+}
+
+void BuildingWindow::Activated() {
+  ShowCurrentFloor();
+  setWindowTitle(QString::fromStdString(TenantLimitCaption(session_.State.Building.BuildingLevel)));
+}
+
+void BuildingWindow::RoomClicked(int label) {
+  lastRoomLabel_ = static_cast<std::int16_t>(label);
+  const std::int16_t floor = session_.CurrentFloor;
+  const std::int16_t slot = SlotOfLabel(floor, session_.State.Building.BuildingLevel, lastRoomLabel_);
+  emit roomTenantRequested(floor, static_cast<std::int16_t>(slot + 1), TileColumnOfRoom(session_.State, floor, slot));
+}
+
+void BuildingWindow::FloorUp() {
+  session_.CurrentFloor = BuildingFloorAbove(session_.CurrentFloor, session_.State.Building.FloorCount);
+  ShowCurrentFloor();
+}
+
+void BuildingWindow::FloorDown() {
+  session_.CurrentFloor = BuildingFloorBelow(session_.CurrentFloor, session_.State.Building.FloorCount);
+  ShowCurrentFloor();
+}
+
+void BuildingWindow::LevelUpClicked() {
+  if (auto refusal = LevelUp(session_)) {
+    ShowNotice(this, QString::fromStdString(*refusal));
+    return;
+  }
+  setWindowTitle(QString::fromStdString(TenantsPerFloorCaption(session_.State.Building.BuildingLevel)));
+}
+
+void BuildingWindow::ConstructionClicked() {
+  if (auto refusal = ConstructionRefusal(session_.State)) {
+    ShowNotice(this, QString::fromStdString(*refusal));
+    return;
+  }
+  emit constructionRequested();
+}
+
+void BuildingWindow::closeEvent(QCloseEvent* event) {
+  // Shown once, kept for the rest of the program.
+  event->ignore();
+}

@@ -1,0 +1,86 @@
+// The construction window: plan how many floors the building shall have, see the cost and the time, start.
+#include "ui/building/ConstructionDialog.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+
+#include "ui/common/WindowParts.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/NamedButton.h"
+#include "core/state/GameSession.h"
+
+namespace {
+
+constexpr int ClientWidth = 218;
+
+// Sizes a label to its text at its place; a text too wide to fit from there is centred in the window
+// instead of being cut off at the right edge.
+void FitLabel(QLabel* label, const QString& text, const QPoint& place) {
+  label->setText(text);
+  label->adjustSize();
+  int x = place.x();
+  if (x + label->width() > ClientWidth) x = std::max(0, (ClientWidth - label->width()) / 2);
+  label->move(x, place.y());
+}
+
+}  // namespace
+
+ConstructionDialog::ConstructionDialog(velmora::GameSession& session, QWidget* parent)
+    : QDialog(parent), session_(session), plan_(session.State) {
+  setObjectName("ConstructionDialog");
+  setWindowTitle(QStringLiteral("階数を増やす工事を行います"));
+  setModal(true);
+  setFixedSize(ClientWidth, 229);
+
+  auto* heading = new QLabel(QStringLiteral("工事計画表"), this);
+  heading->setObjectName("Label1");
+  heading->setFont(companies_ui::LabelFont(20.25, true));
+  heading->move(40, 16);
+  heading->adjustSize();
+
+  planLabel_ = new QLabel(this);
+  planLabel_->setObjectName("Suchi1");
+  planLabel_->setFont(companies_ui::LabelFont(12, true));
+  planLabel_->setAlignment(Qt::AlignCenter);
+  costLabel_ = new QLabel(this);
+  costLabel_->setObjectName("Suchi0");
+  costLabel_->setFont(companies_ui::LabelFont(12, true));
+
+  lower_ = NamedButton(this, "Command2", QStringLiteral("階を下げる"), {32, 104, 73, 25});
+  raise_ = NamedButton(this, "Command1", QStringLiteral("階を上げる"), {112, 104, 73, 25});
+  start_ = NamedButton(this, "Command4", QStringLiteral("工事を行う"), {32, 192, 73, 33});
+  stop_ = NamedButton(this, "Command3", QStringLiteral("やめる"), {112, 192, 73, 33});
+  setTabOrder(raise_, lower_);
+  setTabOrder(lower_, stop_);
+  setTabOrder(stop_, start_);
+
+  connect(raise_, &QPushButton::clicked, this, [this] {
+    plan_.Raise();
+    ShowPlan();
+  });
+  connect(lower_, &QPushButton::clicked, this, [this] {
+    plan_.Lower();
+    ShowPlan();
+  });
+  connect(stop_, &QPushButton::clicked, this, &QDialog::reject);
+  connect(start_, &QPushButton::clicked, this, &ConstructionDialog::StartClicked);
+
+  ShowPlan();
+}
+
+void ConstructionDialog::ShowPlan() {
+  FitLabel(planLabel_, companies_ui::LabelText(plan_.PlanText()), {105, 64});
+  FitLabel(costLabel_, companies_ui::LabelText(plan_.CostText()), {24, 152});
+  raise_->setEnabled(plan_.CanRaise());
+  lower_->setEnabled(plan_.CanLower());
+  start_->setEnabled(plan_.CanStart());
+}
+
+void ConstructionDialog::StartClicked() {
+  if (auto refusal = velmora::StartConstruction(session_, plan_)) {
+    ShowNotice(this, companies_ui::LabelText(*refusal));
+    return;
+  }
+  accept();
+}

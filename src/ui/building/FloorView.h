@@ -1,0 +1,45 @@
+// The floor drawing of the building and placement windows: the back-buffer, the tiles, the red frames over
+// selected rooms and the 36 transparent room labels that show the numbers and take the clicks.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <array>
+
+#include "core/building/FloorLayout.h"
+
+class QLabel;
+
+namespace velmora {
+
+class GameSession;
+
+class FloorView : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit FloorView(QWidget* parent = nullptr);
+
+  // Redraws the whole 300 × 300 area for CurrentFloor into the back-buffer, sets the room numbers and
+  // presents the result.
+  void DrawFloor(const GameSession& session);
+
+  // The drawing as it stands, persistent across repaints.
+  const QImage& BackBuffer() const { return backBuffer_; }
+  QLabel* BuilKaiType(int index) const { return labels_.at(static_cast<std::size_t>(index)); }
+
+ signals:
+  void roomLabelClicked(int label);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ShowRoomNumbers(const GameSession& session);
+
+  QImage backBuffer_;
+  std::array<QLabel*, RoomLabelCount> labels_{};
+};
+
+}  // namespace velmora

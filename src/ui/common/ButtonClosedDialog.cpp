@@ -1,0 +1,35 @@
+// A dialog that refuses every close request except its own buttons'.
+#include "ui/common/ButtonClosedDialog.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+
+#include "ui/common/NamedButton.h"
+
+ButtonClosedDialog::ButtonClosedDialog(QWidget* parent) : QDialog(parent) {
+  setModal(true);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+void ButtonClosedDialog::reject() {
+  if (finishing_) QDialog::reject();
+}
+
+void ButtonClosedDialog::Finish(int result) {
+  finishing_ = true;
+  done(result);
+}
+
+QPushButton* ButtonClosedDialog::AddButton(const char* name, const QString& caption, const QRect& place) {
+  QPushButton* button = NamedButton(this, name, caption, place);
+  button->setAutoDefault(false);
+  return button;
+}
+
+void ButtonClosedDialog::closeEvent(QCloseEvent* event) {
+  if (finishing_) {
+    QDialog::closeEvent(event);
+    return;
+  }
+  event->ignore();
+}

@@ -1,0 +1,38 @@
+// The game's one typeface, "ＭＳ Ｐゴシック", mapped to the Japanese fonts a Linux desktop has.
+#include "ui/common/FontSetup.h"
+
+#include <QApplication>
+#include <QString>
+#include <QStringList>
+
+namespace {
+
+const QString GameFamily = QStringLiteral("ＭＳ Ｐゴシック");
+
+// Proportional gothic faces first (the game's layout was drawn with one), then the fixed-width IPA face.
+// IPAPGothic comes with fonts-ipafont-gothic, which the dev script installs.
+QStringList JapaneseStandIns() {
+  return {QStringLiteral("IPAPGothic"),      QStringLiteral("IPA Pゴシック"),
+          QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Source Han Sans JP"),
+          QStringLiteral("VL PGothic"),       QStringLiteral("TakaoPGothic"),
+          QStringLiteral("IPAexGothic"),      QStringLiteral("IPAGothic"),
+          QStringLiteral("Droid Sans Japanese")};
+}
+
+// The size of every label and button that has no size of its own: the toolkit's default of nine points.
+constexpr double DefaultPointSize = 9.0;
+
+}  // namespace
+
+void InstallGameFonts() {
+  QFont::insertSubstitutions(GameFamily, JapaneseStandIns());
+  QFont::insertSubstitutions(QStringLiteral("MS PGothic"), JapaneseStandIns());
+  QApplication::setFont(GameFont(DefaultPointSize, false));
+}
+
+QFont GameFont(double pointSize, bool bold) {
+  QFont font(GameFamily);
+  font.setPointSizeF(pointSize);
+  font.setBold(bold);
+  return font;
+}

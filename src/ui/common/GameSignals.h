@@ -1,0 +1,29 @@
+// Forwards the core's notifications to the windows as Qt signals.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "core/state/GameObserver.h"
+
+class GameSignals : public QObject, public velmora::GameObserver {
+  Q_OBJECT
+
+ public:
+  using QObject::QObject;
+
+  void FundsChanged() override { emit fundsChanged(); }
+  void DateChanged() override { emit dateChanged(); }
+  void CompaniesChanged() override { emit companiesChanged(); }
+  void ReportChanged(const std::string& text) override { emit reportChanged(QString::fromStdString(text)); }
+  void EventMessage(const std::string& text) override { emit eventMessage(QString::fromStdString(text)); }
+  void GameOver(velmora::GameEnd why) override { emit gameOver(why); }
+
+ signals:
+  void fundsChanged();
+  void dateChanged();
+  void companiesChanged();
+  void reportChanged(const QString& text);
+  void eventMessage(const QString& text);
+  void gameOver(velmora::GameEnd why);
+};

@@ -1,0 +1,53 @@
+// The game's artwork for every window: the two tile sheets, a kind's tile, and the selection mask and frame.
+#include "ui/common/TileSheet.h"
+
+#include <QString>
+
+#include "core/building/FloorLayout.h"
+
+// The artwork lives in a static library: naming its resource initialiser keeps the linker from dropping it.
+static void RegisterArtwork() { Q_INIT_RESOURCE(velmora); }
+
+namespace velmora {
+
+namespace {
+
+// Loaded once from the resources compiled into the program, in the 32-bit format the raster operations use.
+QImage Load(const char* name, QImage::Format format = QImage::Format_RGB32) {
+  static const bool registered = (RegisterArtwork(), true);
+  (void)registered;
+  return QImage(QStringLiteral(":/artwork/") + QString::fromLatin1(name)).convertToFormat(format);
+}
+
+}  // namespace
+
+const QImage& KindSheet() {
+  static const QImage sheet = Load("KaiMenu.png");
+  return sheet;
+}
+
+const QImage& WhiteKindSheet() {
+  static const QImage sheet = Load("KaiMenuWhite.png");
+  return sheet;
+}
+
+QImage SheetTile(const QImage& sheet, int column, int row) {
+  return sheet.copy(column * TileSize, row * TileSize, TileSize, TileSize);
+}
+
+const QImage& MaskImage() {
+  static const QImage mask = Load("Mask.png");
+  return mask;
+}
+
+const QImage& WakuImage() {
+  static const QImage frame = Load("Waku.png");
+  return frame;
+}
+
+const QImage& ApplicationIcon() {
+  static const QImage icon = Load("velmora.png", QImage::Format_ARGB32);
+  return icon;
+}
+
+}  // namespace velmora

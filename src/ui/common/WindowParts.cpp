@@ -1,0 +1,77 @@
+// The pieces the company windows share: the game's label styles, tile pictures and multi-line texts.
+#include "ui/common/WindowParts.h"
+
+#include <QFontMetrics>
+#include <QPalette>
+#include <QWidget>
+
+#include "core/building/FloorLayout.h"
+#include "ui/common/TileSheet.h"
+#include "ui/common/FontSetup.h"
+
+namespace companies_ui {
+
+QFont LabelFont(double pointSize, bool bold) { return GameFont(pointSize, bold); }
+
+QLabel* ValueLabel(QWidget* parent, const QRect& geometry, const QString& text, double pointSize) {
+  auto* label = new QLabel(text, parent);
+  label->setGeometry(geometry);
+  label->setFont(LabelFont(pointSize));
+  label->setFrameStyle(QFrame::Box | QFrame::Plain);
+  label->setAlignment(Qt::AlignCenter);
+  SetOpaque(label, true, ValueBackground);
+  return label;
+}
+
+QLabel* Heading(QWidget* parent, const QPoint& topLeft, const QString& text) {
+  auto* label = new QLabel(text, parent);
+  label->setFont(LabelFont());
+  label->move(topLeft);
+  label->adjustSize();
+  return label;
+}
+
+void SetOpaque(QLabel* label, bool opaque, const QColor& colour) {
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::Window, colour);
+  label->setPalette(palette);
+  label->setAutoFillBackground(opaque);
+}
+
+void SetFittedText(QLabel* label, const QString& text, double pointSize) {
+  QFont font = label->font();
+  font.setPointSizeF(pointSize);
+  const double smallest = pointSize * 0.75;
+  const auto room = [label](const QFontMetrics& metrics) {
+    // A framed label keeps half an "x" free at the side its text is aligned to.
+    int indent = label->indent();
+    if (indent < 0) indent = label->frameWidth() > 0 ? metrics.horizontalAdvance(QChar('x')) / 2 : 0;
+    const bool sideAligned = (label->alignment() & (Qt::AlignLeft | Qt::AlignRight)) != 0;
+    return label->contentsRect().width() - 2 * label->margin() - (sideAligned ? indent : 0);
+  };
+  while (font.pointSizeF() - 0.25 >= smallest) {
+    const QFontMetrics metrics(font);
+    if (metrics.horizontalAdvance(text) <= room(metrics)) break;
+    font.setPointSizeF(font.pointSizeF() - 0.25);
+  }
+  label->setFont(font);
+  label->setText(text);
+}
+
+QPixmap KindTile(int column, bool whiteSheet) {
+  // A kind code without a tile (only a damaged record holds one) shows the empty room.
+  if (column < 0 || column > velmora::RooftopTileColumn) column = 0;
+  return QPixmap::fromImage(velmora::SheetTile(whiteSheet ? velmora::WhiteKindSheet() : velmora::KindSheet(), column));
+}
+
+}  // namespace companies_ui
+
+namespace companies_ui {
+
+QString LabelText(const std::string& text) {
+  QString shown = QString::fromStdString(text);
+  shown.replace(QChar('\r'), QChar('\n'));
+  return shown;
+}
+
+}  // namespace companies_ui

@@ -1,0 +1,139 @@
+// The company creation window: choose a new company's kind, genre and level, see its price, and found it.
+#include "ui/companies/CompanyCreationDialog.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+
+#include "ui/common/WindowParts.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/NamedButton.h"
+#include "core/state/GameSession.h"
+
+using namespace companies_ui;
+
+namespace {
+
+constexpr int PictureSize = 135;
+
+// The captions were laid out for a narrower face: a caption wider than its button gets a smaller size, so that
+// it stays whole instead of losing its first and last characters.
+void FitCaption(QPushButton* button) {
+  const QStyle* style = button->style();
+  const int room = button->width() - style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) -
+                   2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+  QFont font = button->font();
+  const double smallest = font.pointSizeF() * 0.75;
+  while (QFontMetrics(font).horizontalAdvance(button->text()) > room && font.pointSizeF() - 0.25 >= smallest)
+    font.setPointSizeF(font.pointSizeF() - 0.25);
+  button->setFont(font);
+}
+
+}  // namespace
+
+CompanyCreationDialog::CompanyCreationDialog(velmora::GameSession& session, QWidget* parent) : QDialog(parent), session_(session) {
+  setObjectName("CompanyCreationDialog");
+  setWindowTitle(QStringLiteral("企業作成"));
+  setModal(true);
+  setFixedSize(248, 231);
+  setFont(LabelFont());
+  QPalette background = palette();
+  background.setColor(QPalette::Window, QColor(255, 255, 128));
+  setPalette(background);
+  setAutoFillBackground(true);
+
+  struct KindOption {
+    std::uint8_t choice;
+    const char* caption;
+    int y;
+  };
+  // The office stands at the top and the hotel at the bottom; the number of genres is each option's tag.
+  for (const KindOption k : {KindOption{velmora::ChoiceOffice, "会社（オフィス）", 8},
+                             KindOption{velmora::ChoiceRestaurant, "レストラン", 40},
+                             KindOption{velmora::ChoiceHotel, "ホテル", 72}}) {
+    auto* option = new QRadioButton(QString::fromUtf8(k.caption), this);
+    option->setObjectName(QString("KindBtn%1").arg(k.choice));
+    option->setGeometry(8, k.y, 97, 25);
+    option->setProperty("Tag", QString::number(velmora::GenreCountOf(k.choice)));
+    connect(option, &QRadioButton::clicked, this, [this, choice = k.choice] { KindClicked(choice); });
+    kindBtn_[k.choice] = option;
+  }
+
+  auto* levelHeading = new QLabel(QStringLiteral("Lv."), this);
+  levelHeading->setObjectName(QStringLiteral("Labels1"));
+  levelHeading->setGeometry(6, 104, 18, 12);
+  auto* genreHeading = new QLabel(QStringLiteral("種類"), this);
+  genreHeading->setObjectName(QStringLiteral("Labels0"));
+  genreHeading->setGeometry(55, 104, 26, 12);
+
+  levelUp_ = NamedButton(this, "Command1", QStringLiteral("▲"), {8, 120, 17, 17});
+  levelDown_ = NamedButton(this, "Command2", QStringLiteral("▼"), {8, 136, 17, 17});
+  auto* back = NamedButton(this, "Backs", QStringLiteral("←"), {32, 120, 33, 33});
+  auto* next = NamedButton(this, "Nexts", QStringLiteral("→"), {72, 120, 33, 33});
+  connect(levelUp_, &QPushButton::clicked, this,
+          [this] { Step(choice_.LevelUp(session_.State.Building.BuildingLevel)); });
+  connect(levelDown_, &QPushButton::clicked, this, [this] { Step(choice_.LevelDown()); });
+  connect(back, &QPushButton::clicked, this, [this] { Step(choice_.GenreBack()); });
+  connect(next, &QPushButton::clicked, this, [this] { Step(choice_.GenreNext()); });
+
+  tes_ = new QLabel(QStringLiteral("Label1"), this);
+  tes_->setObjectName("Tes");
+  tes_->move(8, 160);
+  tes_->adjustSize();
+
+  names_ = new QLabel(QStringLiteral("Lv.3 スイートホテル"), this);
+  names_->setObjectName("Names");
+  names_->setGeometry(112, 8, 135, 17);
+  names_->setFrameStyle(QFrame::Box | QFrame::Plain);
+
+  picture_ = new QLabel(this);
+  picture_->setObjectName("Picture");
+  picture_->setGeometry(112, 32, PictureSize, PictureSize);
+
+  foundAndPlace_ = NamedButton(this, "Command3", QStringLiteral("会社作成・配置"), {8, 192, 73, 33});
+  foundOnly_ = NamedButton(this, "Command4", QStringLiteral("会社作成"), {88, 192, 73, 33});
+  auto* cancel = NamedButton(this, "Command5", QStringLiteral("キャンセル"), {168, 192, 73, 33});
+  FitCaption(foundAndPlace_);
+  connect(foundAndPlace_, &QPushButton::clicked, this, [this] { Found(true); });
+  connect(foundOnly_, &QPushButton::clicked, this, [this] { Found(false); });
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+  ShowEnabledStates();
+}
+
+void CompanyCreationDialog::KindClicked(std::uint8_t kindChoice) {
+  // The tile is scaled down with smooth filtering, so the small picture keeps its detail.
+  const QPixmap tile = KindTile(kindChoice + 1, false);
+  picture_->setPixmap(tile.scaled(PictureSize, PictureSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  choice_.ChooseKind(kindChoice);
+  ShowEnabledStates();
+  LoadTrader();
+}
+
+void CompanyCreationDialog::Step(bool changed) {
+  if (changed) LoadTrader();
+}
+
+void CompanyCreationDialog::LoadTrader() {
+  names_->setText(QString::fromStdString(choice_.Title()));
+  tes_->setText(LabelText(session_.Shop.BuyTrade(choice_.TradeLevel, choice_.TradeGenre, choice_.TradeKind)));
+  tes_->adjustSize();
+}
+
+void CompanyCreationDialog::Found(bool thenPlace) {
+  if (auto refusal = velmora::FoundCompany(session_, choice_)) {
+    ShowNotice(this, QString::fromStdString(*refusal));
+    return;
+  }
+  if (thenPlace) {
+    placementChosen_ = true;
+    accept();
+  }
+}
+
+void CompanyCreationDialog::ShowEnabledStates() {
+  const bool chosen = choice_.KindChosen();
+  for (QPushButton* button : {levelUp_, levelDown_, foundAndPlace_, foundOnly_}) button->setEnabled(chosen);
+}

@@ -1,0 +1,127 @@
+// The company list control: eight rows of the player's companies with a scroll bar and a selected row.
+#include "ui/companies/CompanyListView.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include "ui/common/WindowParts.h"
+#include "core/state/GameSession.h"
+
+using namespace companies_ui;
+
+namespace {
+
+const QColor TableColour{255, 192, 128};
+const QColor HighlightColour{255, 255, 128};
+
+struct ColumnPlace {
+  int x;
+  int width;
+  Qt::Alignment alignment;
+};
+
+// No, kind, genre, rooms, this month's result.
+constexpr std::array<ColumnPlace, CompanyListView::Columns> RowColumns{{
+    {2, 22, Qt::AlignRight},
+    {24, 88, Qt::AlignHCenter},
+    {95, 90, Qt::AlignHCenter},
+    {168, 40, Qt::AlignRight},
+    {208, 111, Qt::AlignRight},
+}};
+
+}  // namespace
+
+CompanyListView::CompanyListView(velmora::GameSession& session, QWidget* parent) : QWidget(parent), session_(session) {
+  setObjectName("ComList");
+  setFixedSize(337, 153);
+
+  auto* waku = new QLabel(this);
+  waku->setObjectName("ListWaku");
+  waku->setGeometry(0, 0, 321, 153);
+  waku->setFrameStyle(QFrame::Box | QFrame::Plain);
+  SetOpaque(waku, true, TableColour);
+
+  const std::array<std::pair<int, const char*>, Columns> headings{
+      {{8, "No"}, {54, "業者"}, {128, "社種"}, {176, "部屋数"}, {240, "今月の収益"}}};
+  for (std::size_t i = 0; i < headings.size(); ++i) {
+    QLabel* h = Heading(this, {headings[i].first, 8}, QString::fromUtf8(headings[i].second));
+    h->setObjectName(QString("Label1_%1").arg(i));
+  }
+
+  const std::array<const char*, Columns> names{"No", "Kinds", "Genres", "Cnts", "Syus"};
+  for (int r = 0; r < velmora::CompanyListing::VisibleRows; ++r) {
+    for (std::size_t c = 0; c < Columns; ++c) {
+      auto* label = new QLabel(this);
+      label->setObjectName(QString("%1_%2").arg(names[c]).arg(r));
+      label->setGeometry(RowColumns[c].x, 24 + 16 * r, RowColumns[c].width, 13);
+      label->setAlignment(RowColumns[c].alignment | Qt::AlignVCenter);
+      label->setFont(LabelFont());
+      SetOpaque(label, false, HighlightColour);
+      label->installEventFilter(this);
+      rows_[static_cast<std::size_t>(r)][c] = label;
+    }
+  }
+
+  scrolls_ = new QScrollBar(Qt::Vertical, this);
+  scrolls_->setObjectName("Scrolls");
+  scrolls_->setGeometry(320, 0, 17, 153);
+  scrolls_->setSingleStep(1);
+  scrolls_->setPageStep(1);
+  scrolls_->setRange(0, 0);
+  scrolls_->setEnabled(false);
+  connect(scrolls_, &QScrollBar::valueChanged, this, [this](int value) {
+    listing_.ScrollTo(static_cast<std::int16_t>(value), session_.State);
+    ShowRows();
+    emit selectionShown();
+    emit summaryChanged();
+  });
+}
+
+QLabel* CompanyListView::RowLabel(int row, int column) const {
+  return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+}
+
+void CompanyListView::ListReNew() {
+  listing_.ListReNew(session_.State);
+  ShowRows();
+  emit selectionShown();
+  emit summaryChanged();
+}
+
+void CompanyListView::Clicks(std::int16_t index) {
+  listing_.Clicks(index);
+  ShowRows();
+  emit selectionShown();
+}
+
+void CompanyListView::ShowRows() {
+  for (int r = 0; r < velmora::CompanyListing::VisibleRows; ++r) {
+    const velmora::ListRowTexts& t = listing_.Row(r);
+    const std::array<const std::string*, Columns> texts{&t.No, &t.Kinds, &t.Genres, &t.Cnts, &t.Syus};
+    const bool highlighted = listing_.RowHighlighted && r == listing_.SelectedRow;
+    for (std::size_t c = 0; c < Columns; ++c) {
+      QLabel* label = rows_[static_cast<std::size_t>(r)][c];
+      label->setText(QString::fromStdString(*texts[c]));
+      SetOpaque(label, highlighted, HighlightColour);
+    }
+  }
+  // The range changes before the value is set, so moving into it never feeds back into a second rebuild.
+  const QSignalBlocker block(scrolls_);
+  scrolls_->setRange(0, listing_.ScrollMaximum());
+  scrolls_->setValue(listing_.FirstRow);
+  scrolls_->setEnabled(listing_.ScrollEnabled());
+}
+
+bool CompanyListView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress) {
+    for (int r = 0; r < velmora::CompanyListing::VisibleRows; ++r)
+      for (QLabel* label : rows_[static_cast<std::size_t>(r)])
+        if (label == watched) {
+          Clicks(static_cast<std::int16_t>(r));
+          return true;
+        }
+  }
+  return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,83 @@
+// The game's windows besides the main window, each created on first use and destroyed when it closes.
+#include "ui/shell/GameWindows.h"
+
+#include <QMdiArea>
+#include <QWidget>
+
+#include "ui/common/GameSignals.h"
+#include "ui/building/PlacementDialog.h"
+#include "ui/building/BuildingWindow.h"
+#include "ui/companies/RoomTenantWindow.h"
+#include "ui/companies/CompanyInfoWindow.h"
+#include "ui/companies/CompanyCreationDialog.h"
+#include "ui/building/ConstructionDialog.h"
+#include "core/state/GameSession.h"
+
+GameWindows::GameWindows(velmora::GameSession& session, GameSignals& gameSignals, QMdiArea& mdiArea,
+                         QWidget& mainWindow)
+    : QObject(&mainWindow), session_(session), signals_(gameSignals), mdiArea_(mdiArea), mainWindow_(mainWindow) {
+  connect(&signals_, &GameSignals::eventMessage, this, &GameWindows::ShowEventMessage);
+}
+
+void GameWindows::showGameWindows() {
+  BuildingWindow* building = buildingWindow();
+  building->show();
+  building->raise();
+  CompanyInfoWindow* companys = companyWindow();
+  companys->show();
+  companys->raise();
+}
+
+void GameWindows::runFirstPlacement() {
+  PlacementDialog placement(session_, signals_, &mainWindow_);
+  placement.SetCloseEnabled(false);
+  placement.exec();
+}
+
+void GameWindows::ShowEventMessage(const QString& text) { ::ShowEventMessage(eventWindow_, text, &mainWindow_); }
+
+BuildingWindow* GameWindows::buildingWindow() {
+  if (buildingWindow_ == nullptr) {
+    buildingWindow_ = new BuildingWindow(session_, signals_);
+    mdiArea_.addSubWindow(buildingWindow_);
+    // The area places a new child by its own rule; the building window stands under the information window.
+    buildingWindow_->move(0, 232);
+    connect(buildingWindow_, &BuildingWindow::roomTenantRequested, this, &GameWindows::showRoomTenant);
+    connect(buildingWindow_, &BuildingWindow::companyCreationRequested, this, &GameWindows::runCompanyCreation);
+    connect(buildingWindow_, &BuildingWindow::constructionRequested, this, &GameWindows::runConstruction);
+  }
+  return buildingWindow_;
+}
+
+CompanyInfoWindow* GameWindows::companyWindow() {
+  if (companyWindow_ == nullptr) {
+    companyWindow_ = new CompanyInfoWindow(session_, signals_);
+    mdiArea_.addSubWindow(companyWindow_);
+  }
+  return companyWindow_;
+}
+
+RoomTenantWindow* GameWindows::roomTenantWindow() const { return roomTenantWindow_; }
+
+void GameWindows::showRoomTenant(std::int16_t floor, std::int16_t roomNumber, int tileColumn) {
+  if (roomTenantWindow_ == nullptr) {
+    roomTenantWindow_ = new RoomTenantWindow(session_, signals_);
+    mdiArea_.addSubWindow(roomTenantWindow_);
+  }
+  roomTenantWindow_->show();
+  roomTenantWindow_->raise();
+  roomTenantWindow_->ShowRoom(floor, roomNumber, tileColumn);
+}
+
+void GameWindows::runCompanyCreation() {
+  CompanyCreationDialog creation(session_, &mainWindow_);
+  creation.exec();
+  if (!creation.PlacementChosen()) return;
+  PlacementDialog placement(session_, signals_, &mainWindow_);
+  placement.exec();
+}
+
+void GameWindows::runConstruction() {
+  ConstructionDialog construction(session_, &mainWindow_);
+  construction.exec();
+}

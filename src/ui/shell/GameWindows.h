@@ -1,0 +1,67 @@
+// The game's windows besides the main window: each one is created on first use through its one reference here
+// and destroyed when it closes, so the next use creates it afresh.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <cstdint>
+
+#include "ui/simulation/EventWindow.h"
+
+class RoomTenantWindow;
+class BuildingWindow;
+class CompanyInfoWindow;
+class GameSignals;
+class QMdiArea;
+class QWidget;
+
+namespace velmora {
+class GameSession;
+}
+
+// To add a window: keep a QPointer member for it, create it in the function that first needs it (child windows
+// with mdiArea_ as their area, separate windows with mainWindow_ as their owner) and let Qt clear the pointer when
+// it closes (WA_DeleteOnClose).
+class GameWindows : public QObject {
+  Q_OBJECT
+
+ public:
+  GameWindows(velmora::GameSession& session, GameSignals& gameSignals, QMdiArea& mdiArea, QWidget& mainWindow);
+
+  // After a new game or a load: the building window, then the company information window, inside the main
+  // window; a window that is open already is only brought forward.
+  void showGameWindows();
+
+  // The modal placement of company 1 at the start of a new game, with its "閉じる" disabled; returns when the
+  // player has placed the company.
+  void runFirstPlacement();
+
+  // The event window shows text, created when none is open.
+  void ShowEventMessage(const QString& text);
+
+  EventWindow* eventWindow() const { return eventWindow_; }
+
+  // The building window, created inside the main window on first use.
+  BuildingWindow* buildingWindow();
+  // The company information window, created inside the main window on first use.
+  CompanyInfoWindow* companyWindow();
+  // A room click or "詳細" of the building window: the room tenant window shows that room.
+  void showRoomTenant(std::int16_t floor, std::int16_t roomNumber, int tileColumn);
+  // "会社参入": the creation window, then the placement (and its confirmation) when the player chose it.
+  void runCompanyCreation();
+  // "ビルの工事": the construction window.
+  void runConstruction();
+  RoomTenantWindow* roomTenantWindow() const;
+
+ private:
+  velmora::GameSession& session_;
+  GameSignals& signals_;
+  QMdiArea& mdiArea_;
+  QWidget& mainWindow_;
+
+  QPointer<EventWindow> eventWindow_;
+  QPointer<BuildingWindow> buildingWindow_;
+  QPointer<CompanyInfoWindow> companyWindow_;
+  QPointer<RoomTenantWindow> roomTenantWindow_;
+};

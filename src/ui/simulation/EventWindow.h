@@ -1,0 +1,41 @@
+// The event window: one short message about what happened in the game, gone by itself after ten seconds.
+#pragma once
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <chrono>
+
+class QFrame;
+class QLabel;
+class QString;
+
+class EventWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr std::chrono::milliseconds Lifetime{10000};
+
+  // The lifetime counts from creation; a test may shorten it.
+  explicit EventWindow(QWidget* parent = nullptr, std::chrono::milliseconds lifetime = Lifetime);
+
+  // Replaces the message shown; the ten seconds are not started again.
+  void SetMessage(const QString& text);
+  QString Message() const;
+
+  const QTimer& LifetimeTimer() const { return Timers; }
+  QLabel* MessageLabel() const { return Mes; }
+  QFrame* MessageFrame() const { return Frame1; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QFrame* Frame1;
+  QLabel* Mes;
+  QTimer Timers;
+};
+
+// Shows text in the event window, creating the window when none is open; the window stays not modal.
+// eventWindow is the program's one reference to it, cleared by Qt when the window closes.
+void ShowEventMessage(QPointer<EventWindow>& eventWindow, const QString& text, QWidget* owner);

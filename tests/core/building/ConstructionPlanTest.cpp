@@ -1,0 +1,138 @@
+// Guards the construction plan (limits, cost, duration, button states, texts) and starting the work until its completion.
+#include <gtest/gtest.h>
+
+#include "SimulationFixture.h"
+#include "core/simulation/ClockTick.h"
+#include "core/building/ConstructionPlan.h"
+
+using namespace velmora;
+using velmora::testing::SimulationFixture;
+
+namespace {
+
+class ConstructionPlanTest : public ::testing::Test, public SimulationFixture {
+ protected:
+  ConstructionPlan PlanFor(std::uint8_t floors, std::uint8_t level) {
+    Building().FloorCount = floors;
+    Building().BuildingLevel = level;
+    return ConstructionPlan(state);
+  }
+};
+
+TEST_F(ConstructionPlanTest, CostAndDurationTable) {
+  const struct {
+    std::uint8_t floors, level;
+    std::int16_t target;
+    Money cost;
+    std::int16_t weeks;
+    const char* costText;
+  } rows[] = {
+      {5, 1, 6, 6000, 5, "工事費：6000万円\r期間：1ヶ月となります"},
+      {5, 1, 10, 50000, 6, "工事費：5億0000万円\r期間：1ヶ月となります"},
+      {5, 1, 20, 300000, 8, "工事費：30億0000万円\r期間：2ヶ月となります"},
+      {20, 2, 21, 42000, 5, "工事費：4億2000万円\r期間：1ヶ月となります"},
+      {60, 3, 100, 12000000, 29, "工事費：1200億0000万円\r期間：7ヶ月となります"},
+  };
+  for (const auto& row : rows) {
+    ConstructionPlan plan = PlanFor(row.floors, row.level);
+    while (plan.TargetFloors < row.target) plan.Raise();
+    EXPECT_EQ(plan.TargetFloors, row.target);
+    EXPECT_EQ(plan.ConstructionCost, row.cost) << row.target;
+    EXPECT_EQ(plan.ConstructionWeeks, row.weeks) << row.target;
+    EXPECT_EQ(plan.CostText(), row.costText);
+  }
+}
+
+TEST_F(ConstructionPlanTest, FloorLimitPerLevel) {
+  EXPECT_EQ(PlanFor(5, 1).FloorLimit, 20);
+  EXPECT_EQ(PlanFor(5, 2).FloorLimit, 60);
+  EXPECT_EQ(PlanFor(5, 3).FloorLimit, 100);
+}
+
+TEST_F(ConstructionPlanTest, OneFloorLeftDisablesBothSteps) {
+  const ConstructionPlan plan = PlanFor(19, 1);
+  EXPECT_EQ(plan.TargetFloors, 20);
+  EXPECT_FALSE(plan.CanRaise());
+  EXPECT_FALSE(plan.CanLower());
+  EXPECT_TRUE(plan.CanStart());
+  EXPECT_EQ(plan.ConstructionCost, 20000);
+  EXPECT_EQ(plan.PlanText(), "現在19階建てのビルを\r20階にします");
+  EXPECT_EQ(plan.CostText(), "工事費：2億0000万円\r期間：1ヶ月となります");
+}
+
+TEST_F(ConstructionPlanTest, AtTheLimitOnlyTheLimitIsExplained) {
+  const ConstructionPlan plan = PlanFor(20, 1);
+  EXPECT_TRUE(plan.AtLimit());
+  EXPECT_EQ(plan.PlanText(), "現在レベルでは\rこの階数が限度です");
+  EXPECT_EQ(plan.CostText(), "");
+  EXPECT_FALSE(plan.CanRaise());
+  EXPECT_FALSE(plan.CanLower());
+  EXPECT_FALSE(plan.CanStart());
+  Building().Funds = 1000;
+  EXPECT_TRUE(StartConstruction(session, plan).has_value());
+  EXPECT_EQ(Building().Funds, 1000);
+  EXPECT_EQ(Building().UnderConstruction, FlagFalse);
+}
+
+TEST_F(ConstructionPlanTest, RaisingAndLoweringStopAtTheirEnds) {
+  ConstructionPlan plan = PlanFor(20, 2);
+  EXPECT_EQ(plan.TargetFloors, 21);
+  EXPECT_FALSE(plan.CanLower());
+  EXPECT_TRUE(plan.CanRaise());
+  plan.Lower();  // refused: the target never drops to the present height
+  EXPECT_EQ(plan.TargetFloors, 21);
+  while (plan.CanRaise()) plan.Raise();
+  EXPECT_EQ(plan.TargetFloors, 60);
+  plan.Raise();
+  EXPECT_EQ(plan.TargetFloors, 60);
+  EXPECT_TRUE(plan.CanLower());
+  plan.Lower();
+  EXPECT_EQ(plan.TargetFloors, 59);
+  EXPECT_EQ(plan.PlanText(), "現在20階建てのビルを\r59階にします");
+}
+
+TEST_F(ConstructionPlanTest, StartingSchedulesMarksAndPays) {
+  Building().Today = GameDate{1, 4, 3};
+  Building().Funds = 1000;
+  const ConstructionPlan plan(state);  // 5 floors, level 1: one floor more, 5 weeks, 6000
+  observer.Clear();
+  EXPECT_FALSE(StartConstruction(session, plan).has_value());
+  EXPECT_EQ(CalendarAt(1, 5, 4), 6);
+  EXPECT_EQ(Building().UnderConstruction, FlagTrue);
+  EXPECT_EQ(Building().Funds, -5000);  // the funds are not compared with the cost
+  EXPECT_EQ(observer.Calls, std::vector<std::string>{"funds"});
+  EXPECT_EQ(Building().FloorCount, 5);  // nothing is built yet
+}
+
+TEST_F(ConstructionPlanTest, StartingIsRefusedWhileBuildingOrWithAStalePlan) {
+  const ConstructionPlan plan(state);
+  Building().UnderConstruction = FlagTrue;
+  GameState before = state;
+  EXPECT_EQ(StartConstruction(session, plan), std::optional<std::string>("現在工事中です"));
+  EXPECT_EQ(state, before);
+
+  // A plan opened before the building grew would otherwise lower the floor count at completion.
+  Building().UnderConstruction = FlagFalse;
+  Building().FloorCount = 6;
+  before = state;
+  EXPECT_TRUE(StartConstruction(session, plan).has_value());
+  EXPECT_EQ(state, before);
+}
+
+TEST_F(ConstructionPlanTest, CompletionArrivesWithTheTickOfItsWeek) {
+  Building().Today = GameDate{1, 4, 3};
+  ConstructionPlan plan(state);
+  plan.Raise();  // 7 floors: 2 floor-levels, 5 weeks
+  ASSERT_FALSE(StartConstruction(session, plan).has_value());
+  for (int i = 0; i < 4; ++i) ClockTick(session);
+  EXPECT_EQ(Building().FloorCount, 5);
+  EXPECT_EQ(Building().UnderConstruction, FlagTrue);
+  observer.Clear();
+  ClockTick(session);
+  EXPECT_EQ(Building().Today, (GameDate{1, 5, 4}));
+  EXPECT_EQ(Building().FloorCount, 7);
+  EXPECT_EQ(Building().UnderConstruction, FlagFalse);
+  EXPECT_EQ(observer.Messages, std::vector<std::string>{"ビルが7階建てになりました"});
+}
+
+}  // namespace

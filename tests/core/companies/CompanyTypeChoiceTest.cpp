@@ -1,0 +1,121 @@
+// Guards the creation window's stepping without wrap-around, its title, and founding with its refusals.
+#include <gtest/gtest.h>
+
+#include "SessionFixture.h"
+#include "core/companies/CompanyTypeChoice.h"
+#include "core/state/GameSession.h"
+
+using namespace velmora;
+
+TEST(CompanyTypeChoice, NothingMovesBeforeAKindIsChosen) {
+  CompanyTypeChoice c;
+  EXPECT_FALSE(c.KindChosen());
+  EXPECT_FALSE(c.LevelUp(3));
+  EXPECT_FALSE(c.LevelDown());
+  EXPECT_FALSE(c.GenreBack());
+  EXPECT_FALSE(c.GenreNext());
+  EXPECT_EQ(c.TradeLevel, 1);
+  EXPECT_EQ(c.TradeGenre, 0);
+}
+
+TEST(CompanyTypeChoice, RestaurantGenresStopAtBothEnds) {
+  CompanyTypeChoice c;
+  c.ChooseKind(ChoiceRestaurant);
+  EXPECT_FALSE(c.GenreBack());
+  std::vector<std::string> titles{c.Title()};
+  while (c.GenreNext()) titles.push_back(c.Title());
+  EXPECT_EQ(titles, (std::vector<std::string>{" Lv.1 洋風レストラン", " Lv.1 中華レストラン", " Lv.1 和風レストラン",
+                                              " Lv.1 高級レストラン"}));
+  EXPECT_EQ(c.TradeGenre, 4);
+}
+
+TEST(CompanyTypeChoice, AnotherKindStartsAtGenreOneAndKeepsTheLevel) {
+  CompanyTypeChoice c;
+  c.ChooseKind(ChoiceRestaurant);
+  ASSERT_TRUE(c.LevelUp(2));
+  c.GenreNext();
+  c.GenreNext();
+  c.ChooseKind(ChoiceHotel);
+  EXPECT_EQ(c.Title(), " Lv.2 ビジネスホテル");
+  c.ChooseKind(ChoiceOffice);
+  EXPECT_EQ(c.Title(), " Lv.2 オフィス");
+  EXPECT_FALSE(c.GenreNext());
+  EXPECT_FALSE(c.GenreBack());
+}
+
+TEST(CompanyTypeChoice, LevelRunsFromOneToTheBuildingLevel) {
+  struct Case {
+    std::uint8_t buildingLevel;
+    int highest;
+  };
+  for (const Case k : {Case{1, 1}, Case{2, 2}, Case{3, 3}}) {
+    CompanyTypeChoice c;
+    c.ChooseKind(ChoiceHotel);
+    while (c.LevelUp(k.buildingLevel)) {
+    }
+    EXPECT_EQ(c.TradeLevel, k.highest);
+    while (c.LevelDown()) {
+    }
+    EXPECT_EQ(c.TradeLevel, 1);
+  }
+  CompanyTypeChoice c;
+  c.ChooseKind(ChoiceHotel);
+  for (int i = 0; i < 3; ++i) c.GenreNext();
+  c.LevelUp(3);
+  c.LevelUp(3);
+  EXPECT_EQ(c.Title(), " Lv.3 スイートホテル");
+}
+
+TEST(CompanyTypeChoice, UnknownKindIsIgnored) {
+  CompanyTypeChoice c;
+  c.ChooseKind(0);
+  c.ChooseKind(4);
+  EXPECT_FALSE(c.KindChosen());
+  EXPECT_EQ(GenreCountOf(ChoiceRestaurant), 4);
+  EXPECT_EQ(GenreCountOf(ChoiceHotel), 4);
+  EXPECT_EQ(GenreCountOf(ChoiceOffice), 1);
+}
+
+namespace {
+
+class FoundingTest : public ::testing::Test, protected velmora::testing::SessionFixture<> {
+ protected:
+  FoundingTest() : SessionFixture(1, velmora::testing::EmptyRecord) {}
+};
+
+}  // namespace
+
+TEST_F(FoundingTest, StoresTheChosenTypeInTheLowestFreeEntries) {
+  state.Building.Companies[1].Kind = KindOffice;
+  CompanyTypeChoice c;
+  c.ChooseKind(ChoiceRestaurant);
+  session.Shop.BuyTrade(3, 4, 2);  // something else priced last must not be what is stored
+  ASSERT_FALSE(FoundCompany(session, c).has_value());
+  ASSERT_FALSE(FoundCompany(session, c).has_value());
+  for (int i : {2, 3}) {
+    const Company& e = state.Building.Companies[static_cast<std::size_t>(i)];
+    EXPECT_EQ(e.Kind, KindRestaurant);
+    EXPECT_EQ(e.Genre, 1);
+    EXPECT_EQ(e.Level, 1);
+    EXPECT_EQ(e.RoomCost, 22);
+    EXPECT_EQ(e.MinRooms, 3);
+    EXPECT_TRUE(e.Name.empty());
+  }
+  EXPECT_EQ(session.CurrentCompany, 3);
+}
+
+TEST_F(FoundingTest, RefusesWithoutAKindOrAFreeEntryAndStoresNothing) {
+  CompanyTypeChoice c;
+  EXPECT_TRUE(FoundCompany(session, c).has_value());
+  EXPECT_EQ(state.Building.Companies[1].Kind, KindNone);
+
+  for (int i = FirstPlayerCompany; i <= LastPlayerCompany; ++i)
+    state.Building.Companies[static_cast<std::size_t>(i)].Kind = KindHotel;
+  const GameState before = state;
+  c.ChooseKind(ChoiceOffice);
+  const auto refusal = FoundCompany(session, c);
+  ASSERT_TRUE(refusal.has_value());
+  EXPECT_FALSE(refusal->empty());
+  EXPECT_EQ(state, before);
+  EXPECT_EQ(FoundCompanyRefusal(session, c), refusal);
+}

@@ -1,0 +1,182 @@
+// Guards the tenant-business object: the price of every reachable type, storing a company, moving funds and the monthly profit.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "SimulationFixture.h"
+#include "core/state/MoneyText.h"
+
+using namespace velmora;
+using velmora::testing::SimulationFixture;
+
+namespace {
+
+class TraderShopClassTest : public ::testing::Test, public SimulationFixture {
+ protected:
+  Company& OpenCompany(int index, std::uint8_t rooms, Money roomCost, std::uint8_t minRooms, std::uint8_t expectation) {
+    Company& c = Entry(index);
+    c.Name = "会社" + std::to_string(index);
+    c.Kind = KindRestaurant;
+    c.Status = StatusOpen;
+    c.Rooms = rooms;
+    c.RoomCost = roomCost;
+    c.MinRooms = minRooms;
+    c.Expectation = expectation;
+    return c;
+  }
+};
+
+TEST_F(TraderShopClassTest, PriceOfEveryReachableType) {
+  // Kind choice 1 restaurant, 2 hotel, 3 office; costs and minimum rooms for levels 1, 2, 3.
+  const struct {
+    std::uint8_t kind;
+    std::vector<std::uint8_t> genres;
+    Money cost[3];
+    int minRooms[3];
+  } rows[] = {
+      {1, {1, 2, 3}, {22, 132, 242}, {3, 5, 7}},
+      {1, {4}, {40, 240, 440}, {10, 12, 14}},
+      {2, {1}, {30, 90, 150}, {10, 15, 20}},
+      {2, {2, 3}, {50, 150, 250}, {10, 15, 20}},
+      {2, {4}, {100, 300, 500}, {25, 30, 35}},
+      {3, {1, 2, 3, 4}, {60, 180, 540}, {1, 7, 25}},  // the genre plays no part for offices
+  };
+  for (const auto& row : rows) {
+    for (std::uint8_t genre : row.genres) {
+      for (std::uint8_t level = 1; level <= 3; ++level) {
+        const std::string text = session.Shop.BuyTrade(level, genre, row.kind);
+        const Company& p = session.Shop.PreparedCompany();
+        const int i = level - 1;
+        SCOPED_TRACE("kind " + std::to_string(row.kind) + " genre " + std::to_string(genre) + " level " +
+                     std::to_string(level));
+        EXPECT_EQ(p.RoomCost, row.cost[i]);
+        EXPECT_EQ(p.MinRooms, row.minRooms[i]);
+        EXPECT_EQ(p.Kind, row.kind + 1);
+        EXPECT_EQ(p.Genre, genre);
+        EXPECT_EQ(p.Level, level);
+        EXPECT_EQ(text, "最低部屋数: " + std::to_string(row.minRooms[i]) + "ヶ所\r最低費用: " +
+                            MoneyText(row.cost[i] * row.minRooms[i] * 12));
+      }
+    }
+  }
+}
+
+TEST_F(TraderShopClassTest, CheapestRestaurantText) {
+  EXPECT_EQ(session.Shop.BuyTrade(1, 1, 1), "最低部屋数: 3ヶ所\r最低費用: 792万円");
+}
+
+TEST_F(TraderShopClassTest, BuyFillsTheFirstFreeEntry) {
+  Entry(2).Kind = KindHotel;
+  session.Shop.BuyTrade(2, 1, 3);
+  ASSERT_FALSE(session.Shop.Buy().has_value());
+  EXPECT_EQ(session.CurrentCompany, 3);
+  EXPECT_EQ(Entry(3), session.Shop.PreparedCompany());
+  EXPECT_EQ(Entry(3).Kind, KindOffice);
+  EXPECT_TRUE(Entry(3).Name.empty());
+  EXPECT_EQ(Entry(4).Kind, KindNone);
+}
+
+TEST_F(TraderShopClassTest, BuyRefusesWhenEveryPlayerEntryIsTaken) {
+  for (int i = 1; i <= 25; ++i) Entry(i).Kind = KindOffice;
+  session.CurrentCompany = 7;
+  const GameState before = state;
+  session.Shop.BuyTrade(1, 1, 1);
+  const auto refusal = session.Shop.Buy();
+  ASSERT_TRUE(refusal.has_value());
+  EXPECT_FALSE(refusal->empty());
+  EXPECT_EQ(state, before);  // nothing stored, and the lobby in entry 26 untouched
+  EXPECT_EQ(session.CurrentCompany, 7);
+}
+
+TEST_F(TraderShopClassTest, FundsMoveAndTheDisplayFollows) {
+  constexpr Money Max = std::numeric_limits<Money>::max();
+  constexpr Money Min = std::numeric_limits<Money>::min();
+  const struct {
+    Money funds;
+    bool pay;
+    Money value;
+    Money expected;
+  } cases[] = {
+      {100, true, 0, 100},        {100, false, 0, 100},   {100, true, 300, -200}, {100, false, 300, 400},
+      {Max - 1, false, 10, Max},  {Min + 1, true, 10, Min}, {0, true, Min, Max},  {-1, false, Min, Min},
+  };
+  for (const auto& c : cases) {
+    Building().Funds = c.funds;
+    observer.Clear();
+    if (c.pay)
+      session.Shop.PayMoney(c.value);
+    else
+      session.Shop.GetMoney(c.value);
+    EXPECT_EQ(Building().Funds, c.expected) << c.funds << (c.pay ? " - " : " + ") << c.value;
+    EXPECT_EQ(observer.Calls, std::vector<std::string>{"funds"});
+  }
+}
+
+TEST_F(TraderShopClassTest, CapAndBonusSitInsideTheRoomLoop) {
+  OpenCompany(1, 3, 22, 3, 100);
+  session.Shop.Working(1, 0);
+  EXPECT_EQ(Entry(1).Profit, 99);  // the cap 3 × 22 × 1.5
+  session.Shop.Working(1, 1000);
+  EXPECT_EQ(Entry(1).Profit, 1099);  // capped before each addition of the bonus
+}
+
+TEST_F(TraderShopClassTest, OpenCompanyGetsTheBonusOncePerRoom) {
+  // Income per room 200 - h × 0.1 × 0 = 200; the cap 4 × 200 × 1.5 = 1200 is above the running sum.
+  OpenCompany(1, 4, 200, 0, 0);
+  session.Shop.Working(1, 10);
+  EXPECT_EQ(Entry(1).Profit, 4 * (4 * 0 + 200) + 4 * 10);
+}
+
+TEST_F(TraderShopClassTest, IncomeVariesWithTheDrawPerRoom) {
+  // One room: 100 - 10 × h × 0.1 for h in 1..50.
+  OpenCompany(1, 1, 100, 10, 0);
+  for (int i = 0; i < 200; ++i) {
+    session.Shop.Working(1, 0);
+    EXPECT_GE(Entry(1).Profit, 50);
+    EXPECT_LE(Entry(1).Profit, 99);
+  }
+}
+
+TEST_F(TraderShopClassTest, CompaniesThatAreNotOpen) {
+  const struct {
+    std::uint8_t status;
+    std::uint8_t rooms;
+    Money bonus;
+    Money expected;
+  } cases[] = {
+      {StatusClosed, 10, 1000, 1000},  // passes once through the cap and the bonus
+      {StatusClosed, 10, 0, 0},
+      {StatusCannotOperate, 0, 100, 100},
+      {StatusOpen, 0, 1000, 0},  // open without rooms: no room, no bonus
+  };
+  for (const auto& c : cases) {
+    Company& company = OpenCompany(1, c.rooms, 30, 2, 50);
+    company.Status = c.status;
+    company.Profit = 777;
+    session.Shop.Working(1, c.bonus);
+    EXPECT_EQ(company.Profit, c.expected) << int{c.status} << " " << c.bonus;
+  }
+}
+
+TEST_F(TraderShopClassTest, AllPlayerCompaniesSkipUnnamedEntriesAndTheLobby) {
+  OpenCompany(2, 1, 100, 0, 0);
+  Entry(3).Kind = KindHotel;  // bought but not yet named
+  Entry(3).Profit = 55;
+  Entry(26).Profit = 5000;
+  const Company lobby = Entry(26);
+  session.Shop.Working(0, 0);
+  EXPECT_EQ(Entry(1).Profit, 0);
+  EXPECT_EQ(Entry(2).Profit, 100);
+  EXPECT_EQ(Entry(3).Profit, 55);
+  EXPECT_EQ(Entry(26), lobby);
+  EXPECT_EQ(observer.Calls, std::vector<std::string>{"companies"});
+}
+
+TEST_F(TraderShopClassTest, ProfitStopsAtThe32BitLimit) {
+  constexpr Money Max = std::numeric_limits<Money>::max();
+  OpenCompany(1, 255, Max, 0, 100);
+  session.Shop.Working(1, Max);
+  EXPECT_EQ(Entry(1).Profit, Max);
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+// Guards the save file's packed layout: its sizes, exact round trips, and the refusal of every malformed file.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "core/state/GameSession.h"
+#include "core/state/NewGame.h"
+#include "core/save/SaveFile.h"
+
+using namespace velmora;
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes Serialized(const GameState& state) {
+  Bytes bytes;
+  const auto refusal = SerializeGameState(state, bytes);
+  EXPECT_EQ(refusal, std::nullopt);
+  return bytes;
+}
+
+// Every member gets a value of its own, so a member written in the wrong place or width shows up.
+GameState EveryMemberFilled() {
+  GameState state;
+  int n = 1;
+  for (auto& floor : state.RoomGrid)
+    for (auto& cell : floor) {
+      cell.Kind = 0;
+      cell.Company = 0;
+    }
+  for (auto& year : state.EventCalendar)
+    for (auto& month : year)
+      for (auto& week : month) week = static_cast<std::uint8_t>(n++ * 7);
+  state.Reserved0 = 0xA5;
+  BuildingState& b = state.Building;
+  b.Reserved1 = "予備\r";
+  b.BuildingName = "ビル～①ⅰ纊";
+  b.BuildingLevel = 3;
+  b.Funds = -123456789;
+  b.FloorCount = 100;
+  b.UnderConstruction = FlagTrue;
+  b.Reserved2 = 0xFE;
+  b.Ledger.LastYearFunds = 2000000000;
+  for (auto& result : b.Ledger.MonthResults) result = -(n++ * 100003);
+  b.Ledger.MonthReport = "4月の収支\r-100万円";
+  b.Ledger.YearReport = "年間\r1億0000万円";
+  b.Today = GameDate{100, 12, 4};
+  for (int i = 0; i < CompanyEntries; ++i) {
+    Company& c = b.Companies[static_cast<std::size_t>(i)];
+    c.Name = "会社" + std::to_string(i);
+    c.Level = static_cast<std::uint8_t>(i % 4);
+    c.Genre = static_cast<std::uint8_t>(i + 40);
+    c.RoomCost = i * 1000 + 1;
+    c.Profit = -i * 77777;
+    c.Kind = static_cast<std::uint8_t>(i % 4 + 1);
+    c.MinRooms = static_cast<std::uint8_t>(i + 100);
+    c.Status = static_cast<std::uint8_t>(i % 4);
+    c.Expectation = static_cast<std::uint8_t>(i * 3);
+    // Listed entries beyond Rooms are free to hold anything; the first i are real rooms.
+    for (std::size_t k = 0; k < RoomListSize; ++k) {
+      c.RoomFloors[k] = static_cast<std::uint8_t>(k + 7);
+      c.RoomSlots[k] = static_cast<std::uint8_t>(k * 3);
+    }
+    if (i >= 1 && i <= 8) {
+      c.Rooms = 1;
+      c.RoomFloors[0] = static_cast<std::uint8_t>(i + 1);
+      c.RoomSlots[0] = static_cast<std::uint8_t>(i);
+      state.RoomGrid[static_cast<std::size_t>(i + 1)][static_cast<std::size_t>(i)] =
+          RoomCell{c.Kind, static_cast<std::int16_t>(i)};
+    }
+  }
+  for (std::size_t i = 0; i < state.ReservedFlags.size(); ++i)
+    state.ReservedFlags[i] = static_cast<Flag>(i % 2 == 0 ? -1 : 1234);
+  return state;
+}
+
+std::uint16_t Read16(const Bytes& bytes, std::size_t at) {
+  return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8);
+}
+
+}  // namespace
+
+TEST(SaveFile, SizesFollowTheTexts) {
+  EXPECT_EQ(Serialized(GameState{}).size(), EmptyRecordBytes);
+
+  GameState state;
+  RandomSource random(3);
+  GameObserver observer;
+  GameSession session(state, random, observer);
+  SetUpNewGame(session, "ビル１", "ABC");  // 6 and 3 bytes in code page 932
+  EXPECT_EQ(Serialized(state).size(), EmptyRecordBytes + 2 * 6 + 3);
+}
+
+TEST(SaveFile, LayoutPutsMembersAtTheirOffsets) {
+  GameState state;
+  state.RoomGrid[5][2] = RoomCell{4, 0x0102};  // cell number 5 + 101 × 2
+  state.EventCalendar[3][4][2] = 0x33;         // byte 3 + 101 × 4 + 1313 × 2
+  state.Reserved0 = 0x77;
+  state.Building.BuildingName = "AB";
+  state.Building.Funds = -2;
+  state.ReservedFlags[10] = FlagTrue;
+  const Bytes bytes = Serialized(state);
+  const std::size_t cell = 3 * (5 + 101 * 2);
+  EXPECT_EQ(bytes[cell], 4);
+  EXPECT_EQ(Read16(bytes, cell + 1), 0x0102);
+  EXPECT_EQ(bytes[2727 + 3 + 101 * 4 + 1313 * 2], 0x33);
+  EXPECT_EQ(bytes[9292], 0x77);
+  EXPECT_EQ(Read16(bytes, 9293), 0);  // Reserved1, empty
+  EXPECT_EQ(Read16(bytes, 9295), 2);
+  EXPECT_EQ(std::memcmp(&bytes[9297], "AB", 2), 0);
+  EXPECT_EQ(bytes[9299], 0);                                 // BuildingLevel
+  EXPECT_EQ(Bytes(&bytes[9300], &bytes[9304]), (Bytes{0xFE, 0xFF, 0xFF, 0xFF}));  // Funds
+  EXPECT_EQ(Read16(bytes, bytes.size() - 2), 0xFFFF);  // the last reserved flag closes the file
+}
+
+TEST(SaveFile, EveryMemberSurvivesARoundTrip) {
+  const GameState original = EveryMemberFilled();
+  const Bytes bytes = Serialized(original);
+  GameState loaded;
+  ASSERT_EQ(ParseGameState(bytes, loaded), std::nullopt);
+  EXPECT_TRUE(loaded == original);
+  EXPECT_EQ(Serialized(loaded), bytes);
+}
+
+TEST(SaveFile, TrailingBytesOfAnOlderSaveAreIgnored) {
+  const GameState original = EveryMemberFilled();
+  Bytes bytes = Serialized(original);
+  bytes.insert(bytes.end(), 500, 0xEE);
+  GameState loaded;
+  ASSERT_EQ(ParseGameState(bytes, loaded), std::nullopt);
+  EXPECT_TRUE(loaded == original);
+}
+
+TEST(SaveFile, UnsavableTextIsRefusedNotTruncated) {
+  GameState state;
+  state.Building.Companies[4].Name = "〜";
+  Bytes bytes{1, 2, 3};
+  const auto refusal = SerializeGameState(state, bytes);
+  ASSERT_TRUE(refusal.has_value());
+  EXPECT_NE(refusal->find("会社4の名前"), std::string::npos) << *refusal;
+  EXPECT_TRUE(bytes.empty());
+  state.Building.Companies[4].Name = std::string(MaxStoredTextBytes + 1, 'x');
+  EXPECT_TRUE(SerializeGameState(state, bytes).has_value());
+}
+
+TEST(SaveFile, MalformedFilesAreRefusedAndTheRecordKept) {
+  const Bytes good = Serialized(EveryMemberFilled());
+  const std::size_t name = 9295 + Read16(good, 9293);  // BuildingName's count follows Reserved1
+  ASSERT_EQ(Read16(good, name), 12);
+  const struct {
+    const char* what;
+    Bytes bytes;
+    const char* reason;
+  } cases[] = {
+      {"empty", Bytes{}, "短すぎ"},
+      {"one byte short", Bytes(good.begin(), good.end() - 1), "短すぎ"},
+      {"text past the end", [&] { Bytes b = good; b[name] = 0x00; b[name + 1] = 0x70; return b; }(), "ファイルの終わり"},
+      {"count with the top bit", [&] { Bytes b = good; b[name + 1] = 0x80; return b; }(), "長さ"},
+      {"not code page 932", [&] { Bytes b = good; b[name + 2] = 0x80; return b; }(), "読めない"},
+      {"level 4", [&] { Bytes b = good; b[name + 2 + Read16(good, name)] = 4; return b; }(), "レベル"},
+      {"cell names company 27", [&] { Bytes b = good; b[3 * 7] = 4; b[3 * 7 + 1] = 27; return b; }(), "会社番号"},
+      {"room list floor 101", [] {
+         GameState s = EveryMemberFilled();
+         s.Building.Companies[3].RoomFloors[0] = 101;
+         s.RoomGrid[4][3] = RoomCell{};
+         return Serialized(s);
+       }(), "階"},
+  };
+  for (const auto& c : cases) {
+    GameState running = EveryMemberFilled();
+    running.Building.Funds = 42;
+    const GameState before = running;
+    const auto refusal = ParseGameState(c.bytes, running);
+    ASSERT_TRUE(refusal.has_value()) << c.what;
+    EXPECT_NE(refusal->find(c.reason), std::string::npos) << c.what << ": " << *refusal;
+    EXPECT_TRUE(running == before) << c.what;
+  }
+}

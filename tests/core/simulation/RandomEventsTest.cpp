@@ -1,0 +1,106 @@
+// Guards what each calendar code does to the record, which message it gives, and that the funds display always follows.
+#include <gtest/gtest.h>
+
+#include "SimulationFixture.h"
+#include "core/simulation/RandomEvents.h"
+
+using namespace velmora;
+using velmora::testing::SimulationFixture;
+
+namespace {
+
+class RandomEventsTest : public ::testing::Test, public SimulationFixture {};
+
+TEST_F(RandomEventsTest, EarthquakeHalvesTheFundsRoundingHalvesToEven) {
+  const struct {
+    Money before, after;
+  } cases[] = {{7, 4}, {5, 2}, {-5, -2}, {-7, -4}, {100000, 50000}, {0, 0}, {1, 0}, {3, 2}};
+  for (const auto& c : cases) {
+    SimulationFixture fresh;
+    fresh.state.Building.Funds = c.before;
+    ApplyEvent(fresh.session, EventEarthquake);
+    EXPECT_EQ(fresh.state.Building.Funds, c.after) << c.before;
+    EXPECT_EQ(fresh.observer.Calls, (std::vector<std::string>{"funds", "message"}));
+    EXPECT_EQ(fresh.observer.Messages, std::vector<std::string>{"地震です！資金が半分になってしまいました…"});
+  }
+}
+
+TEST_F(RandomEventsTest, FireBurnsTheDrawnShare) {
+  // Find a seed whose first draw from 10..80 is 30; the copy of the generator shows what the event will draw.
+  std::uint64_t seed = 0;
+  for (;; ++seed) {
+    RandomSource probe(seed);
+    if (RandomBetween(probe, 80, 10) == 30) break;
+  }
+  SimulationFixture fixture;
+  fixture.random = RandomSource(seed);
+  fixture.state.Building.Funds = 1000;
+  ApplyEvent(fixture.session, EventFire);
+  EXPECT_EQ(fixture.state.Building.Funds, 700);
+  EXPECT_EQ(fixture.observer.Calls, (std::vector<std::string>{"funds", "message"}));
+  EXPECT_EQ(fixture.observer.Messages, std::vector<std::string>{"火事です！この火事により30％が燃えてしまいました…"});
+}
+
+TEST_F(RandomEventsTest, FireAlwaysBurnsTenToEightyPercent) {
+  for (std::uint64_t seed = 0; seed < 200; ++seed) {
+    SimulationFixture fixture(seed);
+    fixture.state.Building.Funds = 10000;
+    ApplyEvent(fixture.session, EventFire);
+    EXPECT_GE(fixture.state.Building.Funds, 2000);
+    EXPECT_LE(fixture.state.Building.Funds, 9000);
+  }
+}
+
+TEST_F(RandomEventsTest, BankFailureSetsTheFundsWhateverTheyWere) {
+  for (Money before : {-5, 0, 999, 1000, 100000}) {
+    SimulationFixture fresh;
+    fresh.state.Building.Funds = before;
+    ApplyEvent(fresh.session, EventBankFailure);
+    EXPECT_EQ(fresh.state.Building.Funds, 1000) << before;
+    EXPECT_EQ(fresh.observer.Calls, (std::vector<std::string>{"funds", "message"}));
+    EXPECT_EQ(fresh.observer.Messages, std::vector<std::string>{"銀行の倒産です。資金が1000万円になってしまいました…"});
+  }
+}
+
+TEST_F(RandomEventsTest, TradingLossMayMakeTheFundsNegative) {
+  Building().Funds = 5000;
+  ApplyEvent(session, EventTradingLoss);
+  EXPECT_EQ(Building().Funds, -5000);
+  EXPECT_EQ(observer.Calls, (std::vector<std::string>{"funds", "message"}));
+  EXPECT_EQ(observer.Messages, std::vector<std::string>{"社員が株式売買のミスをして損失1億円…"});
+  EXPECT_TRUE(observer.Ends.empty());  // only a fiscal-year end judges the funds
+}
+
+TEST_F(RandomEventsTest, MotivationBoostRerollsWithABonus) {
+  Entry(1).Status = StatusClosed;
+  Entry(26).Profit = 5000;
+  ApplyEvent(session, EventMotivationBoost);
+  EXPECT_EQ(Entry(1).Profit, 1000);   // a closed company gets the bonus once
+  EXPECT_EQ(Entry(26).Profit, 5000);  // the lobby is never re-rolled
+  EXPECT_EQ(observer.Calls, (std::vector<std::string>{"companies", "message"}));
+  EXPECT_EQ(observer.Messages, std::vector<std::string>{"社員がやる気満々で仕事がはかどり利益アップ！"});
+}
+
+TEST_F(RandomEventsTest, CompletionSetsTheFloorCountAndClearsTheMark) {
+  for (std::uint8_t code : {std::uint8_t{6}, std::uint8_t{12}, std::uint8_t{100}}) {
+    SimulationFixture fresh;
+    fresh.state.Building.FloorCount = 40;  // whatever it was before
+    fresh.state.Building.UnderConstruction = FlagTrue;
+    ApplyEvent(fresh.session, code);
+    EXPECT_EQ(fresh.state.Building.FloorCount, code);
+    EXPECT_EQ(fresh.state.Building.UnderConstruction, FlagFalse);
+    EXPECT_EQ(fresh.observer.Messages, std::vector<std::string>{"ビルが" + std::to_string(code) + "階建てになりました"});
+  }
+}
+
+TEST_F(RandomEventsTest, EmptyAndUnknownCodesDoNothing) {
+  Building().UnderConstruction = FlagTrue;
+  const GameState before = state;
+  for (int code : {0, 101, 200, 255}) {
+    ApplyEvent(session, static_cast<std::uint8_t>(code));
+    EXPECT_EQ(state, before) << code;
+  }
+  EXPECT_TRUE(observer.Calls.empty());
+}
+
+}  // namespace

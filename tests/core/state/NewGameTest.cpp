@@ -1,0 +1,97 @@
+// Guards the new-game set-up: the refusals, the record it leaves, the events rolled for 100 years, and that
+// nothing of an earlier game survives it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/state/GameSession.h"
+#include "core/state/NewGame.h"
+
+using namespace velmora;
+
+namespace {
+
+struct Heard : GameObserver {
+  std::vector<std::string> reports;
+  void ReportChanged(const std::string& text) override { reports.push_back(text); }
+};
+
+int OccupiedCells(const GameState& state) {
+  int count = 0;
+  for (const auto& floor : state.RoomGrid)
+    for (const RoomCell& cell : floor) count += cell == RoomCell{} ? 0 : 1;
+  return count;
+}
+
+}  // namespace
+
+TEST(NewGame, RefusesMissingNamesBuildingFirst) {
+  EXPECT_EQ(NewGameRefusal("", ""), "ビル名が入力されていません");
+  EXPECT_EQ(NewGameRefusal("", "会社"), "ビル名が入力されていません");
+  EXPECT_EQ(NewGameRefusal("ビル", ""), "会社名が入力されていません");
+  EXPECT_EQ(NewGameRefusal(" ", " "), std::nullopt) << "blanks are a name like any other";
+}
+
+TEST(NewGame, LeavesTheStartingRecordAndReplacesAnEarlierGame) {
+  GameState state;
+  RandomSource random(11);
+  Heard heard;
+  GameSession session(state, random, heard);
+  SetUpNewGame(session, "古いビル", "古い会社");
+  state.Building.Companies[5].Name = "old";
+  state.Building.Companies[5].Kind = KindHotel;
+  state.RoomGrid[3][2] = RoomCell{KindHotel, 5};
+  state.Building.Ledger.YearReport = "old report";
+  session.CurrentFloor = 4;
+  heard.reports.clear();
+
+  SetUpNewGame(session, "ベルモラ", "第一商事");
+  const BuildingState& b = state.Building;
+  EXPECT_EQ(b.BuildingName, "ベルモラ");
+  EXPECT_EQ(b.BuildingLevel, 1);
+  EXPECT_EQ(b.FloorCount, 5);
+  EXPECT_EQ(b.Funds, 100000);
+  EXPECT_EQ(b.Ledger.LastYearFunds, 100000);
+  EXPECT_EQ(b.Today, (GameDate{1, 4, 1}));
+  EXPECT_EQ(b.Companies[1].Name, "第一商事");
+  EXPECT_EQ(b.Companies[1].Kind, KindOffice);
+  EXPECT_EQ(b.Companies[1].RoomCost, 100);
+  EXPECT_EQ(b.Companies[1].MinRooms, 2);
+  EXPECT_EQ(b.Companies[1].Expectation, 20);
+  EXPECT_EQ(b.Companies[26].Name, "ベルモラ");
+  EXPECT_EQ(b.Companies[26].Profit, 1000);
+  EXPECT_EQ(b.Companies[26].Status, StatusLobbyOpen);
+  EXPECT_EQ(b.Companies[5], Company{}) << "the earlier game's companies are gone";
+  EXPECT_EQ(OccupiedCells(state), 1);
+  EXPECT_EQ(state.RoomGrid[1][0], (RoomCell{KindLobby, LobbyCompany}));
+  EXPECT_TRUE(b.Ledger.YearReport.empty());
+  EXPECT_EQ(heard.reports, std::vector<std::string>{""}) << "the report label lets go of the old report";
+  EXPECT_TRUE(session.GameRunning);
+  EXPECT_EQ(session.CurrentCompany, 1);
+  EXPECT_EQ(session.CurrentFloor, 4) << "the floor on view is not the set-up's business";
+}
+
+TEST(NewGame, RollsAboutSixEventsInTenYearsAndNoneOutsideTheCalendar) {
+  GameState state;
+  RandomSource random(2024);
+  GameObserver quiet;
+  GameSession session(state, random, quiet);
+  int events = 0;
+  constexpr int games = 20;
+  for (int game = 0; game < games; ++game) {
+    SetUpNewGame(session, "ビル", "会社");
+    for (std::size_t y = 0; y <= MaxYear; ++y)
+      for (std::size_t m = 0; m <= MonthsPerYear; ++m)
+        for (std::size_t w = 0; w <= WeeksPerMonth; ++w) {
+          const std::uint8_t code = state.EventCalendar[y][m][w];
+          if (code == 0) continue;
+          ++events;
+          EXPECT_TRUE(y >= 1 && m >= 1 && w >= 1) << "index 0 of each dimension stays unused";
+          EXPECT_LE(code, EventMotivationBoost);
+        }
+  }
+  // 48 weeks a year, five codes a week at 2.5 in 1000 each: about 0.6 events a year.
+  const double perYear = events / (games * 100.0);
+  EXPECT_NEAR(perYear, 0.6, 0.1);
+}

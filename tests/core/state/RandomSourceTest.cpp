@@ -1,0 +1,82 @@
+// Guards the drawn distributions: the range, the half-likely ends, Chance's rate, and that a seed
+// reproduces the draws while separate draws differ.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "core/state/RandomSource.h"
+#include "core/state/Rounding.h"
+
+using namespace velmora;
+
+TEST(Rounding, HalvesGoToTheEvenNeighbour) {
+  EXPECT_EQ(RoundHalfEven(2.5), 2);
+  EXPECT_EQ(RoundHalfEven(3.5), 4);
+  EXPECT_EQ(RoundHalfEven(-2.5), -2);
+  EXPECT_EQ(RoundHalfEven(-3.5), -4);
+  EXPECT_EQ(RoundHalfEven(6.5), 6);
+  EXPECT_EQ(RoundHalfEven(5.5), 6);
+  EXPECT_EQ(RoundHalfEven(21.999999999999996), 22);
+  EXPECT_EQ(RoundHalfEven(1e12), INT32_MAX);
+  EXPECT_EQ(RoundHalfEven(-1e12), INT32_MIN);
+}
+
+TEST(RandomBetween, StaysInRangeWithHalfLikelyEnds) {
+  RandomSource random(1);
+  std::array<int, 1001> counts{};
+  constexpr int draws = 2'000'000;
+  for (int i = 0; i < draws; ++i) {
+    const std::int32_t r = RandomBetween(random, 1000, 0);
+    ASSERT_GE(r, 0);
+    ASSERT_LE(r, 1000);
+    ++counts[static_cast<std::size_t>(r)];
+  }
+  // Inner values are drawn about draws/1000 times, the ends about half of that.
+  const double inner = draws / 1000.0;
+  EXPECT_NEAR(counts[500], inner, inner * 0.15);
+  EXPECT_NEAR(counts[0], inner / 2, inner * 0.15);
+  EXPECT_NEAR(counts[1000], inner / 2, inner * 0.15);
+}
+
+TEST(RandomBetween, SmallRanges) {
+  RandomSource random(2);
+  for (int i = 0; i < 10000; ++i) {
+    const std::int32_t h = RandomBetween(random, 50, 1);
+    ASSERT_GE(h, 1);
+    ASSERT_LE(h, 50);
+    const std::int32_t p = RandomBetween(random, 80, 10);
+    ASSERT_GE(p, 10);
+    ASSERT_LE(p, 80);
+  }
+  EXPECT_EQ(RandomBetween(random, 7, 7), 7);
+}
+
+TEST(Chance, LimitTwoIsTrueTwoAndAHalfTimesInAThousand) {
+  RandomSource random(3);
+  constexpr int draws = 4'000'000;
+  int hits = 0;
+  for (int i = 0; i < draws; ++i) hits += Chance(random, 2) ? 1 : 0;
+  EXPECT_NEAR(hits / static_cast<double>(draws), 0.0025, 0.0002);
+}
+
+TEST(Chance, LimitFiveHundredIsAboutEven) {
+  RandomSource random(4);
+  int hits = 0;
+  for (int i = 0; i < 100000; ++i) hits += Chance(random, 500) ? 1 : 0;
+  EXPECT_NEAR(hits / 100000.0, 0.5005, 0.01);
+}
+
+TEST(RandomSource, ASeedReproducesTheDrawsAndDrawsDiffer) {
+  RandomSource a(42);
+  RandomSource b(42);
+  std::array<std::int32_t, 100> first{};
+  for (auto& r : first) {
+    r = RandomBetween(a, 1000, 0);
+    EXPECT_EQ(r, RandomBetween(b, 1000, 0));
+  }
+  // Consecutive draws are not all the same (the fault of re-seeding from the clock before each draw).
+  int distinct = 0;
+  for (std::size_t i = 1; i < first.size(); ++i) distinct += first[i] != first[0] ? 1 : 0;
+  EXPECT_GT(distinct, 90);
+  EXPECT_NE(RandomSource::SeedFromTimeAndEntropy(), RandomSource::SeedFromTimeAndEntropy());
+}

@@ -1,0 +1,126 @@
+// Guards the velmora-save command line: its exit codes, its checks, the new game it writes and the JSON it prints.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "core/save/SaveFile.h"
+
+using namespace velmora;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ToolRun {
+  int exitCode;
+  std::string output;  // standard output and standard error together
+};
+
+std::string Quoted(const std::string& argument) {
+  std::string quoted = "'";
+  for (const char c : argument) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+ToolRun RunTool(const std::string& arguments) {
+  const std::string command = Quoted(VELMORA_SAVE_TOOL) + " " + arguments + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return {-1, {}};
+  std::string output;
+  char buffer[4096];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, got);
+  const int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+class VelmoraSaveTool : public ::testing::Test {
+ protected:
+  fs::path folder = fs::temp_directory_path() / ("velmora-save-test-" + std::to_string(::getpid()));
+  void SetUp() override { fs::create_directories(folder); }
+  void TearDown() override { fs::remove_all(folder); }
+
+  std::string File(const char* name) const { return Quoted((folder / name).string()); }
+
+  void WriteRecord(const char* name, const GameState& state) const {
+    std::vector<std::uint8_t> bytes;
+    ASSERT_EQ(SerializeGameState(state, bytes), std::nullopt);
+    std::ofstream out(folder / name, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+};
+
+TEST_F(VelmoraSaveTool, NewWritesTheSetUpRecordThatChecksAndDumps) {
+  const ToolRun created = RunTool("new --building 'ビル１' --company ABC --seed 9 " + File("new.Oxil"));
+  ASSERT_EQ(created.exitCode, 0) << created.output;
+  EXPECT_EQ(fs::file_size(folder / "new.Oxil"), EmptyRecordBytes + 2 * 6 + 3);
+
+  const ToolRun checked = RunTool("check " + File("new.Oxil"));
+  EXPECT_EQ(checked.exitCode, 0);
+  EXPECT_EQ(checked.output, "ok\n");
+
+  const ToolRun dumped = RunTool("dump " + File("new.Oxil"));
+  ASSERT_EQ(dumped.exitCode, 0) << dumped.output;
+  for (const char* expected : {"\"BuildingName\": \"ビル１\"", "\"Funds\": 100000", "\"FloorCount\": 5",
+                               "\"Today\": {", "\"Year\": 1,\n      \"Month\": 4", "\"Name\": \"ABC\"",
+                               "\"Floor\": 1,\n      \"Slot\": 0,\n      \"Kind\": 1,\n      \"Company\": 26",
+                               "\"RoomFloors\": [0]", "\"ReservedFlags\": [0, 0"})
+    EXPECT_NE(dumped.output.find(expected), std::string::npos) << expected;
+
+  // The same seed gives the same game, byte for byte.
+  ASSERT_EQ(RunTool("new --seed 9 --company ABC --building 'ビル１' " + File("again.Oxil")).exitCode, 0);
+  EXPECT_EQ(RunTool("dump " + File("again.Oxil")).output, dumped.output);
+}
+
+TEST_F(VelmoraSaveTool, DumpEscapesTextsAndPrintsFlagsSigned) {
+  GameState state;
+  state.Building.Ledger.YearReport = "一行目\r\"二\"\\";
+  state.Building.UnderConstruction = FlagTrue;
+  state.ReservedFlags[0] = FlagTrue;
+  WriteRecord("texts.Oxil", state);
+  const ToolRun dumped = RunTool("dump " + File("texts.Oxil"));
+  ASSERT_EQ(dumped.exitCode, 0);
+  EXPECT_NE(dumped.output.find(R"("YearReport": "一行目\r\"二\"\\")"), std::string::npos) << dumped.output;
+  EXPECT_NE(dumped.output.find("\"UnderConstruction\": -1"), std::string::npos);
+  EXPECT_NE(dumped.output.find("\"ReservedFlags\": [-1, 0"), std::string::npos);
+  EXPECT_NE(dumped.output.find("\"RoomGrid\": [],"), std::string::npos);
+}
+
+TEST_F(VelmoraSaveTool, BadFilesFailWithTheirReason) {
+  GameState state;
+  state.Building.BuildingLevel = 4;
+  WriteRecord("level.Oxil", state);
+  std::ofstream(folder / "short.Oxil") << "too short";
+  const struct {
+    const char* file;
+    const char* reason;
+  } cases[] = {{"missing.Oxil", "ありません"}, {"short.Oxil", "短すぎ"}, {"level.Oxil", "レベル"}};
+  for (const auto& c : cases) {
+    for (const char* command : {"check ", "dump "}) {
+      const ToolRun run = RunTool(command + File(c.file));
+      EXPECT_EQ(run.exitCode, 1) << command << c.file;
+      EXPECT_NE(run.output.find(c.reason), std::string::npos) << command << c.file << ": " << run.output;
+    }
+  }
+  const ToolRun refused = RunTool("new --building '〜' --company A " + File("refused.Oxil"));
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_FALSE(fs::exists(folder / "refused.Oxil"));
+}
+
+TEST_F(VelmoraSaveTool, BadArgumentsShowUsage) {
+  for (const std::string arguments :
+       {"", "frobnicate x", "check", "check a b", "dump", "new --building A --company B",
+        "new --building A x.Oxil", "new --building A --company B --seed 12x x.Oxil",
+        "new --building A --company B --seed x.Oxil", "new --building A --company B --colour red x.Oxil",
+        "new --building A --company B x.Oxil y.Oxil"}) {
+    const ToolRun run = RunTool(arguments);
+    EXPECT_EQ(run.exitCode, 2) << arguments;
+    EXPECT_NE(run.output.find("usage:"), std::string::npos) << arguments;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,215 @@
+// Guards velmora-sim: on a crafted save it prints what the game's own tick settles, saves what the game would save, and refuses bad input with its exit codes.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "SessionFixture.h"
+#include "core/simulation/ClockTick.h"
+#include "core/state/GameSession.h"
+#include "core/save/LoadGame.h"
+#include "core/state/NewGame.h"
+#include "core/save/SaveFile.h"
+
+using namespace velmora;
+
+namespace {
+
+class MessageLog : public GameObserver {
+ public:
+  void EventMessage(const std::string& text) override { Lines.push_back(text); }
+  std::vector<std::string> Lines;
+};
+
+struct RunResult {
+  int ExitCode = -1;
+  std::vector<std::string> Out;
+  std::vector<std::string> Err;
+};
+
+std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<std::string> LinesOfFile(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::vector<std::uint8_t> Serialized(const GameState& state) {
+  std::vector<std::uint8_t> bytes;
+  EXPECT_FALSE(SerializeGameState(state, bytes).has_value());
+  return bytes;
+}
+
+// A game in its second year: company 1 open on floors 2 and 3, company 2 closed on floor 4.
+GameState CraftedGame() {
+  velmora::testing::SessionFixture<GameObserver> game(5, "テストビル", "一号社");
+  GameState& state = game.state;
+  Company& one = state.Building.Companies[1];
+  one.Status = StatusOpen;
+  one.Rooms = 2;
+  one.Expectation = 40;
+  Company& two = state.Building.Companies[2];
+  two = one;
+  two.Name = "二号社";
+  two.Kind = KindRestaurant;
+  two.Genre = 2;
+  two.RoomCost = 22;
+  two.MinRooms = 3;
+  two.Status = StatusClosed;
+  two.Rooms = 1;
+  const std::uint8_t floors[] = {2, 3, 4};
+  for (int k = 0; k < 3; ++k) {
+    Company& owner = k < 2 ? one : two;
+    const int index = k < 2 ? 1 : 2;
+    const auto slotInList = static_cast<std::size_t>(k < 2 ? k : 0);
+    owner.RoomFloors[slotInList] = floors[k];
+    owner.RoomSlots[slotInList] = 0;
+    state.RoomGrid[floors[k]][0] = RoomCell{owner.Kind, static_cast<std::int16_t>(index)};
+  }
+  state.Building.Today = GameDate{1, 11, 2};
+  return state;
+}
+
+class VelmoraSimTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("velmora-sim-test-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
+    save_ = dir_ / "Save.Oxil";
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  RunResult Run(const std::string& arguments) {
+    const auto out = dir_ / "out.txt";
+    const auto err = dir_ / "err.txt";
+    const std::string command =
+        std::string(VELMORA_SIM_PATH) + " " + arguments + " >" + out.string() + " 2>" + err.string();
+    const int status = std::system(command.c_str());
+    RunResult result;
+    if (WIFEXITED(status)) result.ExitCode = WEXITSTATUS(status);
+    result.Out = LinesOfFile(out);
+    result.Err = LinesOfFile(err);
+    return result;
+  }
+
+  std::filesystem::path dir_;
+  std::filesystem::path save_;
+};
+
+TEST_F(VelmoraSimTest, MatchesTheGamesOwnTick) {
+  const auto bytes = Serialized(CraftedGame());
+  WriteBytes(save_, bytes);
+  const RunResult run = Run("--seed 42 --weeks 100 " + save_.string());
+  ASSERT_EQ(run.ExitCode, 0);
+
+  // The same file loaded as the game loads it, ticked with the same seed.
+  GameState loaded;
+  ASSERT_FALSE(ParseGameState(bytes, loaded).has_value());
+  GameState state;
+  RandomSource random(42);
+  MessageLog messages;
+  GameSession session(state, random, messages);
+  ResumeLoadedGame(session, loaded);
+  std::vector<std::string> expected;
+  for (int i = 0; i < 100; ++i) {
+    if (auto s = ClockTickSettling(session)) {
+      std::ostringstream line;
+      line << s->Year << ',' << s->Month << ',' << s->Business << ',' << s->Upkeep << ',' << s->Net << ','
+           << s->FundsAfter;
+      expected.push_back(line.str());
+    }
+  }
+  EXPECT_EQ(expected.size(), 25U);
+  EXPECT_EQ(run.Out, expected);
+  EXPECT_EQ(run.Err, messages.Lines);
+  EXPECT_EQ(ReadBytes(save_), Serialized(state));
+  EXPECT_EQ(state.Building.Today, (GameDate{3, 12, 2}));
+}
+
+TEST_F(VelmoraSimTest, LinesCanBeReadByAProgram) {
+  WriteBytes(save_, Serialized(CraftedGame()));
+  const RunResult run = Run("--weeks 3 --seed 7 " + save_.string());
+  ASSERT_EQ(run.ExitCode, 0);
+  ASSERT_EQ(run.Out.size(), 1U);  // week 2 to week 1 of the next month crosses one month end
+  std::istringstream fields(run.Out[0]);
+  std::vector<long long> values;
+  for (std::string field; std::getline(fields, field, ',');) values.push_back(std::stoll(field));
+  ASSERT_EQ(values.size(), 6U);
+  EXPECT_EQ(values[0], 1);
+  EXPECT_EQ(values[1], 11);
+  EXPECT_EQ(values[4], values[2] - values[3]);
+}
+
+TEST_F(VelmoraSimTest, LostGameWritesNothing) {
+  GameState game = CraftedGame();
+  game.EventCalendar = EventCalendarTable{};  // no bank failure to rescue the funds
+  game.Building.Funds = -1000000;
+  const auto bytes = Serialized(game);
+  WriteBytes(save_, bytes);
+  const RunResult run = Run("--seed 1 --weeks 400 " + save_.string());
+  EXPECT_EQ(run.ExitCode, 3);
+  ASSERT_FALSE(run.Out.empty());
+  EXPECT_EQ(run.Out.back(), "ゲームオーバー");
+  EXPECT_EQ(run.Out[run.Out.size() - 2].rfind("2,3,", 0), 0U);  // lost at the end of March of year 2
+  EXPECT_EQ(ReadBytes(save_), bytes);
+}
+
+TEST_F(VelmoraSimTest, FinishedGameStaysFinished) {
+  GameState game = CraftedGame();
+  game.Building.Today = GameDate{100, 12, 3};
+  WriteBytes(save_, Serialized(game));
+  RunResult run = Run("--seed 1 --weeks 10 " + save_.string());
+  ASSERT_EQ(run.ExitCode, 0);
+  ASSERT_EQ(run.Out.size(), 1U);
+  EXPECT_EQ(run.Out[0].rfind("100,12,", 0), 0U);
+
+  // The saved finished game loads again and is never settled twice.
+  const auto finished = ReadBytes(save_);
+  run = Run("--seed 1 --weeks 10 " + save_.string());
+  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_TRUE(run.Out.empty());
+  EXPECT_EQ(ReadBytes(save_), finished);
+}
+
+TEST_F(VelmoraSimTest, RefusesBadFiles) {
+  EXPECT_EQ(Run("--weeks 1 " + (dir_ / "missing.Oxil").string()).ExitCode, 1);
+  WriteBytes(save_, {1, 2, 3});
+  const RunResult run = Run("--weeks 1 " + save_.string());
+  EXPECT_EQ(run.ExitCode, 1);
+  EXPECT_FALSE(run.Err.empty());
+  EXPECT_EQ(ReadBytes(save_), (std::vector<std::uint8_t>{1, 2, 3}));
+}
+
+TEST_F(VelmoraSimTest, RefusesBadArguments) {
+  WriteBytes(save_, Serialized(CraftedGame()));
+  const std::string file = save_.string();
+  for (const std::string& arguments : std::vector<std::string>
+       {std::string(), file, "--weeks " + file, "--weeks -1 " + file, "--weeks x " + file, std::string("--weeks 1"),
+        "--weeks 1 --seed " + file, "--seed 1 --seed 2 --weeks 1 " + file, "--weeks 1 " + file + " " + file,
+        "--week 1 " + file, "--weeks 1 --seed -3 " + file}) {
+    const RunResult run = Run(arguments);
+    EXPECT_EQ(run.ExitCode, 2) << arguments;
+    ASSERT_FALSE(run.Err.empty()) << arguments;
+    EXPECT_EQ(run.Err[0].rfind("usage: velmora-sim", 0), 0U) << arguments;
+  }
+}
+
+}  // namespace

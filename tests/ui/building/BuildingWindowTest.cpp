@@ -1,0 +1,165 @@
+// Guards the building window as the player uses it: floor buttons, level-up, construction refusal, room clicks
+// and "詳細", the report label, and that the window cannot be closed.
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "ModalDriver.h"
+#include "SessionFixture.h"
+#include "ui/common/GameSignals.h"
+#include "ui/building/FloorView.h"
+#include "ui/building/BuildingWindow.h"
+#include "ui/common/TileSheet.h"
+
+using namespace velmora;
+
+namespace {
+
+QPushButton* ButtonOf(QWidget& window, const char* name) {
+  return window.findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+bool ShowsWholeTileAt50(const QImage& drawn, int column) {
+  const QImage tile = SheetTile(KindSheet(), column);
+  return drawn.copy(50, 50, 200, 200) == tile;
+}
+
+}  // namespace
+
+class MainFormsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void opensOnTheGroundFloorAt0And232() {
+    velmora::testing::SessionFixture<GameSignals> f{2024};
+    f.session.CurrentFloor = 4;
+    BuildingWindow window(f.session, f.observer);
+    QCOMPARE(f.session.CurrentFloor, 1);
+    QCOMPARE(window.pos(), QPoint(0, 232));
+    QCOMPARE(window.widget()->size(), QSize(479, 299));
+    QCOMPARE(window.StrKaisu()->text(), QStringLiteral("01階です"));
+    QCOMPARE(window.Kes()->text(), QStringLiteral("先月の業績"));
+    QVERIFY(ShowsWholeTileAt50(window.Floor()->BackBuffer(), KindLobby));
+  }
+
+  void floorButtonsRunFromGroundFloorToRooftop() {
+    velmora::testing::SessionFixture<GameSignals> f{2024};
+    BuildingWindow window(f.session, f.observer);
+    QPushButton* up = ButtonOf(window, "Command6");
+    QPushButton* down = ButtonOf(window, "Command5");
+    QTest::mouseClick(down, Qt::LeftButton);
+    QCOMPARE(window.StrKaisu()->text(), QStringLiteral("01階です"));
+    for (int i = 0; i < 4; ++i) QTest::mouseClick(up, Qt::LeftButton);
+    QCOMPARE(window.StrKaisu()->text(), QStringLiteral("05階です"));
+    QVERIFY(ShowsWholeTileAt50(window.Floor()->BackBuffer(), KindNone));
+    QTest::mouseClick(up, Qt::LeftButton);
+    QCOMPARE(window.StrKaisu()->text(), QStringLiteral("屋上です"));
+    QVERIFY(ShowsWholeTileAt50(window.Floor()->BackBuffer(), 5));
+    QTest::mouseClick(up, Qt::LeftButton);
+    QCOMPARE(f.session.CurrentFloor, RooftopFloor);
+    f.state.Building.FloorCount = 6;  // a construction finished meanwhile
+    QTest::mouseClick(down, Qt::LeftButton);
+    QCOMPARE(window.StrKaisu()->text(), QStringLiteral("06階です"));
+  }
+
+  void levelUpThresholdsAndMessages() {
+    velmora::testing::SessionFixture<GameSignals> f{2024};
+    BuildingWindow window(f.session, f.observer);
+    QPushButton* levelUp = ButtonOf(window, "Command1");
+    f.state.Building.Funds = 999'999;
+    QCOMPARE(MessageAfterClicking(levelUp), QStringLiteral("資金が100億円にならないとレベルアップできません"));
+    QCOMPARE(f.state.Building.BuildingLevel, 1);
+    f.state.Building.Funds = 1'000'000;
+    QTest::mouseClick(levelUp, Qt::LeftButton);
+    QCOMPARE(f.state.Building.BuildingLevel, 2);
+    QCOMPARE(window.windowTitle(), QStringLiteral("1フロアに最大4つのテナントを置くことが出来ます"));
+    QCOMPARE(f.Entry(LobbyCompany).Profit, 5000);
+    QCOMPARE(MessageAfterClicking(levelUp), QStringLiteral("資金が1000億円にならないとレベルアップできません"));
+    f.state.Building.Funds = 10'000'000;
+    QTest::mouseClick(levelUp, Qt::LeftButton);
+    QCOMPARE(f.state.Building.BuildingLevel, 3);
+    QCOMPARE(f.Entry(LobbyCompany).Expectation, 100);
+    QCOMPARE(MessageAfterClicking(levelUp), QStringLiteral("最高レベルです"));
+  }
+
+  void constructionIsRefusedWhileBuilding() {
+    velmora::testing::SessionFixture<GameSignals> f{2024};
+    BuildingWindow window(f.session, f.observer);
+    QSignalSpy opened(&window, &BuildingWindow::constructionRequested);
+    f.state.Building.UnderConstruction = FlagTrue;
+    QCOMPARE(MessageAfterClicking(ButtonOf(window, "Command2")), QStringLiteral("現在工事中です"));
+    QCOMPARE(opened.count(), 0);
+    f.state.Building.UnderConstruction = FlagFalse;
+    QTest::mouseClick(ButtonOf(window, "Command2"), Qt::LeftButton);
+    QCOMPARE(opened.count(), 1);
+  }
+
+  void newCompanyButtonAsksForTheCreationWindow() {
+    velmora::testing::SessionFixture<GameSignals> f{2024};
+    BuildingWindow window(f.session, f.observer);
+    QSignalSpy opened(&window, &BuildingWindow::companyCreationRequested);
+    QTest::mouseClick(ButtonOf(window, "Command3"), Qt::LeftButton);
+    QCOMPARE(opened.count(), 1);
+  }
+
+  void roomClicksAndDetailsNameTheRoomAndItsTile() {
+    velmora::testing::SessionFixture<GameSignals> f{2024};
+    f.state.Building.BuildingLevel = 3;
+    f.state.RoomGrid[3][7] = {KindRestaurant, 2};
+    BuildingWindow window(f.session, f.observer);
+    QSignalSpy rooms(&window, &BuildingWindow::roomTenantRequested);
+    const auto last = [&rooms] {
+      const QList<QVariant> args = rooms.takeLast();
+      return std::tuple(args.at(0).value<std::int16_t>(), args.at(1).value<std::int16_t>(), args.at(2).toInt());
+    };
+    // Anywhere on the ground floor: room 1 and the lobby tile.
+    QTest::mouseClick(window.Floor()->BuilKaiType(35), Qt::LeftButton);
+    QCOMPARE(last(), std::tuple(std::int16_t{1}, std::int16_t{1}, int{KindLobby}));
+    f.session.CurrentFloor = 3;
+    window.ShowCurrentFloor();
+    // "詳細" repeats the last click: label 35 is room 9 on floor 3.
+    QTest::mouseClick(ButtonOf(window, "Command4"), Qt::LeftButton);
+    QCOMPARE(last(), std::tuple(std::int16_t{3}, std::int16_t{9}, int{KindNone}));
+    QTest::mouseClick(window.Floor()->BuilKaiType(27), Qt::LeftButton);
+    QCOMPARE(last(), std::tuple(std::int16_t{3}, std::int16_t{8}, int{KindRestaurant}));
+    QCOMPARE(window.LastRoomLabel(), 27);
+  }
+
+  void detailsBeforeAnyClickShowsRoomOne() {
+    velmora::testing::SessionFixture<GameSignals> f{2024};
+    f.state.Building.BuildingLevel = 2;
+    BuildingWindow window(f.session, f.observer);
+    f.session.CurrentFloor = 2;
+    QSignalSpy rooms(&window, &BuildingWindow::roomTenantRequested);
+    QTest::mouseClick(ButtonOf(window, "Command4"), Qt::LeftButton);
+    QCOMPARE(rooms.count(), 1);
+    QCOMPARE(rooms.at(0).at(1).value<std::int16_t>(), 1);
+  }
+
+  void reportLabelShowsTheReportLineByLine() {
+    velmora::testing::SessionFixture<GameSignals> f{2024};
+    BuildingWindow window(f.session, f.observer);
+    f.observer.ReportChanged("4月の業績\r100万円");
+    QCOMPARE(window.Kes()->text(), QStringLiteral("4月の業績\n100万円"));
+    QVERIFY(window.Kes()->alignment().testFlag(Qt::AlignRight));
+  }
+
+  void aWindowOpenedAfterALoadShowsTheLoadedReport() {
+    velmora::testing::SessionFixture<GameSignals> f{2024};
+    f.state.Building.Ledger.YearReport = "昨年度\r黒字";
+    BuildingWindow window(f.session, f.observer);
+    QCOMPARE(window.Kes()->text(), QStringLiteral("昨年度\n黒字"));
+  }
+
+  void closeRequestsAreRefused() {
+    velmora::testing::SessionFixture<GameSignals> f{2024};
+    BuildingWindow window(f.session, f.observer);
+    window.show();
+    QVERIFY(!window.close());
+    QVERIFY(window.isVisible());
+  }
+};
+
+QTEST_MAIN(MainFormsTest)
+#include "BuildingWindowTest.moc"

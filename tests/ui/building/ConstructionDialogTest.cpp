@@ -1,0 +1,99 @@
+// Guards the construction window: plan and cost texts and button states across the floor limits, and
+// starting work that pays, marks the building and completes in its week.
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include "GameFixture.h"
+#include "core/simulation/ClockTick.h"
+#include "ui/building/ConstructionDialog.h"
+
+using namespace velmora;
+
+class UpKaiTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void plansAcrossTheLimits_data() {
+    QTest::addColumn<int>("floors");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("plan");
+    QTest::addColumn<QString>("cost");
+    QTest::addColumn<bool>("raise");
+    QTest::addColumn<bool>("lower");
+    QTest::addColumn<bool>("start");
+    QTest::newRow("new game") << 5 << 1 << "現在5階建てのビルを\n6階にします" << "工事費：6000万円\n期間：1ヶ月となります"
+                              << true << false << true;
+    QTest::newRow("one floor left") << 19 << 1 << "現在19階建てのビルを\n20階にします"
+                                    << "工事費：2億0000万円\n期間：1ヶ月となります" << false << false << true;
+    QTest::newRow("at the limit") << 20 << 1 << "現在レベルでは\nこの階数が限度です" << "" << false << false << false;
+    QTest::newRow("level 2") << 20 << 2 << "現在20階建てのビルを\n21階にします"
+                             << "工事費：4億2000万円\n期間：1ヶ月となります" << true << false << true;
+  }
+
+  void plansAcrossTheLimits() {
+    QFETCH(int, floors);
+    QFETCH(int, level);
+    GameFixture game;
+    game.state.Building.FloorCount = static_cast<std::uint8_t>(floors);
+    game.state.Building.BuildingLevel = static_cast<std::uint8_t>(level);
+    ConstructionDialog window(game.session);
+    window.show();
+    QCOMPARE(window.windowTitle(), QStringLiteral("階数を増やす工事を行います"));
+    QCOMPARE(window.size(), QSize(218, 229));
+    QTEST(window.PlanLabel()->text(), "plan");
+    QTEST(window.CostLabel()->text(), "cost");
+    QTEST(window.Raise()->isEnabled(), "raise");
+    QTEST(window.Lower()->isEnabled(), "lower");
+    QTEST(window.Start()->isEnabled(), "start");
+    QVERIFY(window.Stop()->isEnabled());
+    // Every text stays inside the window.
+    QVERIFY(window.PlanLabel()->geometry().right() < window.width());
+    QVERIFY(window.CostLabel()->geometry().right() < window.width());
+  }
+
+  void stepsUpAndDown() {
+    GameFixture game;
+    game.state.Building.FloorCount = 20;
+    game.state.Building.BuildingLevel = 2;
+    ConstructionDialog window(game.session);
+    window.show();
+    while (window.Raise()->isEnabled()) QTest::mouseClick(window.Raise(), Qt::LeftButton);
+    QCOMPARE(window.Plan().TargetFloors, std::int16_t{60});
+    QVERIFY(window.Lower()->isEnabled());
+    QTest::mouseClick(window.Lower(), Qt::LeftButton);
+    QCOMPARE(window.PlanLabel()->text(), QStringLiteral("現在20階建てのビルを\n59階にします"));
+    QVERIFY(window.Raise()->isEnabled());
+  }
+
+  void startsWorkThatArrivesInItsWeek() {
+    GameFixture game;
+    game.state.EventCalendar = {};
+    QStringList events;
+    connect(&game.observer, &GameSignals::eventMessage, [&](const QString& text) { events << text; });
+    ConstructionDialog window(game.session);
+    window.show();
+    QTest::mouseClick(window.Raise(), Qt::LeftButton);  // 7 floors: 12000 over 1 month
+    QTest::mouseClick(window.Start(), Qt::LeftButton);
+    QCOMPARE(window.result(), int{QDialog::Accepted});
+    QCOMPARE(game.state.Building.UnderConstruction, FlagTrue);
+    QCOMPARE(game.state.Building.Funds, 100000 - 14000);
+
+    const int weeks = window.Plan().ConstructionWeeks;
+    for (int i = 0; i < weeks - 1; ++i) ClockTick(game.session);
+    QCOMPARE(game.state.Building.FloorCount, std::uint8_t{5});
+    ClockTick(game.session);
+    QCOMPARE(game.state.Building.FloorCount, std::uint8_t{7});
+    QCOMPARE(game.state.Building.UnderConstruction, FlagFalse);
+    QVERIFY(events.contains(QStringLiteral("ビルが7階建てになりました")));
+
+    ConstructionDialog stopped(game.session);
+    stopped.show();
+    QTest::mouseClick(stopped.Stop(), Qt::LeftButton);
+    QCOMPARE(stopped.result(), int{QDialog::Rejected});
+    QCOMPARE(game.state.Building.FloorCount, std::uint8_t{7});
+  }
+};
+
+QTEST_MAIN(UpKaiTest)
+#include "ConstructionDialogTest.moc"

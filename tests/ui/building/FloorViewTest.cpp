@@ -1,0 +1,147 @@
+// Guards the floor drawing by reading the back-buffer: tiles at the room places, stretched without blending,
+// the pure red frame over selected rooms, and the room numbers and label clicks at every level.
+#include <QLabel>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "SessionFixture.h"
+#include "ui/building/FloorView.h"
+#include "ui/common/TileSheet.h"
+
+using namespace velmora;
+
+namespace {
+
+constexpr QRgb PureRed = 0xffff0000;
+
+// True when the drawn square shows the tile of that column, stretched by repeating or dropping whole pixels:
+// each drawn pixel equals a pixel of the tile within one pixel of where nearest-neighbour sampling puts it.
+bool ShowsTile(const QImage& drawn, const QRect& place, int column, int inset = 0) {
+  const QImage tile = SheetTile(KindSheet(), column);
+  for (int y = place.top() + inset; y <= place.bottom() - inset; ++y) {
+    for (int x = place.left() + inset; x <= place.right() - inset; ++x) {
+      const int sx = (x - place.left()) * 200 / place.width();
+      const int sy = (y - place.top()) * 200 / place.height();
+      bool found = false;
+      for (int dy = -1; dy <= 1 && !found; ++dy)
+        for (int dx = -1; dx <= 1 && !found; ++dx) {
+          const QPoint s(sx + dx, sy + dy);
+          found = tile.rect().contains(s) && tile.pixel(s) == drawn.pixel(x, y);
+        }
+      if (!found) return false;
+    }
+  }
+  return true;
+}
+
+QStringList Captions(const FloorView& view) {
+  QStringList captions;
+  for (int i = 0; i < 36; ++i) captions << view.BuilKaiType(i)->text();
+  return captions;
+}
+
+QStringList Expected(std::initializer_list<std::pair<int, const char*>> shown) {
+  QStringList captions;
+  for (int i = 0; i < 36; ++i) captions << QString();
+  for (const auto& [label, text] : shown) captions[label] = QString::fromUtf8(text);
+  return captions;
+}
+
+}  // namespace
+
+class FloorRendererTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void artworkHasTheAgreedSizesAndColours() {
+    QCOMPARE(KindSheet().size(), QSize(1200, 400));
+    QCOMPARE(WhiteKindSheet().size(), QSize(1200, 400));
+    for (int column = 1; column <= 5; ++column) {
+      QCOMPARE(KindSheet().pixel(column * 200 + 100, 300), qRgb(192, 192, 192));
+      QCOMPARE(WhiteKindSheet().pixel(column * 200 + 100, 300), qRgb(255, 255, 255));
+    }
+    QCOMPARE(SheetTile(KindSheet(), 3), SheetTile(WhiteKindSheet(), 3));
+    QCOMPARE(MaskImage().size(), QSize(60, 60));
+    QCOMPARE(MaskImage().pixel(0, 30), qRgb(0, 0, 0));
+    QCOMPARE(MaskImage().pixel(1, 30), qRgb(255, 255, 255));
+    QCOMPARE(WakuImage().pixel(59, 59), PureRed);
+    QCOMPARE(WakuImage().pixel(58, 58), qRgb(0, 0, 0));
+    QVERIFY(!ApplicationIcon().isNull());
+  }
+
+  void emptyTenantFloorAtLevelOne() {
+    velmora::testing::SessionFixture<> f{12345};
+    f.session.CurrentFloor = 3;
+    FloorView view;
+    view.DrawFloor(f.session);
+    const QImage& drawn = view.BackBuffer();
+    QCOMPARE(drawn.pixel(10, 10), qRgb(192, 192, 192));
+    QCOMPARE(drawn.pixel(290, 290), qRgb(192, 192, 192));
+    QVERIFY(ShowsTile(drawn, QRect(50, 50, 200, 200), KindNone));
+    QCOMPARE(Captions(view), Expected({{0, " 1"}}));
+  }
+
+  void groundFloorAndRooftopShowOneTileWhateverTheLevel() {
+    velmora::testing::SessionFixture<> f{12345};
+    f.state.Building.BuildingLevel = 3;
+    f.state.RoomGrid[1][4].Kind = KindHotel;
+    FloorView view;
+    for (std::int16_t floor : {std::int16_t{GroundFloor}, std::int16_t{RooftopFloor}}) {
+      f.session.CurrentFloor = floor;
+      view.DrawFloor(f.session);
+      QVERIFY(ShowsTile(view.BackBuffer(), QRect(50, 50, 200, 200), floor == GroundFloor ? KindLobby : 5));
+      QCOMPARE(view.BackBuffer().pixel(20, 150), qRgb(192, 192, 192));
+      QCOMPARE(Captions(view), Expected({{0, " 1"}}));
+    }
+  }
+
+  void levelTwoWithAHotelAndASelectedRoom() {
+    velmora::testing::SessionFixture<> f{12345};
+    f.state.Building.BuildingLevel = 2;
+    f.state.RoomGrid[3][1] = {KindHotel, 2};
+    f.session.RoomSelection[3][2] = 1;
+    f.session.CurrentFloor = 3;
+    FloorView view;
+    view.DrawFloor(f.session);
+    const QImage& drawn = view.BackBuffer();
+    QVERIFY(ShowsTile(drawn, QRect(150, 0, 150, 150), KindHotel));
+    QVERIFY(ShowsTile(drawn, QRect(0, 0, 150, 150), KindNone));
+    // The frame is pure red along the border of room 3, about 150 / 60 pixels wide, and the tile shows inside.
+    for (int i = 0; i < 150; i += 7) {
+      QCOMPARE(drawn.pixel(i, 150), PureRed);
+      QCOMPARE(drawn.pixel(i, 299), PureRed);
+      QCOMPARE(drawn.pixel(0, 150 + i), PureRed);
+      QCOMPARE(drawn.pixel(149, 150 + i), PureRed);
+      QCOMPARE(drawn.pixel(1, 150 + i), PureRed);
+    }
+    QVERIFY(ShowsTile(drawn, QRect(0, 150, 150, 150), KindNone, 4));
+    QVERIFY(drawn.pixel(150, 150) != PureRed);  // the unselected room 4 has no frame
+    QCOMPARE(Captions(view), Expected({{0, " 1"}, {3, " 2"}, {18, " 3"}, {21, " 4"}}));
+  }
+
+  void redrawAfterLevelChangeShowsTheNewLayout() {
+    velmora::testing::SessionFixture<> f{12345};
+    f.state.Building.BuildingLevel = 2;
+    f.state.RoomGrid[4][8] = {KindRestaurant, 2};
+    f.session.CurrentFloor = 4;
+    FloorView view;
+    view.DrawFloor(f.session);
+    f.state.Building.BuildingLevel = 3;
+    view.DrawFloor(f.session);
+    QCOMPARE(Captions(view), Expected({{0, " 1"}, {2, " 2"}, {4, " 3"}, {12, " 4"}, {14, " 5"}, {16, " 6"},
+                                       {24, " 7"}, {26, " 8"}, {28, " 9"}}));
+    QVERIFY(ShowsTile(view.BackBuffer(), QRect(200, 200, 100, 100), KindRestaurant));
+    QVERIFY(ShowsTile(view.BackBuffer(), QRect(100, 100, 100, 100), KindNone));
+  }
+
+  void everyLabelReportsItsClick() {
+    FloorView view;
+    QSignalSpy clicks(&view, &FloorView::roomLabelClicked);
+    for (int i = 0; i < 36; ++i) QTest::mouseClick(view.BuilKaiType(i), Qt::LeftButton);
+    QCOMPARE(clicks.count(), 36);
+    for (int i = 0; i < 36; ++i) QCOMPARE(clicks.at(i).at(0).toInt(), i);
+  }
+};
+
+QTEST_MAIN(FloorRendererTest)
+#include "FloorViewTest.moc"

@@ -1,0 +1,215 @@
+// Guards the placement and confirmation windows driven by clicks: the advice and the enabled buttons, refused
+// closes, occupied rooms and the 256th room, cancelling, and the confirmation paying twelve months or nothing.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+#include "ModalDriver.h"
+#include "SessionFixture.h"
+#include "ui/common/GameSignals.h"
+#include "ui/building/PlacementDialog.h"
+#include "ui/building/FloorView.h"
+#include "core/building/Placement.h"
+#include "ui/companies/CompanyConfirmationDialog.h"
+#include "core/state/CatalogNames.h"
+#include "core/state/MoneyText.h"
+
+using namespace velmora;
+
+namespace {
+
+QPushButton* ButtonOf(QWidget& window, const char* name) {
+  return window.findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+// What the confirmation window showed, and which of its buttons was then pressed.
+struct Confirmation {
+  QString name, cost, type, upkeep, rooms, status;
+  bool openEnabled = false;
+};
+
+void ConfirmWhenShown(ModalDriver& driver, std::shared_ptr<Confirmation> seen, const char* button) {
+  driver.onDialog = [](QDialog&) {};
+  driver.Then<CompanyConfirmationDialog>([seen, button](CompanyConfirmationDialog& confirmation) {
+    *seen = {confirmation.SName()->text(),     confirmation.Suchi(0)->text(), confirmation.Suchi(1)->text(),
+             confirmation.Suchi(2)->text(),    confirmation.Suchi(3)->text(), confirmation.Suchi(7)->text(),
+             confirmation.OpenButton()->isEnabled()};
+    QTest::mouseClick(ButtonOf(confirmation, button), Qt::LeftButton);
+  });
+}
+
+}  // namespace
+
+class PlacementWindowsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void opensOnFloorTwoWithTheFirstAdvice() {
+    velmora::testing::SessionFixture<GameSignals> f{2024};
+    f.session.CurrentFloor = GroundFloor;
+    PlacementDialog window(f.session, f.observer);
+    QCOMPARE(window.StrKaisu()->text(), QStringLiteral("02階です"));
+    QCOMPARE(window.ModLbl()->text(), QStringLiteral("営業するにはあと2部屋必要です"));
+    QVERIFY(!window.Complete()->isEnabled());
+    QCOMPARE(window.windowTitle(), QStringLiteral("1フロアに最大1つのテナントを置くことが出来ます"));
+    QCOMPARE(window.size(), QSize(384, 297));
+  }
+
+  void clicksFollowTheBoundsOfTheCompany() {
+    velmora::testing::SessionFixture<GameSignals> f{2024};
+    f.Entry(1).MinRooms = 1;
+    PlacementDialog window(f.session, f.observer);
+    QPushButton* up = ButtonOf(window, "Command6");
+    // At level 1 every label, also those outside the room, toggles the one room.
+    QTest::mouseClick(window.Floor()->BuilKaiType(35), Qt::LeftButton);
+    QCOMPARE(window.ModLbl()->text(), QStringLiteral("あと1部屋まで設置が可能です"));
+    QVERIFY(window.Complete()->isEnabled());
+    QCOMPARE(window.Floor()->BackBuffer().pixel(50, 50), qRgb(255, 0, 0));
+    QTest::mouseClick(up, Qt::LeftButton);
+    QTest::mouseClick(window.Floor()->BuilKaiType(0), Qt::LeftButton);
+    QCOMPARE(window.ModLbl()->text(), QStringLiteral("もう部屋を増やせません"));
+    QTest::mouseClick(up, Qt::LeftButton);
+    QTest::mouseClick(window.Floor()->BuilKaiType(14), Qt::LeftButton);
+    QCOMPARE(window.ModLbl()->text(), QStringLiteral("営業するには1部屋多いです"));
+    QVERIFY(!window.Complete()->isEnabled());
+    QTest::mouseClick(window.Floor()->BuilKaiType(14), Qt::LeftButton);
+    QVERIFY(window.Complete()->isEnabled());
+    QCOMPARE(f.Entry(1).Rooms, 2);
+    // The floor buttons stay on the tenant floors.
+    for (int i = 0; i < 5; ++i) QTest::mouseClick(up, Qt::LeftButton);
+    QCOMPARE(window.StrKaisu()->text(), QStringLiteral("05階です"));
+    for (int i = 0; i < 5; ++i) QTest::mouseClick(ButtonOf(window, "Command5"), Qt::LeftButton);
+    QCOMPARE(window.StrKaisu()->text(), QStringLiteral("02階です"));
+  }
+
+  void selectAllAndClearWorkOnTheFloorShown() {
+    velmora::testing::SessionFixture<GameSignals> f{2024};
+    f.state.Building.BuildingLevel = 3;
+    f.state.RoomGrid[2][0] = {KindHotel, 3};
+    f.state.RoomGrid[2][4] = {KindHotel, 3};
+    PlacementDialog window(f.session, f.observer);
+    QTest::mouseClick(ButtonOf(window, "Command1"), Qt::LeftButton);
+    QCOMPARE(f.Entry(1).Rooms, 7);
+    QCOMPARE(window.ModLbl()->text(), QStringLiteral("営業するには3部屋多いです"));
+    QTest::mouseClick(ButtonOf(window, "Command2"), Qt::LeftButton);
+    QCOMPARE(f.Entry(1).Rooms, 0);
+    QCOMPARE(window.ModLbl()->text(), QStringLiteral("営業するにはあと2部屋必要です"));
+  }
+
+  void occupiedRoomAndTheTwoHundredFiftySixthRoomAreRefused() {
+    velmora::testing::SessionFixture<GameSignals> f{2024};
+    f.state.Building.BuildingLevel = 3;
+    f.state.Building.FloorCount = 40;
+    f.state.RoomGrid[2][0] = {KindHotel, 3};
+    PlacementDialog window(f.session, f.observer);
+    QCOMPARE(MessageAfterClicking(window.Floor()->BuilKaiType(0)), QStringLiteral("すでに企業が入っています"));
+    QCOMPARE(f.Entry(1).Rooms, 0);
+    // 255 rooms on floors 3..31, then one more from the window.
+    for (std::int16_t floor = 3; f.Entry(1).Rooms < MaxRoomsPerCompany; ++floor) {
+      f.session.CurrentFloor = floor;
+      SelectAllRooms(f.session);
+    }
+    f.session.CurrentFloor = 2;
+    QCOMPARE(MessageAfterClicking(window.Floor()->BuilKaiType(35)), QString::fromUtf8(RoomLimitMessage));
+    QCOMPARE(f.Entry(1).Rooms, MaxRoomsPerCompany);
+    QCOMPARE(f.session.RoomSelection[2][8], 0);
+  }
+
+  void onlyItsTwoButtonsCloseIt() {
+    velmora::testing::SessionFixture<GameSignals> f{2024};
+    PlacementDialog window(f.session, f.observer);
+    window.SetCloseEnabled(false);
+    window.show();
+    QVERIFY(!window.close());
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QVERIFY(window.isVisible());
+    QVERIFY(!window.CloseButton()->isEnabled());
+    window.SetCloseEnabled(true);
+    QTest::mouseClick(window.Floor()->BuilKaiType(0), Qt::LeftButton);
+    QTest::mouseClick(window.CloseButton(), Qt::LeftButton);
+    QVERIFY(!window.isVisible());
+    QCOMPARE(window.result(), int{QDialog::Rejected});
+    QCOMPARE(f.Entry(1), Company{});  // the entry is free again
+    QCOMPARE(f.session.RoomSelection[2][0], 0);
+  }
+
+  void completingOpensTheConfirmationAndOpeningPaysTwelveMonths() {
+    velmora::testing::SessionFixture<GameSignals> f{2024};
+    const Money funds = f.state.Building.Funds;
+    PlacementDialog window(f.session, f.observer);
+    window.show();
+    QTest::mouseClick(window.Floor()->BuilKaiType(0), Qt::LeftButton);
+    QTest::mouseClick(ButtonOf(window, "Command6"), Qt::LeftButton);
+    QTest::mouseClick(window.Floor()->BuilKaiType(0), Qt::LeftButton);
+    auto seen = std::make_shared<Confirmation>();
+    ModalDriver driver;
+    ConfirmWhenShown(driver, seen, "Command1");
+    QTest::mouseClick(window.Complete(), Qt::LeftButton);
+    QCOMPARE(seen->name, QStringLiteral("オフィス - 1"));
+    QCOMPARE(seen->cost, QString::fromStdString(MoneyText(2400)));
+    QCOMPARE(seen->type, QStringLiteral("オフィス"));
+    QCOMPARE(seen->upkeep, QString::fromStdString(MoneyText(200)));
+    QCOMPARE(seen->rooms, QStringLiteral("2"));
+    QCOMPARE(seen->status, QStringLiteral("休業中"));
+    QVERIFY(seen->openEnabled);
+    QVERIFY(!window.isVisible());
+    QCOMPARE(f.state.Building.Funds, funds - 2400);
+    QCOMPARE(f.Entry(1).Status, StatusOpen);
+    QCOMPARE(QString::fromStdString(f.Entry(1).Name), QStringLiteral("オフィス - 1"));
+    QCOMPARE(f.Entry(1).Expectation, 6);
+    QCOMPARE(f.state.RoomGrid[3][0], (RoomCell{KindOffice, 1}));
+  }
+
+  void waitingPaysNothing() {
+    velmora::testing::SessionFixture<GameSignals> f{2024};
+    const Money funds = f.state.Building.Funds;
+    f.Entry(1).MinRooms = 1;
+    PlacementDialog window(f.session, f.observer);
+    window.show();
+    QTest::mouseClick(window.Floor()->BuilKaiType(0), Qt::LeftButton);
+    auto seen = std::make_shared<Confirmation>();
+    ModalDriver driver;
+    ConfirmWhenShown(driver, seen, "Command2");
+    QTest::mouseClick(window.Complete(), Qt::LeftButton);
+    QCOMPARE(f.state.Building.Funds, funds);
+    QCOMPARE(f.Entry(1).Status, StatusClosed);
+    QCOMPARE(f.state.RoomGrid[2][0], (RoomCell{KindOffice, 1}));
+  }
+
+  void confirmationRefusesCloseAndAnUnstorableName() {
+    velmora::testing::SessionFixture<GameSignals> f{2024};
+    f.Entry(1).Rooms = 0;
+    f.Entry(1).MinRooms = 0;
+    StartPlacement(f.session);
+    const PlacementSummary summary = CommitPlacement(f.session);
+    CompanyConfirmationDialog confirmation(f.session, f.observer, summary);
+    confirmation.show();
+    QVERIFY(!confirmation.close());
+    QTest::keyClick(&confirmation, Qt::Key_Escape);
+    QVERIFY(confirmation.isVisible());
+    confirmation.SName()->setText(QString::fromUtf8("会社\xF0\x9F\x98\x80"));  // an emoji has no stored form
+    const QString refusal = MessageAfterClicking(confirmation.WaitButton());
+    QVERIFY(!refusal.isEmpty());
+    QVERIFY(confirmation.isVisible());
+    QCOMPARE(QString::fromStdString(f.Entry(1).Name), QStringLiteral("会社"));  // as the new game named it
+    confirmation.SName()->setText(QStringLiteral("株式会社ビル"));
+    QTest::mouseClick(confirmation.WaitButton(), Qt::LeftButton);
+    QVERIFY(!confirmation.isVisible());
+    QCOMPARE(QString::fromStdString(f.Entry(1).Name), QStringLiteral("株式会社ビル"));
+  }
+
+  void openIsDisabledForACompanyThatCannotOperate() {
+    velmora::testing::SessionFixture<GameSignals> f{2024};
+    StartPlacement(f.session);
+    f.session.CurrentFloor = 2;
+    ToggleRoom(f.session, 0);  // one of at least two rooms
+    CompanyConfirmationDialog confirmation(f.session, f.observer, CommitPlacement(f.session));
+    QVERIFY(!confirmation.OpenButton()->isEnabled());
+    QCOMPARE(confirmation.Suchi(7)->text(), QString::fromStdString(StatusName(StatusCannotOperate)));
+  }
+};
+
+QTEST_MAIN(PlacementWindowsTest)
+#include "PlacementWindowsTest.moc"

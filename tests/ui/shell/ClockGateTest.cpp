@@ -1,0 +1,148 @@
+// Guards the clock gate: the weeks stop while another window of the game has the player's attention and go on
+// in the main window and the event window, while message boxes and other programs change nothing.
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QTest>
+
+#include "ModalDriver.h"
+#include "ui/shell/ClockGate.h"
+#include "core/simulation/ClockGateRule.h"
+#include "ui/shell/GameApplication.h"
+#include "ui/shell/GameWindows.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/simulation/EventWindow.h"
+
+Q_DECLARE_METATYPE(ActiveWindowKind)
+Q_DECLARE_METATYPE(ClockChange)
+
+using Kind = ActiveWindowKind;
+
+// A new game whose set-up dialogs (the first placement) are dismissed: the record is as the set-up left it.
+static void StartGame(MainWindow& window, const std::string& building, const std::string& company) {
+  ModalDriver driver(QMessageBox::Ok);
+  window.StartGame(building, company);
+}
+
+class ClockGateTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void ruleFollowsTheActiveWindow_data();
+  void ruleFollowsTheActiveWindow();
+  void classifiesTheProgramsWindows();
+  void windowActivationsDriveTheClock();
+  void nothingChangesBeforeAGame();
+};
+
+void ClockGateTest::ruleFollowsTheActiveWindow_data() {
+  QTest::addColumn<Kind>("kind");
+  QTest::addColumn<bool>("returning");
+  QTest::addColumn<bool>("clockMayRun");
+  QTest::addColumn<ClockChange>("change");
+
+  QTest::newRow("a dialog takes the focus") << Kind::OtherWindow << false << true << ClockChange::Stop;
+  QTest::newRow("back to the main window") << Kind::MainWindow << false << true << ClockChange::Start;
+  QTest::newRow("the event window") << Kind::EventWindow << false << true << ClockChange::Start;
+  QTest::newRow("a message box") << Kind::Transient << false << true << ClockChange::Keep;
+  QTest::newRow("another program") << Kind::OtherApplication << false << true << ClockChange::Keep;
+  QTest::newRow("back to the main window from elsewhere") << Kind::MainWindow << true << true << ClockChange::Keep;
+  QTest::newRow("back to a dialog from elsewhere") << Kind::OtherWindow << true << true << ClockChange::Keep;
+  QTest::newRow("no game: a dialog") << Kind::OtherWindow << false << false << ClockChange::Keep;
+  QTest::newRow("no game: the main window") << Kind::MainWindow << false << false << ClockChange::Keep;
+  QTest::newRow("no game: the event window") << Kind::EventWindow << false << false << ClockChange::Keep;
+}
+
+void ClockGateTest::ruleFollowsTheActiveWindow() {
+  QFETCH(Kind, kind);
+  QFETCH(bool, returning);
+  QFETCH(bool, clockMayRun);
+  QFETCH(ClockChange, change);
+  QCOMPARE(ClockGateRule(kind, returning, clockMayRun), change);
+  QCOMPARE(CountsAsWindowChange(kind), kind != Kind::Transient && kind != Kind::OtherApplication);
+}
+
+void ClockGateTest::classifiesTheProgramsWindows() {
+  QWidget main;
+  QDialog dialog(&main);
+  QMessageBox box(&main);
+  EventWindow events(&main);
+  QWidget popup(&main, Qt::Popup);
+
+  QCOMPARE(ClockGate::Classify(nullptr, &main), Kind::OtherApplication);
+  QCOMPARE(ClockGate::Classify(&main, &main), Kind::MainWindow);
+  QCOMPARE(ClockGate::Classify(&dialog, &main), Kind::OtherWindow);
+  QCOMPARE(ClockGate::Classify(&box, &main), Kind::Transient);
+  QCOMPARE(ClockGate::Classify(&events, &main), Kind::EventWindow);
+  QCOMPARE(ClockGate::Classify(&popup, &main), Kind::Transient);
+}
+
+// The window system activates windows by itself when they are shown; each step waits for that and then
+// activates the window it means, as a player's click would.
+static void Activate(QWidget& window) {
+  QApplication::setActiveWindow(&window);
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+void ClockGateTest::windowActivationsDriveTheClock() {
+  GameApplication game(1);
+  MainWindow main(game.Session, game.Signals);
+  main.show();
+  Activate(main);
+  StartGame(main, "ビル", "会社");
+  QVERIFY(main.Clock().isActive());
+
+  QDialog dialog(&main);
+  dialog.show();
+  Activate(dialog);
+  QVERIFY(!main.Clock().isActive());
+
+  Activate(main);
+  QVERIFY(main.Clock().isActive());
+
+  // Away to another program and back: the weeks go on, and nothing is switched when the player returns.
+  QApplication::setActiveWindow(nullptr);
+  QVERIFY(main.Clock().isActive());
+  main.Clock().stop();
+  Activate(main);
+  QVERIFY(!main.Clock().isActive());
+  main.Clock().start();
+
+  // A message box neither stops the clock nor, when it goes, starts it.
+  QMessageBox box(QMessageBox::NoIcon, QString(), QStringLiteral("お知らせ"), QMessageBox::Ok, &main);
+  box.show();
+  Activate(box);
+  QVERIFY(main.Clock().isActive());
+  box.hide();
+  Activate(dialog);
+  QVERIFY(!main.Clock().isActive());
+  box.show();
+  Activate(box);
+  Activate(dialog);
+  QVERIFY(!main.Clock().isActive());
+
+  // The event window keeps the weeks going while it is read.
+  main.Windows().ShowEventMessage(QStringLiteral("地震です！"));
+  EventWindow* events = main.Windows().eventWindow();
+  QVERIFY(events != nullptr);
+  Activate(*events);
+  QVERIFY(main.Clock().isActive());
+  dialog.hide();
+  box.hide();
+  events->close();
+}
+
+void ClockGateTest::nothingChangesBeforeAGame() {
+  GameApplication game(1);
+  MainWindow main(game.Session, game.Signals);
+  QDialog dialog(&main);
+  main.show();
+  Activate(main);
+  dialog.show();
+  Activate(dialog);
+  Activate(main);
+  QVERIFY(!main.Clock().isActive());
+}
+
+QTEST_MAIN(ClockGateTest)
+#include "ClockGateTest.moc"

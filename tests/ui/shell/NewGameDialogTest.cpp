@@ -1,0 +1,113 @@
+// Guards the new-game dialog: its layout, the refusals that keep it open with what was typed, and acceptance.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "ModalDriver.h"
+#include "ui/shell/GameApplication.h"
+#include "ui/shell/NewGameDialog.h"
+
+class NewGameFrmTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void looksAsDesigned();
+  void refusesNamesItCannotUse_data();
+  void refusesNamesItCannotUse();
+  void acceptsTwoNames();
+};
+
+// The next widget that Tab reaches: labels stand in the focus chain too, but take no focus.
+static QWidget* NextTabStop(QWidget* widget) {
+  QWidget* next = widget->nextInFocusChain();
+  while (next != widget && !(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
+  return next;
+}
+
+void NewGameFrmTest::looksAsDesigned() {
+  GameApplication game(1);
+  NewGameDialog dialog(game.Session, game.Signals);
+  QCOMPARE(dialog.windowTitle(), QStringLiteral("ビルの名前と会社名を入れてください"));
+  QCOMPARE(dialog.size(), QSize(261, 206));
+  QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+
+  const auto* label1 = dialog.findChild<QLabel*>(QStringLiteral("Label1"));
+  const auto* label2 = dialog.findChild<QLabel*>(QStringLiteral("Label2"));
+  QVERIFY(label1 != nullptr && label2 != nullptr);
+  QCOMPARE(label1->text(), QStringLiteral("ビルの名前"));
+  QCOMPARE(label1->geometry(), QRect(80, 16, 107, 21));
+  QCOMPARE(label2->text(), QStringLiteral("会社名"));
+  QCOMPARE(label2->geometry(), QRect(96, 88, 66, 21));
+  for (const QLabel* label : {label1, label2}) {
+    QCOMPARE(label->font().pointSizeF(), 15.75);
+    QVERIFY(label->font().bold());
+  }
+  QCOMPARE(dialog.BuildingNameBox()->geometry(), QRect(8, 48, 241, 23));
+  QCOMPARE(dialog.CompanyNameBox()->geometry(), QRect(8, 112, 241, 23));
+  for (const QLineEdit* box : {dialog.BuildingNameBox(), dialog.CompanyNameBox()}) {
+    QVERIFY(box->text().isEmpty());
+    QCOMPARE(box->font().pointSizeF(), 14.25);
+    QVERIFY(box->font().bold());
+  }
+  QCOMPARE(dialog.StartButton()->text(), QStringLiteral("新しく始める！"));
+  QCOMPARE(dialog.StartButton()->geometry(), QRect(56, 152, 145, 41));
+
+  // Tab goes from the building name to the company name to the button.
+  QCOMPARE(NextTabStop(dialog.BuildingNameBox()), dialog.CompanyNameBox());
+  QCOMPARE(NextTabStop(dialog.CompanyNameBox()), dialog.StartButton());
+}
+
+void NewGameFrmTest::refusesNamesItCannotUse_data() {
+  QTest::addColumn<QString>("building");
+  QTest::addColumn<QString>("company");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("both empty: only the building is named") << "" << "" << "ビル名が入力されていません";
+  QTest::newRow("building empty") << "" << "商事" << "ビル名が入力されていません";
+  QTest::newRow("company empty") << "ビル" << "" << "会社名が入力されていません";
+  // The save file stores names in code page 932, which has no emoji.
+  QTest::newRow("company name the save file cannot hold") << "ビル" << "商事😀" << "会社名：";
+}
+
+void NewGameFrmTest::refusesNamesItCannotUse() {
+  QFETCH(QString, building);
+  QFETCH(QString, company);
+  QFETCH(QString, message);
+
+  GameApplication game(1);
+  NewGameDialog dialog(game.Session, game.Signals);
+  dialog.show();
+  dialog.BuildingNameBox()->setText(building);
+  dialog.CompanyNameBox()->setText(company);
+  {
+    ModalDriver driver(QMessageBox::Ok);
+    QTest::mouseClick(dialog.StartButton(), Qt::LeftButton);
+    QCOMPARE(driver.texts.size(), 1);
+    QVERIFY2(driver.texts.at(0).startsWith(message), qPrintable(driver.texts.at(0)));
+    QCOMPARE(driver.icons.at(0), QMessageBox::NoIcon);
+    QCOMPARE(driver.titles.at(0), QString());
+    QCOMPARE(driver.buttons.at(0), QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+  }
+  QVERIFY(dialog.isVisible());
+  QCOMPARE(dialog.result(), int(QDialog::Rejected));
+  QCOMPARE(dialog.BuildingNameBox()->text(), building);
+  QCOMPARE(dialog.CompanyNameBox()->text(), company);
+  QVERIFY(!game.Session.GameRunning);
+}
+
+void NewGameFrmTest::acceptsTwoNames() {
+  GameApplication game(1);
+  NewGameDialog dialog(game.Session, game.Signals);
+  dialog.show();
+  // Names are taken as typed: blanks are kept.
+  dialog.BuildingNameBox()->setText(QStringLiteral(" 青空ビル "));
+  dialog.CompanyNameBox()->setText(QStringLiteral("①商事"));
+  QTest::mouseClick(dialog.StartButton(), Qt::LeftButton);
+  QCOMPARE(dialog.result(), int(QDialog::Accepted));
+  QVERIFY(!dialog.isVisible());
+  QCOMPARE(dialog.BuildingName(), std::string(" 青空ビル "));
+  QCOMPARE(dialog.CompanyName(), std::string("①商事"));
+}
+
+QTEST_MAIN(NewGameFrmTest)
+#include "NewGameDialogTest.moc"

@@ -1,0 +1,126 @@
+// Guards a whole new game played through the real windows: the dialog, the building and information windows,
+// the placement of company 1 with "閉じる" disabled and the clock off, the confirmation, the clock on, the report
+// at the month end, and a save that loads back into the same windows with the same values.
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "ModalDriver.h"
+#include "ui/building/PlacementDialog.h"
+#include "ui/building/FloorView.h"
+#include "ui/building/BuildingWindow.h"
+#include "ui/companies/CompanyConfirmationDialog.h"
+#include "ui/companies/CompanyInfoWindow.h"
+#include "ui/shell/GameApplication.h"
+#include "ui/shell/GameWindows.h"
+#include "ui/shell/NewGameDialog.h"
+#include "ui/shell/MainWindow.h"
+#include "core/simulation/ClockTick.h"
+#include "core/state/MoneyText.h"
+
+using namespace velmora;
+
+namespace {
+
+// What the player saw while placing the first company.
+struct PlacementSeen {
+  bool closeEnabled = true;
+  bool clockRunning = true;
+  QString floor, advice;
+};
+
+QString Shown(const std::string& text) { return QString::fromStdString(text).replace(QChar('\r'), QChar('\n')); }
+
+}  // namespace
+
+class NewGameEndToEndTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void newGameToTheFirstOpenCompany() {
+    GameApplication game(7);
+    MainWindow window(game.Session, game.Signals);
+    QTemporaryDir folder;
+    window.SetSaveFilePath(folder.filePath(QStringLiteral("Save.Oxil")));
+    window.show();
+
+    auto seen = std::make_shared<PlacementSeen>();
+    {
+      ModalDriver driver;
+      driver.Then<NewGameDialog>([](NewGameDialog& dialog) {
+        dialog.BuildingNameBox()->setText(QStringLiteral("ベルモラビル"));
+        dialog.CompanyNameBox()->setText(QStringLiteral("第一商事"));
+        QTest::mouseClick(dialog.StartButton(), Qt::LeftButton);
+      });
+      driver.Then<PlacementDialog>([&window, seen](PlacementDialog& placement) {
+        seen->closeEnabled = placement.CloseButton()->isEnabled();
+        seen->clockRunning = window.Clock().isActive();
+        seen->floor = placement.StrKaisu()->text();
+        seen->advice = placement.ModLbl()->text();
+        QTest::mouseClick(placement.Floor()->BuilKaiType(7), Qt::LeftButton);
+        QTest::mouseClick(placement.findChild<QPushButton*>(QStringLiteral("Command6")), Qt::LeftButton);
+        QTest::mouseClick(placement.Floor()->BuilKaiType(7), Qt::LeftButton);
+        QTest::mouseClick(placement.Complete(), Qt::LeftButton);
+      });
+      driver.Then<CompanyConfirmationDialog>([](CompanyConfirmationDialog& confirmation) {
+        QTest::mouseClick(confirmation.OpenButton(), Qt::LeftButton);
+      });
+      window.FNewAction()->trigger();
+      QVERIFY2(driver.Finished(), qPrintable(driver.Waiting()));
+    }
+
+    QVERIFY(!seen->closeEnabled);
+    QVERIFY(!seen->clockRunning);
+    QCOMPARE(seen->floor, QStringLiteral("02階です"));
+    QCOMPARE(seen->advice, QStringLiteral("営業するにはあと2部屋必要です"));
+
+    // The clock runs once the company is placed, and the two game windows stand in the main window.
+    QVERIFY(window.Clock().isActive());
+    QCOMPARE(window.Clock().interval(), 3000);
+    BuildingWindow* building = window.Windows().buildingWindow();
+    QVERIFY(window.MdiArea()->subWindowList().contains(building));
+    QVERIFY(window.MdiArea()->subWindowList().contains(window.Windows().companyWindow()));
+    QCOMPARE(building->pos(), QPoint(0, 232));
+
+    const GameState& state = game.State;
+    const Company& first = state.Building.Companies[1];
+    QCOMPARE(QString::fromStdString(first.Name), QStringLiteral("オフィス - 1"));
+    QCOMPARE(first.Status, StatusOpen);
+    QCOMPARE(state.Building.Funds, 100000 - 2 * 100 * 12);
+    QCOMPARE(state.RoomGrid[2][0], (RoomCell{KindOffice, 1}));
+    QCOMPARE(state.RoomGrid[3][0], (RoomCell{KindOffice, 1}));
+    QCOMPARE(window.Windows().companyWindow()->Suchi(4)->text(),
+             QString::fromStdString(MoneyText(state.Building.Funds)));
+    // The building window follows the floor the placement ended on, with the office drawn there.
+    QCOMPARE(building->StrKaisu()->text(), QStringLiteral("03階です"));
+
+    // Four weeks later the month is settled and its report stands in the building window.
+    for (int week = 0; week < 4; ++week) ClockTick(game.Session);
+    QVERIFY(!state.Building.Ledger.YearReport.empty());
+    QCOMPARE(building->Kes()->text(), Shown(state.Building.Ledger.YearReport));
+
+    // A save taken now loads back into the same windows with the same values.
+    const GameState saved = state;
+    const QString savedReport = building->Kes()->text();
+    ModalDriver answers({QMessageBox::Ok, QMessageBox::Yes});
+    window.FSaveAction()->trigger();
+    for (int week = 0; week < 5; ++week) ClockTick(game.Session);
+    QVERIFY(state.Building.Ledger.YearReport != saved.Building.Ledger.YearReport);
+    window.FLoadAction()->trigger();
+    QCOMPARE(state, saved);
+    QCOMPARE(window.Windows().buildingWindow(), building);
+    QCOMPARE(building->Kes()->text(), savedReport);
+    QCOMPARE(window.Windows().companyWindow()->Suchi(4)->text(),
+             QString::fromStdString(MoneyText(saved.Building.Funds)));
+    QVERIFY(window.Clock().isActive());
+  }
+};
+
+QTEST_MAIN(NewGameEndToEndTest)
+#include "NewGameEndToEndTest.moc"

@@ -1,0 +1,100 @@
+// Guards the event window: one window at a time, a later message replacing the text without restarting the ten
+// seconds, and the ways it goes away (its timer, a click on the message, a drop onto the frame).
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMimeData>
+#include <QPointer>
+#include <QTest>
+
+#include "ui/simulation/EventWindow.h"
+
+class IventBoxTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void looksAsDesigned();
+  void laterMessageReplacesTextButKeepsTheTenSeconds();
+  void closesWhenItsTimeIsUp();
+  void clickOnTheMessageCloses();
+  void dropOntoTheFrameCloses();
+  void nextMessageAfterClosingOpensAFreshWindow();
+};
+
+void IventBoxTest::looksAsDesigned() {
+  EventWindow box;
+  QCOMPARE(box.windowTitle(), QStringLiteral("情報"));
+  QCOMPARE(box.size(), QSize(231, 136));
+  QCOMPARE(box.MessageFrame()->geometry(), QRect(8, 0, 217, 129));
+  QCOMPARE(box.MessageLabel()->geometry(), QRect(8, 16, 201, 105));
+  QVERIFY(box.MessageLabel()->alignment() & Qt::AlignRight);
+  QVERIFY(box.MessageLabel()->wordWrap());
+  QCOMPARE(box.MessageLabel()->font().pointSizeF(), 12.0);
+  QVERIFY(box.MessageLabel()->font().bold());
+  QCOMPARE(box.palette().color(QPalette::Window), QColor(Qt::white));
+  QVERIFY(!box.isModal());
+  QCOMPARE(box.LifetimeTimer().interval(), 10000);
+  QVERIFY(box.LifetimeTimer().isActive());
+}
+
+void IventBoxTest::laterMessageReplacesTextButKeepsTheTenSeconds() {
+  QPointer<EventWindow> box;
+  ShowEventMessage(box, QStringLiteral("地震です！資金が半分になってしまいました…"), nullptr);
+  QVERIFY(box != nullptr);
+  EventWindow* first = box;
+  QVERIFY(first->isVisible());
+  const int remainingAtFirst = first->LifetimeTimer().remainingTime();
+  QTest::qWait(300);
+
+  ShowEventMessage(box, QStringLiteral("社員がやる気満々で仕事がはかどり利益アップ！"), nullptr);
+  QCOMPARE(box.data(), first);
+  QCOMPARE(box->Message(), QStringLiteral("社員がやる気満々で仕事がはかどり利益アップ！"));
+  QVERIFY2(box->LifetimeTimer().remainingTime() <= remainingAtFirst - 200,
+           qPrintable(QString::number(box->LifetimeTimer().remainingTime())));
+  box->close();
+  QTRY_VERIFY(box.isNull());
+}
+
+void IventBoxTest::closesWhenItsTimeIsUp() {
+  QPointer<EventWindow> box = new EventWindow(nullptr, std::chrono::milliseconds(50));
+  box->show();
+  QTRY_VERIFY_WITH_TIMEOUT(box.isNull(), 2000);
+}
+
+void IventBoxTest::clickOnTheMessageCloses() {
+  QPointer<EventWindow> box;
+  ShowEventMessage(box, QStringLiteral("火事です！"), nullptr);
+  QTest::mouseClick(box->MessageLabel(), Qt::LeftButton);
+  QTRY_VERIFY(box.isNull());
+}
+
+void IventBoxTest::dropOntoTheFrameCloses() {
+  QPointer<EventWindow> box;
+  ShowEventMessage(box, QStringLiteral("銀行の倒産です。"), nullptr);
+  QFrame* frame = box->MessageFrame();
+  QMimeData data;
+  data.setText(QStringLiteral("何か"));
+  const QPoint inside(4, 4);
+  QDragEnterEvent enter(inside, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(frame, &enter);
+  QVERIFY(enter.isAccepted());
+  QDropEvent drop(QPointF(inside), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(frame, &drop);
+  QTRY_VERIFY(box.isNull());
+}
+
+void IventBoxTest::nextMessageAfterClosingOpensAFreshWindow() {
+  QPointer<EventWindow> box;
+  ShowEventMessage(box, QStringLiteral("一つ目"), nullptr);
+  box->close();
+  QTRY_VERIFY(box.isNull());
+  ShowEventMessage(box, QStringLiteral("二つ目"), nullptr);
+  QVERIFY(box != nullptr);
+  QCOMPARE(box->Message(), QStringLiteral("二つ目"));
+  QVERIFY(box->LifetimeTimer().remainingTime() > 9000);
+  box->close();
+}
+
+QTEST_MAIN(IventBoxTest)
+#include "EventWindowTest.moc"
