@@ -168,7 +168,7 @@ int main(int argc, char* argv[]) {
   MainWindow window(session, game.Signals);
   // Playing must not touch a real save file.
   const QString saveFile = QDir(outputFolder).filePath(QStringLiteral("Save.Oxil"));
-  window.SetSaveFilePath(saveFile);
+  window.setSaveFilePath(saveFile);
   window.move(0, 0);
   window.resize(900, 620);
   window.show();
@@ -177,69 +177,69 @@ int main(int argc, char* argv[]) {
     Shot("main-window-before-game");
 
     // The new game: a refusal for the missing building name, then both names and the first placement.
-    WithModal<NewGameDialog>([&] { window.FNewAction()->trigger(); }, [&](NewGameDialog& dialog) {
+    WithModal<NewGameDialog>([&] { window.newGameAction()->trigger(); }, [&](NewGameDialog& dialog) {
       ShotOf(dialog, "new-game-dialog-empty");
-      WithModal<QMessageBox>([&] { Click(dialog.StartButton()); }, [&](QMessageBox& box) {
+      WithModal<QMessageBox>([&] { Click(dialog.startButton()); }, [&](QMessageBox& box) {
         ShotMessage(box, "new-game-refusal", "new-game-refusal-on-screen", QMessageBox::Ok);
       });
-      dialog.BuildingNameBox()->setText(QStringLiteral("ベルモラビル"));
-      dialog.CompanyNameBox()->setText(QStringLiteral("第一商事"));
+      dialog.buildingNameBox()->setText(QStringLiteral("ベルモラビル"));
+      dialog.companyNameBox()->setText(QStringLiteral("第一商事"));
       ShotOf(dialog, "new-game-dialog");
       Shot("new-game-dialog-on-screen");
       WhenModalOf<PlacementDialog>([&](PlacementDialog& placement) {
         ShotOf(placement, "placement-first-company");
         Shot("placement-first-company-on-screen");
-        Click(placement.Floor()->BuilKaiType(7));
-        Click(Button(placement, "Command6"));
-        Click(placement.Floor()->BuilKaiType(7));
+        Click(placement.floorView()->roomLabel(7));
+        Click(Button(placement, "FloorUpButton"));
+        Click(placement.floorView()->roomLabel(7));
         ShotOf(placement, "placement-first-company-two-rooms");
         WhenModalOf<CompanyConfirmationDialog>([&](CompanyConfirmationDialog& confirmation) {
           ShotOf(confirmation, "confirmation");
           Shot("confirmation-on-screen");
-          Click(confirmation.OpenButton());
+          Click(confirmation.openButton());
         });
-        Click(placement.Complete());
+        Click(placement.completeButton());
       });
-      Click(dialog.StartButton());
+      Click(dialog.startButton());
     });
     // The weeks pass only when the driver says so.
-    window.Clock().stop();
+    window.clock().stop();
 
-    BuildingWindow* building = window.Windows().buildingWindow();
-    QPushButton* floorUp = Button(*building, "Command6");
-    QPushButton* floorDown = Button(*building, "Command5");
+    BuildingWindow* building = window.windows().buildingWindow();
+    QPushButton* floorUp = Button(*building, "FloorUpButton");
+    QPushButton* floorDown = Button(*building, "FloorDownButton");
     Shot("building-and-information-windows");
 
     // The room tenant window: an occupied room, an empty room, the rooftop.
     while (session.CurrentFloor > 2) Click(floorDown);
-    Click(building->Floor()->BuilKaiType(14));
+    Click(building->floorView()->roomLabel(14));
     Shot("room-tenant-occupied");
     Click(floorUp);
     Click(floorUp);
-    Click(building->Floor()->BuilKaiType(14));
+    Click(building->floorView()->roomLabel(14));
     Shot("room-tenant-empty");
     while (session.CurrentFloor != velmora::RooftopFloor) Click(floorUp);
-    Click(building->Floor()->BuilKaiType(14));
+    Click(building->floorView()->roomLabel(14));
     Shot("room-tenant-rooftop");
 
     // A consultation for the first company: the question, then its result in the event window.
     while (session.CurrentFloor != 2) Click(floorDown);
-    Click(building->Floor()->BuilKaiType(14));
-    RoomTenantWindow* tenant = window.Windows().roomTenantWindow();
-    WithModal<QMessageBox>([&] { Click(tenant->Consult()); }, [&](QMessageBox& box) {
+    Click(building->floorView()->roomLabel(14));
+    RoomTenantWindow* tenant = window.windows().roomTenantWindow();
+    WithModal<QMessageBox>([&] { Click(tenant->consultButton()); }, [&](QMessageBox& box) {
       ShotMessage(box, "consultation-question", "consultation-question-on-screen", QMessageBox::Yes);
     });
-    if (EventWindow* events = window.Windows().eventWindow()) ShotOf(*events, "event-window");
+    if (EventWindow* events = window.windows().eventWindow()) ShotOf(*events, "event-window");
     Shot("event-window-on-screen");
-    if (EventWindow* events = window.Windows().eventWindow()) events->close();
+    if (EventWindow* events = window.windows().eventWindow()) events->close();
 
     // The construction window: a plan with its cost, started; the weeks run until the new floors stand, which the
     // event window tells. The first month's report comes on the way.
-    WithModal<ConstructionDialog>([&] { Click(Button(*building, "Command2")); }, [&](ConstructionDialog& construction) {
-      Click(construction.Raise());
+    WithModal<ConstructionDialog>([&] { Click(Button(*building, "ConstructionButton")); }, [&](ConstructionDialog& construction) {
+      Click(construction.raiseButton());
       ShotOf(construction, "construction-plan");
       Shot("construction-plan-on-screen");
-      Click(construction.Start());
+      Click(construction.startButton());
     });
     bool reportShown = false;
     while (state.Building.UnderConstruction != velmora::FlagFalse) {
@@ -248,44 +248,44 @@ int main(int argc, char* argv[]) {
         reportShown = true;
       }
     }
-    if (EventWindow* events = window.Windows().eventWindow()) ShotOf(*events, "event-window-construction-finished");
-    if (EventWindow* events = window.Windows().eventWindow()) events->close();
+    if (EventWindow* events = window.windows().eventWindow()) ShotOf(*events, "event-window-construction-finished");
+    if (EventWindow* events = window.windows().eventWindow()) events->close();
 
     // A restaurant through the creation window, placed on floors 4, 5 and 6.
-    WithModal<CompanyCreationDialog>([&] { Click(Button(*building, "Command3")); }, [&](CompanyCreationDialog& creation) {
+    WithModal<CompanyCreationDialog>([&] { Click(Button(*building, "NewCompanyButton")); }, [&](CompanyCreationDialog& creation) {
       ShotOf(creation, "company-creation-opened");
-      Click(creation.KindBtn(1));
-      Click(Button(creation, "Nexts"));
-      Click(Button(creation, "Nexts"));
+      Click(creation.kindOption(1));
+      Click(Button(creation, "GenreNextButton"));
+      Click(Button(creation, "GenreNextButton"));
       ShotOf(creation, "company-creation-restaurant");
       Shot("company-creation-on-screen");
       WhenModalOf<PlacementDialog>([&](PlacementDialog& placement) {
-        QPushButton* up = Button(placement, "Command6");
+        QPushButton* up = Button(placement, "FloorUpButton");
         while (session.CurrentFloor < 4) Click(up);
-        Click(placement.Floor()->BuilKaiType(0));
+        Click(placement.floorView()->roomLabel(0));
         Click(up);
-        Click(placement.Floor()->BuilKaiType(0));
+        Click(placement.floorView()->roomLabel(0));
         ShotOf(placement, "placement-new-company-two-floors");
         Shot("placement-new-company-on-screen");
         Click(up);
-        Click(placement.Floor()->BuilKaiType(0));
+        Click(placement.floorView()->roomLabel(0));
         ShotOf(placement, "placement-new-company-three-rooms");
         WhenModalOf<CompanyConfirmationDialog>([&](CompanyConfirmationDialog& confirmation) {
           ShotOf(confirmation, "confirmation-restaurant");
-          Click(confirmation.WaitButton());
+          Click(confirmation.waitButton());
         });
-        Click(placement.Complete());
+        Click(placement.completeButton());
       });
-      Click(Button(creation, "Command3"));
+      Click(Button(creation, "FoundAndPlaceButton"));
     });
     Shot("after-restaurant-placed");
 
     // A building at the level's floor limit.
     const std::uint8_t floors = state.Building.FloorCount;
     state.Building.FloorCount = 20;
-    WithModal<ConstructionDialog>([&] { Click(Button(*building, "Command2")); }, [&](ConstructionDialog& construction) {
+    WithModal<ConstructionDialog>([&] { Click(Button(*building, "ConstructionButton")); }, [&](ConstructionDialog& construction) {
       ShotOf(construction, "construction-limit");
-      Click(construction.Stop());
+      Click(construction.stopButton());
     });
     state.Building.FloorCount = floors;
 
@@ -293,7 +293,7 @@ int main(int argc, char* argv[]) {
     state.Building.Funds = 1'200'000;
     session.Observer.FundsChanged();
     while (session.CurrentFloor != 4) Click(session.CurrentFloor < 4 ? floorUp : floorDown);
-    Click(Button(*building, "Command1"));
+    Click(Button(*building, "LevelUpButton"));
     Click(floorUp);
     Click(floorDown);
     Shot("level-two-building");
@@ -303,18 +303,18 @@ int main(int argc, char* argv[]) {
     Click(floorUp);
     Click(floorDown);
     Shot("company-list-nine-or-more");
-    CompanyInfoWindow* information = window.Windows().companyWindow();
-    information->ComList()->Scrolls()->setValue(information->ComList()->Scrolls()->maximum());
+    CompanyInfoWindow* information = window.windows().companyWindow();
+    information->companyList()->scrollBar()->setValue(information->companyList()->scrollBar()->maximum());
     Shot("company-list-scrolled");
 
     // Saving and loading, each confirmed.
-    WithModal<QMessageBox>([&] { window.FSaveAction()->trigger(); }, [&](QMessageBox& box) {
+    WithModal<QMessageBox>([&] { window.saveAction()->trigger(); }, [&](QMessageBox& box) {
       ShotMessage(box, "save-confirmation", "save-confirmation-on-screen", QMessageBox::Yes);
     });
-    WithModal<QMessageBox>([&] { window.FLoadAction()->trigger(); }, [&](QMessageBox& box) {
+    WithModal<QMessageBox>([&] { window.loadAction()->trigger(); }, [&](QMessageBox& box) {
       ShotMessage(box, "load-confirmation", "load-confirmation-on-screen", QMessageBox::Yes);
     });
-    window.Clock().stop();
+    window.clock().stop();
     QFile::remove(saveFile);
 
     // The last week of the calendar: its closing message.

@@ -15,7 +15,7 @@ BuildingSummaryTexts BuildingSummary(const GameState& state) {
   return {b.BuildingName, std::to_string(level), std::to_string(level * level * b.FloorCount)};
 }
 
-void CompanyListing::ListReNew(const GameState& state) {
+void CompanyListing::Rebuild(const GameState& state) {
   const auto& companies = state.Building.Companies;
   listed_ = 0;
   RowCompany.fill(0);
@@ -36,27 +36,27 @@ void CompanyListing::ListReNew(const GameState& state) {
     RowFilled[static_cast<std::size_t>(r)] = filled;
     if (!filled) continue;
     const Company& e = companies[static_cast<std::size_t>(RowCompany[static_cast<std::size_t>(p)])];
-    row.No = std::to_string(p + 1);
-    row.Kinds = KindName(e.Kind);
-    row.Genres = GenreName(e.Genre, e.Kind);
-    row.Cnts = std::to_string(e.Rooms);
-    row.Syus = MoneyText(NetResult(e));
+    row.Number = std::to_string(p + 1);
+    row.Kind = KindName(e.Kind);
+    row.Genre = GenreName(e.Genre, e.Kind);
+    row.Rooms = std::to_string(e.Rooms);
+    row.Result = MoneyText(NetResult(e));
   }
 
-  Clicks(SelectedRow);
+  SelectRow(SelectedRow);
 }
 
-void CompanyListing::Clicks(std::int16_t index) {
+void CompanyListing::SelectRow(std::int16_t index) {
   if (index < 0 || index >= VisibleRows) return;
   if (!RowFilled[static_cast<std::size_t>(index)]) return;
-  TraderInd = RowCompany[static_cast<std::size_t>(FirstRow + index)];
+  SelectedCompany = RowCompany[static_cast<std::size_t>(FirstRow + index)];
   SelectedRow = index;
   RowHighlighted = true;
 }
 
 void CompanyListing::ScrollTo(std::int16_t value, const GameState& state) {
   FirstRow = value;
-  ListReNew(state);
+  Rebuild(state);
 }
 
 }  // namespace velmora

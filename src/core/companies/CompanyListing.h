@@ -11,11 +11,11 @@ namespace velmora {
 
 // The five texts of one visible row, left to right.
 struct ListRowTexts {
-  std::string No;
-  std::string Kinds;
-  std::string Genres;
-  std::string Cnts;
-  std::string Syus;
+  std::string Number;
+  std::string Kind;
+  std::string Genre;
+  std::string Rooms;
+  std::string Result;
 
   friend bool operator==(const ListRowTexts&, const ListRowTexts&) = default;
 };
@@ -37,10 +37,10 @@ class CompanyListing {
 
   // Rebuilds the listing and the visible rows, keeps FirstRow inside the scroll range and selects the
   // highlighted row again.
-  void ListReNew(const GameState& state);
+  void Rebuild(const GameState& state);
 
   // Selects visible row index when it shows a company; a blank row or an index outside 0..7 changes nothing.
-  void Clicks(std::int16_t index);
+  void SelectRow(std::int16_t index);
 
   // The scroll bar moved: show the listing from position value on (kept inside the range).
   void ScrollTo(std::int16_t value, const GameState& state);
@@ -50,7 +50,7 @@ class CompanyListing {
   int ListedCount() const { return listed_; }
   const ListRowTexts& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
 
-  std::int16_t TraderInd = 0;
+  std::int16_t SelectedCompany = 0;
   std::int16_t FirstRow = 0;
   std::array<std::int16_t, LastPlayerCompany + 1> RowCompany{};
   std::array<bool, VisibleRows + 1> RowFilled{};

@@ -45,96 +45,96 @@ BuildingWindow::BuildingWindow(velmora::GameSession& session, GameSignals& gameS
   client->setFixedSize(479, 299);
   client->setFont(GameFont(LabelPointSize, false));
 
-  floor_ = new FloorView(client);
-  floor_->move(0, 0);
+  floorView_ = new FloorView(client);
+  floorView_->move(0, 0);
 
-  auto* up = NamedButton(client, "Command6", QStringLiteral("↑"), {304, 8, 73, 17});
-  strKaisu_ = new QLabel(client);
-  strKaisu_->setObjectName(QStringLiteral("StrKaisu"));
-  strKaisu_->setGeometry(312, 32, 66, 16);
-  strKaisu_->setFont(GameFont(LabelPointSize, true));
-  auto* down = NamedButton(client, "Command5", QStringLiteral("↓"), {304, 56, 73, 17});
-  auto* levelUp = NamedButton(client, "Command1", QStringLiteral("レベルアップ"), {304, 88, 73, 41});
-  auto* construction = NamedButton(client, "Command2", QStringLiteral("ビルの工事"), {304, 144, 73, 41});
-  auto* newCompany = NamedButton(client, "Command3", QStringLiteral("会社参入"), {304, 192, 73, 41});
-  auto* details = NamedButton(client, "Command4", QStringLiteral("詳細"), {304, 240, 73, 41});
+  auto* up = NamedButton(client, "FloorUpButton", QStringLiteral("↑"), {304, 8, 73, 17});
+  floorLabel_ = new QLabel(client);
+  floorLabel_->setObjectName(QStringLiteral("FloorLabel"));
+  floorLabel_->setGeometry(312, 32, 66, 16);
+  floorLabel_->setFont(GameFont(LabelPointSize, true));
+  auto* down = NamedButton(client, "FloorDownButton", QStringLiteral("↓"), {304, 56, 73, 17});
+  auto* levelUp = NamedButton(client, "LevelUpButton", QStringLiteral("レベルアップ"), {304, 88, 73, 41});
+  auto* construction = NamedButton(client, "ConstructionButton", QStringLiteral("ビルの工事"), {304, 144, 73, 41});
+  auto* newCompany = NamedButton(client, "NewCompanyButton", QStringLiteral("会社参入"), {304, 192, 73, 41});
+  auto* details = NamedButton(client, "DetailsButton", QStringLiteral("詳細"), {304, 240, 73, 41});
 
-  kes_ = new ReportLabel(client);
-  kes_->setObjectName(QStringLiteral("Kes"));
-  kes_->setGeometry(376, 8, 97, 281);
-  kes_->setAlignment(Qt::AlignRight | Qt::AlignTop);
-  kes_->setWordWrap(true);
+  reportLabel_ = new ReportLabel(client);
+  reportLabel_->setObjectName(QStringLiteral("ReportLabel"));
+  reportLabel_->setGeometry(376, 8, 97, 281);
+  reportLabel_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  reportLabel_->setWordWrap(true);
   // A window created after a load shows the loaded report; a new game has none yet.
   const std::string& report = session_.State.Building.Ledger.YearReport;
-  ShowReport(QString::fromStdString(report));
+  showReport(QString::fromStdString(report));
 
   setWidget(client);
 
-  connect(floor_, &FloorView::roomLabelClicked, this, &BuildingWindow::RoomClicked);
-  connect(up, &QPushButton::clicked, this, &BuildingWindow::FloorUp);
-  connect(down, &QPushButton::clicked, this, &BuildingWindow::FloorDown);
-  connect(levelUp, &QPushButton::clicked, this, &BuildingWindow::LevelUpClicked);
-  connect(construction, &QPushButton::clicked, this, &BuildingWindow::ConstructionClicked);
+  connect(floorView_, &FloorView::roomLabelClicked, this, &BuildingWindow::roomClicked);
+  connect(up, &QPushButton::clicked, this, &BuildingWindow::floorUp);
+  connect(down, &QPushButton::clicked, this, &BuildingWindow::floorDown);
+  connect(levelUp, &QPushButton::clicked, this, &BuildingWindow::levelUpClicked);
+  connect(construction, &QPushButton::clicked, this, &BuildingWindow::constructionClicked);
   connect(newCompany, &QPushButton::clicked, this, &BuildingWindow::companyCreationRequested);
-  connect(details, &QPushButton::clicked, this, [this] { RoomClicked(lastRoomLabel_); });
+  connect(details, &QPushButton::clicked, this, [this] { roomClicked(lastRoomLabel_); });
   connect(&gameSignals, &GameSignals::reportChanged, this,
-          [this](const QString& text) { ShowReport(text); });
+          [this](const QString& text) { showReport(text); });
   // A placed company, a level-up or a finished construction: the floor on view is drawn afresh.
-  connect(&gameSignals, &GameSignals::companiesChanged, this, &BuildingWindow::ShowCurrentFloor);
+  connect(&gameSignals, &GameSignals::companiesChanged, this, &BuildingWindow::showCurrentFloor);
   connect(this, &QMdiSubWindow::windowStateChanged, this,
           [this](Qt::WindowStates before, Qt::WindowStates now) {
-            if (!before.testFlag(Qt::WindowActive) && now.testFlag(Qt::WindowActive)) Activated();
+            if (!before.testFlag(Qt::WindowActive) && now.testFlag(Qt::WindowActive)) activated();
           });
 
   session_.CurrentFloor = GroundFloor;
   move(0, 232);
-  ShowCurrentFloor();
+  showCurrentFloor();
 }
 
-void BuildingWindow::ShowReport(const QString& report) {
+void BuildingWindow::showReport(const QString& report) {
   // The 22 lines of the report (23 once the last one wraps) were laid out for a face whose lines are 12 pixels
   // apart; a stand-in face with taller lines gets a smaller size, so that the funds at the bottom stay in view.
   // Before the first settlement of a game there is no report: the label shows its heading alone.
   const QString text = report.isEmpty() ? QStringLiteral("先月の業績") : ReportText(report);
-  QFont font = kes_->font();
+  QFont font = reportLabel_->font();
   for (double size = LabelPointSize; size >= MinimumReportPointSize; size -= 0.25) {
     font.setPointSizeF(size);
     const QFontMetrics metrics(font);
-    const auto rows = ReportLabel::Rows(text, metrics, kes_->contentsRect().width()).size();
-    if ((rows - 1) * metrics.lineSpacing() + metrics.height() <= kes_->contentsRect().height()) break;
+    const auto rows = ReportLabel::rows(text, metrics, reportLabel_->contentsRect().width()).size();
+    if ((rows - 1) * metrics.lineSpacing() + metrics.height() <= reportLabel_->contentsRect().height()) break;
   }
-  kes_->setFont(font);
-  kes_->setText(text);
+  reportLabel_->setFont(font);
+  reportLabel_->setText(text);
 }
 
-void BuildingWindow::ShowCurrentFloor() {
-  strKaisu_->setText(QString::fromStdString(FloorText(session_.CurrentFloor)));
-  floor_->DrawFloor(session_);
+void BuildingWindow::showCurrentFloor() {
+  floorLabel_->setText(QString::fromStdString(FloorText(session_.CurrentFloor)));
+  floorView_->drawFloor(session_);
 }
 
-void BuildingWindow::Activated() {
-  ShowCurrentFloor();
+void BuildingWindow::activated() {
+  showCurrentFloor();
   setWindowTitle(QString::fromStdString(TenantLimitCaption(session_.State.Building.BuildingLevel)));
 }
 
-void BuildingWindow::RoomClicked(int label) {
+void BuildingWindow::roomClicked(int label) {
   lastRoomLabel_ = static_cast<std::int16_t>(label);
   const std::int16_t floor = session_.CurrentFloor;
   const std::int16_t slot = SlotOfLabel(floor, session_.State.Building.BuildingLevel, lastRoomLabel_);
   emit roomTenantRequested(floor, static_cast<std::int16_t>(slot + 1), TileColumnOfRoom(session_.State, floor, slot));
 }
 
-void BuildingWindow::FloorUp() {
+void BuildingWindow::floorUp() {
   session_.CurrentFloor = BuildingFloorAbove(session_.CurrentFloor, session_.State.Building.FloorCount);
-  ShowCurrentFloor();
+  showCurrentFloor();
 }
 
-void BuildingWindow::FloorDown() {
+void BuildingWindow::floorDown() {
   session_.CurrentFloor = BuildingFloorBelow(session_.CurrentFloor, session_.State.Building.FloorCount);
-  ShowCurrentFloor();
+  showCurrentFloor();
 }
 
-void BuildingWindow::LevelUpClicked() {
+void BuildingWindow::levelUpClicked() {
   if (auto refusal = LevelUp(session_)) {
     ShowNotice(this, QString::fromStdString(*refusal));
     return;
@@ -142,7 +142,7 @@ void BuildingWindow::LevelUpClicked() {
   setWindowTitle(QString::fromStdString(TenantsPerFloorCaption(session_.State.Building.BuildingLevel)));
 }
 
-void BuildingWindow::ConstructionClicked() {
+void BuildingWindow::constructionClicked() {
   if (auto refusal = ConstructionRefusal(session_.State)) {
     ShowNotice(this, QString::fromStdString(*refusal));
     return;

@@ -21,13 +21,13 @@ class BuildingWindow : public QMdiSubWindow {
   BuildingWindow(velmora::GameSession& session, GameSignals& gameSignals, QWidget* parent = nullptr);
 
   // Sets the floor label from CurrentFloor and redraws the floor.
-  void ShowCurrentFloor();
-  void ShowReport(const QString& report);
+  void showCurrentFloor();
+  void showReport(const QString& report);
 
-  velmora::FloorView* Floor() const { return floor_; }
-  QLabel* StrKaisu() const { return strKaisu_; }
-  QLabel* Kes() const { return kes_; }
-  std::int16_t LastRoomLabel() const { return lastRoomLabel_; }
+  velmora::FloorView* floorView() const { return floorView_; }
+  QLabel* floorLabel() const { return floorLabel_; }
+  QLabel* reportLabel() const { return reportLabel_; }
+  std::int16_t lastRoomLabel() const { return lastRoomLabel_; }
 
  signals:
   // A room was clicked (or "詳細" pressed): the room tenant window shows that floor's room, numbered from 1,
@@ -42,16 +42,16 @@ class BuildingWindow : public QMdiSubWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void Activated();
-  void RoomClicked(int label);
-  void FloorUp();
-  void FloorDown();
-  void LevelUpClicked();
-  void ConstructionClicked();
+  void activated();
+  void roomClicked(int label);
+  void floorUp();
+  void floorDown();
+  void levelUpClicked();
+  void constructionClicked();
 
   velmora::GameSession& session_;
-  velmora::FloorView* floor_ = nullptr;
-  QLabel* strKaisu_ = nullptr;
-  QLabel* kes_ = nullptr;
+  velmora::FloorView* floorView_ = nullptr;
+  QLabel* floorLabel_ = nullptr;
+  QLabel* reportLabel_ = nullptr;
   std::int16_t lastRoomLabel_ = 0;
 };

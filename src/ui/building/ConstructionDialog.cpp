@@ -34,42 +34,42 @@ ConstructionDialog::ConstructionDialog(velmora::GameSession& session, QWidget* p
   setFixedSize(ClientWidth, 229);
 
   auto* heading = new QLabel(QStringLiteral("工事計画表"), this);
-  heading->setObjectName("Label1");
+  heading->setObjectName("Heading");
   heading->setFont(companies_ui::LabelFont(20.25, true));
   heading->move(40, 16);
   heading->adjustSize();
 
   planLabel_ = new QLabel(this);
-  planLabel_->setObjectName("Suchi1");
+  planLabel_->setObjectName("PlanLabel");
   planLabel_->setFont(companies_ui::LabelFont(12, true));
   planLabel_->setAlignment(Qt::AlignCenter);
   costLabel_ = new QLabel(this);
-  costLabel_->setObjectName("Suchi0");
+  costLabel_->setObjectName("CostLabel");
   costLabel_->setFont(companies_ui::LabelFont(12, true));
 
-  lower_ = NamedButton(this, "Command2", QStringLiteral("階を下げる"), {32, 104, 73, 25});
-  raise_ = NamedButton(this, "Command1", QStringLiteral("階を上げる"), {112, 104, 73, 25});
-  start_ = NamedButton(this, "Command4", QStringLiteral("工事を行う"), {32, 192, 73, 33});
-  stop_ = NamedButton(this, "Command3", QStringLiteral("やめる"), {112, 192, 73, 33});
+  lower_ = NamedButton(this, "LowerButton", QStringLiteral("階を下げる"), {32, 104, 73, 25});
+  raise_ = NamedButton(this, "RaiseButton", QStringLiteral("階を上げる"), {112, 104, 73, 25});
+  start_ = NamedButton(this, "StartButton", QStringLiteral("工事を行う"), {32, 192, 73, 33});
+  stop_ = NamedButton(this, "StopButton", QStringLiteral("やめる"), {112, 192, 73, 33});
   setTabOrder(raise_, lower_);
   setTabOrder(lower_, stop_);
   setTabOrder(stop_, start_);
 
   connect(raise_, &QPushButton::clicked, this, [this] {
     plan_.Raise();
-    ShowPlan();
+    showPlan();
   });
   connect(lower_, &QPushButton::clicked, this, [this] {
     plan_.Lower();
-    ShowPlan();
+    showPlan();
   });
   connect(stop_, &QPushButton::clicked, this, &QDialog::reject);
-  connect(start_, &QPushButton::clicked, this, &ConstructionDialog::StartClicked);
+  connect(start_, &QPushButton::clicked, this, &ConstructionDialog::startClicked);
 
-  ShowPlan();
+  showPlan();
 }
 
-void ConstructionDialog::ShowPlan() {
+void ConstructionDialog::showPlan() {
   FitLabel(planLabel_, companies_ui::LabelText(plan_.PlanText()), {105, 64});
   FitLabel(costLabel_, companies_ui::LabelText(plan_.CostText()), {24, 152});
   raise_->setEnabled(plan_.CanRaise());
@@ -77,7 +77,7 @@ void ConstructionDialog::ShowPlan() {
   start_->setEnabled(plan_.CanStart());
 }
 
-void ConstructionDialog::StartClicked() {
+void ConstructionDialog::startClicked() {
   if (auto refusal = velmora::StartConstruction(session_, plan_)) {
     ShowNotice(this, companies_ui::LabelText(*refusal));
     return;

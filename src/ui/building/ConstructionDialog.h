@@ -18,17 +18,17 @@ class ConstructionDialog : public QDialog {
  public:
   ConstructionDialog(velmora::GameSession& session, QWidget* parent = nullptr);
 
-  const velmora::ConstructionPlan& Plan() const { return plan_; }
-  QLabel* PlanLabel() const { return planLabel_; }
-  QLabel* CostLabel() const { return costLabel_; }
-  QPushButton* Raise() const { return raise_; }
-  QPushButton* Lower() const { return lower_; }
-  QPushButton* Start() const { return start_; }
-  QPushButton* Stop() const { return stop_; }
+  const velmora::ConstructionPlan& plan() const { return plan_; }
+  QLabel* planLabel() const { return planLabel_; }
+  QLabel* costLabel() const { return costLabel_; }
+  QPushButton* raiseButton() const { return raise_; }
+  QPushButton* lowerButton() const { return lower_; }
+  QPushButton* startButton() const { return start_; }
+  QPushButton* stopButton() const { return stop_; }
 
  private:
-  void ShowPlan();
-  void StartClicked();
+  void showPlan();
+  void startClicked();
 
   velmora::GameSession& session_;
   velmora::ConstructionPlan plan_;

@@ -32,7 +32,7 @@ FloorView::FloorView(QWidget* parent)
   numbers.setBold(true);
   for (int i = 0; i < RoomLabelCount; ++i) {
     auto* label = new QLabel(this);
-    label->setObjectName(QStringLiteral("BuilKaiType%1").arg(i));
+    label->setObjectName(QStringLiteral("RoomLabel%1").arg(i));
     label->setGeometry((i % RoomLabelsPerRow) * RoomLabelSize, (i / RoomLabelsPerRow) * RoomLabelSize,
                        RoomLabelSize, RoomLabelSize);
     label->setAttribute(Qt::WA_TranslucentBackground);
@@ -45,7 +45,7 @@ FloorView::FloorView(QWidget* parent)
   labels_[0]->setText(QStringLiteral(" 1"));
 }
 
-void FloorView::DrawFloor(const GameSession& session) {
+void FloorView::drawFloor(const GameSession& session) {
   const GameState& state = session.State;
   const int floor = session.CurrentFloor;
   const int level = state.Building.BuildingLevel;
@@ -73,17 +73,17 @@ void FloorView::DrawFloor(const GameSession& session) {
       painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
       painter.drawImage(target.topLeft(), Stretched(MaskImage(), place.Size));
       painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-      painter.drawImage(target.topLeft(), Stretched(WakuImage(), place.Size));
+      painter.drawImage(target.topLeft(), Stretched(FrameImage(), place.Size));
       painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
   }
   painter.end();
 
-  ShowRoomNumbers(session);
+  showRoomNumbers(session);
   update();
 }
 
-void FloorView::ShowRoomNumbers(const GameSession& session) {
+void FloorView::showRoomNumbers(const GameSession& session) {
   const auto captions = RoomNumberCaptions(session.CurrentFloor, session.State.Building.BuildingLevel);
   for (int i = 1; i < RoomLabelCount; ++i) {
     const std::string& caption = captions[static_cast<std::size_t>(i)];

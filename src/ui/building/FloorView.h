@@ -22,11 +22,11 @@ class FloorView : public QWidget {
 
   // Redraws the whole 300 × 300 area for CurrentFloor into the back-buffer, sets the room numbers and
   // presents the result.
-  void DrawFloor(const GameSession& session);
+  void drawFloor(const GameSession& session);
 
   // The drawing as it stands, persistent across repaints.
-  const QImage& BackBuffer() const { return backBuffer_; }
-  QLabel* BuilKaiType(int index) const { return labels_.at(static_cast<std::size_t>(index)); }
+  const QImage& backBuffer() const { return backBuffer_; }
+  QLabel* roomLabel(int index) const { return labels_.at(static_cast<std::size_t>(index)); }
 
  signals:
   void roomLabelClicked(int label);
@@ -36,7 +36,7 @@ class FloorView : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void ShowRoomNumbers(const GameSession& session);
+  void showRoomNumbers(const GameSession& session);
 
   QImage backBuffer_;
   std::array<QLabel*, RoomLabelCount> labels_{};

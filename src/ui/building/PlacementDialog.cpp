@@ -27,90 +27,90 @@ PlacementDialog::PlacementDialog(velmora::GameSession& session, GameSignals& gam
   setFixedSize(384, 297);
   setFont(GameFont(LabelPointSize, false));
 
-  floor_ = new FloorView(this);
-  floor_->move(0, 0);
-  auto* up = AddButton("Command6", QStringLiteral("↑"), {304, 8, 73, 17});
-  strKaisu_ = new QLabel(this);
-  strKaisu_->setObjectName(QStringLiteral("StrKaisu"));
-  strKaisu_->setGeometry(312, 32, 66, 16);
-  strKaisu_->setFont(GameFont(LabelPointSize, true));
-  auto* down = AddButton("Command5", QStringLiteral("↓"), {304, 56, 73, 17});
-  modLbl_ = new QLabel(this);
-  modLbl_->setObjectName(QStringLiteral("ModLbl"));
-  modLbl_->setGeometry(302, 80, 80, 46);
-  modLbl_->setFont(GameFont(LabelPointSize, true));
-  modLbl_->setWordWrap(true);
-  modLbl_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  auto* selectAll = AddButton("Command1", QStringLiteral("全て選択"), {304, 136, 73, 41});
-  auto* clear = AddButton("Command2", QStringLiteral("選択解除"), {304, 176, 73, 41});
-  complete_ = AddButton("Command3", QStringLiteral("配置完了"), {304, 224, 73, 33});
-  close_ = AddButton("Command4", QStringLiteral("閉じる"), {304, 256, 73, 33});
+  floorView_ = new FloorView(this);
+  floorView_->move(0, 0);
+  auto* up = addButton("FloorUpButton", QStringLiteral("↑"), {304, 8, 73, 17});
+  floorLabel_ = new QLabel(this);
+  floorLabel_->setObjectName(QStringLiteral("FloorLabel"));
+  floorLabel_->setGeometry(312, 32, 66, 16);
+  floorLabel_->setFont(GameFont(LabelPointSize, true));
+  auto* down = addButton("FloorDownButton", QStringLiteral("↓"), {304, 56, 73, 17});
+  adviceLabel_ = new QLabel(this);
+  adviceLabel_->setObjectName(QStringLiteral("AdviceLabel"));
+  adviceLabel_->setGeometry(302, 80, 80, 46);
+  adviceLabel_->setFont(GameFont(LabelPointSize, true));
+  adviceLabel_->setWordWrap(true);
+  adviceLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  auto* selectAll = addButton("SelectAllButton", QStringLiteral("全て選択"), {304, 136, 73, 41});
+  auto* clear = addButton("ClearSelectionButton", QStringLiteral("選択解除"), {304, 176, 73, 41});
+  completeButton_ = addButton("CompleteButton", QStringLiteral("配置完了"), {304, 224, 73, 33});
+  closeButton_ = addButton("CloseButton", QStringLiteral("閉じる"), {304, 256, 73, 33});
 
-  connect(floor_, &FloorView::roomLabelClicked, this, &PlacementDialog::RoomClicked);
+  connect(floorView_, &FloorView::roomLabelClicked, this, &PlacementDialog::roomClicked);
   connect(up, &QPushButton::clicked, this, [this] {
     session_.CurrentFloor = PlacementFloorAbove(session_.CurrentFloor, session_.State.Building.FloorCount);
-    ShowFloor();
+    showFloor();
   });
   connect(down, &QPushButton::clicked, this, [this] {
     session_.CurrentFloor = PlacementFloorBelow(session_.CurrentFloor);
-    ShowFloor();
+    showFloor();
   });
-  connect(selectAll, &QPushButton::clicked, this, &PlacementDialog::SelectAllClicked);
-  connect(clear, &QPushButton::clicked, this, &PlacementDialog::ClearClicked);
-  connect(complete_, &QPushButton::clicked, this, &PlacementDialog::CompleteClicked);
-  connect(close_, &QPushButton::clicked, this, &PlacementDialog::CloseClicked);
+  connect(selectAll, &QPushButton::clicked, this, &PlacementDialog::selectAllClicked);
+  connect(clear, &QPushButton::clicked, this, &PlacementDialog::clearClicked);
+  connect(completeButton_, &QPushButton::clicked, this, &PlacementDialog::completeClicked);
+  connect(closeButton_, &QPushButton::clicked, this, &PlacementDialog::closeClicked);
 
   StartPlacement(session_);
-  ShowFloor();
-  ShowAdvice();
+  showFloor();
+  showAdvice();
   setWindowTitle(QString::fromStdString(TenantsPerFloorCaption(session_.State.Building.BuildingLevel)));
 }
 
-void PlacementDialog::SetCloseEnabled(bool enabled) { close_->setEnabled(enabled); }
+void PlacementDialog::setCloseEnabled(bool enabled) { closeButton_->setEnabled(enabled); }
 
-void PlacementDialog::ShowFloor() {
-  strKaisu_->setText(QString::fromStdString(FloorText(session_.CurrentFloor)));
-  floor_->DrawFloor(session_);
+void PlacementDialog::showFloor() {
+  floorLabel_->setText(QString::fromStdString(FloorText(session_.CurrentFloor)));
+  floorView_->drawFloor(session_);
 }
 
-void PlacementDialog::ShowAdvice() {
+void PlacementDialog::showAdvice() {
   const RoomAdvice advice = ShowRoomAdvice(session_);
-  modLbl_->setText(QString::fromStdString(advice.Text));
-  complete_->setEnabled(advice.CanComplete);
+  adviceLabel_->setText(QString::fromStdString(advice.Text));
+  completeButton_->setEnabled(advice.CanComplete);
 }
 
-void PlacementDialog::RoomClicked(int label) {
+void PlacementDialog::roomClicked(int label) {
   const std::int16_t slot =
       SlotOfLabel(session_.CurrentFloor, session_.State.Building.BuildingLevel, static_cast<std::int16_t>(label));
   if (auto refusal = ToggleRoom(session_, slot)) ShowNotice(this, QString::fromStdString(*refusal));
-  ShowAdvice();
-  floor_->DrawFloor(session_);
+  showAdvice();
+  floorView_->drawFloor(session_);
 }
 
-void PlacementDialog::SelectAllClicked() {
+void PlacementDialog::selectAllClicked() {
   if (auto refusal = SelectAllRooms(session_)) ShowNotice(this, QString::fromStdString(*refusal));
-  ShowAdvice();
-  floor_->DrawFloor(session_);
+  showAdvice();
+  floorView_->drawFloor(session_);
 }
 
-void PlacementDialog::ClearClicked() {
+void PlacementDialog::clearClicked() {
   ClearFloorSelection(session_);
-  ShowAdvice();
-  floor_->DrawFloor(session_);
+  showAdvice();
+  floorView_->drawFloor(session_);
 }
 
-void PlacementDialog::CompleteClicked() {
+void PlacementDialog::completeClicked() {
   const PlacementSummary summary = CommitPlacement(session_);
   if (summary.CountMismatch) ShowNotice(this, QStringLiteral("Error001"));
   // The confirmation is modal over the game; this window is gone by then, and whoever opened it carries on
   // only once the company has been confirmed.
   QWidget* owner = parentWidget();
-  Finish(QDialog::Accepted);
+  finish(QDialog::Accepted);
   CompanyConfirmationDialog confirmation(session_, signals_, summary, owner);
   confirmation.exec();
 }
 
-void PlacementDialog::CloseClicked() {
+void PlacementDialog::closeClicked() {
   CancelPlacement(session_);
-  Finish(QDialog::Rejected);
+  finish(QDialog::Rejected);
 }

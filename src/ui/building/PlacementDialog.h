@@ -21,28 +21,28 @@ class PlacementDialog : public ButtonClosedDialog {
   PlacementDialog(velmora::GameSession& session, GameSignals& gameSignals, QWidget* parent = nullptr);
 
   // The first company of a new game must be placed: "閉じる" is disabled.
-  void SetCloseEnabled(bool enabled);
+  void setCloseEnabled(bool enabled);
 
-  velmora::FloorView* Floor() const { return floor_; }
-  QLabel* StrKaisu() const { return strKaisu_; }
-  QLabel* ModLbl() const { return modLbl_; }
-  QPushButton* Complete() const { return complete_; }
-  QPushButton* CloseButton() const { return close_; }
+  velmora::FloorView* floorView() const { return floorView_; }
+  QLabel* floorLabel() const { return floorLabel_; }
+  QLabel* adviceLabel() const { return adviceLabel_; }
+  QPushButton* completeButton() const { return completeButton_; }
+  QPushButton* closeButton() const { return closeButton_; }
 
  private:
-  void ShowFloor();
-  void ShowAdvice();
-  void RoomClicked(int label);
-  void SelectAllClicked();
-  void ClearClicked();
-  void CompleteClicked();
-  void CloseClicked();
+  void showFloor();
+  void showAdvice();
+  void roomClicked(int label);
+  void selectAllClicked();
+  void clearClicked();
+  void completeClicked();
+  void closeClicked();
 
   velmora::GameSession& session_;
   GameSignals& signals_;
-  velmora::FloorView* floor_ = nullptr;
-  QLabel* strKaisu_ = nullptr;
-  QLabel* modLbl_ = nullptr;
-  QPushButton* complete_ = nullptr;
-  QPushButton* close_ = nullptr;
+  velmora::FloorView* floorView_ = nullptr;
+  QLabel* floorLabel_ = nullptr;
+  QLabel* adviceLabel_ = nullptr;
+  QPushButton* completeButton_ = nullptr;
+  QPushButton* closeButton_ = nullptr;
 };

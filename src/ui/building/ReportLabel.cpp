@@ -23,7 +23,7 @@ void AddPieceRows(const QString& piece, const QFontMetrics& metrics, int width, 
 
 ReportLabel::ReportLabel(QWidget* parent) : QLabel(parent) {}
 
-QStringList ReportLabel::Rows(const QString& text, const QFontMetrics& metrics, int width) {
+QStringList ReportLabel::rows(const QString& text, const QFontMetrics& metrics, int width) {
   QStringList rows;
   for (const QString& line : text.split(QChar('\n'))) {
     if (metrics.horizontalAdvance(line) <= width) {
@@ -49,7 +49,7 @@ void ReportLabel::paintEvent(QPaintEvent* /*event*/) {
   const QFontMetrics metrics(font());
   const QRect area = contentsRect();
   int top = area.top();
-  for (const QString& row : Rows(text(), metrics, area.width())) {
+  for (const QString& row : rows(text(), metrics, area.width())) {
     painter.drawText(QRect(area.left(), top, area.width(), metrics.height()), Qt::AlignRight | Qt::AlignTop, row);
     top += metrics.lineSpacing();
   }

@@ -12,7 +12,7 @@ class ReportLabel : public QLabel {
 
   // The rows the text takes in the given width: each line whole when it fits, otherwise broken at its last
   // blank ("推定年間維持費 1億4000万円" keeps its amount together), and anywhere only when a piece is still too wide.
-  static QStringList Rows(const QString& text, const QFontMetrics& metrics, int width);
+  static QStringList rows(const QString& text, const QFontMetrics& metrics, int width);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

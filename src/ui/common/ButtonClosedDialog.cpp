@@ -15,12 +15,12 @@ void ButtonClosedDialog::reject() {
   if (finishing_) QDialog::reject();
 }
 
-void ButtonClosedDialog::Finish(int result) {
+void ButtonClosedDialog::finish(int result) {
   finishing_ = true;
   done(result);
 }
 
-QPushButton* ButtonClosedDialog::AddButton(const char* name, const QString& caption, const QRect& place) {
+QPushButton* ButtonClosedDialog::addButton(const char* name, const QString& caption, const QRect& place) {
   QPushButton* button = NamedButton(this, name, caption, place);
   button->setAutoDefault(false);
   return button;

@@ -18,10 +18,10 @@ class ButtonClosedDialog : public QDialog {
 
  protected:
   // The window's own way out: closes with result (QDialog::Accepted or QDialog::Rejected).
-  void Finish(int result);
+  void finish(int result);
 
   // A push button of the window; it never presses itself on Enter, so only a click finishes the window.
-  QPushButton* AddButton(const char* name, const QString& caption, const QRect& place);
+  QPushButton* addButton(const char* name, const QString& caption, const QRect& place);
 
   void closeEvent(QCloseEvent* event) override;
 

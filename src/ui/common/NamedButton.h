@@ -5,5 +5,5 @@
 #include <QRect>
 #include <QString>
 
-// The name is the button's object name ("Command1" ...), by which tests and the windows find it.
+// The name is the button's object name ("OpenButton", "FloorUpButton" ...), by which tests and the windows find it.
 QPushButton* NamedButton(QWidget* parent, const char* name, const QString& caption, const QRect& place);

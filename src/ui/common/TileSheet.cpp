@@ -40,7 +40,7 @@ const QImage& MaskImage() {
   return mask;
 }
 
-const QImage& WakuImage() {
+const QImage& FrameImage() {
   static const QImage frame = Load("Waku.png");
   return frame;
 }

@@ -14,7 +14,7 @@ QImage SheetTile(const QImage& sheet, int column, int row = 0);
 // White with a one-pixel black border, ANDed over a selected room.
 const QImage& MaskImage();
 // Black with a one-pixel pure red border, XORed after the mask: the red selection frame.
-const QImage& WakuImage();
+const QImage& FrameImage();
 // The application icon.
 const QImage& ApplicationIcon();
 

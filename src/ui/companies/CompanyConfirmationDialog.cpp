@@ -32,48 +32,51 @@ CompanyConfirmationDialog::CompanyConfirmationDialog(velmora::GameSession& sessi
   picture_->setPixmap(QPixmap::fromImage(velmora::SheetTile(velmora::WhiteKindSheet(), kind <= 5 ? kind : 0)
                                              .scaled(150, 150)));
 
-  Heading(this, {152, 16}, QStringLiteral("業者名"))->setObjectName(QStringLiteral("DouGyou0"));
-  sName_ = new QLineEdit(QString::fromStdString(velmora::ProposedCompanyName(session_)), this);
-  sName_->setObjectName(QStringLiteral("SName"));
-  sName_->setGeometry(208, 16, 137, 19);
-  Heading(this, {176, 42}, QStringLiteral("費用"))->setObjectName(QStringLiteral("Dai0"));
-  suchi_[0] = ValueLabel(this, {240, 40, 99, 19}, QString::fromStdString(summary.OpeningCost));
-  Heading(this, {176, 66}, QStringLiteral("種類"))->setObjectName(QStringLiteral("Dai1"));
-  suchi_[1] = ValueLabel(this, {240, 64, 99, 19}, QString::fromStdString(summary.TypeText));
-  Heading(this, {152, 88}, QStringLiteral("予想維持費"))->setObjectName(QStringLiteral("Dai2"));
-  suchi_[2] = ValueLabel(this, {240, 88, 99, 19}, QString::fromStdString(summary.MonthlyUpkeep));
-  Heading(this, {148, 120}, QStringLiteral("部屋数＆状態"))->setObjectName(QStringLiteral("DouGyou3"));
-  suchi_[3] = ValueLabel(this, {256, 120, 59, 19}, QString::fromStdString(summary.RoomCount));
-  suchi_[7] = ValueLabel(this, {312, 120, 77, 19}, QString::fromStdString(summary.StatusText));
-  for (std::size_t i = 0; i < suchi_.size(); ++i)
-    if (suchi_[i] != nullptr) suchi_[i]->setObjectName(QStringLiteral("Suchi%1").arg(i));
+  Heading(this, {152, 16}, QStringLiteral("業者名"))->setObjectName(QStringLiteral("NameHeading"));
+  nameBox_ = new QLineEdit(QString::fromStdString(velmora::ProposedCompanyName(session_)), this);
+  nameBox_->setObjectName(QStringLiteral("NameBox"));
+  nameBox_->setGeometry(208, 16, 137, 19);
+  Heading(this, {176, 42}, QStringLiteral("費用"))->setObjectName(QStringLiteral("CostHeading"));
+  openingCostLabel_ = ValueLabel(this, {240, 40, 99, 19}, QString::fromStdString(summary.OpeningCost));
+  Heading(this, {176, 66}, QStringLiteral("種類"))->setObjectName(QStringLiteral("TypeHeading"));
+  typeLabel_ = ValueLabel(this, {240, 64, 99, 19}, QString::fromStdString(summary.TypeText));
+  Heading(this, {152, 88}, QStringLiteral("予想維持費"))->setObjectName(QStringLiteral("UpkeepHeading"));
+  monthlyUpkeepLabel_ = ValueLabel(this, {240, 88, 99, 19}, QString::fromStdString(summary.MonthlyUpkeep));
+  Heading(this, {148, 120}, QStringLiteral("部屋数＆状態"))->setObjectName(QStringLiteral("RoomsAndStatusHeading"));
+  roomCountLabel_ = ValueLabel(this, {256, 120, 59, 19}, QString::fromStdString(summary.RoomCount));
+  statusLabel_ = ValueLabel(this, {312, 120, 77, 19}, QString::fromStdString(summary.StatusText));
+  openingCostLabel_->setObjectName(QStringLiteral("OpeningCostLabel"));
+  typeLabel_->setObjectName(QStringLiteral("TypeLabel"));
+  monthlyUpkeepLabel_->setObjectName(QStringLiteral("MonthlyUpkeepLabel"));
+  roomCountLabel_->setObjectName(QStringLiteral("RoomCountLabel"));
+  statusLabel_->setObjectName(QStringLiteral("StatusLabel"));
 
-  open_ = AddButton("Command1", QStringLiteral("営業"), {352, 16, 41, 25});
-  open_->setEnabled(summary.CanOpen);
-  wait_ = AddButton("Command2", QStringLiteral("待機"), {352, 48, 41, 25});
-  auto* back = AddButton("Command3", QStringLiteral("戻る"), {352, 80, 41, 25});
+  openButton_ = addButton("OpenButton", QStringLiteral("営業"), {352, 16, 41, 25});
+  openButton_->setEnabled(summary.CanOpen);
+  waitButton_ = addButton("WaitButton", QStringLiteral("待機"), {352, 48, 41, 25});
+  auto* back = addButton("BackButton", QStringLiteral("戻る"), {352, 80, 41, 25});
   back->setEnabled(false);
 
-  connect(open_, &QPushButton::clicked, this, &CompanyConfirmationDialog::OpenClicked);
-  connect(wait_, &QPushButton::clicked, this, &CompanyConfirmationDialog::WaitClicked);
+  connect(openButton_, &QPushButton::clicked, this, &CompanyConfirmationDialog::openClicked);
+  connect(waitButton_, &QPushButton::clicked, this, &CompanyConfirmationDialog::waitClicked);
 }
 
-bool CompanyConfirmationDialog::NameCanBeStored() {
-  const auto refusal = velmora::StoredTextRefusal(sName_->text().toStdString());
+bool CompanyConfirmationDialog::nameCanBeStored() {
+  const auto refusal = velmora::StoredTextRefusal(nameBox_->text().toStdString());
   if (!refusal) return true;
   ShowNotice(this, QString::fromStdString(*refusal));
-  sName_->setFocus();
+  nameBox_->setFocus();
   return false;
 }
 
-void CompanyConfirmationDialog::OpenClicked() {
-  if (!NameCanBeStored()) return;
-  velmora::OpenCompany(session_, sName_->text().toStdString());
-  Finish(QDialog::Accepted);
+void CompanyConfirmationDialog::openClicked() {
+  if (!nameCanBeStored()) return;
+  velmora::OpenCompany(session_, nameBox_->text().toStdString());
+  finish(QDialog::Accepted);
 }
 
-void CompanyConfirmationDialog::WaitClicked() {
-  if (!NameCanBeStored()) return;
-  velmora::PlaceCompanyClosed(session_, sName_->text().toStdString());
-  Finish(QDialog::Accepted);
+void CompanyConfirmationDialog::waitClicked() {
+  if (!nameCanBeStored()) return;
+  velmora::PlaceCompanyClosed(session_, nameBox_->text().toStdString());
+  finish(QDialog::Accepted);
 }

@@ -23,23 +23,30 @@ class CompanyConfirmationDialog : public ButtonClosedDialog {
   CompanyConfirmationDialog(velmora::GameSession& session, GameSignals& gameSignals, const velmora::PlacementSummary& summary,
               QWidget* parent = nullptr);
 
-  QLineEdit* SName() const { return sName_; }
-  // Value labels by their number 0..7 (numbers without a label give nullptr).
-  QLabel* Suchi(int number) const { return suchi_[static_cast<std::size_t>(number)]; }
-  QPushButton* OpenButton() const { return open_; }
-  QPushButton* WaitButton() const { return wait_; }
-  QLabel* Picture() const { return picture_; }
+  QLineEdit* nameBox() const { return nameBox_; }
+  QLabel* openingCostLabel() const { return openingCostLabel_; }
+  QLabel* typeLabel() const { return typeLabel_; }
+  QLabel* monthlyUpkeepLabel() const { return monthlyUpkeepLabel_; }
+  QLabel* roomCountLabel() const { return roomCountLabel_; }
+  QLabel* statusLabel() const { return statusLabel_; }
+  QPushButton* openButton() const { return openButton_; }
+  QPushButton* waitButton() const { return waitButton_; }
+  QLabel* picture() const { return picture_; }
 
  private:
   // The name as typed, or nothing after telling the player why it cannot be kept.
-  bool NameCanBeStored();
-  void OpenClicked();
-  void WaitClicked();
+  bool nameCanBeStored();
+  void openClicked();
+  void waitClicked();
 
   velmora::GameSession& session_;
-  QLineEdit* sName_ = nullptr;
-  std::array<QLabel*, 8> suchi_{};
-  QPushButton* open_ = nullptr;
-  QPushButton* wait_ = nullptr;
+  QLineEdit* nameBox_ = nullptr;
+  QLabel* openingCostLabel_ = nullptr;
+  QLabel* typeLabel_ = nullptr;
+  QLabel* monthlyUpkeepLabel_ = nullptr;
+  QLabel* roomCountLabel_ = nullptr;
+  QLabel* statusLabel_ = nullptr;
+  QPushButton* openButton_ = nullptr;
+  QPushButton* waitButton_ = nullptr;
   QLabel* picture_ = nullptr;
 };

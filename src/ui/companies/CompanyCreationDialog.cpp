@@ -54,75 +54,75 @@ CompanyCreationDialog::CompanyCreationDialog(velmora::GameSession& session, QWid
                              KindOption{velmora::ChoiceRestaurant, "レストラン", 40},
                              KindOption{velmora::ChoiceHotel, "ホテル", 72}}) {
     auto* option = new QRadioButton(QString::fromUtf8(k.caption), this);
-    option->setObjectName(QString("KindBtn%1").arg(k.choice));
+    option->setObjectName(QString("KindOption%1").arg(k.choice));
     option->setGeometry(8, k.y, 97, 25);
     option->setProperty("Tag", QString::number(velmora::GenreCountOf(k.choice)));
-    connect(option, &QRadioButton::clicked, this, [this, choice = k.choice] { KindClicked(choice); });
-    kindBtn_[k.choice] = option;
+    connect(option, &QRadioButton::clicked, this, [this, choice = k.choice] { kindClicked(choice); });
+    kindOptions_[k.choice] = option;
   }
 
   auto* levelHeading = new QLabel(QStringLiteral("Lv."), this);
-  levelHeading->setObjectName(QStringLiteral("Labels1"));
+  levelHeading->setObjectName(QStringLiteral("LevelHeading"));
   levelHeading->setGeometry(6, 104, 18, 12);
   auto* genreHeading = new QLabel(QStringLiteral("種類"), this);
-  genreHeading->setObjectName(QStringLiteral("Labels0"));
+  genreHeading->setObjectName(QStringLiteral("GenreHeading"));
   genreHeading->setGeometry(55, 104, 26, 12);
 
-  levelUp_ = NamedButton(this, "Command1", QStringLiteral("▲"), {8, 120, 17, 17});
-  levelDown_ = NamedButton(this, "Command2", QStringLiteral("▼"), {8, 136, 17, 17});
-  auto* back = NamedButton(this, "Backs", QStringLiteral("←"), {32, 120, 33, 33});
-  auto* next = NamedButton(this, "Nexts", QStringLiteral("→"), {72, 120, 33, 33});
+  levelUp_ = NamedButton(this, "LevelUpButton", QStringLiteral("▲"), {8, 120, 17, 17});
+  levelDown_ = NamedButton(this, "LevelDownButton", QStringLiteral("▼"), {8, 136, 17, 17});
+  auto* back = NamedButton(this, "GenreBackButton", QStringLiteral("←"), {32, 120, 33, 33});
+  auto* next = NamedButton(this, "GenreNextButton", QStringLiteral("→"), {72, 120, 33, 33});
   connect(levelUp_, &QPushButton::clicked, this,
-          [this] { Step(choice_.LevelUp(session_.State.Building.BuildingLevel)); });
-  connect(levelDown_, &QPushButton::clicked, this, [this] { Step(choice_.LevelDown()); });
-  connect(back, &QPushButton::clicked, this, [this] { Step(choice_.GenreBack()); });
-  connect(next, &QPushButton::clicked, this, [this] { Step(choice_.GenreNext()); });
+          [this] { step(choice_.LevelUp(session_.State.Building.BuildingLevel)); });
+  connect(levelDown_, &QPushButton::clicked, this, [this] { step(choice_.LevelDown()); });
+  connect(back, &QPushButton::clicked, this, [this] { step(choice_.GenreBack()); });
+  connect(next, &QPushButton::clicked, this, [this] { step(choice_.GenreNext()); });
 
-  tes_ = new QLabel(QStringLiteral("Label1"), this);
-  tes_->setObjectName("Tes");
-  tes_->move(8, 160);
-  tes_->adjustSize();
+  priceLabel_ = new QLabel(QStringLiteral("Label1"), this);
+  priceLabel_->setObjectName("PriceLabel");
+  priceLabel_->move(8, 160);
+  priceLabel_->adjustSize();
 
-  names_ = new QLabel(QStringLiteral("Lv.3 スイートホテル"), this);
-  names_->setObjectName("Names");
-  names_->setGeometry(112, 8, 135, 17);
-  names_->setFrameStyle(QFrame::Box | QFrame::Plain);
+  titleLabel_ = new QLabel(QStringLiteral("Lv.3 スイートホテル"), this);
+  titleLabel_->setObjectName("TitleLabel");
+  titleLabel_->setGeometry(112, 8, 135, 17);
+  titleLabel_->setFrameStyle(QFrame::Box | QFrame::Plain);
 
   picture_ = new QLabel(this);
   picture_->setObjectName("Picture");
   picture_->setGeometry(112, 32, PictureSize, PictureSize);
 
-  foundAndPlace_ = NamedButton(this, "Command3", QStringLiteral("会社作成・配置"), {8, 192, 73, 33});
-  foundOnly_ = NamedButton(this, "Command4", QStringLiteral("会社作成"), {88, 192, 73, 33});
-  auto* cancel = NamedButton(this, "Command5", QStringLiteral("キャンセル"), {168, 192, 73, 33});
+  foundAndPlace_ = NamedButton(this, "FoundAndPlaceButton", QStringLiteral("会社作成・配置"), {8, 192, 73, 33});
+  foundOnly_ = NamedButton(this, "FoundButton", QStringLiteral("会社作成"), {88, 192, 73, 33});
+  auto* cancel = NamedButton(this, "CancelButton", QStringLiteral("キャンセル"), {168, 192, 73, 33});
   FitCaption(foundAndPlace_);
-  connect(foundAndPlace_, &QPushButton::clicked, this, [this] { Found(true); });
-  connect(foundOnly_, &QPushButton::clicked, this, [this] { Found(false); });
+  connect(foundAndPlace_, &QPushButton::clicked, this, [this] { foundCompany(true); });
+  connect(foundOnly_, &QPushButton::clicked, this, [this] { foundCompany(false); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-  ShowEnabledStates();
+  showEnabledStates();
 }
 
-void CompanyCreationDialog::KindClicked(std::uint8_t kindChoice) {
+void CompanyCreationDialog::kindClicked(std::uint8_t kindChoice) {
   // The tile is scaled down with smooth filtering, so the small picture keeps its detail.
   const QPixmap tile = KindTile(kindChoice + 1, false);
   picture_->setPixmap(tile.scaled(PictureSize, PictureSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
   choice_.ChooseKind(kindChoice);
-  ShowEnabledStates();
-  LoadTrader();
+  showEnabledStates();
+  showChoice();
 }
 
-void CompanyCreationDialog::Step(bool changed) {
-  if (changed) LoadTrader();
+void CompanyCreationDialog::step(bool changed) {
+  if (changed) showChoice();
 }
 
-void CompanyCreationDialog::LoadTrader() {
-  names_->setText(QString::fromStdString(choice_.Title()));
-  tes_->setText(LabelText(session_.Shop.BuyTrade(choice_.TradeLevel, choice_.TradeGenre, choice_.TradeKind)));
-  tes_->adjustSize();
+void CompanyCreationDialog::showChoice() {
+  titleLabel_->setText(QString::fromStdString(choice_.Title()));
+  priceLabel_->setText(LabelText(session_.Shop.BuyTrade(choice_.TradeLevel, choice_.TradeGenre, choice_.TradeKind)));
+  priceLabel_->adjustSize();
 }
 
-void CompanyCreationDialog::Found(bool thenPlace) {
+void CompanyCreationDialog::foundCompany(bool thenPlace) {
   if (auto refusal = velmora::FoundCompany(session_, choice_)) {
     ShowNotice(this, QString::fromStdString(*refusal));
     return;
@@ -133,7 +133,7 @@ void CompanyCreationDialog::Found(bool thenPlace) {
   }
 }
 
-void CompanyCreationDialog::ShowEnabledStates() {
+void CompanyCreationDialog::showEnabledStates() {
   const bool chosen = choice_.KindChosen();
   for (QPushButton* button : {levelUp_, levelDown_, foundAndPlace_, foundOnly_}) button->setEnabled(chosen);
 }

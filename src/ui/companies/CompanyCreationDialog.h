@@ -21,29 +21,29 @@ class CompanyCreationDialog : public QDialog {
   CompanyCreationDialog(velmora::GameSession& session, QWidget* parent = nullptr);
 
   // Shows the title and the price of the chosen type (pricing it also prepares the company to be stored).
-  void LoadTrader();
+  void showChoice();
 
   // True after "会社作成・配置" founded a company: the caller goes on to place it.
-  bool PlacementChosen() const { return placementChosen_; }
+  bool placementChosen() const { return placementChosen_; }
 
-  const velmora::CompanyTypeChoice& Choice() const { return choice_; }
-  QRadioButton* KindBtn(int kindChoice) const { return kindBtn_[static_cast<std::size_t>(kindChoice)]; }
-  QLabel* Names() const { return names_; }
-  QLabel* Tes() const { return tes_; }
-  QLabel* Picture() const { return picture_; }
+  const velmora::CompanyTypeChoice& choice() const { return choice_; }
+  QRadioButton* kindOption(int kindChoice) const { return kindOptions_[static_cast<std::size_t>(kindChoice)]; }
+  QLabel* titleLabel() const { return titleLabel_; }
+  QLabel* priceLabel() const { return priceLabel_; }
+  QLabel* picture() const { return picture_; }
 
  private:
-  void KindClicked(std::uint8_t kindChoice);
-  void Step(bool changed);
-  void Found(bool thenPlace);
-  void ShowEnabledStates();
+  void kindClicked(std::uint8_t kindChoice);
+  void step(bool changed);
+  void foundCompany(bool thenPlace);
+  void showEnabledStates();
 
   velmora::GameSession& session_;
   velmora::CompanyTypeChoice choice_;
   bool placementChosen_ = false;
-  std::array<QRadioButton*, 4> kindBtn_{};  // indexed by kind choice 1..3
-  QLabel* names_ = nullptr;
-  QLabel* tes_ = nullptr;
+  std::array<QRadioButton*, 4> kindOptions_{};  // indexed by kind choice 1..3
+  QLabel* titleLabel_ = nullptr;
+  QLabel* priceLabel_ = nullptr;
   QLabel* picture_ = nullptr;
   QPushButton* levelUp_ = nullptr;
   QPushButton* levelDown_ = nullptr;

@@ -45,78 +45,90 @@ CompanyInfoWindow::CompanyInfoWindow(velmora::GameSession& session, GameSignals&
   picture_->setGeometry(0, 0, 200, 200);
 
   auto* frame = new QGroupBox(QStringLiteral("ビル情報"), client);
-  frame->setObjectName("Frame1");
+  frame->setObjectName("BuildingFrame");
   frame->setGeometry(208, 8, 177, 81);
-  suchi_[10] = ValueLabel(frame, {8, 16, 161, 20}, QString(), NameFontSize);
-  Heading(frame, {8, 48}, QStringLiteral("Lv"))->setObjectName(QStringLiteral("DouGyou0"));
-  suchi_[11] = ValueLabel(frame, {32, 48, 29, 19}, QString());
-  Heading(frame, {64, 48}, QStringLiteral("全部屋数"))->setObjectName(QStringLiteral("DouGyou1"));
-  suchi_[12] = ValueLabel(frame, {134, 48, 33, 19}, QString());
+  buildingNameLabel_ = ValueLabel(frame, {8, 16, 161, 20}, QString(), NameFontSize);
+  Heading(frame, {8, 48}, QStringLiteral("Lv"))->setObjectName(QStringLiteral("LevelHeading"));
+  buildingLevelLabel_ = ValueLabel(frame, {32, 48, 29, 19}, QString());
+  Heading(frame, {64, 48}, QStringLiteral("全部屋数"))->setObjectName(QStringLiteral("RoomSlotsHeading"));
+  roomSlotsLabel_ = ValueLabel(frame, {134, 48, 33, 19}, QString());
 
-  suchi_[9] = ValueLabel(client, {216, 96, 167, 20}, QString(), NameFontSize);
-  Heading(client, {208, 128}, QStringLiteral("種類"))->setObjectName(QStringLiteral("Dai1"));
-  suchi_[5] = ValueLabel(client, {248, 128, 99, 19}, QString());
-  Heading(client, {208, 152}, QStringLiteral("収益"))->setObjectName(QStringLiteral("Dai2"));
-  suchi_[6] = ValueLabel(client, {248, 152, 99, 19}, QString());
-  Heading(client, {208, 176}, QStringLiteral("部屋数"))->setObjectName(QStringLiteral("DouGyou3"));
-  suchi_[8] = ValueLabel(client, {264, 176, 45, 19}, QString());
-  suchi_[7] = ValueLabel(client, {312, 176, 77, 19}, QString());
+  companyNameLabel_ = ValueLabel(client, {216, 96, 167, 20}, QString(), NameFontSize);
+  Heading(client, {208, 128}, QStringLiteral("種類"))->setObjectName(QStringLiteral("TypeHeading"));
+  typeLabel_ = ValueLabel(client, {248, 128, 99, 19}, QString());
+  Heading(client, {208, 152}, QStringLiteral("収益"))->setObjectName(QStringLiteral("ResultHeading"));
+  resultLabel_ = ValueLabel(client, {248, 152, 99, 19}, QString());
+  Heading(client, {208, 176}, QStringLiteral("部屋数"))->setObjectName(QStringLiteral("RoomCountHeading"));
+  roomCountLabel_ = ValueLabel(client, {264, 176, 45, 19}, QString());
+  statusLabel_ = ValueLabel(client, {312, 176, 77, 19}, QString());
 
-  opened_ = NamedButton(client, "Opened", QStringLiteral("営業"), {352, 120, 41, 25});
-  auto* refit = NamedButton(client, "Command2", QStringLiteral("改装"), {352, 144, 41, 25});
+  openCloseButton_ = NamedButton(client, "OpenCloseButton", QStringLiteral("営業"), {352, 120, 41, 25});
+  auto* refit = NamedButton(client, "RefitButton", QStringLiteral("改装"), {352, 144, 41, 25});
   refit->setEnabled(false);
 
   // The date frame: the three numbers stand over its blanks.
-  suchi_[0] = new QLabel(QStringLiteral("      年目   月   週"), client);
-  suchi_[0]->setGeometry(392, 8, 177, 25);
-  suchi_[0]->setFrameStyle(QFrame::Box | QFrame::Plain);
-  suchi_[0]->setFont(LabelFont(DateFontSize));
-  for (std::size_t i = 1; i <= 3; ++i) suchi_[i] = new QLabel(client);
-  PlaceDateValues();
-  suchi_[4] = ValueLabel(client, {576, 8, 169, 25}, QString(), DateFontSize);
-  suchi_[4]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  dateFrame_ = new QLabel(QStringLiteral("      年目   月   週"), client);
+  dateFrame_->setGeometry(392, 8, 177, 25);
+  dateFrame_->setFrameStyle(QFrame::Box | QFrame::Plain);
+  dateFrame_->setFont(LabelFont(DateFontSize));
+  for (QLabel** value : {&yearLabel_, &monthLabel_, &weekLabel_}) *value = new QLabel(client);
+  placeDateValues();
+  fundsLabel_ = ValueLabel(client, {576, 8, 169, 25}, QString(), DateFontSize);
+  fundsLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-  for (std::size_t i = 0; i < suchi_.size(); ++i)
-    if (suchi_[i] != nullptr) suchi_[i]->setObjectName(QString("Suchi%1").arg(i));
+  dateFrame_->setObjectName(QStringLiteral("DateFrame"));
+  yearLabel_->setObjectName(QStringLiteral("YearLabel"));
+  monthLabel_->setObjectName(QStringLiteral("MonthLabel"));
+  weekLabel_->setObjectName(QStringLiteral("WeekLabel"));
+  fundsLabel_->setObjectName(QStringLiteral("FundsLabel"));
+  typeLabel_->setObjectName(QStringLiteral("TypeLabel"));
+  resultLabel_->setObjectName(QStringLiteral("ResultLabel"));
+  statusLabel_->setObjectName(QStringLiteral("StatusLabel"));
+  roomCountLabel_->setObjectName(QStringLiteral("RoomCountLabel"));
+  companyNameLabel_->setObjectName(QStringLiteral("CompanyNameLabel"));
+  buildingNameLabel_->setObjectName(QStringLiteral("BuildingNameLabel"));
+  buildingLevelLabel_->setObjectName(QStringLiteral("BuildingLevelLabel"));
+  roomSlotsLabel_->setObjectName(QStringLiteral("RoomSlotsLabel"));
 
-  comList_ = new CompanyListView(session_, client);
-  comList_->move(400, 40);
+  companyList_ = new CompanyListView(session_, client);
+  companyList_->move(400, 40);
 
   setWidget(client);
   move(0, 0);
 
-  connect(comList_, &CompanyListView::selectionShown, this, &CompanyInfoWindow::ShowSelectedCompany);
-  connect(comList_, &CompanyListView::summaryChanged, this, &CompanyInfoWindow::ShowSummary);
-  connect(opened_, &QPushButton::clicked, this, &CompanyInfoWindow::OpenedClicked);
-  connect(&gameSignals, &GameSignals::fundsChanged, this, &CompanyInfoWindow::ShowFunds);
-  connect(&gameSignals, &GameSignals::dateChanged, this, &CompanyInfoWindow::ShowDate);
-  connect(&gameSignals, &GameSignals::companiesChanged, comList_, &CompanyListView::ListReNew);
+  connect(companyList_, &CompanyListView::selectionShown, this, &CompanyInfoWindow::showSelectedCompany);
+  connect(companyList_, &CompanyListView::summaryChanged, this, &CompanyInfoWindow::showSummary);
+  connect(openCloseButton_, &QPushButton::clicked, this, &CompanyInfoWindow::openCloseClicked);
+  connect(&gameSignals, &GameSignals::fundsChanged, this, &CompanyInfoWindow::showFunds);
+  connect(&gameSignals, &GameSignals::dateChanged, this, &CompanyInfoWindow::showDate);
+  connect(&gameSignals, &GameSignals::companiesChanged, companyList_, &CompanyListView::rebuild);
 
-  ShowDate();
-  ShowFunds();
-  comList_->ListReNew();
+  showDate();
+  showFunds();
+  companyList_->rebuild();
 }
 
-void CompanyInfoWindow::PlaceDateValues() {
+void CompanyInfoWindow::placeDateValues() {
   // The numbers stand in the blanks before "年目", "月" and "週". Where the blanks fall depends on the face that
   // stands in for the game's font, so they are measured rather than fixed; the digits are drawn a little
   // narrower so that three of them fit the year's blanks and two the month's.
-  const QFont frameFont = suchi_[0]->font();
+  const QFont frameFont = dateFrame_->font();
   const QFontMetricsF metrics(frameFont);
-  const QString frameText = suchi_[0]->text();
+  const QString frameText = dateFrame_->text();
   // A framed label indents its text by half an "x"; set that indent explicitly so that it can be counted.
-  suchi_[0]->setIndent(QFontMetrics(frameFont).horizontalAdvance(QChar('x')) / 2);
+  dateFrame_->setIndent(QFontMetrics(frameFont).horizontalAdvance(QChar('x')) / 2);
   const double textLeft =
-      suchi_[0]->x() + suchi_[0]->contentsRect().left() + suchi_[0]->margin() + suchi_[0]->indent();
+      dateFrame_->x() + dateFrame_->contentsRect().left() + dateFrame_->margin() + dateFrame_->indent();
   QFont digitFont = frameFont;
   digitFont.setStretch(QFont::SemiCondensed);
+  const std::array<QLabel*, 3> dateValues{yearLabel_, monthLabel_, weekLabel_};
   const QString units[] = {QStringLiteral("年"), QStringLiteral("月"), QStringLiteral("週")};
   double blankStart = textLeft;
   int from = 0;
   for (std::size_t i = 0; i < 3; ++i) {
     const int unitAt = static_cast<int>(frameText.indexOf(units[i], from));
     const double unitLeft = textLeft + metrics.horizontalAdvance(frameText.left(unitAt));
-    QLabel* value = suchi_[i + 1];
+    QLabel* value = dateValues[i];
     value->setFont(digitFont);
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     value->setGeometry(static_cast<int>(blankStart), 10, static_cast<int>(unitLeft - blankStart) - 2, 21);
@@ -127,40 +139,40 @@ void CompanyInfoWindow::PlaceDateValues() {
   }
 }
 
-void CompanyInfoWindow::ShowDate() {
+void CompanyInfoWindow::showDate() {
   const velmora::GameDate& today = session_.State.Building.Today;
-  suchi_[1]->setText(QString::number(today.Year));
-  suchi_[2]->setText(QString::number(today.Month));
-  suchi_[3]->setText(QString::number(today.Week));
+  yearLabel_->setText(QString::number(today.Year));
+  monthLabel_->setText(QString::number(today.Month));
+  weekLabel_->setText(QString::number(today.Week));
 }
 
-void CompanyInfoWindow::ShowFunds() {
-  SetFittedText(suchi_[4], QString::fromStdString(velmora::MoneyText(session_.State.Building.Funds)), DateFontSize);
+void CompanyInfoWindow::showFunds() {
+  SetFittedText(fundsLabel_, QString::fromStdString(velmora::MoneyText(session_.State.Building.Funds)), DateFontSize);
 }
 
-void CompanyInfoWindow::ShowSummary() {
+void CompanyInfoWindow::showSummary() {
   const velmora::BuildingSummaryTexts summary = velmora::BuildingSummary(session_.State);
-  suchi_[10]->setText(QString::fromStdString(summary.Name));
-  suchi_[11]->setText(QString::fromStdString(summary.Level));
-  suchi_[12]->setText(QString::fromStdString(summary.RoomSlots));
+  buildingNameLabel_->setText(QString::fromStdString(summary.Name));
+  buildingLevelLabel_->setText(QString::fromStdString(summary.Level));
+  roomSlotsLabel_->setText(QString::fromStdString(summary.RoomSlots));
 }
 
-void CompanyInfoWindow::ShowSelectedCompany() {
-  const std::int16_t c = comList_->TraderInd();
+void CompanyInfoWindow::showSelectedCompany() {
+  const std::int16_t c = companyList_->selectedCompany();
   if (c < 0 || c >= velmora::CompanyEntries) return;
   const velmora::Company& e = session_.State.Building.Companies[static_cast<std::size_t>(c)];
   picture_->setPixmap(KindTile(e.Kind, true));
-  suchi_[9]->setText(QString::fromStdString(e.Name));
-  suchi_[7]->setText(QString::fromStdString(velmora::StatusName(e.Status)));
-  suchi_[5]->setText(QString::fromStdString(velmora::TypeName(e.Genre, e.Kind)));
-  suchi_[6]->setText(QString::fromStdString(velmora::MoneyText(velmora::NetResult(e))));
-  suchi_[8]->setText(QString::number(e.Rooms));
-  opened_->setText(e.Status == velmora::StatusClosed ? QStringLiteral("営業") : QStringLiteral("休業"));
+  companyNameLabel_->setText(QString::fromStdString(e.Name));
+  statusLabel_->setText(QString::fromStdString(velmora::StatusName(e.Status)));
+  typeLabel_->setText(QString::fromStdString(velmora::TypeName(e.Genre, e.Kind)));
+  resultLabel_->setText(QString::fromStdString(velmora::MoneyText(velmora::NetResult(e))));
+  roomCountLabel_->setText(QString::number(e.Rooms));
+  openCloseButton_->setText(e.Status == velmora::StatusClosed ? QStringLiteral("営業") : QStringLiteral("休業"));
   update();
 }
 
-void CompanyInfoWindow::OpenedClicked() {
-  const std::int16_t c = comList_->TraderInd();
+void CompanyInfoWindow::openCloseClicked() {
+  const std::int16_t c = companyList_->selectedCompany();
   const velmora::OpenCloseQuestion question = velmora::AskOpenClose(session_.State, c);
   if (!question.CanAct) {
     ShowNotice(this, QString::fromStdString(question.Text));
@@ -168,7 +180,7 @@ void CompanyInfoWindow::OpenedClicked() {
   }
   if (!AskYesNo(this, QString::fromStdString(question.Text))) return;
   velmora::CarryOutOpenClose(session_, c);
-  ShowSelectedCompany();
+  showSelectedCompany();
 }
 
 void CompanyInfoWindow::closeEvent(QCloseEvent* event) { event->ignore(); }

@@ -20,28 +20,52 @@ class CompanyInfoWindow : public QMdiSubWindow {
  public:
   CompanyInfoWindow(velmora::GameSession& session, GameSignals& gameSignals, QWidget* parent = nullptr);
 
-  // Shows company ComList.TraderInd: picture, name, status, type, result, rooms and the button's caption.
-  void ShowSelectedCompany();
+  // Shows company companyList.selectedCompany: picture, name, status, type, result, rooms and the button's caption.
+  void showSelectedCompany();
 
-  CompanyListView* ComList() const { return comList_; }
-  // Value labels by their number 0..12 (numbers without a label give nullptr).
-  QLabel* Suchi(int number) const { return suchi_[static_cast<std::size_t>(number)]; }
-  QLabel* Picture() const { return picture_; }
-  QPushButton* Opened() const { return opened_; }
+  CompanyListView* companyList() const { return companyList_; }
+  // The date frame with its three numbers, the funds, the selected company and the building summary.
+  QLabel* dateFrame() const { return dateFrame_; }
+  QLabel* yearLabel() const { return yearLabel_; }
+  QLabel* monthLabel() const { return monthLabel_; }
+  QLabel* weekLabel() const { return weekLabel_; }
+  QLabel* fundsLabel() const { return fundsLabel_; }
+  QLabel* typeLabel() const { return typeLabel_; }
+  QLabel* resultLabel() const { return resultLabel_; }
+  QLabel* statusLabel() const { return statusLabel_; }
+  QLabel* roomCountLabel() const { return roomCountLabel_; }
+  QLabel* companyNameLabel() const { return companyNameLabel_; }
+  QLabel* buildingNameLabel() const { return buildingNameLabel_; }
+  QLabel* buildingLevelLabel() const { return buildingLevelLabel_; }
+  QLabel* roomSlotsLabel() const { return roomSlotsLabel_; }
+  QLabel* picture() const { return picture_; }
+  QPushButton* openCloseButton() const { return openCloseButton_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void PlaceDateValues();
-  void ShowDate();
-  void ShowFunds();
-  void ShowSummary();
-  void OpenedClicked();
+  void placeDateValues();
+  void showDate();
+  void showFunds();
+  void showSummary();
+  void openCloseClicked();
 
   velmora::GameSession& session_;
-  std::array<QLabel*, 13> suchi_{};
+  QLabel* dateFrame_ = nullptr;
+  QLabel* yearLabel_ = nullptr;
+  QLabel* monthLabel_ = nullptr;
+  QLabel* weekLabel_ = nullptr;
+  QLabel* fundsLabel_ = nullptr;
+  QLabel* typeLabel_ = nullptr;
+  QLabel* resultLabel_ = nullptr;
+  QLabel* statusLabel_ = nullptr;
+  QLabel* roomCountLabel_ = nullptr;
+  QLabel* companyNameLabel_ = nullptr;
+  QLabel* buildingNameLabel_ = nullptr;
+  QLabel* buildingLevelLabel_ = nullptr;
+  QLabel* roomSlotsLabel_ = nullptr;
   QLabel* picture_ = nullptr;
-  QPushButton* opened_ = nullptr;
-  CompanyListView* comList_ = nullptr;
+  QPushButton* openCloseButton_ = nullptr;
+  CompanyListView* companyList_ = nullptr;
 };

@@ -34,23 +34,23 @@ constexpr std::array<ColumnPlace, CompanyListView::Columns> RowColumns{{
 }  // namespace
 
 CompanyListView::CompanyListView(velmora::GameSession& session, QWidget* parent) : QWidget(parent), session_(session) {
-  setObjectName("ComList");
+  setObjectName("CompanyList");
   setFixedSize(337, 153);
 
-  auto* waku = new QLabel(this);
-  waku->setObjectName("ListWaku");
-  waku->setGeometry(0, 0, 321, 153);
-  waku->setFrameStyle(QFrame::Box | QFrame::Plain);
-  SetOpaque(waku, true, TableColour);
+  auto* frame = new QLabel(this);
+  frame->setObjectName("ListFrame");
+  frame->setGeometry(0, 0, 321, 153);
+  frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+  SetOpaque(frame, true, TableColour);
 
   const std::array<std::pair<int, const char*>, Columns> headings{
       {{8, "No"}, {54, "業者"}, {128, "社種"}, {176, "部屋数"}, {240, "今月の収益"}}};
   for (std::size_t i = 0; i < headings.size(); ++i) {
     QLabel* h = Heading(this, {headings[i].first, 8}, QString::fromUtf8(headings[i].second));
-    h->setObjectName(QString("Label1_%1").arg(i));
+    h->setObjectName(QString("ColumnHeading%1").arg(i));
   }
 
-  const std::array<const char*, Columns> names{"No", "Kinds", "Genres", "Cnts", "Syus"};
+  const std::array<const char*, Columns> names{"Number", "Kind", "Genre", "Rooms", "Result"};
   for (int r = 0; r < velmora::CompanyListing::VisibleRows; ++r) {
     for (std::size_t c = 0; c < Columns; ++c) {
       auto* label = new QLabel(this);
@@ -64,42 +64,42 @@ CompanyListView::CompanyListView(velmora::GameSession& session, QWidget* parent)
     }
   }
 
-  scrolls_ = new QScrollBar(Qt::Vertical, this);
-  scrolls_->setObjectName("Scrolls");
-  scrolls_->setGeometry(320, 0, 17, 153);
-  scrolls_->setSingleStep(1);
-  scrolls_->setPageStep(1);
-  scrolls_->setRange(0, 0);
-  scrolls_->setEnabled(false);
-  connect(scrolls_, &QScrollBar::valueChanged, this, [this](int value) {
+  scrollBar_ = new QScrollBar(Qt::Vertical, this);
+  scrollBar_->setObjectName("ScrollBar");
+  scrollBar_->setGeometry(320, 0, 17, 153);
+  scrollBar_->setSingleStep(1);
+  scrollBar_->setPageStep(1);
+  scrollBar_->setRange(0, 0);
+  scrollBar_->setEnabled(false);
+  connect(scrollBar_, &QScrollBar::valueChanged, this, [this](int value) {
     listing_.ScrollTo(static_cast<std::int16_t>(value), session_.State);
-    ShowRows();
+    showRows();
     emit selectionShown();
     emit summaryChanged();
   });
 }
 
-QLabel* CompanyListView::RowLabel(int row, int column) const {
+QLabel* CompanyListView::rowLabel(int row, int column) const {
   return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
 }
 
-void CompanyListView::ListReNew() {
-  listing_.ListReNew(session_.State);
-  ShowRows();
+void CompanyListView::rebuild() {
+  listing_.Rebuild(session_.State);
+  showRows();
   emit selectionShown();
   emit summaryChanged();
 }
 
-void CompanyListView::Clicks(std::int16_t index) {
-  listing_.Clicks(index);
-  ShowRows();
+void CompanyListView::selectRow(std::int16_t index) {
+  listing_.SelectRow(index);
+  showRows();
   emit selectionShown();
 }
 
-void CompanyListView::ShowRows() {
+void CompanyListView::showRows() {
   for (int r = 0; r < velmora::CompanyListing::VisibleRows; ++r) {
     const velmora::ListRowTexts& t = listing_.Row(r);
-    const std::array<const std::string*, Columns> texts{&t.No, &t.Kinds, &t.Genres, &t.Cnts, &t.Syus};
+    const std::array<const std::string*, Columns> texts{&t.Number, &t.Kind, &t.Genre, &t.Rooms, &t.Result};
     const bool highlighted = listing_.RowHighlighted && r == listing_.SelectedRow;
     for (std::size_t c = 0; c < Columns; ++c) {
       QLabel* label = rows_[static_cast<std::size_t>(r)][c];
@@ -108,10 +108,10 @@ void CompanyListView::ShowRows() {
     }
   }
   // The range changes before the value is set, so moving into it never feeds back into a second rebuild.
-  const QSignalBlocker block(scrolls_);
-  scrolls_->setRange(0, listing_.ScrollMaximum());
-  scrolls_->setValue(listing_.FirstRow);
-  scrolls_->setEnabled(listing_.ScrollEnabled());
+  const QSignalBlocker block(scrollBar_);
+  scrollBar_->setRange(0, listing_.ScrollMaximum());
+  scrollBar_->setValue(listing_.FirstRow);
+  scrollBar_->setEnabled(listing_.ScrollEnabled());
 }
 
 bool CompanyListView::eventFilter(QObject* watched, QEvent* event) {
@@ -119,7 +119,7 @@ bool CompanyListView::eventFilter(QObject* watched, QEvent* event) {
     for (int r = 0; r < velmora::CompanyListing::VisibleRows; ++r)
       for (QLabel* label : rows_[static_cast<std::size_t>(r)])
         if (label == watched) {
-          Clicks(static_cast<std::int16_t>(r));
+          selectRow(static_cast<std::int16_t>(r));
           return true;
         }
   }

@@ -21,19 +21,19 @@ class CompanyListView : public QWidget {
   CompanyListView(velmora::GameSession& session, QWidget* parent);
 
   // Rebuilds the rows from the record, sets the scroll range and selects the highlighted row again.
-  void ListReNew();
+  void rebuild();
   // Selects visible row index when it shows a company; the host shows the selected company in any case.
-  void Clicks(std::int16_t index);
-  std::int16_t TraderInd() const { return listing_.TraderInd; }
+  void selectRow(std::int16_t index);
+  std::int16_t selectedCompany() const { return listing_.SelectedCompany; }
 
-  const velmora::CompanyListing& Listing() const { return listing_; }
-  QLabel* RowLabel(int row, int column) const;
-  QScrollBar* Scrolls() const { return scrolls_; }
+  const velmora::CompanyListing& listing() const { return listing_; }
+  QLabel* rowLabel(int row, int column) const;
+  QScrollBar* scrollBar() const { return scrollBar_; }
 
   static constexpr int Columns = 5;
 
  signals:
-  // The host shows company TraderInd (after every selection and every rebuild).
+  // The host shows company selectedCompany (after every selection and every rebuild).
   void selectionShown();
   // The host's building summary is to be shown again (after every rebuild).
   void summaryChanged();
@@ -42,10 +42,10 @@ class CompanyListView : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void ShowRows();
+  void showRows();
 
   velmora::GameSession& session_;
   velmora::CompanyListing listing_;
   std::array<std::array<QLabel*, Columns>, velmora::CompanyListing::VisibleRows> rows_{};
-  QScrollBar* scrolls_ = nullptr;
+  QScrollBar* scrollBar_ = nullptr;
 };

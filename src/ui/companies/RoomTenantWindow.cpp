@@ -42,112 +42,118 @@ RoomTenantWindow::RoomTenantWindow(velmora::GameSession& session, GameSignals& g
   picture_->setObjectName("Picture");
   picture_->setGeometry(0, 0, 200, 200);
 
-  Heading(client, {240, 8}, QStringLiteral("位置"))->setObjectName(QStringLiteral("Dai0"));
-  suchi_[0] = ValueLabel(client, {208, 24, 99, 17}, QString());
-  Heading(client, {328, 8}, QStringLiteral("状態"))->setObjectName(QStringLiteral("Dai5"));
-  suchi_[6] = ValueLabel(client, {312, 24, 65, 17}, QString());
-  Heading(client, {240, 48}, QStringLiteral("種類"))->setObjectName(QStringLiteral("Dai1"));
-  suchi_[1] = ValueLabel(client, {208, 64, 99, 19}, QString());
-  Heading(client, {240, 88}, QStringLiteral("利益"))->setObjectName(QStringLiteral("Dai2"));
-  suchi_[2] = ValueLabel(client, {208, 104, 99, 19}, QString());
-  Heading(client, {226, 128}, QStringLiteral("提携社数"))->setObjectName(QStringLiteral("DouGyou3"));
-  suchi_[3] = ValueLabel(client, {208, 144, 99, 19}, QString());
-  Heading(client, {240, 168}, QStringLiteral("期待度"))->setObjectName(QStringLiteral("Dai4"));
+  Heading(client, {240, 8}, QStringLiteral("位置"))->setObjectName(QStringLiteral("LocationHeading"));
+  locationLabel_ = ValueLabel(client, {208, 24, 99, 17}, QString());
+  Heading(client, {328, 8}, QStringLiteral("状態"))->setObjectName(QStringLiteral("StatusHeading"));
+  statusLabel_ = ValueLabel(client, {312, 24, 65, 17}, QString());
+  Heading(client, {240, 48}, QStringLiteral("種類"))->setObjectName(QStringLiteral("TypeHeading"));
+  typeLabel_ = ValueLabel(client, {208, 64, 99, 19}, QString());
+  Heading(client, {240, 88}, QStringLiteral("利益"))->setObjectName(QStringLiteral("ProfitHeading"));
+  resultLabel_ = ValueLabel(client, {208, 104, 99, 19}, QString());
+  Heading(client, {226, 128}, QStringLiteral("提携社数"))->setObjectName(QStringLiteral("PartnersHeading"));
+  roomCountLabel_ = ValueLabel(client, {208, 144, 99, 19}, QString());
+  Heading(client, {240, 168}, QStringLiteral("期待度"))->setObjectName(QStringLiteral("ExpectationHeading"));
 
-  suchi_[4] = new QLabel(client);
-  suchi_[4]->setGeometry(208, 181, GaugeFull, 18);
-  SetOpaque(suchi_[4], true, GaugeTrack);
-  suchi_[5] = new QLabel(client);
-  suchi_[5]->setGeometry(208, 181, 0, 18);
-  SetOpaque(suchi_[5], true, GaugeBar);
-  for (std::size_t i = 0; i < suchi_.size(); ++i) suchi_[i]->setObjectName(QString("Suchi%1").arg(i));
+  expectationTrack_ = new QLabel(client);
+  expectationTrack_->setGeometry(208, 181, GaugeFull, 18);
+  SetOpaque(expectationTrack_, true, GaugeTrack);
+  expectationBar_ = new QLabel(client);
+  expectationBar_->setGeometry(208, 181, 0, 18);
+  SetOpaque(expectationBar_, true, GaugeBar);
+  locationLabel_->setObjectName(QStringLiteral("LocationLabel"));
+  typeLabel_->setObjectName(QStringLiteral("TypeLabel"));
+  resultLabel_->setObjectName(QStringLiteral("ResultLabel"));
+  roomCountLabel_->setObjectName(QStringLiteral("RoomCountLabel"));
+  expectationTrack_->setObjectName(QStringLiteral("ExpectationTrack"));
+  expectationBar_->setObjectName(QStringLiteral("ExpectationBar"));
+  statusLabel_->setObjectName(QStringLiteral("StatusLabel"));
 
-  opened_ = NamedButton(client, "Opened", QStringLiteral("営業"), {320, 48, 49, 25});
-  auto* company = NamedButton(client, "Command1", QStringLiteral("企業"), {320, 88, 49, 25});
-  consult_ = NamedButton(client, "Command2", QStringLiteral("相談"), {320, 128, 49, 25});
-  auto* alliance = NamedButton(client, "Command3", QStringLiteral("提携"), {320, 168, 49, 25});
+  openCloseButton_ = NamedButton(client, "OpenCloseButton", QStringLiteral("営業"), {320, 48, 49, 25});
+  auto* company = NamedButton(client, "CompanyButton", QStringLiteral("企業"), {320, 88, 49, 25});
+  consultButton_ = NamedButton(client, "ConsultButton", QStringLiteral("相談"), {320, 128, 49, 25});
+  auto* alliance = NamedButton(client, "AllianceButton", QStringLiteral("提携"), {320, 168, 49, 25});
   // These two have nothing to do in this game; greyed out rather than silently ignoring a click.
   company->setEnabled(false);
   alliance->setEnabled(false);
   // Until a room is shown there is nothing to open or consult.
-  opened_->setEnabled(false);
-  consult_->setEnabled(false);
+  openCloseButton_->setEnabled(false);
+  consultButton_->setEnabled(false);
 
   setWidget(client);
   move(485, 232);
 
-  connect(opened_, &QPushButton::clicked, this, &RoomTenantWindow::OpenedClicked);
-  connect(consult_, &QPushButton::clicked, this, &RoomTenantWindow::ConsultClicked);
+  connect(openCloseButton_, &QPushButton::clicked, this, &RoomTenantWindow::openCloseClicked);
+  connect(consultButton_, &QPushButton::clicked, this, &RoomTenantWindow::consultClicked);
   // Month-end profits, events and the other windows change what this one shows.
   connect(&gameSignals, &GameSignals::companiesChanged, this, [this] {
-    if (roomShown_) LoadCompany();
+    if (roomShown_) showCompany();
   });
 }
 
-std::int16_t RoomTenantWindow::CompanyOfRoom() const {
-  const std::int16_t c = velmora::CellAt(session_.State, ChoKai, ChoZh - 1).Company;
+std::int16_t RoomTenantWindow::companyOfRoom() const {
+  const std::int16_t c = velmora::CellAt(session_.State, floor_, roomNumber_ - 1).Company;
   // A damaged record could point outside the table; such a room shows no company.
   return c >= 0 && c < velmora::CompanyEntries ? c : std::int16_t{velmora::NoCompany};
 }
 
-void RoomTenantWindow::LoadCompany() {
+void RoomTenantWindow::showCompany() {
   roomShown_ = true;
-  if (ChoKai == velmora::RooftopFloor) {
-    suchi_[0]->setText(QStringLiteral("屋上"));
-    suchi_[1]->setText(QStringLiteral("屋上"));
+  if (floor_ == velmora::RooftopFloor) {
+    locationLabel_->setText(QStringLiteral("屋上"));
+    typeLabel_->setText(QStringLiteral("屋上"));
     // The rooftop has no company: nothing to open, close or consult.
-    opened_->setEnabled(false);
-    consult_->setEnabled(false);
+    openCloseButton_->setEnabled(false);
+    consultButton_->setEnabled(false);
     return;
   }
-  const std::int16_t c = CompanyOfRoom();
+  const std::int16_t c = companyOfRoom();
   shownCompany_ = c;
   const velmora::Company& e = session_.State.Building.Companies[static_cast<std::size_t>(c)];
   setWindowTitle(QString::fromStdString(e.Name));
-  suchi_[0]->setText(QString::number(ChoKai) + QStringLiteral("階　No.") + QString::number(ChoZh));
-  suchi_[1]->setText(QString::fromStdString(velmora::TypeName(e.Genre, e.Kind)));
-  suchi_[2]->setText(QString::fromStdString(velmora::MoneyText(velmora::NetResult(e))));
-  suchi_[3]->setText(QString::number(e.Rooms));
-  suchi_[5]->resize(std::min<int>(e.Expectation, GaugeFull), suchi_[5]->height());
-  suchi_[6]->setText(QString::fromStdString(velmora::StatusName(e.Status)));
-  opened_->setText(e.Status == velmora::StatusClosed ? QStringLiteral("営業") : QStringLiteral("休業"));
-  opened_->setEnabled(velmora::CanOpenOrClose(session_.State, c));
-  consult_->setEnabled(!velmora::ConsultationRefusal(ChoKai, c).has_value());
+  locationLabel_->setText(QString::number(floor_) + QStringLiteral("階　No.") + QString::number(roomNumber_));
+  typeLabel_->setText(QString::fromStdString(velmora::TypeName(e.Genre, e.Kind)));
+  resultLabel_->setText(QString::fromStdString(velmora::MoneyText(velmora::NetResult(e))));
+  roomCountLabel_->setText(QString::number(e.Rooms));
+  expectationBar_->resize(std::min<int>(e.Expectation, GaugeFull), expectationBar_->height());
+  statusLabel_->setText(QString::fromStdString(velmora::StatusName(e.Status)));
+  openCloseButton_->setText(e.Status == velmora::StatusClosed ? QStringLiteral("営業") : QStringLiteral("休業"));
+  openCloseButton_->setEnabled(velmora::CanOpenOrClose(session_.State, c));
+  consultButton_->setEnabled(!velmora::ConsultationRefusal(floor_, c).has_value());
 }
 
-void RoomTenantWindow::DrawTile(int column) {
+void RoomTenantWindow::drawTile(int column) {
   picture_->setPixmap(KindTile(column, true));
   picture_->repaint();
 }
 
-void RoomTenantWindow::ShowRoom(std::int16_t floor, std::int16_t roomNumber, int tileColumn) {
-  ChoKai = floor;
-  ChoZh = roomNumber;
-  DrawTile(tileColumn);
-  LoadCompany();
+void RoomTenantWindow::showRoom(std::int16_t floor, std::int16_t roomNumber, int tileColumn) {
+  floor_ = floor;
+  roomNumber_ = roomNumber;
+  drawTile(tileColumn);
+  showCompany();
 }
 
-void RoomTenantWindow::OpenedClicked() {
-  const std::int16_t c = ChoKai == velmora::RooftopFloor ? std::int16_t{velmora::NoCompany} : CompanyOfRoom();
+void RoomTenantWindow::openCloseClicked() {
+  const std::int16_t c = floor_ == velmora::RooftopFloor ? std::int16_t{velmora::NoCompany} : companyOfRoom();
   const velmora::OpenCloseQuestion question = velmora::AskOpenClose(session_.State, c);
   if (!question.CanAct)
     ShowNotice(this, QString::fromStdString(question.Text));
   else if (AskYesNo(this, QString::fromStdString(question.Text)))
     velmora::CarryOutOpenClose(session_, c);
-  LoadCompany();
+  showCompany();
 }
 
-void RoomTenantWindow::ConsultClicked() {
-  if (auto refusal = velmora::ConsultationRefusal(ChoKai, shownCompany_)) {
+void RoomTenantWindow::consultClicked() {
+  if (auto refusal = velmora::ConsultationRefusal(floor_, shownCompany_)) {
     ShowNotice(this, QString::fromStdString(*refusal));
     return;
   }
   const velmora::Company& e = session_.State.Building.Companies[static_cast<std::size_t>(shownCompany_)];
   const velmora::Money cost = velmora::ConsultationCost(e);
   if (!AskYesNo(this, QString::fromStdString(velmora::ConsultationQuestion(cost)))) return;
-  if (auto refusal = velmora::Consult(session_, ChoKai, shownCompany_))
+  if (auto refusal = velmora::Consult(session_, floor_, shownCompany_))
     ShowNotice(this, QString::fromStdString(*refusal));
-  LoadCompany();
+  showCompany();
 }
 
 void RoomTenantWindow::closeEvent(QCloseEvent* event) { event->ignore(); }

@@ -19,36 +19,47 @@ class RoomTenantWindow : public QMdiSubWindow {
  public:
   RoomTenantWindow(velmora::GameSession& session, GameSignals& gameSignals, QWidget* parent = nullptr);
 
-  // The room shown: its floor (150 the rooftop) and its room number counted from 1.
-  std::int16_t ChoKai = 0;
-  std::int16_t ChoZh = 0;
-
-  // Shows the company of room ChoKai / ChoZh.
-  void LoadCompany();
+  // Shows the company of the room shown.
+  void showCompany();
   // Draws tile column `column` of the window's sheet at the top left, unscaled.
-  void DrawTile(int column);
+  void drawTile(int column);
   // What a room click does: names the room, draws the tile the building window chose and shows its company.
-  void ShowRoom(std::int16_t floor, std::int16_t roomNumber, int tileColumn);
+  void showRoom(std::int16_t floor, std::int16_t roomNumber, int tileColumn);
 
-  std::int16_t ShownCompany() const { return shownCompany_; }
-  QLabel* Suchi(int number) const { return suchi_[static_cast<std::size_t>(number)]; }
-  QLabel* Picture() const { return picture_; }
-  QPushButton* Opened() const { return opened_; }
-  QPushButton* Consult() const { return consult_; }
+  std::int16_t shownCompany() const { return shownCompany_; }
+  QLabel* locationLabel() const { return locationLabel_; }
+  QLabel* typeLabel() const { return typeLabel_; }
+  QLabel* resultLabel() const { return resultLabel_; }
+  QLabel* roomCountLabel() const { return roomCountLabel_; }
+  QLabel* expectationTrack() const { return expectationTrack_; }
+  QLabel* expectationBar() const { return expectationBar_; }
+  QLabel* statusLabel() const { return statusLabel_; }
+  QLabel* picture() const { return picture_; }
+  QPushButton* openCloseButton() const { return openCloseButton_; }
+  QPushButton* consultButton() const { return consultButton_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  std::int16_t CompanyOfRoom() const;
-  void OpenedClicked();
-  void ConsultClicked();
+  std::int16_t companyOfRoom() const;
+  void openCloseClicked();
+  void consultClicked();
 
   velmora::GameSession& session_;
+  // The room shown: its floor (150 the rooftop) and its room number counted from 1.
+  std::int16_t floor_ = 0;
+  std::int16_t roomNumber_ = 0;
   std::int16_t shownCompany_ = 0;
   bool roomShown_ = false;
-  std::array<QLabel*, 7> suchi_{};
+  QLabel* locationLabel_ = nullptr;
+  QLabel* typeLabel_ = nullptr;
+  QLabel* resultLabel_ = nullptr;
+  QLabel* roomCountLabel_ = nullptr;
+  QLabel* expectationTrack_ = nullptr;
+  QLabel* expectationBar_ = nullptr;
+  QLabel* statusLabel_ = nullptr;
   QLabel* picture_ = nullptr;
-  QPushButton* opened_ = nullptr;
-  QPushButton* consult_ = nullptr;
+  QPushButton* openCloseButton_ = nullptr;
+  QPushButton* consultButton_ = nullptr;
 };

@@ -17,7 +17,7 @@ ClockGate::ClockGate(QWidget& mainWindow, QTimer& clock, std::function<bool()> c
 
 ClockGate::~ClockGate() { qApp->removeEventFilter(this); }
 
-ActiveWindowKind ClockGate::Classify(const QWidget* window, const QWidget* mainWindow) {
+ActiveWindowKind ClockGate::classify(const QWidget* window, const QWidget* mainWindow) {
   if (window == nullptr) return ActiveWindowKind::OtherApplication;
   if (window == mainWindow) return ActiveWindowKind::MainWindow;
   if (qobject_cast<const QMessageBox*>(window) != nullptr) return ActiveWindowKind::Transient;
@@ -33,8 +33,8 @@ ActiveWindowKind ClockGate::Classify(const QWidget* window, const QWidget* mainW
   return ActiveWindowKind::OtherWindow;
 }
 
-void ClockGate::WindowActivated(QWidget* window) {
-  const ActiveWindowKind kind = Classify(window, &mainWindow_);
+void ClockGate::windowActivated(QWidget* window) {
+  const ActiveWindowKind kind = classify(window, &mainWindow_);
   const bool returning = window != nullptr && window == lastWindow_;
   if (CountsAsWindowChange(kind)) lastWindow_ = window;
   switch (ClockGateRule(kind, returning, clockMayRun_())) {
@@ -52,7 +52,7 @@ void ClockGate::WindowActivated(QWidget* window) {
 bool ClockGate::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::WindowActivate && watched->isWidgetType()) {
     auto* widget = static_cast<QWidget*>(watched);
-    if (widget->isWindow()) WindowActivated(widget);
+    if (widget->isWindow()) windowActivated(widget);
   }
   return QObject::eventFilter(watched, event);
 }

@@ -20,11 +20,11 @@ class ClockGate : public QObject {
   ClockGate(QWidget& mainWindow, QTimer& clock, std::function<bool()> clockMayRun, QObject* parent = nullptr);
   ~ClockGate() override;
 
-  static ActiveWindowKind Classify(const QWidget* window, const QWidget* mainWindow);
+  static ActiveWindowKind classify(const QWidget* window, const QWidget* mainWindow);
 
   // Applies the rule to a window that has just become active (also called directly by tests, which cannot
   // rely on the window system to activate windows).
-  void WindowActivated(QWidget* window);
+  void windowActivated(QWidget* window);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -30,7 +30,7 @@ void GameWindows::showGameWindows() {
 
 void GameWindows::runFirstPlacement() {
   PlacementDialog placement(session_, signals_, &mainWindow_);
-  placement.SetCloseEnabled(false);
+  placement.setCloseEnabled(false);
   placement.exec();
 }
 
@@ -66,13 +66,13 @@ void GameWindows::showRoomTenant(std::int16_t floor, std::int16_t roomNumber, in
   }
   roomTenantWindow_->show();
   roomTenantWindow_->raise();
-  roomTenantWindow_->ShowRoom(floor, roomNumber, tileColumn);
+  roomTenantWindow_->showRoom(floor, roomNumber, tileColumn);
 }
 
 void GameWindows::runCompanyCreation() {
   CompanyCreationDialog creation(session_, &mainWindow_);
   creation.exec();
-  if (!creation.PlacementChosen()) return;
+  if (!creation.placementChosen()) return;
   PlacementDialog placement(session_, signals_, &mainWindow_);
   placement.exec();
 }

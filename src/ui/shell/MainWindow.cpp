@@ -49,77 +49,77 @@ MainWindow::MainWindow(velmora::GameSession& session, GameSignals& gameSignals, 
   createMenus();
   resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
 
-  Clock_.setObjectName(QStringLiteral("Clock"));
-  Clock_.setInterval(ClockInterval);
-  connect(&Clock_, &QTimer::timeout, this, &MainWindow::ClockTimer);
+  clock_.setObjectName(QStringLiteral("Clock"));
+  clock_.setInterval(ClockInterval);
+  connect(&clock_, &QTimer::timeout, this, &MainWindow::advanceWeek);
 
   windows_ = new GameWindows(session_, signals_, *mdiArea_, *this);
-  gate_ = new ClockGate(*this, Clock_, [this] { return ClockMayRun(); }, this);
-  connect(&signals_, &GameSignals::gameOver, this, &MainWindow::GameEnded);
+  gate_ = new ClockGate(*this, clock_, [this] { return clockMayRun(); }, this);
+  connect(&signals_, &GameSignals::gameOver, this, &MainWindow::gameEnded);
 }
 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::createMenus() {
   QMenu* files = menuBar()->addMenu(QStringLiteral("ファイル"));
-  files->setObjectName(QStringLiteral("Files"));
-  FNew_ = files->addAction(QStringLiteral("新しく始める"), this, &MainWindow::FNew);
-  FNew_->setObjectName(QStringLiteral("FNew"));
-  FSave_ = files->addAction(QStringLiteral("保存する！"), this, &MainWindow::FSave);
-  FSave_->setObjectName(QStringLiteral("FSave"));
-  FLoad_ = files->addAction(QStringLiteral("読み込む！"), this, &MainWindow::FLoad);
-  FLoad_->setObjectName(QStringLiteral("FLoad"));
+  files->setObjectName(QStringLiteral("FileMenu"));
+  newGameAction_ = files->addAction(QStringLiteral("新しく始める"), this, &MainWindow::newGame);
+  newGameAction_->setObjectName(QStringLiteral("NewGameAction"));
+  saveAction_ = files->addAction(QStringLiteral("保存する！"), this, &MainWindow::saveGame);
+  saveAction_->setObjectName(QStringLiteral("SaveAction"));
+  loadAction_ = files->addAction(QStringLiteral("読み込む！"), this, &MainWindow::loadGame);
+  loadAction_->setObjectName(QStringLiteral("LoadAction"));
   // Help is an item of the menu bar itself, with no drop-down.
-  FHelp_ = menuBar()->addAction(QStringLiteral("ヘルプ"), this, &MainWindow::FHelp);
-  FHelp_->setObjectName(QStringLiteral("FHelp"));
+  helpAction_ = menuBar()->addAction(QStringLiteral("ヘルプ"), this, &MainWindow::showHelp);
+  helpAction_->setObjectName(QStringLiteral("HelpAction"));
 }
 
-bool MainWindow::ClockMayRun() const {
+bool MainWindow::clockMayRun() const {
   return session_.GameRunning && !velmora::GameHasEnded(session_.State);
 }
 
-void MainWindow::FNew() {
+void MainWindow::newGame() {
   NewGameDialog dialog(session_, signals_, this);
   if (dialog.exec() != QDialog::Accepted) return;
-  StartGame(dialog.BuildingName(), dialog.CompanyName());
+  startGame(dialog.buildingName(), dialog.companyName());
 }
 
-void MainWindow::StartGame(const std::string& buildingName, const std::string& companyName) {
+void MainWindow::startGame(const std::string& buildingName, const std::string& companyName) {
   velmora::SetUpNewGame(session_, buildingName, companyName);
   windows_->showGameWindows();
   windows_->runFirstPlacement();
-  Clock_.start();
+  clock_.start();
 }
 
-QString MainWindow::SaveFilePathInUse() const {
+QString MainWindow::saveFilePathInUse() const {
   return saveFilePath_.isEmpty() ? velmora::SaveFilePath() : saveFilePath_;
 }
 
-void MainWindow::FSave() {
+void MainWindow::saveGame() {
   if (!AskYesNo(this, QStringLiteral("保存しますか？"))) return;
-  if (const auto failure = velmora::WriteSaveFile(SaveFilePathInUse(), session_.State))
+  if (const auto failure = velmora::WriteSaveFile(saveFilePathInUse(), session_.State))
     ShowNotice(this, QString::fromStdString(*failure));
 }
 
-void MainWindow::FLoad() {
+void MainWindow::loadGame() {
   if (!AskYesNo(this, QStringLiteral("読み込みますか？"))) return;
   velmora::GameState loaded;
-  if (const auto failure = velmora::ReadSaveFile(SaveFilePathInUse(), loaded)) {
+  if (const auto failure = velmora::ReadSaveFile(saveFilePathInUse(), loaded)) {
     ShowNotice(this, QString::fromStdString(*failure));
     return;
   }
   velmora::ResumeLoadedGame(session_, std::move(loaded));
   windows_->showGameWindows();
   // A save made after the last December of the calendar holds a finished game: there are no weeks left to run.
-  if (ClockMayRun()) Clock_.start();
+  if (clockMayRun()) clock_.start();
 }
 
-QString MainWindow::HelpPagePath() {
+QString MainWindow::helpPagePath() {
   return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Help.html"));
 }
 
-void MainWindow::FHelp() {
-  const QString page = HelpPagePath();
+void MainWindow::showHelp() {
+  const QString page = helpPagePath();
   // The system's viewer opens the page; a missing page or viewer is said rather than passed over in silence.
   if (!QFileInfo::exists(page) || !QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
     ShowNotice(this, QStringLiteral("ヘルプを開けませんでした。\n%1").arg(QDir::toNativeSeparators(page)));
@@ -136,28 +136,28 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void MainWindow::ClockTimer() {
+void MainWindow::advanceWeek() {
   // A message box raised during a tick runs its own event loop, in which this timer keeps firing.
   if (tickRunning_) return;
   const QScopedValueRollback<bool> running(tickRunning_, true);
   velmora::ClockTick(session_);
 }
 
-void MainWindow::GameEnded(velmora::GameEnd why) {
-  Clock_.stop();
+void MainWindow::gameEnded(velmora::GameEnd why) {
+  clock_.stop();
   // The message waits until the tick that ended the game has finished its work.
   if (why == velmora::GameEnd::FundsNegative)
-    QTimer::singleShot(0, this, &MainWindow::ShowGameOver);
+    QTimer::singleShot(0, this, &MainWindow::showGameOver);
   else
-    QTimer::singleShot(0, this, &MainWindow::ShowCalendarFinished);
+    QTimer::singleShot(0, this, &MainWindow::showCalendarFinished);
 }
 
-void MainWindow::ShowGameOver() {
+void MainWindow::showGameOver() {
   ShowNotice(this, QStringLiteral("資金がマイナスです。"), QStringLiteral("ゲームオーバー"));
-  EndWithoutSaving();
+  endWithoutSaving();
 }
 
-void MainWindow::ShowCalendarFinished() {
+void MainWindow::showCalendarFinished() {
   const QString funds = QString::fromStdString(velmora::MoneyText(session_.State.Building.Funds));
   ShowNotice(this, QStringLiteral("100年間の経営、お疲れさまでした。\n"
                                   "これでゲームは終わりです。\n\n"
@@ -166,7 +166,7 @@ void MainWindow::ShowCalendarFinished() {
                        .arg(funds));
 }
 
-void MainWindow::EndWithoutSaving() {
+void MainWindow::endWithoutSaving() {
   quitConfirmed_ = true;
   close();
 }

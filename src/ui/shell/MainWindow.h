@@ -33,54 +33,54 @@ class MainWindow : public QMainWindow {
   ~MainWindow() override;
 
   // Menu commands.
-  void FNew();
-  void FSave();
-  void FLoad();
-  void FHelp();
+  void newGame();
+  void saveGame();
+  void loadGame();
+  void showHelp();
 
   // After the new-game dialog was accepted: the fresh record, the game windows, the first placement, the clock.
-  void StartGame(const std::string& buildingName, const std::string& companyName);
+  void startGame(const std::string& buildingName, const std::string& companyName);
 
   // The save file used by save and load; by default the one beside the program (or in the data folder).
-  void SetSaveFilePath(const QString& path) { saveFilePath_ = path; }
+  void setSaveFilePath(const QString& path) { saveFilePath_ = path; }
 
   // Whether the weeks may pass: a game is running and it has not ended.
-  bool ClockMayRun() const;
+  bool clockMayRun() const;
 
-  QTimer& Clock() { return Clock_; }
-  QMdiArea* MdiArea() const { return mdiArea_; }
-  GameWindows& Windows() const { return *windows_; }
-  ClockGate& Gate() const { return *gate_; }
-  QAction* FNewAction() const { return FNew_; }
-  QAction* FSaveAction() const { return FSave_; }
-  QAction* FLoadAction() const { return FLoad_; }
-  QAction* FHelpAction() const { return FHelp_; }
+  QTimer& clock() { return clock_; }
+  QMdiArea* mdiArea() const { return mdiArea_; }
+  GameWindows& windows() const { return *windows_; }
+  ClockGate& gate() const { return *gate_; }
+  QAction* newGameAction() const { return newGameAction_; }
+  QAction* saveAction() const { return saveAction_; }
+  QAction* loadAction() const { return loadAction_; }
+  QAction* helpAction() const { return helpAction_; }
 
   // The page the help command opens: Help.html beside the program.
-  static QString HelpPagePath();
+  static QString helpPagePath();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
   void createMenus();
-  QString SaveFilePathInUse() const;
-  void ClockTimer();
-  void GameEnded(velmora::GameEnd why);
-  void ShowGameOver();
-  void ShowCalendarFinished();
-  void EndWithoutSaving();
+  QString saveFilePathInUse() const;
+  void advanceWeek();
+  void gameEnded(velmora::GameEnd why);
+  void showGameOver();
+  void showCalendarFinished();
+  void endWithoutSaving();
 
   velmora::GameSession& session_;
   GameSignals& signals_;
   QMdiArea* mdiArea_;
-  QTimer Clock_;
+  QTimer clock_;
   GameWindows* windows_;
   ClockGate* gate_;
-  QAction* FNew_ = nullptr;
-  QAction* FSave_ = nullptr;
-  QAction* FLoad_ = nullptr;
-  QAction* FHelp_ = nullptr;
+  QAction* newGameAction_ = nullptr;
+  QAction* saveAction_ = nullptr;
+  QAction* loadAction_ = nullptr;
+  QAction* helpAction_ = nullptr;
   QString saveFilePath_;
   bool tickRunning_ = false;
   bool quitConfirmed_ = false;

@@ -21,19 +21,19 @@ class NewGameDialog : public QDialog {
  public:
   NewGameDialog(velmora::GameSession& session, GameSignals& gameSignals, QWidget* parent = nullptr);
 
-  std::string BuildingName() const;
-  std::string CompanyName() const;
+  std::string buildingName() const;
+  std::string companyName() const;
 
-  QLineEdit* BuildingNameBox() const { return BuilNameBox; }
-  QLineEdit* CompanyNameBox() const { return ComNameBox; }
-  QPushButton* StartButton() const { return Command1; }
+  QLineEdit* buildingNameBox() const { return buildingNameBox_; }
+  QLineEdit* companyNameBox() const { return companyNameBox_; }
+  QPushButton* startButton() const { return startButton_; }
 
  private:
-  void Command1Click();
+  void startClicked();
 
-  QLabel* Label1;
-  QLineEdit* BuilNameBox;
-  QLabel* Label2;
-  QLineEdit* ComNameBox;
-  QPushButton* Command1;
+  QLabel* buildingNameHeading_;
+  QLineEdit* buildingNameBox_;
+  QLabel* companyNameHeading_;
+  QLineEdit* companyNameBox_;
+  QPushButton* startButton_;
 };

@@ -11,7 +11,7 @@
 #include "ui/common/FontSetup.h"
 
 EventWindow::EventWindow(QWidget* parent, std::chrono::milliseconds lifetime)
-    : QWidget(parent, Qt::Window), Frame1(new QFrame(this)), Mes(new QLabel(Frame1)) {
+    : QWidget(parent, Qt::Window), frame_(new QFrame(this)), messageLabel_(new QLabel(frame_)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("情報"));
   setFixedSize(231, 136);
@@ -21,47 +21,47 @@ EventWindow::EventWindow(QWidget* parent, std::chrono::milliseconds lifetime)
   setPalette(white);
   setAutoFillBackground(true);
 
-  Frame1->setObjectName(QStringLiteral("Frame1"));
-  Frame1->setGeometry(8, 0, 217, 129);
-  Frame1->setFrameShape(QFrame::Box);
-  Frame1->setFrameShadow(QFrame::Sunken);
-  Frame1->setPalette(white);
-  Frame1->setAutoFillBackground(true);
-  Frame1->setAcceptDrops(true);
-  Frame1->installEventFilter(this);
+  frame_->setObjectName(QStringLiteral("MessageFrame"));
+  frame_->setGeometry(8, 0, 217, 129);
+  frame_->setFrameShape(QFrame::Box);
+  frame_->setFrameShadow(QFrame::Sunken);
+  frame_->setPalette(white);
+  frame_->setAutoFillBackground(true);
+  frame_->setAcceptDrops(true);
+  frame_->installEventFilter(this);
 
-  Mes->setObjectName(QStringLiteral("Mes"));
-  Mes->setGeometry(8, 16, 201, 105);
-  Mes->setAlignment(Qt::AlignRight | Qt::AlignTop);
-  Mes->setWordWrap(true);
-  Mes->setFont(GameFont(12, true));
-  Mes->setAttribute(Qt::WA_TranslucentBackground);
-  Mes->installEventFilter(this);
+  messageLabel_->setObjectName(QStringLiteral("MessageLabel"));
+  messageLabel_->setGeometry(8, 16, 201, 105);
+  messageLabel_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  messageLabel_->setWordWrap(true);
+  messageLabel_->setFont(GameFont(12, true));
+  messageLabel_->setAttribute(Qt::WA_TranslucentBackground);
+  messageLabel_->installEventFilter(this);
 
-  Timers.setSingleShot(true);
-  Timers.setInterval(lifetime);
-  connect(&Timers, &QTimer::timeout, this, &QWidget::close);
-  Timers.start();
+  lifetimeTimer_.setSingleShot(true);
+  lifetimeTimer_.setInterval(lifetime);
+  connect(&lifetimeTimer_, &QTimer::timeout, this, &QWidget::close);
+  lifetimeTimer_.start();
 }
 
-void EventWindow::SetMessage(const QString& text) { Mes->setText(text); }
+void EventWindow::setMessage(const QString& text) { messageLabel_->setText(text); }
 
-QString EventWindow::Message() const { return Mes->text(); }
+QString EventWindow::message() const { return messageLabel_->text(); }
 
 bool EventWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Mes && event->type() == QEvent::MouseButtonRelease) {
+  if (watched == messageLabel_ && event->type() == QEvent::MouseButtonRelease) {
     const auto* click = static_cast<QMouseEvent*>(event);
-    if (click->button() == Qt::LeftButton && Mes->rect().contains(click->position().toPoint())) {
+    if (click->button() == Qt::LeftButton && messageLabel_->rect().contains(click->position().toPoint())) {
       close();
       return true;
     }
   }
   // Dropping anything onto the frame dismisses the message, as a click does.
-  if (watched == Frame1 && event->type() == QEvent::DragEnter) {
+  if (watched == frame_ && event->type() == QEvent::DragEnter) {
     static_cast<QDragEnterEvent*>(event)->acceptProposedAction();
     return true;
   }
-  if (watched == Frame1 && event->type() == QEvent::Drop) {
+  if (watched == frame_ && event->type() == QEvent::Drop) {
     static_cast<QDropEvent*>(event)->acceptProposedAction();
     close();
     return true;
@@ -72,5 +72,5 @@ bool EventWindow::eventFilter(QObject* watched, QEvent* event) {
 void ShowEventMessage(QPointer<EventWindow>& eventWindow, const QString& text, QWidget* owner) {
   if (eventWindow.isNull()) eventWindow = new EventWindow(owner);
   eventWindow->show();
-  eventWindow->SetMessage(text);
+  eventWindow->setMessage(text);
 }

@@ -20,20 +20,20 @@ class EventWindow : public QWidget {
   explicit EventWindow(QWidget* parent = nullptr, std::chrono::milliseconds lifetime = Lifetime);
 
   // Replaces the message shown; the ten seconds are not started again.
-  void SetMessage(const QString& text);
-  QString Message() const;
+  void setMessage(const QString& text);
+  QString message() const;
 
-  const QTimer& LifetimeTimer() const { return Timers; }
-  QLabel* MessageLabel() const { return Mes; }
-  QFrame* MessageFrame() const { return Frame1; }
+  const QTimer& lifetimeTimer() const { return lifetimeTimer_; }
+  QLabel* messageLabel() const { return messageLabel_; }
+  QFrame* messageFrame() const { return frame_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QFrame* Frame1;
-  QLabel* Mes;
-  QTimer Timers;
+  QFrame* frame_;
+  QLabel* messageLabel_;
+  QTimer lifetimeTimer_;
 };
 
 // Shows text in the event window, creating the window when none is open; the window stays not modal.

@@ -34,18 +34,18 @@ TEST_F(ListingTest, ListsNamedPlayerCompaniesByPositionNotIndex) {
   state.Building.Companies[4] = Named("C", KindOffice);
   state.Building.Companies[2].Kind = KindRestaurant;  // founded but never named: not listed
   state.Building.Companies[26] = Named("Lobby", KindLobby);
-  list.ListReNew(state);
+  list.Rebuild(state);
 
   ASSERT_EQ(list.ListedCount(), 3);
   EXPECT_EQ(list.Row(0), (ListRowTexts{"1", "レストラン", "和風", "0", "0万円"}));
-  EXPECT_EQ(list.Row(1).No, "2");
-  EXPECT_EQ(list.Row(1).Genres, "スイート");
-  EXPECT_EQ(list.Row(2).No, "3");
-  EXPECT_EQ(list.Row(2).Kinds, "オフィス");
-  EXPECT_EQ(list.Row(2).Genres, "");  // an office has no genre
+  EXPECT_EQ(list.Row(1).Number, "2");
+  EXPECT_EQ(list.Row(1).Genre, "スイート");
+  EXPECT_EQ(list.Row(2).Number, "3");
+  EXPECT_EQ(list.Row(2).Kind, "オフィス");
+  EXPECT_EQ(list.Row(2).Genre, "");  // an office has no genre
   for (int r = 3; r < CompanyListing::VisibleRows; ++r) EXPECT_EQ(list.Row(r), ListRowTexts{});
   EXPECT_EQ(list.RowCompany[1], 3);
-  EXPECT_EQ(list.TraderInd, 1);
+  EXPECT_EQ(list.SelectedCompany, 1);
   EXPECT_FALSE(list.ScrollEnabled());
 }
 
@@ -55,20 +55,20 @@ TEST_F(ListingTest, ResultColumnIsProfitLessRoomCharges) {
   c.Rooms = 3;
   c.RoomCost = 22;
   state.Building.Companies[1] = c;
-  list.ListReNew(state);
-  EXPECT_EQ(list.Row(0).Syus, MoneyText(-66));
-  EXPECT_EQ(list.Row(0).Cnts, "3");
+  list.Rebuild(state);
+  EXPECT_EQ(list.Row(0).Result, MoneyText(-66));
+  EXPECT_EQ(list.Row(0).Rooms, "3");
 }
 
 TEST_F(ListingTest, ClickOnBlankRowKeepsTheSelection) {
   AddCompanies(3);
-  list.ListReNew(state);
-  list.Clicks(2);
-  EXPECT_EQ(list.TraderInd, 3);
+  list.Rebuild(state);
+  list.SelectRow(2);
+  EXPECT_EQ(list.SelectedCompany, 3);
   EXPECT_EQ(list.SelectedRow, 2);
   for (std::int16_t blank : {std::int16_t{5}, std::int16_t{-1}, std::int16_t{8}}) {
-    list.Clicks(blank);
-    EXPECT_EQ(list.TraderInd, 3);
+    list.SelectRow(blank);
+    EXPECT_EQ(list.SelectedCompany, 3);
     EXPECT_EQ(list.SelectedRow, 2);
   }
 }
@@ -83,7 +83,7 @@ TEST_F(ListingTest, ScrollRangeFollowsTheNumberOfCompanies) {
     GameState fresh;
     for (int i = 1; i <= c.companies; ++i) fresh.Building.Companies[static_cast<std::size_t>(i)].Name = "x";
     CompanyListing l;
-    l.ListReNew(fresh);
+    l.Rebuild(fresh);
     EXPECT_EQ(l.ScrollEnabled(), c.enabled) << c.companies;
     EXPECT_EQ(l.ScrollMaximum(), c.maximum) << c.companies;
   }
@@ -91,19 +91,19 @@ TEST_F(ListingTest, ScrollRangeFollowsTheNumberOfCompanies) {
 
 TEST_F(ListingTest, ScrollingKeepsTheHighlightOnTheSameScreenRow) {
   AddCompanies(9);
-  list.ListReNew(state);
-  list.Clicks(3);
-  ASSERT_EQ(list.TraderInd, 4);
+  list.Rebuild(state);
+  list.SelectRow(3);
+  ASSERT_EQ(list.SelectedCompany, 4);
   list.ScrollTo(1, state);
-  EXPECT_EQ(list.Row(0).No, "2");
-  EXPECT_EQ(list.Row(7).No, "9");
+  EXPECT_EQ(list.Row(0).Number, "2");
+  EXPECT_EQ(list.Row(7).Number, "9");
   EXPECT_EQ(list.SelectedRow, 3);
-  EXPECT_EQ(list.TraderInd, 5);  // the company that scrolled into the highlighted row
+  EXPECT_EQ(list.SelectedCompany, 5);  // the company that scrolled into the highlighted row
 }
 
 TEST_F(ListingTest, ScrollPositionIsClampedToTheRange) {
   AddCompanies(10);
-  list.ListReNew(state);
+  list.Rebuild(state);
   list.ScrollTo(7, state);
   EXPECT_EQ(list.FirstRow, 2);
   list.ScrollTo(-3, state);
@@ -111,29 +111,29 @@ TEST_F(ListingTest, ScrollPositionIsClampedToTheRange) {
 
   list.ScrollTo(2, state);
   state.Building.Companies[10].Name.clear();  // one fewer: the maximum drops to 1
-  list.ListReNew(state);
+  list.Rebuild(state);
   EXPECT_EQ(list.FirstRow, 1);
-  EXPECT_EQ(list.Row(7).No, "9");
+  EXPECT_EQ(list.Row(7).Number, "9");
   state.Building.Companies[9].Name.clear();
-  list.ListReNew(state);
+  list.Rebuild(state);
   EXPECT_EQ(list.FirstRow, 0);
   EXPECT_FALSE(list.ScrollEnabled());
 }
 
 TEST_F(ListingTest, SelectionOnARowThatEmptiesKeepsTheLastCompany) {
   AddCompanies(3);
-  list.ListReNew(state);
-  list.Clicks(2);
+  list.Rebuild(state);
+  list.SelectRow(2);
   state = GameState{};  // a new game with a single company
   state.Building.Companies[1] = Named("New", KindOffice);
-  list.ListReNew(state);
+  list.Rebuild(state);
   EXPECT_EQ(list.SelectedRow, 2);
-  EXPECT_EQ(list.TraderInd, 3);
+  EXPECT_EQ(list.SelectedCompany, 3);
   EXPECT_FALSE(list.RowFilled[1]);
-  list.Clicks(1);
-  EXPECT_EQ(list.TraderInd, 3);
-  list.Clicks(0);
-  EXPECT_EQ(list.TraderInd, 1);
+  list.SelectRow(1);
+  EXPECT_EQ(list.SelectedCompany, 3);
+  list.SelectRow(0);
+  EXPECT_EQ(list.SelectedCompany, 1);
 }
 
 TEST(BuildingSummary, CountsRoomSlotsOfEveryFloor) {

@@ -27,7 +27,7 @@ bool ShowsWholeTileAt50(const QImage& drawn, int column) {
 
 }  // namespace
 
-class MainFormsTest : public QObject {
+class BuildingWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -38,35 +38,35 @@ class MainFormsTest : public QObject {
     QCOMPARE(f.session.CurrentFloor, 1);
     QCOMPARE(window.pos(), QPoint(0, 232));
     QCOMPARE(window.widget()->size(), QSize(479, 299));
-    QCOMPARE(window.StrKaisu()->text(), QStringLiteral("01階です"));
-    QCOMPARE(window.Kes()->text(), QStringLiteral("先月の業績"));
-    QVERIFY(ShowsWholeTileAt50(window.Floor()->BackBuffer(), KindLobby));
+    QCOMPARE(window.floorLabel()->text(), QStringLiteral("01階です"));
+    QCOMPARE(window.reportLabel()->text(), QStringLiteral("先月の業績"));
+    QVERIFY(ShowsWholeTileAt50(window.floorView()->backBuffer(), KindLobby));
   }
 
   void floorButtonsRunFromGroundFloorToRooftop() {
     velmora::testing::SessionFixture<GameSignals> f{2024};
     BuildingWindow window(f.session, f.observer);
-    QPushButton* up = ButtonOf(window, "Command6");
-    QPushButton* down = ButtonOf(window, "Command5");
+    QPushButton* up = ButtonOf(window, "FloorUpButton");
+    QPushButton* down = ButtonOf(window, "FloorDownButton");
     QTest::mouseClick(down, Qt::LeftButton);
-    QCOMPARE(window.StrKaisu()->text(), QStringLiteral("01階です"));
+    QCOMPARE(window.floorLabel()->text(), QStringLiteral("01階です"));
     for (int i = 0; i < 4; ++i) QTest::mouseClick(up, Qt::LeftButton);
-    QCOMPARE(window.StrKaisu()->text(), QStringLiteral("05階です"));
-    QVERIFY(ShowsWholeTileAt50(window.Floor()->BackBuffer(), KindNone));
+    QCOMPARE(window.floorLabel()->text(), QStringLiteral("05階です"));
+    QVERIFY(ShowsWholeTileAt50(window.floorView()->backBuffer(), KindNone));
     QTest::mouseClick(up, Qt::LeftButton);
-    QCOMPARE(window.StrKaisu()->text(), QStringLiteral("屋上です"));
-    QVERIFY(ShowsWholeTileAt50(window.Floor()->BackBuffer(), 5));
+    QCOMPARE(window.floorLabel()->text(), QStringLiteral("屋上です"));
+    QVERIFY(ShowsWholeTileAt50(window.floorView()->backBuffer(), 5));
     QTest::mouseClick(up, Qt::LeftButton);
     QCOMPARE(f.session.CurrentFloor, RooftopFloor);
     f.state.Building.FloorCount = 6;  // a construction finished meanwhile
     QTest::mouseClick(down, Qt::LeftButton);
-    QCOMPARE(window.StrKaisu()->text(), QStringLiteral("06階です"));
+    QCOMPARE(window.floorLabel()->text(), QStringLiteral("06階です"));
   }
 
   void levelUpThresholdsAndMessages() {
     velmora::testing::SessionFixture<GameSignals> f{2024};
     BuildingWindow window(f.session, f.observer);
-    QPushButton* levelUp = ButtonOf(window, "Command1");
+    QPushButton* levelUp = ButtonOf(window, "LevelUpButton");
     f.state.Building.Funds = 999'999;
     QCOMPARE(MessageAfterClicking(levelUp), QStringLiteral("資金が100億円にならないとレベルアップできません"));
     QCOMPARE(f.state.Building.BuildingLevel, 1);
@@ -88,10 +88,10 @@ class MainFormsTest : public QObject {
     BuildingWindow window(f.session, f.observer);
     QSignalSpy opened(&window, &BuildingWindow::constructionRequested);
     f.state.Building.UnderConstruction = FlagTrue;
-    QCOMPARE(MessageAfterClicking(ButtonOf(window, "Command2")), QStringLiteral("現在工事中です"));
+    QCOMPARE(MessageAfterClicking(ButtonOf(window, "ConstructionButton")), QStringLiteral("現在工事中です"));
     QCOMPARE(opened.count(), 0);
     f.state.Building.UnderConstruction = FlagFalse;
-    QTest::mouseClick(ButtonOf(window, "Command2"), Qt::LeftButton);
+    QTest::mouseClick(ButtonOf(window, "ConstructionButton"), Qt::LeftButton);
     QCOMPARE(opened.count(), 1);
   }
 
@@ -99,7 +99,7 @@ class MainFormsTest : public QObject {
     velmora::testing::SessionFixture<GameSignals> f{2024};
     BuildingWindow window(f.session, f.observer);
     QSignalSpy opened(&window, &BuildingWindow::companyCreationRequested);
-    QTest::mouseClick(ButtonOf(window, "Command3"), Qt::LeftButton);
+    QTest::mouseClick(ButtonOf(window, "NewCompanyButton"), Qt::LeftButton);
     QCOMPARE(opened.count(), 1);
   }
 
@@ -114,16 +114,16 @@ class MainFormsTest : public QObject {
       return std::tuple(args.at(0).value<std::int16_t>(), args.at(1).value<std::int16_t>(), args.at(2).toInt());
     };
     // Anywhere on the ground floor: room 1 and the lobby tile.
-    QTest::mouseClick(window.Floor()->BuilKaiType(35), Qt::LeftButton);
+    QTest::mouseClick(window.floorView()->roomLabel(35), Qt::LeftButton);
     QCOMPARE(last(), std::tuple(std::int16_t{1}, std::int16_t{1}, int{KindLobby}));
     f.session.CurrentFloor = 3;
-    window.ShowCurrentFloor();
+    window.showCurrentFloor();
     // "詳細" repeats the last click: label 35 is room 9 on floor 3.
-    QTest::mouseClick(ButtonOf(window, "Command4"), Qt::LeftButton);
+    QTest::mouseClick(ButtonOf(window, "DetailsButton"), Qt::LeftButton);
     QCOMPARE(last(), std::tuple(std::int16_t{3}, std::int16_t{9}, int{KindNone}));
-    QTest::mouseClick(window.Floor()->BuilKaiType(27), Qt::LeftButton);
+    QTest::mouseClick(window.floorView()->roomLabel(27), Qt::LeftButton);
     QCOMPARE(last(), std::tuple(std::int16_t{3}, std::int16_t{8}, int{KindRestaurant}));
-    QCOMPARE(window.LastRoomLabel(), 27);
+    QCOMPARE(window.lastRoomLabel(), 27);
   }
 
   void detailsBeforeAnyClickShowsRoomOne() {
@@ -132,7 +132,7 @@ class MainFormsTest : public QObject {
     BuildingWindow window(f.session, f.observer);
     f.session.CurrentFloor = 2;
     QSignalSpy rooms(&window, &BuildingWindow::roomTenantRequested);
-    QTest::mouseClick(ButtonOf(window, "Command4"), Qt::LeftButton);
+    QTest::mouseClick(ButtonOf(window, "DetailsButton"), Qt::LeftButton);
     QCOMPARE(rooms.count(), 1);
     QCOMPARE(rooms.at(0).at(1).value<std::int16_t>(), 1);
   }
@@ -141,15 +141,15 @@ class MainFormsTest : public QObject {
     velmora::testing::SessionFixture<GameSignals> f{2024};
     BuildingWindow window(f.session, f.observer);
     f.observer.ReportChanged("4月の業績\r100万円");
-    QCOMPARE(window.Kes()->text(), QStringLiteral("4月の業績\n100万円"));
-    QVERIFY(window.Kes()->alignment().testFlag(Qt::AlignRight));
+    QCOMPARE(window.reportLabel()->text(), QStringLiteral("4月の業績\n100万円"));
+    QVERIFY(window.reportLabel()->alignment().testFlag(Qt::AlignRight));
   }
 
   void aWindowOpenedAfterALoadShowsTheLoadedReport() {
     velmora::testing::SessionFixture<GameSignals> f{2024};
     f.state.Building.Ledger.YearReport = "昨年度\r黒字";
     BuildingWindow window(f.session, f.observer);
-    QCOMPARE(window.Kes()->text(), QStringLiteral("昨年度\n黒字"));
+    QCOMPARE(window.reportLabel()->text(), QStringLiteral("昨年度\n黒字"));
   }
 
   void closeRequestsAreRefused() {
@@ -161,5 +161,5 @@ class MainFormsTest : public QObject {
   }
 };
 
-QTEST_MAIN(MainFormsTest)
+QTEST_MAIN(BuildingWindowTest)
 #include "BuildingWindowTest.moc"

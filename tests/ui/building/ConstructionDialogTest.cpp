@@ -10,7 +10,7 @@
 
 using namespace velmora;
 
-class UpKaiTest : public QObject {
+class ConstructionDialogTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -41,15 +41,15 @@ class UpKaiTest : public QObject {
     window.show();
     QCOMPARE(window.windowTitle(), QStringLiteral("階数を増やす工事を行います"));
     QCOMPARE(window.size(), QSize(218, 229));
-    QTEST(window.PlanLabel()->text(), "plan");
-    QTEST(window.CostLabel()->text(), "cost");
-    QTEST(window.Raise()->isEnabled(), "raise");
-    QTEST(window.Lower()->isEnabled(), "lower");
-    QTEST(window.Start()->isEnabled(), "start");
-    QVERIFY(window.Stop()->isEnabled());
+    QTEST(window.planLabel()->text(), "plan");
+    QTEST(window.costLabel()->text(), "cost");
+    QTEST(window.raiseButton()->isEnabled(), "raise");
+    QTEST(window.lowerButton()->isEnabled(), "lower");
+    QTEST(window.startButton()->isEnabled(), "start");
+    QVERIFY(window.stopButton()->isEnabled());
     // Every text stays inside the window.
-    QVERIFY(window.PlanLabel()->geometry().right() < window.width());
-    QVERIFY(window.CostLabel()->geometry().right() < window.width());
+    QVERIFY(window.planLabel()->geometry().right() < window.width());
+    QVERIFY(window.costLabel()->geometry().right() < window.width());
   }
 
   void stepsUpAndDown() {
@@ -58,12 +58,12 @@ class UpKaiTest : public QObject {
     game.state.Building.BuildingLevel = 2;
     ConstructionDialog window(game.session);
     window.show();
-    while (window.Raise()->isEnabled()) QTest::mouseClick(window.Raise(), Qt::LeftButton);
-    QCOMPARE(window.Plan().TargetFloors, std::int16_t{60});
-    QVERIFY(window.Lower()->isEnabled());
-    QTest::mouseClick(window.Lower(), Qt::LeftButton);
-    QCOMPARE(window.PlanLabel()->text(), QStringLiteral("現在20階建てのビルを\n59階にします"));
-    QVERIFY(window.Raise()->isEnabled());
+    while (window.raiseButton()->isEnabled()) QTest::mouseClick(window.raiseButton(), Qt::LeftButton);
+    QCOMPARE(window.plan().TargetFloors, std::int16_t{60});
+    QVERIFY(window.lowerButton()->isEnabled());
+    QTest::mouseClick(window.lowerButton(), Qt::LeftButton);
+    QCOMPARE(window.planLabel()->text(), QStringLiteral("現在20階建てのビルを\n59階にします"));
+    QVERIFY(window.raiseButton()->isEnabled());
   }
 
   void startsWorkThatArrivesInItsWeek() {
@@ -73,13 +73,13 @@ class UpKaiTest : public QObject {
     connect(&game.observer, &GameSignals::eventMessage, [&](const QString& text) { events << text; });
     ConstructionDialog window(game.session);
     window.show();
-    QTest::mouseClick(window.Raise(), Qt::LeftButton);  // 7 floors: 12000 over 1 month
-    QTest::mouseClick(window.Start(), Qt::LeftButton);
+    QTest::mouseClick(window.raiseButton(), Qt::LeftButton);  // 7 floors: 12000 over 1 month
+    QTest::mouseClick(window.startButton(), Qt::LeftButton);
     QCOMPARE(window.result(), int{QDialog::Accepted});
     QCOMPARE(game.state.Building.UnderConstruction, FlagTrue);
     QCOMPARE(game.state.Building.Funds, 100000 - 14000);
 
-    const int weeks = window.Plan().ConstructionWeeks;
+    const int weeks = window.plan().ConstructionWeeks;
     for (int i = 0; i < weeks - 1; ++i) ClockTick(game.session);
     QCOMPARE(game.state.Building.FloorCount, std::uint8_t{5});
     ClockTick(game.session);
@@ -89,11 +89,11 @@ class UpKaiTest : public QObject {
 
     ConstructionDialog stopped(game.session);
     stopped.show();
-    QTest::mouseClick(stopped.Stop(), Qt::LeftButton);
+    QTest::mouseClick(stopped.stopButton(), Qt::LeftButton);
     QCOMPARE(stopped.result(), int{QDialog::Rejected});
     QCOMPARE(game.state.Building.FloorCount, std::uint8_t{7});
   }
 };
 
-QTEST_MAIN(UpKaiTest)
+QTEST_MAIN(ConstructionDialogTest)
 #include "ConstructionDialogTest.moc"

@@ -36,7 +36,7 @@ bool ShowsTile(const QImage& drawn, const QRect& place, int column, int inset = 
 
 QStringList Captions(const FloorView& view) {
   QStringList captions;
-  for (int i = 0; i < 36; ++i) captions << view.BuilKaiType(i)->text();
+  for (int i = 0; i < 36; ++i) captions << view.roomLabel(i)->text();
   return captions;
 }
 
@@ -49,7 +49,7 @@ QStringList Expected(std::initializer_list<std::pair<int, const char*>> shown) {
 
 }  // namespace
 
-class FloorRendererTest : public QObject {
+class FloorViewTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -64,8 +64,8 @@ class FloorRendererTest : public QObject {
     QCOMPARE(MaskImage().size(), QSize(60, 60));
     QCOMPARE(MaskImage().pixel(0, 30), qRgb(0, 0, 0));
     QCOMPARE(MaskImage().pixel(1, 30), qRgb(255, 255, 255));
-    QCOMPARE(WakuImage().pixel(59, 59), PureRed);
-    QCOMPARE(WakuImage().pixel(58, 58), qRgb(0, 0, 0));
+    QCOMPARE(FrameImage().pixel(59, 59), PureRed);
+    QCOMPARE(FrameImage().pixel(58, 58), qRgb(0, 0, 0));
     QVERIFY(!ApplicationIcon().isNull());
   }
 
@@ -73,8 +73,8 @@ class FloorRendererTest : public QObject {
     velmora::testing::SessionFixture<> f{12345};
     f.session.CurrentFloor = 3;
     FloorView view;
-    view.DrawFloor(f.session);
-    const QImage& drawn = view.BackBuffer();
+    view.drawFloor(f.session);
+    const QImage& drawn = view.backBuffer();
     QCOMPARE(drawn.pixel(10, 10), qRgb(192, 192, 192));
     QCOMPARE(drawn.pixel(290, 290), qRgb(192, 192, 192));
     QVERIFY(ShowsTile(drawn, QRect(50, 50, 200, 200), KindNone));
@@ -88,9 +88,9 @@ class FloorRendererTest : public QObject {
     FloorView view;
     for (std::int16_t floor : {std::int16_t{GroundFloor}, std::int16_t{RooftopFloor}}) {
       f.session.CurrentFloor = floor;
-      view.DrawFloor(f.session);
-      QVERIFY(ShowsTile(view.BackBuffer(), QRect(50, 50, 200, 200), floor == GroundFloor ? KindLobby : 5));
-      QCOMPARE(view.BackBuffer().pixel(20, 150), qRgb(192, 192, 192));
+      view.drawFloor(f.session);
+      QVERIFY(ShowsTile(view.backBuffer(), QRect(50, 50, 200, 200), floor == GroundFloor ? KindLobby : 5));
+      QCOMPARE(view.backBuffer().pixel(20, 150), qRgb(192, 192, 192));
       QCOMPARE(Captions(view), Expected({{0, " 1"}}));
     }
   }
@@ -102,8 +102,8 @@ class FloorRendererTest : public QObject {
     f.session.RoomSelection[3][2] = 1;
     f.session.CurrentFloor = 3;
     FloorView view;
-    view.DrawFloor(f.session);
-    const QImage& drawn = view.BackBuffer();
+    view.drawFloor(f.session);
+    const QImage& drawn = view.backBuffer();
     QVERIFY(ShowsTile(drawn, QRect(150, 0, 150, 150), KindHotel));
     QVERIFY(ShowsTile(drawn, QRect(0, 0, 150, 150), KindNone));
     // The frame is pure red along the border of room 3, about 150 / 60 pixels wide, and the tile shows inside.
@@ -125,23 +125,23 @@ class FloorRendererTest : public QObject {
     f.state.RoomGrid[4][8] = {KindRestaurant, 2};
     f.session.CurrentFloor = 4;
     FloorView view;
-    view.DrawFloor(f.session);
+    view.drawFloor(f.session);
     f.state.Building.BuildingLevel = 3;
-    view.DrawFloor(f.session);
+    view.drawFloor(f.session);
     QCOMPARE(Captions(view), Expected({{0, " 1"}, {2, " 2"}, {4, " 3"}, {12, " 4"}, {14, " 5"}, {16, " 6"},
                                        {24, " 7"}, {26, " 8"}, {28, " 9"}}));
-    QVERIFY(ShowsTile(view.BackBuffer(), QRect(200, 200, 100, 100), KindRestaurant));
-    QVERIFY(ShowsTile(view.BackBuffer(), QRect(100, 100, 100, 100), KindNone));
+    QVERIFY(ShowsTile(view.backBuffer(), QRect(200, 200, 100, 100), KindRestaurant));
+    QVERIFY(ShowsTile(view.backBuffer(), QRect(100, 100, 100, 100), KindNone));
   }
 
   void everyLabelReportsItsClick() {
     FloorView view;
     QSignalSpy clicks(&view, &FloorView::roomLabelClicked);
-    for (int i = 0; i < 36; ++i) QTest::mouseClick(view.BuilKaiType(i), Qt::LeftButton);
+    for (int i = 0; i < 36; ++i) QTest::mouseClick(view.roomLabel(i), Qt::LeftButton);
     QCOMPARE(clicks.count(), 36);
     for (int i = 0; i < 36; ++i) QCOMPARE(clicks.at(i).at(0).toInt(), i);
   }
 };
 
-QTEST_MAIN(FloorRendererTest)
+QTEST_MAIN(FloorViewTest)
 #include "FloorViewTest.moc"

@@ -33,9 +33,9 @@ struct Confirmation {
 void ConfirmWhenShown(ModalDriver& driver, std::shared_ptr<Confirmation> seen, const char* button) {
   driver.onDialog = [](QDialog&) {};
   driver.Then<CompanyConfirmationDialog>([seen, button](CompanyConfirmationDialog& confirmation) {
-    *seen = {confirmation.SName()->text(),     confirmation.Suchi(0)->text(), confirmation.Suchi(1)->text(),
-             confirmation.Suchi(2)->text(),    confirmation.Suchi(3)->text(), confirmation.Suchi(7)->text(),
-             confirmation.OpenButton()->isEnabled()};
+    *seen = {confirmation.nameBox()->text(),     confirmation.openingCostLabel()->text(), confirmation.typeLabel()->text(),
+             confirmation.monthlyUpkeepLabel()->text(),    confirmation.roomCountLabel()->text(), confirmation.statusLabel()->text(),
+             confirmation.openButton()->isEnabled()};
     QTest::mouseClick(ButtonOf(confirmation, button), Qt::LeftButton);
   });
 }
@@ -50,9 +50,9 @@ class PlacementWindowsTest : public QObject {
     velmora::testing::SessionFixture<GameSignals> f{2024};
     f.session.CurrentFloor = GroundFloor;
     PlacementDialog window(f.session, f.observer);
-    QCOMPARE(window.StrKaisu()->text(), QStringLiteral("02階です"));
-    QCOMPARE(window.ModLbl()->text(), QStringLiteral("営業するにはあと2部屋必要です"));
-    QVERIFY(!window.Complete()->isEnabled());
+    QCOMPARE(window.floorLabel()->text(), QStringLiteral("02階です"));
+    QCOMPARE(window.adviceLabel()->text(), QStringLiteral("営業するにはあと2部屋必要です"));
+    QVERIFY(!window.completeButton()->isEnabled());
     QCOMPARE(window.windowTitle(), QStringLiteral("1フロアに最大1つのテナントを置くことが出来ます"));
     QCOMPARE(window.size(), QSize(384, 297));
   }
@@ -61,27 +61,27 @@ class PlacementWindowsTest : public QObject {
     velmora::testing::SessionFixture<GameSignals> f{2024};
     f.Entry(1).MinRooms = 1;
     PlacementDialog window(f.session, f.observer);
-    QPushButton* up = ButtonOf(window, "Command6");
+    QPushButton* up = ButtonOf(window, "FloorUpButton");
     // At level 1 every label, also those outside the room, toggles the one room.
-    QTest::mouseClick(window.Floor()->BuilKaiType(35), Qt::LeftButton);
-    QCOMPARE(window.ModLbl()->text(), QStringLiteral("あと1部屋まで設置が可能です"));
-    QVERIFY(window.Complete()->isEnabled());
-    QCOMPARE(window.Floor()->BackBuffer().pixel(50, 50), qRgb(255, 0, 0));
+    QTest::mouseClick(window.floorView()->roomLabel(35), Qt::LeftButton);
+    QCOMPARE(window.adviceLabel()->text(), QStringLiteral("あと1部屋まで設置が可能です"));
+    QVERIFY(window.completeButton()->isEnabled());
+    QCOMPARE(window.floorView()->backBuffer().pixel(50, 50), qRgb(255, 0, 0));
     QTest::mouseClick(up, Qt::LeftButton);
-    QTest::mouseClick(window.Floor()->BuilKaiType(0), Qt::LeftButton);
-    QCOMPARE(window.ModLbl()->text(), QStringLiteral("もう部屋を増やせません"));
+    QTest::mouseClick(window.floorView()->roomLabel(0), Qt::LeftButton);
+    QCOMPARE(window.adviceLabel()->text(), QStringLiteral("もう部屋を増やせません"));
     QTest::mouseClick(up, Qt::LeftButton);
-    QTest::mouseClick(window.Floor()->BuilKaiType(14), Qt::LeftButton);
-    QCOMPARE(window.ModLbl()->text(), QStringLiteral("営業するには1部屋多いです"));
-    QVERIFY(!window.Complete()->isEnabled());
-    QTest::mouseClick(window.Floor()->BuilKaiType(14), Qt::LeftButton);
-    QVERIFY(window.Complete()->isEnabled());
+    QTest::mouseClick(window.floorView()->roomLabel(14), Qt::LeftButton);
+    QCOMPARE(window.adviceLabel()->text(), QStringLiteral("営業するには1部屋多いです"));
+    QVERIFY(!window.completeButton()->isEnabled());
+    QTest::mouseClick(window.floorView()->roomLabel(14), Qt::LeftButton);
+    QVERIFY(window.completeButton()->isEnabled());
     QCOMPARE(f.Entry(1).Rooms, 2);
     // The floor buttons stay on the tenant floors.
     for (int i = 0; i < 5; ++i) QTest::mouseClick(up, Qt::LeftButton);
-    QCOMPARE(window.StrKaisu()->text(), QStringLiteral("05階です"));
-    for (int i = 0; i < 5; ++i) QTest::mouseClick(ButtonOf(window, "Command5"), Qt::LeftButton);
-    QCOMPARE(window.StrKaisu()->text(), QStringLiteral("02階です"));
+    QCOMPARE(window.floorLabel()->text(), QStringLiteral("05階です"));
+    for (int i = 0; i < 5; ++i) QTest::mouseClick(ButtonOf(window, "FloorDownButton"), Qt::LeftButton);
+    QCOMPARE(window.floorLabel()->text(), QStringLiteral("02階です"));
   }
 
   void selectAllAndClearWorkOnTheFloorShown() {
@@ -90,12 +90,12 @@ class PlacementWindowsTest : public QObject {
     f.state.RoomGrid[2][0] = {KindHotel, 3};
     f.state.RoomGrid[2][4] = {KindHotel, 3};
     PlacementDialog window(f.session, f.observer);
-    QTest::mouseClick(ButtonOf(window, "Command1"), Qt::LeftButton);
+    QTest::mouseClick(ButtonOf(window, "SelectAllButton"), Qt::LeftButton);
     QCOMPARE(f.Entry(1).Rooms, 7);
-    QCOMPARE(window.ModLbl()->text(), QStringLiteral("営業するには3部屋多いです"));
-    QTest::mouseClick(ButtonOf(window, "Command2"), Qt::LeftButton);
+    QCOMPARE(window.adviceLabel()->text(), QStringLiteral("営業するには3部屋多いです"));
+    QTest::mouseClick(ButtonOf(window, "ClearSelectionButton"), Qt::LeftButton);
     QCOMPARE(f.Entry(1).Rooms, 0);
-    QCOMPARE(window.ModLbl()->text(), QStringLiteral("営業するにはあと2部屋必要です"));
+    QCOMPARE(window.adviceLabel()->text(), QStringLiteral("営業するにはあと2部屋必要です"));
   }
 
   void occupiedRoomAndTheTwoHundredFiftySixthRoomAreRefused() {
@@ -104,7 +104,7 @@ class PlacementWindowsTest : public QObject {
     f.state.Building.FloorCount = 40;
     f.state.RoomGrid[2][0] = {KindHotel, 3};
     PlacementDialog window(f.session, f.observer);
-    QCOMPARE(MessageAfterClicking(window.Floor()->BuilKaiType(0)), QStringLiteral("すでに企業が入っています"));
+    QCOMPARE(MessageAfterClicking(window.floorView()->roomLabel(0)), QStringLiteral("すでに企業が入っています"));
     QCOMPARE(f.Entry(1).Rooms, 0);
     // 255 rooms on floors 3..31, then one more from the window.
     for (std::int16_t floor = 3; f.Entry(1).Rooms < MaxRoomsPerCompany; ++floor) {
@@ -112,7 +112,7 @@ class PlacementWindowsTest : public QObject {
       SelectAllRooms(f.session);
     }
     f.session.CurrentFloor = 2;
-    QCOMPARE(MessageAfterClicking(window.Floor()->BuilKaiType(35)), QString::fromUtf8(RoomLimitMessage));
+    QCOMPARE(MessageAfterClicking(window.floorView()->roomLabel(35)), QString::fromUtf8(RoomLimitMessage));
     QCOMPARE(f.Entry(1).Rooms, MaxRoomsPerCompany);
     QCOMPARE(f.session.RoomSelection[2][8], 0);
   }
@@ -120,15 +120,15 @@ class PlacementWindowsTest : public QObject {
   void onlyItsTwoButtonsCloseIt() {
     velmora::testing::SessionFixture<GameSignals> f{2024};
     PlacementDialog window(f.session, f.observer);
-    window.SetCloseEnabled(false);
+    window.setCloseEnabled(false);
     window.show();
     QVERIFY(!window.close());
     QTest::keyClick(&window, Qt::Key_Escape);
     QVERIFY(window.isVisible());
-    QVERIFY(!window.CloseButton()->isEnabled());
-    window.SetCloseEnabled(true);
-    QTest::mouseClick(window.Floor()->BuilKaiType(0), Qt::LeftButton);
-    QTest::mouseClick(window.CloseButton(), Qt::LeftButton);
+    QVERIFY(!window.closeButton()->isEnabled());
+    window.setCloseEnabled(true);
+    QTest::mouseClick(window.floorView()->roomLabel(0), Qt::LeftButton);
+    QTest::mouseClick(window.closeButton(), Qt::LeftButton);
     QVERIFY(!window.isVisible());
     QCOMPARE(window.result(), int{QDialog::Rejected});
     QCOMPARE(f.Entry(1), Company{});  // the entry is free again
@@ -140,13 +140,13 @@ class PlacementWindowsTest : public QObject {
     const Money funds = f.state.Building.Funds;
     PlacementDialog window(f.session, f.observer);
     window.show();
-    QTest::mouseClick(window.Floor()->BuilKaiType(0), Qt::LeftButton);
-    QTest::mouseClick(ButtonOf(window, "Command6"), Qt::LeftButton);
-    QTest::mouseClick(window.Floor()->BuilKaiType(0), Qt::LeftButton);
+    QTest::mouseClick(window.floorView()->roomLabel(0), Qt::LeftButton);
+    QTest::mouseClick(ButtonOf(window, "FloorUpButton"), Qt::LeftButton);
+    QTest::mouseClick(window.floorView()->roomLabel(0), Qt::LeftButton);
     auto seen = std::make_shared<Confirmation>();
     ModalDriver driver;
-    ConfirmWhenShown(driver, seen, "Command1");
-    QTest::mouseClick(window.Complete(), Qt::LeftButton);
+    ConfirmWhenShown(driver, seen, "OpenButton");
+    QTest::mouseClick(window.completeButton(), Qt::LeftButton);
     QCOMPARE(seen->name, QStringLiteral("オフィス - 1"));
     QCOMPARE(seen->cost, QString::fromStdString(MoneyText(2400)));
     QCOMPARE(seen->type, QStringLiteral("オフィス"));
@@ -168,11 +168,11 @@ class PlacementWindowsTest : public QObject {
     f.Entry(1).MinRooms = 1;
     PlacementDialog window(f.session, f.observer);
     window.show();
-    QTest::mouseClick(window.Floor()->BuilKaiType(0), Qt::LeftButton);
+    QTest::mouseClick(window.floorView()->roomLabel(0), Qt::LeftButton);
     auto seen = std::make_shared<Confirmation>();
     ModalDriver driver;
-    ConfirmWhenShown(driver, seen, "Command2");
-    QTest::mouseClick(window.Complete(), Qt::LeftButton);
+    ConfirmWhenShown(driver, seen, "WaitButton");
+    QTest::mouseClick(window.completeButton(), Qt::LeftButton);
     QCOMPARE(f.state.Building.Funds, funds);
     QCOMPARE(f.Entry(1).Status, StatusClosed);
     QCOMPARE(f.state.RoomGrid[2][0], (RoomCell{KindOffice, 1}));
@@ -189,13 +189,13 @@ class PlacementWindowsTest : public QObject {
     QVERIFY(!confirmation.close());
     QTest::keyClick(&confirmation, Qt::Key_Escape);
     QVERIFY(confirmation.isVisible());
-    confirmation.SName()->setText(QString::fromUtf8("会社\xF0\x9F\x98\x80"));  // an emoji has no stored form
-    const QString refusal = MessageAfterClicking(confirmation.WaitButton());
+    confirmation.nameBox()->setText(QString::fromUtf8("会社\xF0\x9F\x98\x80"));  // an emoji has no stored form
+    const QString refusal = MessageAfterClicking(confirmation.waitButton());
     QVERIFY(!refusal.isEmpty());
     QVERIFY(confirmation.isVisible());
     QCOMPARE(QString::fromStdString(f.Entry(1).Name), QStringLiteral("会社"));  // as the new game named it
-    confirmation.SName()->setText(QStringLiteral("株式会社ビル"));
-    QTest::mouseClick(confirmation.WaitButton(), Qt::LeftButton);
+    confirmation.nameBox()->setText(QStringLiteral("株式会社ビル"));
+    QTest::mouseClick(confirmation.waitButton(), Qt::LeftButton);
     QVERIFY(!confirmation.isVisible());
     QCOMPARE(QString::fromStdString(f.Entry(1).Name), QStringLiteral("株式会社ビル"));
   }
@@ -206,8 +206,8 @@ class PlacementWindowsTest : public QObject {
     f.session.CurrentFloor = 2;
     ToggleRoom(f.session, 0);  // one of at least two rooms
     CompanyConfirmationDialog confirmation(f.session, f.observer, CommitPlacement(f.session));
-    QVERIFY(!confirmation.OpenButton()->isEnabled());
-    QCOMPARE(confirmation.Suchi(7)->text(), QString::fromStdString(StatusName(StatusCannotOperate)));
+    QVERIFY(!confirmation.openButton()->isEnabled());
+    QCOMPARE(confirmation.statusLabel()->text(), QString::fromStdString(StatusName(StatusCannotOperate)));
   }
 };
 

@@ -19,7 +19,7 @@ void Click(CompanyCreationDialog& window, const char* name) { QTest::mouseClick(
 
 }  // namespace
 
-class TradeFrmTest : public QObject {
+class CompanyCreationDialogTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -30,43 +30,43 @@ class TradeFrmTest : public QObject {
     QCOMPARE(window.windowTitle(), QStringLiteral("企業作成"));
     QCOMPARE(window.size(), QSize(248, 231));
     QCOMPARE(window.palette().color(QPalette::Window), QColor(255, 255, 128));
-    for (const char* name : {"Command1", "Command2", "Command3", "Command4"})
+    for (const char* name : {"LevelUpButton", "LevelDownButton", "FoundAndPlaceButton", "FoundButton"})
       QVERIFY2(!ButtonOf(window, name)->isEnabled(), name);
-    QVERIFY(ButtonOf(window, "Command5")->isEnabled());
-    QCOMPARE(window.Names()->text(), QStringLiteral("Lv.3 スイートホテル"));
-    QCOMPARE(window.Tes()->text(), QStringLiteral("Label1"));
-    Click(window, "Backs");
-    QCOMPARE(window.Tes()->text(), QStringLiteral("Label1"));
-    QCOMPARE(window.KindBtn(ChoiceOffice)->property("Tag").toString(), QStringLiteral("1"));
-    QCOMPARE(window.KindBtn(ChoiceHotel)->property("Tag").toString(), QStringLiteral("4"));
-    QCOMPARE(window.KindBtn(ChoiceOffice)->y(), 8);
-    QCOMPARE(window.KindBtn(ChoiceHotel)->y(), 72);
+    QVERIFY(ButtonOf(window, "CancelButton")->isEnabled());
+    QCOMPARE(window.titleLabel()->text(), QStringLiteral("Lv.3 スイートホテル"));
+    QCOMPARE(window.priceLabel()->text(), QStringLiteral("Label1"));
+    Click(window, "GenreBackButton");
+    QCOMPARE(window.priceLabel()->text(), QStringLiteral("Label1"));
+    QCOMPARE(window.kindOption(ChoiceOffice)->property("Tag").toString(), QStringLiteral("1"));
+    QCOMPARE(window.kindOption(ChoiceHotel)->property("Tag").toString(), QStringLiteral("4"));
+    QCOMPARE(window.kindOption(ChoiceOffice)->y(), 8);
+    QCOMPARE(window.kindOption(ChoiceHotel)->y(), 72);
   }
 
   void stepsThroughGenresWithoutWrapping() {
     GameFixture game;
     CompanyCreationDialog window(game.session);
     window.show();
-    QTest::mouseClick(window.KindBtn(ChoiceRestaurant), Qt::LeftButton);
-    QCOMPARE(window.Names()->text(), QStringLiteral(" Lv.1 洋風レストラン"));
-    QCOMPARE(window.Tes()->text(), QStringLiteral("最低部屋数: 3ヶ所\n最低費用: 792万円"));
-    QCOMPARE(window.Picture()->pixmap().size(), QSize(135, 135));
-    QVERIFY(ButtonOf(window, "Command3")->isEnabled());
+    QTest::mouseClick(window.kindOption(ChoiceRestaurant), Qt::LeftButton);
+    QCOMPARE(window.titleLabel()->text(), QStringLiteral(" Lv.1 洋風レストラン"));
+    QCOMPARE(window.priceLabel()->text(), QStringLiteral("最低部屋数: 3ヶ所\n最低費用: 792万円"));
+    QCOMPARE(window.picture()->pixmap().size(), QSize(135, 135));
+    QVERIFY(ButtonOf(window, "FoundAndPlaceButton")->isEnabled());
 
     QStringList titles;
     for (int i = 0; i < 4; ++i) {
-      Click(window, "Nexts");
-      titles << window.Names()->text();
+      Click(window, "GenreNextButton");
+      titles << window.titleLabel()->text();
     }
     QCOMPARE(titles, (QStringList{" Lv.1 中華レストラン", " Lv.1 和風レストラン", " Lv.1 高級レストラン",
                                   " Lv.1 高級レストラン"}));
-    Click(window, "Command1");  // building level 1: no higher level
-    QCOMPARE(window.Choice().TradeLevel, 1);
+    Click(window, "LevelUpButton");  // building level 1: no higher level
+    QCOMPARE(window.choice().TradeLevel, 1);
 
-    QTest::mouseClick(window.KindBtn(ChoiceHotel), Qt::LeftButton);
-    QCOMPARE(window.Names()->text(), QStringLiteral(" Lv.1 ビジネスホテル"));
-    Click(window, "Backs");
-    QCOMPARE(window.Choice().TradeGenre, 1);
+    QTest::mouseClick(window.kindOption(ChoiceHotel), Qt::LeftButton);
+    QCOMPARE(window.titleLabel()->text(), QStringLiteral(" Lv.1 ビジネスホテル"));
+    Click(window, "GenreBackButton");
+    QCOMPARE(window.choice().TradeGenre, 1);
   }
 
   void levelFollowsTheBuilding() {
@@ -74,24 +74,24 @@ class TradeFrmTest : public QObject {
     game.state.Building.BuildingLevel = 3;
     CompanyCreationDialog window(game.session);
     window.show();
-    QTest::mouseClick(window.KindBtn(ChoiceHotel), Qt::LeftButton);
-    for (int i = 0; i < 3; ++i) Click(window, "Nexts");
-    for (int i = 0; i < 3; ++i) Click(window, "Command1");
-    QCOMPARE(window.Names()->text(), QStringLiteral(" Lv.3 スイートホテル"));
-    QVERIFY(window.Tes()->text().startsWith(QStringLiteral("最低部屋数: 35ヶ所")));
-    QTest::mouseClick(window.KindBtn(ChoiceOffice), Qt::LeftButton);
-    QCOMPARE(window.Names()->text(), QStringLiteral(" Lv.3 オフィス"));
-    Click(window, "Command2");
-    QCOMPARE(window.Names()->text(), QStringLiteral(" Lv.2 オフィス"));
+    QTest::mouseClick(window.kindOption(ChoiceHotel), Qt::LeftButton);
+    for (int i = 0; i < 3; ++i) Click(window, "GenreNextButton");
+    for (int i = 0; i < 3; ++i) Click(window, "LevelUpButton");
+    QCOMPARE(window.titleLabel()->text(), QStringLiteral(" Lv.3 スイートホテル"));
+    QVERIFY(window.priceLabel()->text().startsWith(QStringLiteral("最低部屋数: 35ヶ所")));
+    QTest::mouseClick(window.kindOption(ChoiceOffice), Qt::LeftButton);
+    QCOMPARE(window.titleLabel()->text(), QStringLiteral(" Lv.3 オフィス"));
+    Click(window, "LevelDownButton");
+    QCOMPARE(window.titleLabel()->text(), QStringLiteral(" Lv.2 オフィス"));
   }
 
   void foundsCompaniesAndRefusesWhenFull() {
     GameFixture game;
     CompanyCreationDialog window(game.session);
     window.show();
-    QTest::mouseClick(window.KindBtn(ChoiceOffice), Qt::LeftButton);
-    Click(window, "Command4");
-    Click(window, "Command4");
+    QTest::mouseClick(window.kindOption(ChoiceOffice), Qt::LeftButton);
+    Click(window, "FoundButton");
+    Click(window, "FoundButton");
     QVERIFY(window.isVisible());
     QCOMPARE(game.state.Building.Companies[2].Kind, KindOffice);
     QCOMPARE(game.state.Building.Companies[3].Kind, KindOffice);
@@ -102,12 +102,12 @@ class TradeFrmTest : public QObject {
     const GameState before = game.state;
     {
       ModalDriver answer(QMessageBox::Ok);
-      Click(window, "Command3");
+      Click(window, "FoundAndPlaceButton");
       QVERIFY(!answer.texts.isEmpty());
       QVERIFY(!answer.texts.value(0).isEmpty());
     }
     QVERIFY(game.state == before);
-    QVERIFY(!window.PlacementChosen());
+    QVERIFY(!window.placementChosen());
     QVERIFY(window.isVisible());
   }
 
@@ -115,22 +115,22 @@ class TradeFrmTest : public QObject {
     GameFixture game;
     CompanyCreationDialog window(game.session);
     window.show();
-    QTest::mouseClick(window.KindBtn(ChoiceRestaurant), Qt::LeftButton);
-    Click(window, "Nexts");
-    Click(window, "Command3");
-    QVERIFY(window.PlacementChosen());
+    QTest::mouseClick(window.kindOption(ChoiceRestaurant), Qt::LeftButton);
+    Click(window, "GenreNextButton");
+    Click(window, "FoundAndPlaceButton");
+    QVERIFY(window.placementChosen());
     QCOMPARE(window.result(), int{QDialog::Accepted});
     QCOMPARE(game.session.CurrentCompany, std::int16_t{2});
     QCOMPARE(game.state.Building.Companies[2].Genre, 2);
 
     CompanyCreationDialog cancelled(game.session);
     cancelled.show();
-    QTest::mouseClick(cancelled.KindBtn(ChoiceHotel), Qt::LeftButton);
-    QTest::mouseClick(cancelled.findChild<QPushButton*>("Command5"), Qt::LeftButton);
+    QTest::mouseClick(cancelled.kindOption(ChoiceHotel), Qt::LeftButton);
+    QTest::mouseClick(cancelled.findChild<QPushButton*>("CancelButton"), Qt::LeftButton);
     QCOMPARE(cancelled.result(), int{QDialog::Rejected});
     QCOMPARE(game.state.Building.Companies[3].Kind, KindNone);
   }
 };
 
-QTEST_MAIN(TradeFrmTest)
+QTEST_MAIN(CompanyCreationDialogTest)
 #include "CompanyCreationDialogTest.moc"

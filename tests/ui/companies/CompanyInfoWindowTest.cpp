@@ -20,11 +20,11 @@ namespace {
 
 QString Text(QLabel* label) { return label->text(); }
 
-bool Highlighted(const CompanyListView& list, int row) { return list.RowLabel(row, 0)->autoFillBackground(); }
+bool Highlighted(const CompanyListView& list, int row) { return list.rowLabel(row, 0)->autoFillBackground(); }
 
 }  // namespace
 
-class CompanysTest : public QObject {
+class CompanyInfoWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -40,29 +40,29 @@ class CompanysTest : public QObject {
     QCOMPARE(window.windowTitle(), QStringLiteral("会社情報"));
     QCOMPARE(window.pos(), QPoint(0, 0));
     QCOMPARE(window.widget()->size(), QSize(751, 200));
-    QCOMPARE(Text(window.Suchi(0)), QStringLiteral("      年目   月   週"));
-    QCOMPARE(Text(window.Suchi(1)), QStringLiteral("1"));
-    QCOMPARE(Text(window.Suchi(2)), QStringLiteral("4"));
-    QCOMPARE(Text(window.Suchi(3)), QStringLiteral("1"));
-    QCOMPARE(Text(window.Suchi(4)), QStringLiteral("10億0000万円"));
-    QVERIFY(window.Suchi(4)->alignment() & Qt::AlignRight);
-    QCOMPARE(Text(window.Suchi(10)), QStringLiteral("ベルモア"));
-    QCOMPARE(Text(window.Suchi(11)), QStringLiteral("1"));
-    QCOMPARE(Text(window.Suchi(12)), QStringLiteral("5"));
+    QCOMPARE(Text(window.dateFrame()), QStringLiteral("      年目   月   週"));
+    QCOMPARE(Text(window.yearLabel()), QStringLiteral("1"));
+    QCOMPARE(Text(window.monthLabel()), QStringLiteral("4"));
+    QCOMPARE(Text(window.weekLabel()), QStringLiteral("1"));
+    QCOMPARE(Text(window.fundsLabel()), QStringLiteral("10億0000万円"));
+    QVERIFY(window.fundsLabel()->alignment() & Qt::AlignRight);
+    QCOMPARE(Text(window.buildingNameLabel()), QStringLiteral("ベルモア"));
+    QCOMPARE(Text(window.buildingLevelLabel()), QStringLiteral("1"));
+    QCOMPARE(Text(window.roomSlotsLabel()), QStringLiteral("5"));
 
-    CompanyListView* list = window.ComList();
+    CompanyListView* list = window.companyList();
     QCOMPARE(list->geometry(), QRect(400, 40, 337, 153));
-    QCOMPARE(list->TraderInd(), std::int16_t{1});
+    QCOMPARE(list->selectedCompany(), std::int16_t{1});
     QVERIFY(Highlighted(*list, 0));
-    QCOMPARE(list->RowLabel(0, 0)->palette().color(QPalette::Window), QColor(255, 255, 128));
-    QCOMPARE(Text(list->RowLabel(0, 1)), QStringLiteral("オフィス"));
-    QCOMPARE(Text(list->RowLabel(1, 0)), QString());
-    QCOMPARE(Text(window.Suchi(9)), QStringLiteral("アルファ商事"));
-    QCOMPARE(Text(window.Suchi(5)), QStringLiteral("オフィス"));
-    QCOMPARE(Text(window.Suchi(7)), QStringLiteral("営業不可"));
-    QCOMPARE(window.Opened()->text(), QStringLiteral("休業"));
-    QVERIFY(!window.Picture()->pixmap().isNull());
-    QVERIFY(!list->Scrolls()->isEnabled());
+    QCOMPARE(list->rowLabel(0, 0)->palette().color(QPalette::Window), QColor(255, 255, 128));
+    QCOMPARE(Text(list->rowLabel(0, 1)), QStringLiteral("オフィス"));
+    QCOMPARE(Text(list->rowLabel(1, 0)), QString());
+    QCOMPARE(Text(window.companyNameLabel()), QStringLiteral("アルファ商事"));
+    QCOMPARE(Text(window.typeLabel()), QStringLiteral("オフィス"));
+    QCOMPARE(Text(window.statusLabel()), QStringLiteral("営業不可"));
+    QCOMPARE(window.openCloseButton()->text(), QStringLiteral("休業"));
+    QVERIFY(!window.picture()->pixmap().isNull());
+    QVERIFY(!list->scrollBar()->isEnabled());
   }
 
   void listsCompaniesByPositionAndClickSelects() {
@@ -70,26 +70,26 @@ class CompanysTest : public QObject {
     game.AddCompany(3, KindHotel, 4, 2, StatusClosed);
     game.AddCompany(4, KindRestaurant, 2, 3, StatusOpen).Profit = 100;
     CompanyInfoWindow window(game.session, game.observer);
-    CompanyListView* list = window.ComList();
+    CompanyListView* list = window.companyList();
 
-    QCOMPARE(Text(list->RowLabel(0, 0)), QStringLiteral("1"));
-    QCOMPARE(Text(list->RowLabel(1, 0)), QStringLiteral("2"));
-    QCOMPARE(Text(list->RowLabel(1, 2)), QStringLiteral("スイート"));
-    QCOMPARE(Text(list->RowLabel(2, 0)), QStringLiteral("3"));
-    QCOMPARE(Text(list->RowLabel(2, 3)), QStringLiteral("3"));
-    QCOMPARE(Text(list->RowLabel(2, 4)), QString::fromStdString(MoneyText(100 - 3 * 22)));
+    QCOMPARE(Text(list->rowLabel(0, 0)), QStringLiteral("1"));
+    QCOMPARE(Text(list->rowLabel(1, 0)), QStringLiteral("2"));
+    QCOMPARE(Text(list->rowLabel(1, 2)), QStringLiteral("スイート"));
+    QCOMPARE(Text(list->rowLabel(2, 0)), QStringLiteral("3"));
+    QCOMPARE(Text(list->rowLabel(2, 3)), QStringLiteral("3"));
+    QCOMPARE(Text(list->rowLabel(2, 4)), QString::fromStdString(MoneyText(100 - 3 * 22)));
 
-    QTest::mouseClick(list->RowLabel(2, 4), Qt::LeftButton);
-    QCOMPARE(list->TraderInd(), std::int16_t{4});
+    QTest::mouseClick(list->rowLabel(2, 4), Qt::LeftButton);
+    QCOMPARE(list->selectedCompany(), std::int16_t{4});
     QVERIFY(Highlighted(*list, 2));
     QVERIFY(!Highlighted(*list, 0));
-    QCOMPARE(Text(window.Suchi(9)), QStringLiteral("会社4"));
-    QCOMPARE(Text(window.Suchi(5)), QStringLiteral("中華レストラン"));
-    QCOMPARE(Text(window.Suchi(8)), QStringLiteral("3"));
-    QCOMPARE(Text(window.Suchi(6)), QString::fromStdString(MoneyText(34)));
+    QCOMPARE(Text(window.companyNameLabel()), QStringLiteral("会社4"));
+    QCOMPARE(Text(window.typeLabel()), QStringLiteral("中華レストラン"));
+    QCOMPARE(Text(window.roomCountLabel()), QStringLiteral("3"));
+    QCOMPARE(Text(window.resultLabel()), QString::fromStdString(MoneyText(34)));
 
-    QTest::mouseClick(list->RowLabel(5, 1), Qt::LeftButton);  // a blank row
-    QCOMPARE(list->TraderInd(), std::int16_t{4});
+    QTest::mouseClick(list->rowLabel(5, 1), Qt::LeftButton);  // a blank row
+    QCOMPARE(list->selectedCompany(), std::int16_t{4});
     QVERIFY(Highlighted(*list, 2));
   }
 
@@ -97,27 +97,27 @@ class CompanysTest : public QObject {
     GameFixture game;
     for (int i = 2; i <= 9; ++i) game.AddCompany(i, KindOffice, 0, 1, StatusClosed, i);
     CompanyInfoWindow window(game.session, game.observer);
-    CompanyListView* list = window.ComList();
-    QScrollBar* scrolls = list->Scrolls();
+    CompanyListView* list = window.companyList();
+    QScrollBar* scrolls = list->scrollBar();
     QVERIFY(scrolls->isEnabled());
     QCOMPARE(scrolls->maximum(), 1);
     QCOMPARE(scrolls->geometry(), QRect(320, 0, 17, 153));
 
-    QTest::mouseClick(list->RowLabel(3, 0), Qt::LeftButton);
-    QCOMPARE(list->TraderInd(), std::int16_t{4});
+    QTest::mouseClick(list->rowLabel(3, 0), Qt::LeftButton);
+    QCOMPARE(list->selectedCompany(), std::int16_t{4});
     scrolls->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    QCOMPARE(Text(list->RowLabel(0, 0)), QStringLiteral("2"));
-    QCOMPARE(Text(list->RowLabel(7, 0)), QStringLiteral("9"));
+    QCOMPARE(Text(list->rowLabel(0, 0)), QStringLiteral("2"));
+    QCOMPARE(Text(list->rowLabel(7, 0)), QStringLiteral("9"));
     QVERIFY(Highlighted(*list, 3));
-    QCOMPARE(list->TraderInd(), std::int16_t{5});
-    QCOMPARE(Text(window.Suchi(9)), QStringLiteral("会社5"));
+    QCOMPARE(list->selectedCompany(), std::int16_t{5});
+    QCOMPARE(Text(window.companyNameLabel()), QStringLiteral("会社5"));
 
     // A company leaves the list: the view moves back to the top and the row's company follows.
     game.state.Building.Companies[9].Name.clear();
     emit game.observer.companiesChanged();
     QVERIFY(!scrolls->isEnabled());
-    QCOMPARE(Text(list->RowLabel(0, 0)), QStringLiteral("1"));
-    QCOMPARE(list->TraderInd(), std::int16_t{4});
+    QCOMPARE(Text(list->rowLabel(0, 0)), QStringLiteral("1"));
+    QCOMPARE(list->selectedCompany(), std::int16_t{4});
   }
 
   void opensAndClosesThroughQuestions() {
@@ -125,24 +125,24 @@ class CompanysTest : public QObject {
     game.AddCompany(2, KindRestaurant, 1, 3, StatusClosed);
     CompanyInfoWindow window(game.session, game.observer);
     window.show();
-    QTest::mouseClick(window.ComList()->RowLabel(1, 0), Qt::LeftButton);
-    QCOMPARE(window.Opened()->text(), QStringLiteral("営業"));
+    QTest::mouseClick(window.companyList()->rowLabel(1, 0), Qt::LeftButton);
+    QCOMPARE(window.openCloseButton()->text(), QStringLiteral("営業"));
 
     {
       ModalDriver answer(QMessageBox::Yes);
-      QTest::mouseClick(window.Opened(), Qt::LeftButton);
+      QTest::mouseClick(window.openCloseButton(), Qt::LeftButton);
       QVERIFY(!answer.texts.isEmpty());
       QCOMPARE(answer.texts.value(0), QStringLiteral("営業しますか？営業すると利益が生まれます"));
       QCOMPARE(answer.icons.value(0), QMessageBox::Question);
     }
     QCOMPARE(game.state.Building.Companies[2].Status, StatusOpen);
-    QCOMPARE(Text(window.Suchi(7)), QStringLiteral("営業中"));
-    QCOMPARE(window.Opened()->text(), QStringLiteral("休業"));
+    QCOMPARE(Text(window.statusLabel()), QStringLiteral("営業中"));
+    QCOMPARE(window.openCloseButton()->text(), QStringLiteral("休業"));
     QCOMPARE(game.state.Building.Funds, 100000);
 
     {
       ModalDriver answer(QMessageBox::No);
-      QTest::mouseClick(window.Opened(), Qt::LeftButton);
+      QTest::mouseClick(window.openCloseButton(), Qt::LeftButton);
       QCOMPARE(answer.texts.value(0), QStringLiteral("休業しますか？休業すると利益がなくなります"));
     }
     QCOMPARE(game.state.Building.Companies[2].Status, StatusOpen);
@@ -150,18 +150,18 @@ class CompanysTest : public QObject {
     game.state.Building.Companies[2].Profit = 500;
     {
       ModalDriver answer(QMessageBox::Yes);
-      QTest::mouseClick(window.Opened(), Qt::LeftButton);
+      QTest::mouseClick(window.openCloseButton(), Qt::LeftButton);
       QVERIFY(!answer.texts.isEmpty());
     }
     QCOMPARE(game.state.Building.Companies[2].Status, StatusClosed);
     QCOMPARE(game.state.Building.Companies[2].Profit, 0);
-    QCOMPARE(Text(window.Suchi(6)), QString::fromStdString(MoneyText(-66)));
-    QCOMPARE(Text(window.ComList()->RowLabel(1, 4)), QString::fromStdString(MoneyText(-66)));
+    QCOMPARE(Text(window.resultLabel()), QString::fromStdString(MoneyText(-66)));
+    QCOMPARE(Text(window.companyList()->rowLabel(1, 4)), QString::fromStdString(MoneyText(-66)));
 
-    QTest::mouseClick(window.ComList()->RowLabel(0, 0), Qt::LeftButton);  // company 1: status 0
+    QTest::mouseClick(window.companyList()->rowLabel(0, 0), Qt::LeftButton);  // company 1: status 0
     {
       ModalDriver answer(QMessageBox::Ok);
-      QTest::mouseClick(window.Opened(), Qt::LeftButton);
+      QTest::mouseClick(window.openCloseButton(), Qt::LeftButton);
       QCOMPARE(answer.texts.value(0), QStringLiteral("営業できません"));
       QCOMPARE(answer.icons.value(0), QMessageBox::NoIcon);
       QCOMPARE(answer.buttons.value(0), QList<QMessageBox::StandardButton>{QMessageBox::Ok});
@@ -173,15 +173,15 @@ class CompanysTest : public QObject {
     game.state.EventCalendar = {};  // no events: only the calendar moves
     CompanyInfoWindow window(game.session, game.observer);
     for (int i = 0; i < 4; ++i) ClockTick(game.session);
-    QCOMPARE(Text(window.Suchi(2)), QStringLiteral("5"));
-    QCOMPARE(Text(window.Suchi(3)), QStringLiteral("1"));
+    QCOMPARE(Text(window.monthLabel()), QStringLiteral("5"));
+    QCOMPARE(Text(window.weekLabel()), QStringLiteral("1"));
     game.session.Shop.PayMoney(1);
-    QCOMPARE(Text(window.Suchi(4)), QString::fromStdString(MoneyText(game.state.Building.Funds)));
+    QCOMPARE(Text(window.fundsLabel()), QString::fromStdString(MoneyText(game.state.Building.Funds)));
 
     game.state.Building.BuildingLevel = 3;
     game.state.Building.FloorCount = 20;
     game.session.Shop.Working(0, 0);
-    QCOMPARE(Text(window.Suchi(12)), QStringLiteral("180"));
+    QCOMPARE(Text(window.roomSlotsLabel()), QStringLiteral("180"));
   }
 
   void longestFundsStayWhole_data() {
@@ -199,7 +199,7 @@ class CompanysTest : public QObject {
     CompanyInfoWindow window(game.session, game.observer);
     game.state.Building.Funds = funds;
     game.session.Shop.GetMoney(0);
-    QLabel* label = window.Suchi(4);
+    QLabel* label = window.fundsLabel();
     QCOMPARE(Text(label), QString::fromStdString(MoneyText(funds)));
     const QFontMetrics metrics(label->font());
     const int room = label->contentsRect().width() - metrics.horizontalAdvance(QChar('x')) / 2;
@@ -208,5 +208,5 @@ class CompanysTest : public QObject {
   }
 };
 
-QTEST_MAIN(CompanysTest)
+QTEST_MAIN(CompanyInfoWindowTest)
 #include "CompanyInfoWindowTest.moc"

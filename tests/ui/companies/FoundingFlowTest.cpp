@@ -38,11 +38,15 @@ void ClickNamed(QWidget* window, const char* name) {
 }
 
 // Everything one row of the information window shows, for comparing before and after a load.
-QStringList Shown(CompanyInfoWindow& companys) {
+QStringList Shown(CompanyInfoWindow& information) {
   QStringList texts;
-  for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) texts << companys.Suchi(i)->text();
+  for (const QLabel* label : {information.yearLabel(), information.monthLabel(), information.weekLabel(), information.fundsLabel(),
+                              information.typeLabel(), information.resultLabel(), information.statusLabel(),
+                              information.roomCountLabel(), information.companyNameLabel(), information.buildingNameLabel(),
+                              information.buildingLevelLabel(), information.roomSlotsLabel()})
+    texts << label->text();
   for (int r = 0; r < CompanyListing::VisibleRows; ++r)
-    for (int c = 0; c < CompanyListView::Columns; ++c) texts << companys.ComList()->RowLabel(r, c)->text();
+    for (int c = 0; c < CompanyListView::Columns; ++c) texts << information.companyList()->rowLabel(r, c)->text();
   return texts;
 }
 
@@ -63,26 +67,26 @@ class FoundingFlowTest : public QObject {
     GameWindows windows(game.session, game.observer, *area, main);
     windows.showGameWindows();
     BuildingWindow* building = windows.buildingWindow();
-    CompanyInfoWindow* companys = windows.companyWindow();
+    CompanyInfoWindow* information = windows.companyWindow();
 
     // No random event in the weeks waited for below.
     for (int month = 4; month <= 7; ++month) game.state.EventCalendar[1][static_cast<std::size_t>(month)] = {};
     // Level 2 first (four rooms a floor), then sixteen floors.
-    ClickNamed(building, "Command1");
+    ClickNamed(building, "LevelUpButton");
     QCOMPARE(game.state.Building.BuildingLevel, std::uint8_t{2});
     {
       ModalDriver script;
       script.Then<ConstructionDialog>([](ConstructionDialog& w) {
-        for (int i = 0; i < 10; ++i) ClickNamed(&w, "Command1");
-        ClickNamed(&w, "Command4");
+        for (int i = 0; i < 10; ++i) ClickNamed(&w, "RaiseButton");
+        ClickNamed(&w, "StartButton");
       });
-      ClickNamed(building, "Command2");
+      ClickNamed(building, "ConstructionButton");
       QTRY_VERIFY(script.Finished());
     }
     QCOMPARE(game.state.Building.UnderConstruction, FlagTrue);
     for (int week = 0; week < 9; ++week) ClockTick(game.session);
     QCOMPARE(game.state.Building.FloorCount, std::uint8_t{16});
-    QCOMPARE(companys->Suchi(12)->text(), QStringLiteral("64"));
+    QCOMPARE(information->roomSlotsLabel()->text(), QStringLiteral("64"));
     const Money fundsBefore = game.state.Building.Funds;
 
     // Each restaurant: genre, level and the floors its minimum rooms need at four rooms a floor.
@@ -97,20 +101,20 @@ class FoundingFlowTest : public QObject {
     for (const Restaurant& r : restaurants) {
       ModalDriver script;
       script.Then<CompanyCreationDialog>([r](CompanyCreationDialog& w) {
-        ClickNamed(&w, "KindBtn1");
-        for (int g = 1; g < r.genre; ++g) ClickNamed(&w, "Nexts");
-        for (int l = 1; l < r.level; ++l) ClickNamed(&w, "Command1");
-        ClickNamed(&w, "Command3");
+        ClickNamed(&w, "KindOption1");
+        for (int g = 1; g < r.genre; ++g) ClickNamed(&w, "GenreNextButton");
+        for (int l = 1; l < r.level; ++l) ClickNamed(&w, "LevelUpButton");
+        ClickNamed(&w, "FoundAndPlaceButton");
       });
       script.Then<PlacementDialog>([r](PlacementDialog& w) {
         for (int f = 0; f < r.floors; ++f) {
-          ClickNamed(&w, "Command1");
-          ClickNamed(&w, "Command6");
+          ClickNamed(&w, "SelectAllButton");
+          ClickNamed(&w, "FloorUpButton");
         }
-        ClickNamed(&w, "Command3");
+        ClickNamed(&w, "CompleteButton");
       });
-      script.Then<CompanyConfirmationDialog>([](CompanyConfirmationDialog& w) { ClickNamed(&w, "Command1"); });
-      ClickNamed(building, "Command3");
+      script.Then<CompanyConfirmationDialog>([](CompanyConfirmationDialog& w) { ClickNamed(&w, "OpenButton"); });
+      ClickNamed(building, "NewCompanyButton");
       QTRY_VERIFY2(script.Finished(), qPrintable(script.Waiting()));
       const Company& placed = game.state.Building.Companies[static_cast<std::size_t>(game.session.CurrentCompany)];
       QCOMPARE(int{placed.Genre}, r.genre);
@@ -119,43 +123,43 @@ class FoundingFlowTest : public QObject {
       openingCosts += placed.Rooms * placed.RoomCost * 12;
     }
     QCOMPARE(game.state.Building.Funds, fundsBefore - openingCosts);
-    QCOMPARE(companys->Suchi(4)->text(), QString::fromStdString(MoneyText(game.state.Building.Funds)));
+    QCOMPARE(information->fundsLabel()->text(), QString::fromStdString(MoneyText(game.state.Building.Funds)));
 
     // Nine companies: the list scrolls one row, which brings the last restaurant into view.
-    QScrollBar* scrolls = companys->ComList()->Scrolls();
+    QScrollBar* scrolls = information->companyList()->scrollBar();
     QVERIFY(scrolls->isEnabled());
     QCOMPARE(scrolls->maximum(), 1);
-    QCOMPARE(companys->ComList()->RowLabel(7, 2)->text(), QStringLiteral("和風"));
+    QCOMPARE(information->companyList()->rowLabel(7, 2)->text(), QStringLiteral("和風"));
     scrolls->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    QCOMPARE(companys->ComList()->RowLabel(7, 0)->text(), QStringLiteral("9"));
-    QCOMPARE(companys->ComList()->RowLabel(7, 2)->text(), QStringLiteral("高級"));
+    QCOMPARE(information->companyList()->rowLabel(7, 0)->text(), QStringLiteral("9"));
+    QCOMPARE(information->companyList()->rowLabel(7, 2)->text(), QStringLiteral("高級"));
 
     // The room of floor 2, slot 0 holds the first restaurant: a click opens it in the room tenant window.
-    for (int i = 0; i < 20 && game.session.CurrentFloor != GroundFloor; ++i) ClickNamed(building, "Command5");
-    ClickNamed(building, "Command6");
+    for (int i = 0; i < 20 && game.session.CurrentFloor != GroundFloor; ++i) ClickNamed(building, "FloorDownButton");
+    ClickNamed(building, "FloorUpButton");
     QCOMPARE(game.session.CurrentFloor, std::int16_t{2});
-    QTest::mouseClick(building->Floor()->BuilKaiType(0), Qt::LeftButton);
+    QTest::mouseClick(building->floorView()->roomLabel(0), Qt::LeftButton);
     RoomTenantWindow* tenant = windows.roomTenantWindow();
     QVERIFY(tenant != nullptr);
     QCOMPARE(tenant->windowTitle(), QStringLiteral("レストラン - 2"));
-    QCOMPARE(tenant->Suchi(1)->text(), QStringLiteral("洋風レストラン"));
-    QCOMPARE(tenant->Suchi(6)->text(), QStringLiteral("営業中"));
+    QCOMPARE(tenant->typeLabel()->text(), QStringLiteral("洋風レストラン"));
+    QCOMPARE(tenant->statusLabel()->text(), QStringLiteral("営業中"));
 
     // Save, play on, load: the same building, list, report and date.
     for (int week = 0; week < 3; ++week) ClockTick(game.session);
     QTemporaryDir folder;
     const QString path = folder.filePath("Save.Oxil");
     QVERIFY(!WriteSaveFile(path, game.state).has_value());
-    const QStringList saved = Shown(*companys);
-    const QString report = building->Kes()->text();
+    const QStringList saved = Shown(*information);
+    const QString report = building->reportLabel()->text();
     for (int week = 0; week < 6; ++week) ClockTick(game.session);
-    QVERIFY(Shown(*companys) != saved);
+    QVERIFY(Shown(*information) != saved);
 
     GameState loaded;
     QVERIFY(!ReadSaveFile(path, loaded).has_value());
     ResumeLoadedGame(game.session, loaded);
-    QCOMPARE(Shown(*companys), saved);
-    QCOMPARE(building->Kes()->text(), report);
+    QCOMPARE(Shown(*information), saved);
+    QCOMPARE(building->reportLabel()->text(), report);
   }
 };
 

@@ -19,16 +19,16 @@ struct HeadingCase {
 };
 
 const HeadingCase Cases[] = {
-    {"CompanyCreationDialog", "Labels1", "Lv.", {6, 104}},         {"CompanyCreationDialog", "Labels0", "種類", {55, 104}},
-    {"CompanyConfirmationDialog", "DouGyou0", "業者名", {152, 16}}, {"CompanyConfirmationDialog", "Dai0", "費用", {176, 42}},
-    {"CompanyConfirmationDialog", "Dai1", "種類", {176, 66}},       {"CompanyConfirmationDialog", "Dai2", "予想維持費", {152, 88}},
-    {"CompanyConfirmationDialog", "DouGyou3", "部屋数＆状態", {148, 120}},
-    {"RoomTenantWindow", "Dai0", "位置", {240, 8}},            {"RoomTenantWindow", "Dai5", "状態", {328, 8}},
-    {"RoomTenantWindow", "Dai1", "種類", {240, 48}},           {"RoomTenantWindow", "Dai2", "利益", {240, 88}},
-    {"RoomTenantWindow", "DouGyou3", "提携社数", {226, 128}},  {"RoomTenantWindow", "Dai4", "期待度", {240, 168}},
-    {"CompanyInfoWindow", "DouGyou0", "Lv", {8, 48}},          {"CompanyInfoWindow", "DouGyou1", "全部屋数", {64, 48}},
-    {"CompanyInfoWindow", "Dai1", "種類", {208, 128}},         {"CompanyInfoWindow", "Dai2", "収益", {208, 152}},
-    {"CompanyInfoWindow", "DouGyou3", "部屋数", {208, 176}},
+    {"CompanyCreationDialog", "LevelHeading", "Lv.", {6, 104}},         {"CompanyCreationDialog", "GenreHeading", "種類", {55, 104}},
+    {"CompanyConfirmationDialog", "NameHeading", "業者名", {152, 16}}, {"CompanyConfirmationDialog", "CostHeading", "費用", {176, 42}},
+    {"CompanyConfirmationDialog", "TypeHeading", "種類", {176, 66}},       {"CompanyConfirmationDialog", "UpkeepHeading", "予想維持費", {152, 88}},
+    {"CompanyConfirmationDialog", "RoomsAndStatusHeading", "部屋数＆状態", {148, 120}},
+    {"RoomTenantWindow", "LocationHeading", "位置", {240, 8}},            {"RoomTenantWindow", "StatusHeading", "状態", {328, 8}},
+    {"RoomTenantWindow", "TypeHeading", "種類", {240, 48}},           {"RoomTenantWindow", "ProfitHeading", "利益", {240, 88}},
+    {"RoomTenantWindow", "PartnersHeading", "提携社数", {226, 128}},  {"RoomTenantWindow", "ExpectationHeading", "期待度", {240, 168}},
+    {"CompanyInfoWindow", "LevelHeading", "Lv", {8, 48}},          {"CompanyInfoWindow", "RoomSlotsHeading", "全部屋数", {64, 48}},
+    {"CompanyInfoWindow", "TypeHeading", "種類", {208, 128}},         {"CompanyInfoWindow", "ResultHeading", "収益", {208, 152}},
+    {"CompanyInfoWindow", "RoomCountHeading", "部屋数", {208, 176}},
 };
 
 }  // namespace

@@ -16,12 +16,12 @@ namespace {
 
 // Room 1 of a floor, with the tile the building window would pick for it.
 void Show(RoomTenantWindow& window, GameFixture& game, std::int16_t floor) {
-  window.ShowRoom(floor, 1, TileColumnOfRoom(game.state, floor, 0));
+  window.showRoom(floor, 1, TileColumnOfRoom(game.state, floor, 0));
 }
 
 }  // namespace
 
-class ChoiKaiTest : public QObject {
+class RoomTenantWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -38,45 +38,45 @@ class ChoiKaiTest : public QObject {
     QCOMPARE(window.pos(), QPoint(485, 232));
     QCOMPARE(window.widget()->size(), QSize(383, 200));
     QCOMPARE(window.windowTitle(), QStringLiteral("会社2"));
-    QCOMPARE(window.Suchi(0)->text(), QStringLiteral("3階　No.1"));
-    QCOMPARE(window.Suchi(1)->text(), QStringLiteral("和風レストラン"));
-    QCOMPARE(window.Suchi(2)->text(), QString::fromStdString(MoneyText(10 - 66)));
-    QCOMPARE(window.Suchi(3)->text(), QStringLiteral("3"));
-    QCOMPARE(window.Suchi(6)->text(), QStringLiteral("休業中"));
-    QCOMPARE(window.Suchi(4)->geometry(), QRect(208, 181, 100, 18));
-    QCOMPARE(window.Suchi(4)->palette().color(QPalette::Window), QColor(0, 255, 255));
-    QCOMPARE(window.Suchi(5)->palette().color(QPalette::Window), QColor(255, 128, 0));
-    QCOMPARE(window.Suchi(5)->width(), 67);
-    QCOMPARE(window.Opened()->text(), QStringLiteral("営業"));
-    QVERIFY(window.Opened()->isEnabled());
-    QVERIFY(window.Consult()->isEnabled());
-    QVERIFY(!window.Picture()->pixmap().isNull());
-    QCOMPARE(window.Picture()->pixmap().size(), QSize(200, 200));
+    QCOMPARE(window.locationLabel()->text(), QStringLiteral("3階　No.1"));
+    QCOMPARE(window.typeLabel()->text(), QStringLiteral("和風レストラン"));
+    QCOMPARE(window.resultLabel()->text(), QString::fromStdString(MoneyText(10 - 66)));
+    QCOMPARE(window.roomCountLabel()->text(), QStringLiteral("3"));
+    QCOMPARE(window.statusLabel()->text(), QStringLiteral("休業中"));
+    QCOMPARE(window.expectationTrack()->geometry(), QRect(208, 181, 100, 18));
+    QCOMPARE(window.expectationTrack()->palette().color(QPalette::Window), QColor(0, 255, 255));
+    QCOMPARE(window.expectationBar()->palette().color(QPalette::Window), QColor(255, 128, 0));
+    QCOMPARE(window.expectationBar()->width(), 67);
+    QCOMPARE(window.openCloseButton()->text(), QStringLiteral("営業"));
+    QVERIFY(window.openCloseButton()->isEnabled());
+    QVERIFY(window.consultButton()->isEnabled());
+    QVERIFY(!window.picture()->pixmap().isNull());
+    QCOMPARE(window.picture()->pixmap().size(), QSize(200, 200));
   }
 
   void lobbyEmptyRoomAndRooftop() {
     GameFixture game;
     RoomTenantWindow window(game.session, game.observer);
     Show(window, game, GroundFloor);
-    QCOMPARE(window.Suchi(1)->text(), QStringLiteral("フロント・ロビー"));
-    QCOMPARE(window.Suchi(6)->text(), QStringLiteral("営業中"));
-    QVERIFY(!window.Opened()->isEnabled());
-    QVERIFY(window.Consult()->isEnabled());  // it may be consulted, though it always fails
+    QCOMPARE(window.typeLabel()->text(), QStringLiteral("フロント・ロビー"));
+    QCOMPARE(window.statusLabel()->text(), QStringLiteral("営業中"));
+    QVERIFY(!window.openCloseButton()->isEnabled());
+    QVERIFY(window.consultButton()->isEnabled());  // it may be consulted, though it always fails
 
     Show(window, game, 4);  // empty
-    QCOMPARE(window.ShownCompany(), std::int16_t{0});
+    QCOMPARE(window.shownCompany(), std::int16_t{0});
     QCOMPARE(window.windowTitle(), QString());
-    QCOMPARE(window.Suchi(0)->text(), QStringLiteral("4階　No.1"));
-    QCOMPARE(window.Suchi(6)->text(), QStringLiteral("営業不可"));
-    QVERIFY(!window.Opened()->isEnabled());
-    QVERIFY(!window.Consult()->isEnabled());
+    QCOMPARE(window.locationLabel()->text(), QStringLiteral("4階　No.1"));
+    QCOMPARE(window.statusLabel()->text(), QStringLiteral("営業不可"));
+    QVERIFY(!window.openCloseButton()->isEnabled());
+    QVERIFY(!window.consultButton()->isEnabled());
 
     Show(window, game, GroundFloor);
     Show(window, game, RooftopFloor);
-    QCOMPARE(window.Suchi(0)->text(), QStringLiteral("屋上"));
-    QCOMPARE(window.Suchi(1)->text(), QStringLiteral("屋上"));
-    QVERIFY(!window.Opened()->isEnabled());
-    QVERIFY(!window.Consult()->isEnabled());
+    QCOMPARE(window.locationLabel()->text(), QStringLiteral("屋上"));
+    QCOMPARE(window.typeLabel()->text(), QStringLiteral("屋上"));
+    QVERIFY(!window.openCloseButton()->isEnabled());
+    QVERIFY(!window.consultButton()->isEnabled());
   }
 
   void opensAndClosesWithQuestions() {
@@ -87,20 +87,20 @@ class ChoiKaiTest : public QObject {
     Show(window, game, 2);
     {
       ModalDriver answer(QMessageBox::Yes);
-      QTest::mouseClick(window.Opened(), Qt::LeftButton);
+      QTest::mouseClick(window.openCloseButton(), Qt::LeftButton);
       QCOMPARE(answer.texts.value(0), QStringLiteral("営業しますか？営業すると利益が生まれます"));
     }
-    QCOMPARE(window.Suchi(6)->text(), QStringLiteral("営業中"));
-    QCOMPARE(window.Opened()->text(), QStringLiteral("休業"));
+    QCOMPARE(window.statusLabel()->text(), QStringLiteral("営業中"));
+    QCOMPARE(window.openCloseButton()->text(), QStringLiteral("休業"));
 
     game.state.Building.Companies[2].Profit = 300;
     {
       ModalDriver answer(QMessageBox::Yes);
-      QTest::mouseClick(window.Opened(), Qt::LeftButton);
+      QTest::mouseClick(window.openCloseButton(), Qt::LeftButton);
       QCOMPARE(answer.texts.value(0), QStringLiteral("休業しますか？休業すると利益がなくなります"));
     }
     QCOMPARE(game.state.Building.Companies[2].Status, StatusClosed);
-    QCOMPARE(window.Suchi(2)->text(), QString::fromStdString(MoneyText(-44)));
+    QCOMPARE(window.resultLabel()->text(), QString::fromStdString(MoneyText(-44)));
   }
 
   void consultsUntilTheGaugeMoves() {
@@ -115,15 +115,15 @@ class ChoiKaiTest : public QObject {
     Show(window, game, 2);
 
     int paid = 0;
-    for (int attempt = 0; attempt < 40 && window.Suchi(5)->width() == 20; ++attempt) {
+    for (int attempt = 0; attempt < 40 && window.expectationBar()->width() == 20; ++attempt) {
       ModalDriver answer(QMessageBox::Yes);
-      QTest::mouseClick(window.Consult(), Qt::LeftButton);
+      QTest::mouseClick(window.consultButton(), Qt::LeftButton);
       QCOMPARE(answer.texts.value(0), QStringLiteral("費用300万円かかりますが良いですか？"));
       paid += 300;
     }
-    QVERIFY(window.Suchi(5)->width() > 20);
-    QVERIFY(window.Suchi(5)->width() <= 40);
-    QCOMPARE(window.Suchi(5)->width(), int{game.state.Building.Companies[2].Expectation});
+    QVERIFY(window.expectationBar()->width() > 20);
+    QVERIFY(window.expectationBar()->width() <= 40);
+    QCOMPARE(window.expectationBar()->width(), int{game.state.Building.Companies[2].Expectation});
     QCOMPARE(events.last(), QStringLiteral("成功！期待度アップ！"));
     QCOMPARE(events.size(), paid / 300);
     QCOMPARE(game.state.Building.Funds, 100000 - paid);
@@ -131,11 +131,11 @@ class ChoiKaiTest : public QObject {
     // No: nothing is paid.
     {
       ModalDriver answer(QMessageBox::No);
-      QTest::mouseClick(window.Consult(), Qt::LeftButton);
+      QTest::mouseClick(window.consultButton(), Qt::LeftButton);
     }
     QCOMPARE(game.state.Building.Funds, 100000 - paid);
   }
 };
 
-QTEST_MAIN(ChoiKaiTest)
+QTEST_MAIN(RoomTenantWindowTest)
 #include "RoomTenantWindowTest.moc"

@@ -19,9 +19,9 @@ Q_DECLARE_METATYPE(ClockChange)
 using Kind = ActiveWindowKind;
 
 // A new game whose set-up dialogs (the first placement) are dismissed: the record is as the set-up left it.
-static void StartGame(MainWindow& window, const std::string& building, const std::string& company) {
+static void startGame(MainWindow& window, const std::string& building, const std::string& company) {
   ModalDriver driver(QMessageBox::Ok);
-  window.StartGame(building, company);
+  window.startGame(building, company);
 }
 
 class ClockGateTest : public QObject {
@@ -69,12 +69,12 @@ void ClockGateTest::classifiesTheProgramsWindows() {
   EventWindow events(&main);
   QWidget popup(&main, Qt::Popup);
 
-  QCOMPARE(ClockGate::Classify(nullptr, &main), Kind::OtherApplication);
-  QCOMPARE(ClockGate::Classify(&main, &main), Kind::MainWindow);
-  QCOMPARE(ClockGate::Classify(&dialog, &main), Kind::OtherWindow);
-  QCOMPARE(ClockGate::Classify(&box, &main), Kind::Transient);
-  QCOMPARE(ClockGate::Classify(&events, &main), Kind::EventWindow);
-  QCOMPARE(ClockGate::Classify(&popup, &main), Kind::Transient);
+  QCOMPARE(ClockGate::classify(nullptr, &main), Kind::OtherApplication);
+  QCOMPARE(ClockGate::classify(&main, &main), Kind::MainWindow);
+  QCOMPARE(ClockGate::classify(&dialog, &main), Kind::OtherWindow);
+  QCOMPARE(ClockGate::classify(&box, &main), Kind::Transient);
+  QCOMPARE(ClockGate::classify(&events, &main), Kind::EventWindow);
+  QCOMPARE(ClockGate::classify(&popup, &main), Kind::Transient);
 }
 
 // The window system activates windows by itself when they are shown; each step waits for that and then
@@ -89,44 +89,44 @@ void ClockGateTest::windowActivationsDriveTheClock() {
   MainWindow main(game.Session, game.Signals);
   main.show();
   Activate(main);
-  StartGame(main, "ビル", "会社");
-  QVERIFY(main.Clock().isActive());
+  startGame(main, "ビル", "会社");
+  QVERIFY(main.clock().isActive());
 
   QDialog dialog(&main);
   dialog.show();
   Activate(dialog);
-  QVERIFY(!main.Clock().isActive());
+  QVERIFY(!main.clock().isActive());
 
   Activate(main);
-  QVERIFY(main.Clock().isActive());
+  QVERIFY(main.clock().isActive());
 
   // Away to another program and back: the weeks go on, and nothing is switched when the player returns.
   QApplication::setActiveWindow(nullptr);
-  QVERIFY(main.Clock().isActive());
-  main.Clock().stop();
+  QVERIFY(main.clock().isActive());
+  main.clock().stop();
   Activate(main);
-  QVERIFY(!main.Clock().isActive());
-  main.Clock().start();
+  QVERIFY(!main.clock().isActive());
+  main.clock().start();
 
   // A message box neither stops the clock nor, when it goes, starts it.
   QMessageBox box(QMessageBox::NoIcon, QString(), QStringLiteral("お知らせ"), QMessageBox::Ok, &main);
   box.show();
   Activate(box);
-  QVERIFY(main.Clock().isActive());
+  QVERIFY(main.clock().isActive());
   box.hide();
   Activate(dialog);
-  QVERIFY(!main.Clock().isActive());
+  QVERIFY(!main.clock().isActive());
   box.show();
   Activate(box);
   Activate(dialog);
-  QVERIFY(!main.Clock().isActive());
+  QVERIFY(!main.clock().isActive());
 
   // The event window keeps the weeks going while it is read.
-  main.Windows().ShowEventMessage(QStringLiteral("地震です！"));
-  EventWindow* events = main.Windows().eventWindow();
+  main.windows().ShowEventMessage(QStringLiteral("地震です！"));
+  EventWindow* events = main.windows().eventWindow();
   QVERIFY(events != nullptr);
   Activate(*events);
-  QVERIFY(main.Clock().isActive());
+  QVERIFY(main.clock().isActive());
   dialog.hide();
   box.hide();
   events->close();
@@ -141,7 +141,7 @@ void ClockGateTest::nothingChangesBeforeAGame() {
   dialog.show();
   Activate(dialog);
   Activate(main);
-  QVERIFY(!main.Clock().isActive());
+  QVERIFY(!main.clock().isActive());
 }
 
 QTEST_MAIN(ClockGateTest)

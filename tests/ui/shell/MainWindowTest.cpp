@@ -19,12 +19,12 @@
 using velmora::GameState;
 
 // A new game whose set-up dialogs (the first placement) are dismissed: the record is as the set-up left it.
-static void StartGame(MainWindow& window, const std::string& building, const std::string& company) {
+static void startGame(MainWindow& window, const std::string& building, const std::string& company) {
   ModalDriver driver(QMessageBox::Ok);
-  window.StartGame(building, company);
+  window.startGame(building, company);
 }
 
-class VelmoraGameTest : public QObject {
+class MainWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -59,7 +59,7 @@ static void FillWithAnOldGame(GameApplication& game) {
   state.RoomGrid[2][1] = {velmora::KindHotel, 5};
 }
 
-void VelmoraGameTest::captionSizeAndMenu() {
+void MainWindowTest::captionSizeAndMenu() {
   GameApplication game(1);
   MainWindow window(game.Session, game.Signals);
   window.show();
@@ -68,33 +68,33 @@ void VelmoraGameTest::captionSizeAndMenu() {
   const auto* strip = window.findChild<QWidget*>(QStringLiteral("TopStrip"));
   QVERIFY(strip != nullptr);
   QCOMPARE(strip->geometry(), QRect(0, 0, 578, 25));
-  QVERIFY(window.MdiArea() != nullptr);
-  QCOMPARE(window.MdiArea()->geometry().top(), 25);
+  QVERIFY(window.mdiArea() != nullptr);
+  QCOMPARE(window.mdiArea()->geometry().top(), 25);
 
   const QList<QAction*> bar = window.menuBar()->actions();
   QCOMPARE(bar.size(), 2);
   QCOMPARE(bar.at(0)->text(), QStringLiteral("ファイル"));
   QVERIFY(bar.at(0)->menu() != nullptr);
-  QCOMPARE(bar.at(1), window.FHelpAction());
-  QCOMPARE(window.FHelpAction()->text(), QStringLiteral("ヘルプ"));
-  QVERIFY(window.FHelpAction()->menu() == nullptr);
+  QCOMPARE(bar.at(1), window.helpAction());
+  QCOMPARE(window.helpAction()->text(), QStringLiteral("ヘルプ"));
+  QVERIFY(window.helpAction()->menu() == nullptr);
   const QList<QAction*> files = bar.at(0)->menu()->actions();
-  QCOMPARE(files, (QList<QAction*>{window.FNewAction(), window.FSaveAction(), window.FLoadAction()}));
-  QCOMPARE(window.FNewAction()->text(), QStringLiteral("新しく始める"));
-  QCOMPARE(window.FSaveAction()->text(), QStringLiteral("保存する！"));
-  QCOMPARE(window.FLoadAction()->text(), QStringLiteral("読み込む！"));
+  QCOMPARE(files, (QList<QAction*>{window.newGameAction(), window.saveAction(), window.loadAction()}));
+  QCOMPARE(window.newGameAction()->text(), QStringLiteral("新しく始める"));
+  QCOMPARE(window.saveAction()->text(), QStringLiteral("保存する！"));
+  QCOMPARE(window.loadAction()->text(), QStringLiteral("読み込む！"));
 
-  QCOMPARE(window.Clock().interval(), 3000);
-  QVERIFY(!window.Clock().isActive());
+  QCOMPARE(window.clock().interval(), 3000);
+  QVERIFY(!window.clock().isActive());
   QVERIFY(!game.Session.GameRunning);
-  QVERIFY(MainWindow::HelpPagePath().endsWith(QStringLiteral("/Help.html")));
+  QVERIFY(MainWindow::helpPagePath().endsWith(QStringLiteral("/Help.html")));
 }
 
-void VelmoraGameTest::noToTheQuitQuestionKeepsItRunning() {
+void MainWindowTest::noToTheQuitQuestionKeepsItRunning() {
   GameApplication game(1);
   MainWindow window(game.Session, game.Signals);
   window.show();
-  StartGame(window, "ビル", "会社");
+  startGame(window, "ビル", "会社");
   const GameState before = game.State;
   ModalDriver driver(QMessageBox::No);
   QVERIFY(!window.close());
@@ -102,11 +102,11 @@ void VelmoraGameTest::noToTheQuitQuestionKeepsItRunning() {
   QCOMPARE(driver.icons.at(0), QMessageBox::Question);
   QCOMPARE(driver.buttons.at(0), (QList<QMessageBox::StandardButton>{QMessageBox::Yes, QMessageBox::No}));
   QVERIFY(window.isVisible());
-  QVERIFY(window.Clock().isActive());
+  QVERIFY(window.clock().isActive());
   QVERIFY(game.State == before);
 }
 
-void VelmoraGameTest::yesToTheQuitQuestionCloses() {
+void MainWindowTest::yesToTheQuitQuestionCloses() {
   GameApplication game(1);
   MainWindow window(game.Session, game.Signals);
   window.show();
@@ -116,7 +116,7 @@ void VelmoraGameTest::yesToTheQuitQuestionCloses() {
   QVERIFY(!window.isVisible());
 }
 
-void VelmoraGameTest::newGameReplacesTheRunningGame() {
+void MainWindowTest::newGameReplacesTheRunningGame() {
   GameApplication game(1);
   MainWindow window(game.Session, game.Signals);
   window.show();
@@ -130,11 +130,11 @@ void VelmoraGameTest::newGameReplacesTheRunningGame() {
       return;
     }
     dialogSeen = true;
-    newGame->BuildingNameBox()->setText(QStringLiteral("青空ビル"));
-    newGame->CompanyNameBox()->setText(QStringLiteral("青空商事"));
-    newGame->StartButton()->click();
+    newGame->buildingNameBox()->setText(QStringLiteral("青空ビル"));
+    newGame->companyNameBox()->setText(QStringLiteral("青空商事"));
+    newGame->startButton()->click();
   };
-  window.FNew();
+  window.newGame();
   QVERIFY(dialogSeen);
   QVERIFY(driver.texts.isEmpty());
 
@@ -151,76 +151,76 @@ void VelmoraGameTest::newGameReplacesTheRunningGame() {
   QVERIFY(state.RoomGrid[1][0] == (velmora::RoomCell{velmora::KindLobby, 26}));
   QVERIFY(state.RoomGrid[2][1] == velmora::RoomCell{});
   QCOMPARE(game.Session.CurrentCompany, 1);
-  QVERIFY(window.Clock().isActive());
+  QVERIFY(window.clock().isActive());
 }
 
-void VelmoraGameTest::closingTheNewGameDialogChangesNothing() {
+void MainWindowTest::closingTheNewGameDialogChangesNothing() {
   GameApplication game(1);
   MainWindow window(game.Session, game.Signals);
   window.show();
-  StartGame(window, "ビル", "会社");
+  startGame(window, "ビル", "会社");
   const GameState before = game.State;
   ModalDriver driver(QMessageBox::Ok);  // rejects the dialog as its close box would
-  window.FNew();
+  window.newGame();
   QVERIFY(game.State == before);
   QVERIFY(game.Session.GameRunning);
 }
 
-void VelmoraGameTest::saveAndLoadFromTheMenu() {
+void MainWindowTest::saveAndLoadFromTheMenu() {
   QTemporaryDir folder;
   GameApplication game(7);
   MainWindow window(game.Session, game.Signals);
-  window.SetSaveFilePath(folder.filePath(QStringLiteral("Save.Oxil")));
+  window.setSaveFilePath(folder.filePath(QStringLiteral("Save.Oxil")));
   window.show();
-  StartGame(window, "保存ビル", "保存商事");
+  startGame(window, "保存ビル", "保存商事");
   game.State.Building.Ledger.YearReport = "今年の業績\r\r";
   const GameState saved = game.State;
   {
     ModalDriver driver(QMessageBox::Yes);
-    window.FSave();
+    window.saveGame();
     QCOMPARE(driver.texts, QStringList{QStringLiteral("保存しますか？")});
     QCOMPARE(driver.icons.at(0), QMessageBox::Question);
   }
   QVERIFY(QFile::exists(folder.filePath(QStringLiteral("Save.Oxil"))));
 
-  StartGame(window, "別のビル", "別の会社");
+  startGame(window, "別のビル", "別の会社");
   QVERIFY(!(game.State == saved));
-  window.Clock().stop();
+  window.clock().stop();
   QString report;
   connect(&game.Signals, &GameSignals::reportChanged, this, [&](const QString& text) { report = text; });
   {
     ModalDriver driver(QMessageBox::Yes);
-    window.FLoad();
+    window.loadGame();
     QCOMPARE(driver.texts, QStringList{QStringLiteral("読み込みますか？")});
   }
   QVERIFY(game.State == saved);
   QVERIFY(game.Session.GameRunning);
-  QVERIFY(window.Clock().isActive());
+  QVERIFY(window.clock().isActive());
   QCOMPARE(report, QStringLiteral("今年の業績\r\r"));
 }
 
-void VelmoraGameTest::answeringNoSavesAndLoadsNothing() {
+void MainWindowTest::answeringNoSavesAndLoadsNothing() {
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("Save.Oxil"));
   GameApplication game(1);
   MainWindow window(game.Session, game.Signals);
-  window.SetSaveFilePath(path);
+  window.setSaveFilePath(path);
   ModalDriver driver(QMessageBox::No);
-  window.FSave();
+  window.saveGame();
   QVERIFY(!QFile::exists(path));
-  window.FLoad();
+  window.loadGame();
   QCOMPARE(driver.texts, (QStringList{QStringLiteral("保存しますか？"), QStringLiteral("読み込みますか？")}));
   QVERIFY(!game.Session.GameRunning);
-  QVERIFY(!window.Clock().isActive());
+  QVERIFY(!window.clock().isActive());
 }
 
-void VelmoraGameTest::failedLoadShowsWhyAndKeepsTheGame() {
+void MainWindowTest::failedLoadShowsWhyAndKeepsTheGame() {
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("Save.Oxil"));
   GameApplication game(1);
   MainWindow window(game.Session, game.Signals);
-  window.SetSaveFilePath(path);
-  StartGame(window, "ビル", "会社");
+  window.setSaveFilePath(path);
+  startGame(window, "ビル", "会社");
   const GameState before = game.State;
 
   for (const QByteArray& contents : {QByteArray(), QByteArray("too short")}) {
@@ -230,7 +230,7 @@ void VelmoraGameTest::failedLoadShowsWhyAndKeepsTheGame() {
       file.write(contents);
     }
     ModalDriver driver(QMessageBox::Yes);
-    window.FLoad();
+    window.loadGame();
     QCOMPARE(driver.texts.size(), 2);
     QVERIFY(!driver.texts.at(1).isEmpty());
     QCOMPARE(driver.icons.at(1), QMessageBox::NoIcon);
@@ -239,7 +239,7 @@ void VelmoraGameTest::failedLoadShowsWhyAndKeepsTheGame() {
   }
 }
 
-void VelmoraGameTest::failedSaveShowsWhy() {
+void MainWindowTest::failedSaveShowsWhy() {
   QTemporaryDir folder;
   // The save file's folder is a plain file, so nothing can be written there (even by root).
   const QString blocker = folder.filePath(QStringLiteral("not-a-folder"));
@@ -248,22 +248,22 @@ void VelmoraGameTest::failedSaveShowsWhy() {
   file.close();
   GameApplication game(1);
   MainWindow window(game.Session, game.Signals);
-  window.SetSaveFilePath(blocker + QStringLiteral("/Save.Oxil"));
+  window.setSaveFilePath(blocker + QStringLiteral("/Save.Oxil"));
   ModalDriver driver(QMessageBox::Yes);
-  window.FSave();
+  window.saveGame();
   QCOMPARE(driver.texts.size(), 2);
   QVERIFY(!driver.texts.at(1).isEmpty());
   QCOMPARE(driver.icons.at(1), QMessageBox::NoIcon);
 }
 
-void VelmoraGameTest::negativeFundsEndTheProgramWithoutAsking() {
+void MainWindowTest::negativeFundsEndTheProgramWithoutAsking() {
   GameApplication game(1);
   MainWindow window(game.Session, game.Signals);
   window.show();
-  StartGame(window, "ビル", "会社");
+  startGame(window, "ビル", "会社");
   ModalDriver driver(QMessageBox::Ok);
   game.Signals.GameOver(velmora::GameEnd::FundsNegative);
-  QVERIFY(!window.Clock().isActive());
+  QVERIFY(!window.clock().isActive());
   QTRY_VERIFY(!window.isVisible());
   QCOMPARE(driver.texts, QStringList{QStringLiteral("資金がマイナスです。")});
   QCOMPARE(driver.titles, QStringList{QStringLiteral("ゲームオーバー")});
@@ -271,11 +271,11 @@ void VelmoraGameTest::negativeFundsEndTheProgramWithoutAsking() {
   QCOMPARE(driver.buttons.at(0), QList<QMessageBox::StandardButton>{QMessageBox::Ok});
 }
 
-void VelmoraGameTest::gameLostWhileTheQuitQuestionWaitsEndsTheProgram() {
+void MainWindowTest::gameLostWhileTheQuitQuestionWaitsEndsTheProgram() {
   GameApplication game(1);
   MainWindow window(game.Session, game.Signals);
   window.show();
-  StartGame(window, "ビル", "会社");
+  startGame(window, "ビル", "会社");
   bool gameOverAnswered = false;
   ModalDriver driver(QMessageBox::No);
   // The quit question stays open until the game-over box that a tick raises over it has been closed.
@@ -292,30 +292,30 @@ void VelmoraGameTest::gameLostWhileTheQuitQuestionWaitsEndsTheProgram() {
   QVERIFY(!window.isVisible());
 }
 
-void VelmoraGameTest::finishedCalendarStopsTheClockAndKeepsTheProgram() {
+void MainWindowTest::finishedCalendarStopsTheClockAndKeepsTheProgram() {
   GameApplication game(1);
   MainWindow window(game.Session, game.Signals);
   window.show();
-  StartGame(window, "ビル", "会社");
+  startGame(window, "ビル", "会社");
   game.State.Building.Today = {100, 12, 4};
   ModalDriver driver(QMessageBox::Ok);
-  window.Clock().setInterval(1);
+  window.clock().setInterval(1);
   QTRY_COMPARE(driver.texts.size(), 1);
-  QVERIFY(!window.Clock().isActive());
-  QVERIFY(!window.ClockMayRun());
+  QVERIFY(!window.clock().isActive());
+  QVERIFY(!window.clockMayRun());
   const QString funds = QString::fromStdString(velmora::MoneyText(game.State.Building.Funds));
   QVERIFY2(driver.texts.at(0).contains(funds), qPrintable(driver.texts.at(0)));
   QVERIFY(window.isVisible());
   // Coming back to the main window does not start the weeks of a finished game again.
-  window.Gate().WindowActivated(nullptr);
-  window.Gate().WindowActivated(&window);
-  QVERIFY(!window.Clock().isActive());
+  window.gate().windowActivated(nullptr);
+  window.gate().windowActivated(&window);
+  QVERIFY(!window.clock().isActive());
 }
 
-void VelmoraGameTest::aTickNeverStartsInsideAnother() {
+void MainWindowTest::aTickNeverStartsInsideAnother() {
   GameApplication game(1);
   MainWindow window(game.Session, game.Signals);
-  StartGame(window, "ビル", "会社");
+  startGame(window, "ビル", "会社");
   int ticks = 0;
   int depth = 0;
   int deepest = 0;
@@ -326,10 +326,10 @@ void VelmoraGameTest::aTickNeverStartsInsideAnother() {
     if (ticks++ == 0) QTest::qWait(100);
     --depth;
   });
-  window.Clock().setInterval(1);
+  window.clock().setInterval(1);
   QTRY_VERIFY(ticks >= 3);
   QCOMPARE(deepest, 1);
 }
 
-QTEST_MAIN(VelmoraGameTest)
+QTEST_MAIN(MainWindowTest)
 #include "MainWindowTest.moc"

@@ -8,7 +8,7 @@
 #include "ui/shell/GameApplication.h"
 #include "ui/shell/NewGameDialog.h"
 
-class NewGameFrmTest : public QObject {
+class NewGameDialogTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -25,15 +25,15 @@ static QWidget* NextTabStop(QWidget* widget) {
   return next;
 }
 
-void NewGameFrmTest::looksAsDesigned() {
+void NewGameDialogTest::looksAsDesigned() {
   GameApplication game(1);
   NewGameDialog dialog(game.Session, game.Signals);
   QCOMPARE(dialog.windowTitle(), QStringLiteral("ビルの名前と会社名を入れてください"));
   QCOMPARE(dialog.size(), QSize(261, 206));
   QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
 
-  const auto* label1 = dialog.findChild<QLabel*>(QStringLiteral("Label1"));
-  const auto* label2 = dialog.findChild<QLabel*>(QStringLiteral("Label2"));
+  const auto* label1 = dialog.findChild<QLabel*>(QStringLiteral("BuildingNameHeading"));
+  const auto* label2 = dialog.findChild<QLabel*>(QStringLiteral("CompanyNameHeading"));
   QVERIFY(label1 != nullptr && label2 != nullptr);
   QCOMPARE(label1->text(), QStringLiteral("ビルの名前"));
   QCOMPARE(label1->geometry(), QRect(80, 16, 107, 21));
@@ -43,22 +43,22 @@ void NewGameFrmTest::looksAsDesigned() {
     QCOMPARE(label->font().pointSizeF(), 15.75);
     QVERIFY(label->font().bold());
   }
-  QCOMPARE(dialog.BuildingNameBox()->geometry(), QRect(8, 48, 241, 23));
-  QCOMPARE(dialog.CompanyNameBox()->geometry(), QRect(8, 112, 241, 23));
-  for (const QLineEdit* box : {dialog.BuildingNameBox(), dialog.CompanyNameBox()}) {
+  QCOMPARE(dialog.buildingNameBox()->geometry(), QRect(8, 48, 241, 23));
+  QCOMPARE(dialog.companyNameBox()->geometry(), QRect(8, 112, 241, 23));
+  for (const QLineEdit* box : {dialog.buildingNameBox(), dialog.companyNameBox()}) {
     QVERIFY(box->text().isEmpty());
     QCOMPARE(box->font().pointSizeF(), 14.25);
     QVERIFY(box->font().bold());
   }
-  QCOMPARE(dialog.StartButton()->text(), QStringLiteral("新しく始める！"));
-  QCOMPARE(dialog.StartButton()->geometry(), QRect(56, 152, 145, 41));
+  QCOMPARE(dialog.startButton()->text(), QStringLiteral("新しく始める！"));
+  QCOMPARE(dialog.startButton()->geometry(), QRect(56, 152, 145, 41));
 
   // Tab goes from the building name to the company name to the button.
-  QCOMPARE(NextTabStop(dialog.BuildingNameBox()), dialog.CompanyNameBox());
-  QCOMPARE(NextTabStop(dialog.CompanyNameBox()), dialog.StartButton());
+  QCOMPARE(NextTabStop(dialog.buildingNameBox()), dialog.companyNameBox());
+  QCOMPARE(NextTabStop(dialog.companyNameBox()), dialog.startButton());
 }
 
-void NewGameFrmTest::refusesNamesItCannotUse_data() {
+void NewGameDialogTest::refusesNamesItCannotUse_data() {
   QTest::addColumn<QString>("building");
   QTest::addColumn<QString>("company");
   QTest::addColumn<QString>("message");
@@ -69,7 +69,7 @@ void NewGameFrmTest::refusesNamesItCannotUse_data() {
   QTest::newRow("company name the save file cannot hold") << "ビル" << "商事😀" << "会社名：";
 }
 
-void NewGameFrmTest::refusesNamesItCannotUse() {
+void NewGameDialogTest::refusesNamesItCannotUse() {
   QFETCH(QString, building);
   QFETCH(QString, company);
   QFETCH(QString, message);
@@ -77,11 +77,11 @@ void NewGameFrmTest::refusesNamesItCannotUse() {
   GameApplication game(1);
   NewGameDialog dialog(game.Session, game.Signals);
   dialog.show();
-  dialog.BuildingNameBox()->setText(building);
-  dialog.CompanyNameBox()->setText(company);
+  dialog.buildingNameBox()->setText(building);
+  dialog.companyNameBox()->setText(company);
   {
     ModalDriver driver(QMessageBox::Ok);
-    QTest::mouseClick(dialog.StartButton(), Qt::LeftButton);
+    QTest::mouseClick(dialog.startButton(), Qt::LeftButton);
     QCOMPARE(driver.texts.size(), 1);
     QVERIFY2(driver.texts.at(0).startsWith(message), qPrintable(driver.texts.at(0)));
     QCOMPARE(driver.icons.at(0), QMessageBox::NoIcon);
@@ -90,24 +90,24 @@ void NewGameFrmTest::refusesNamesItCannotUse() {
   }
   QVERIFY(dialog.isVisible());
   QCOMPARE(dialog.result(), int(QDialog::Rejected));
-  QCOMPARE(dialog.BuildingNameBox()->text(), building);
-  QCOMPARE(dialog.CompanyNameBox()->text(), company);
+  QCOMPARE(dialog.buildingNameBox()->text(), building);
+  QCOMPARE(dialog.companyNameBox()->text(), company);
   QVERIFY(!game.Session.GameRunning);
 }
 
-void NewGameFrmTest::acceptsTwoNames() {
+void NewGameDialogTest::acceptsTwoNames() {
   GameApplication game(1);
   NewGameDialog dialog(game.Session, game.Signals);
   dialog.show();
   // Names are taken as typed: blanks are kept.
-  dialog.BuildingNameBox()->setText(QStringLiteral(" 青空ビル "));
-  dialog.CompanyNameBox()->setText(QStringLiteral("①商事"));
-  QTest::mouseClick(dialog.StartButton(), Qt::LeftButton);
+  dialog.buildingNameBox()->setText(QStringLiteral(" 青空ビル "));
+  dialog.companyNameBox()->setText(QStringLiteral("①商事"));
+  QTest::mouseClick(dialog.startButton(), Qt::LeftButton);
   QCOMPARE(dialog.result(), int(QDialog::Accepted));
   QVERIFY(!dialog.isVisible());
-  QCOMPARE(dialog.BuildingName(), std::string(" 青空ビル "));
-  QCOMPARE(dialog.CompanyName(), std::string("①商事"));
+  QCOMPARE(dialog.buildingName(), std::string(" 青空ビル "));
+  QCOMPARE(dialog.companyName(), std::string("①商事"));
 }
 
-QTEST_MAIN(NewGameFrmTest)
+QTEST_MAIN(NewGameDialogTest)
 #include "NewGameDialogTest.moc"

@@ -47,31 +47,31 @@ class NewGameEndToEndTest : public QObject {
     GameApplication game(7);
     MainWindow window(game.Session, game.Signals);
     QTemporaryDir folder;
-    window.SetSaveFilePath(folder.filePath(QStringLiteral("Save.Oxil")));
+    window.setSaveFilePath(folder.filePath(QStringLiteral("Save.Oxil")));
     window.show();
 
     auto seen = std::make_shared<PlacementSeen>();
     {
       ModalDriver driver;
       driver.Then<NewGameDialog>([](NewGameDialog& dialog) {
-        dialog.BuildingNameBox()->setText(QStringLiteral("ベルモラビル"));
-        dialog.CompanyNameBox()->setText(QStringLiteral("第一商事"));
-        QTest::mouseClick(dialog.StartButton(), Qt::LeftButton);
+        dialog.buildingNameBox()->setText(QStringLiteral("ベルモラビル"));
+        dialog.companyNameBox()->setText(QStringLiteral("第一商事"));
+        QTest::mouseClick(dialog.startButton(), Qt::LeftButton);
       });
       driver.Then<PlacementDialog>([&window, seen](PlacementDialog& placement) {
-        seen->closeEnabled = placement.CloseButton()->isEnabled();
-        seen->clockRunning = window.Clock().isActive();
-        seen->floor = placement.StrKaisu()->text();
-        seen->advice = placement.ModLbl()->text();
-        QTest::mouseClick(placement.Floor()->BuilKaiType(7), Qt::LeftButton);
-        QTest::mouseClick(placement.findChild<QPushButton*>(QStringLiteral("Command6")), Qt::LeftButton);
-        QTest::mouseClick(placement.Floor()->BuilKaiType(7), Qt::LeftButton);
-        QTest::mouseClick(placement.Complete(), Qt::LeftButton);
+        seen->closeEnabled = placement.closeButton()->isEnabled();
+        seen->clockRunning = window.clock().isActive();
+        seen->floor = placement.floorLabel()->text();
+        seen->advice = placement.adviceLabel()->text();
+        QTest::mouseClick(placement.floorView()->roomLabel(7), Qt::LeftButton);
+        QTest::mouseClick(placement.findChild<QPushButton*>(QStringLiteral("FloorUpButton")), Qt::LeftButton);
+        QTest::mouseClick(placement.floorView()->roomLabel(7), Qt::LeftButton);
+        QTest::mouseClick(placement.completeButton(), Qt::LeftButton);
       });
       driver.Then<CompanyConfirmationDialog>([](CompanyConfirmationDialog& confirmation) {
-        QTest::mouseClick(confirmation.OpenButton(), Qt::LeftButton);
+        QTest::mouseClick(confirmation.openButton(), Qt::LeftButton);
       });
-      window.FNewAction()->trigger();
+      window.newGameAction()->trigger();
       QVERIFY2(driver.Finished(), qPrintable(driver.Waiting()));
     }
 
@@ -81,11 +81,11 @@ class NewGameEndToEndTest : public QObject {
     QCOMPARE(seen->advice, QStringLiteral("営業するにはあと2部屋必要です"));
 
     // The clock runs once the company is placed, and the two game windows stand in the main window.
-    QVERIFY(window.Clock().isActive());
-    QCOMPARE(window.Clock().interval(), 3000);
-    BuildingWindow* building = window.Windows().buildingWindow();
-    QVERIFY(window.MdiArea()->subWindowList().contains(building));
-    QVERIFY(window.MdiArea()->subWindowList().contains(window.Windows().companyWindow()));
+    QVERIFY(window.clock().isActive());
+    QCOMPARE(window.clock().interval(), 3000);
+    BuildingWindow* building = window.windows().buildingWindow();
+    QVERIFY(window.mdiArea()->subWindowList().contains(building));
+    QVERIFY(window.mdiArea()->subWindowList().contains(window.windows().companyWindow()));
     QCOMPARE(building->pos(), QPoint(0, 232));
 
     const GameState& state = game.State;
@@ -95,30 +95,30 @@ class NewGameEndToEndTest : public QObject {
     QCOMPARE(state.Building.Funds, 100000 - 2 * 100 * 12);
     QCOMPARE(state.RoomGrid[2][0], (RoomCell{KindOffice, 1}));
     QCOMPARE(state.RoomGrid[3][0], (RoomCell{KindOffice, 1}));
-    QCOMPARE(window.Windows().companyWindow()->Suchi(4)->text(),
+    QCOMPARE(window.windows().companyWindow()->fundsLabel()->text(),
              QString::fromStdString(MoneyText(state.Building.Funds)));
     // The building window follows the floor the placement ended on, with the office drawn there.
-    QCOMPARE(building->StrKaisu()->text(), QStringLiteral("03階です"));
+    QCOMPARE(building->floorLabel()->text(), QStringLiteral("03階です"));
 
     // Four weeks later the month is settled and its report stands in the building window.
     for (int week = 0; week < 4; ++week) ClockTick(game.Session);
     QVERIFY(!state.Building.Ledger.YearReport.empty());
-    QCOMPARE(building->Kes()->text(), Shown(state.Building.Ledger.YearReport));
+    QCOMPARE(building->reportLabel()->text(), Shown(state.Building.Ledger.YearReport));
 
     // A save taken now loads back into the same windows with the same values.
     const GameState saved = state;
-    const QString savedReport = building->Kes()->text();
+    const QString savedReport = building->reportLabel()->text();
     ModalDriver answers({QMessageBox::Ok, QMessageBox::Yes});
-    window.FSaveAction()->trigger();
+    window.saveAction()->trigger();
     for (int week = 0; week < 5; ++week) ClockTick(game.Session);
     QVERIFY(state.Building.Ledger.YearReport != saved.Building.Ledger.YearReport);
-    window.FLoadAction()->trigger();
+    window.loadAction()->trigger();
     QCOMPARE(state, saved);
-    QCOMPARE(window.Windows().buildingWindow(), building);
-    QCOMPARE(building->Kes()->text(), savedReport);
-    QCOMPARE(window.Windows().companyWindow()->Suchi(4)->text(),
+    QCOMPARE(window.windows().buildingWindow(), building);
+    QCOMPARE(building->reportLabel()->text(), savedReport);
+    QCOMPARE(window.windows().companyWindow()->fundsLabel()->text(),
              QString::fromStdString(MoneyText(saved.Building.Funds)));
-    QVERIFY(window.Clock().isActive());
+    QVERIFY(window.clock().isActive());
   }
 };
 

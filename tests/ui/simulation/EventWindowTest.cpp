@@ -10,7 +10,7 @@
 
 #include "ui/simulation/EventWindow.h"
 
-class IventBoxTest : public QObject {
+class EventWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -22,57 +22,57 @@ class IventBoxTest : public QObject {
   void nextMessageAfterClosingOpensAFreshWindow();
 };
 
-void IventBoxTest::looksAsDesigned() {
+void EventWindowTest::looksAsDesigned() {
   EventWindow box;
   QCOMPARE(box.windowTitle(), QStringLiteral("情報"));
   QCOMPARE(box.size(), QSize(231, 136));
-  QCOMPARE(box.MessageFrame()->geometry(), QRect(8, 0, 217, 129));
-  QCOMPARE(box.MessageLabel()->geometry(), QRect(8, 16, 201, 105));
-  QVERIFY(box.MessageLabel()->alignment() & Qt::AlignRight);
-  QVERIFY(box.MessageLabel()->wordWrap());
-  QCOMPARE(box.MessageLabel()->font().pointSizeF(), 12.0);
-  QVERIFY(box.MessageLabel()->font().bold());
+  QCOMPARE(box.messageFrame()->geometry(), QRect(8, 0, 217, 129));
+  QCOMPARE(box.messageLabel()->geometry(), QRect(8, 16, 201, 105));
+  QVERIFY(box.messageLabel()->alignment() & Qt::AlignRight);
+  QVERIFY(box.messageLabel()->wordWrap());
+  QCOMPARE(box.messageLabel()->font().pointSizeF(), 12.0);
+  QVERIFY(box.messageLabel()->font().bold());
   QCOMPARE(box.palette().color(QPalette::Window), QColor(Qt::white));
   QVERIFY(!box.isModal());
-  QCOMPARE(box.LifetimeTimer().interval(), 10000);
-  QVERIFY(box.LifetimeTimer().isActive());
+  QCOMPARE(box.lifetimeTimer().interval(), 10000);
+  QVERIFY(box.lifetimeTimer().isActive());
 }
 
-void IventBoxTest::laterMessageReplacesTextButKeepsTheTenSeconds() {
+void EventWindowTest::laterMessageReplacesTextButKeepsTheTenSeconds() {
   QPointer<EventWindow> box;
   ShowEventMessage(box, QStringLiteral("地震です！資金が半分になってしまいました…"), nullptr);
   QVERIFY(box != nullptr);
   EventWindow* first = box;
   QVERIFY(first->isVisible());
-  const int remainingAtFirst = first->LifetimeTimer().remainingTime();
+  const int remainingAtFirst = first->lifetimeTimer().remainingTime();
   QTest::qWait(300);
 
   ShowEventMessage(box, QStringLiteral("社員がやる気満々で仕事がはかどり利益アップ！"), nullptr);
   QCOMPARE(box.data(), first);
-  QCOMPARE(box->Message(), QStringLiteral("社員がやる気満々で仕事がはかどり利益アップ！"));
-  QVERIFY2(box->LifetimeTimer().remainingTime() <= remainingAtFirst - 200,
-           qPrintable(QString::number(box->LifetimeTimer().remainingTime())));
+  QCOMPARE(box->message(), QStringLiteral("社員がやる気満々で仕事がはかどり利益アップ！"));
+  QVERIFY2(box->lifetimeTimer().remainingTime() <= remainingAtFirst - 200,
+           qPrintable(QString::number(box->lifetimeTimer().remainingTime())));
   box->close();
   QTRY_VERIFY(box.isNull());
 }
 
-void IventBoxTest::closesWhenItsTimeIsUp() {
+void EventWindowTest::closesWhenItsTimeIsUp() {
   QPointer<EventWindow> box = new EventWindow(nullptr, std::chrono::milliseconds(50));
   box->show();
   QTRY_VERIFY_WITH_TIMEOUT(box.isNull(), 2000);
 }
 
-void IventBoxTest::clickOnTheMessageCloses() {
+void EventWindowTest::clickOnTheMessageCloses() {
   QPointer<EventWindow> box;
   ShowEventMessage(box, QStringLiteral("火事です！"), nullptr);
-  QTest::mouseClick(box->MessageLabel(), Qt::LeftButton);
+  QTest::mouseClick(box->messageLabel(), Qt::LeftButton);
   QTRY_VERIFY(box.isNull());
 }
 
-void IventBoxTest::dropOntoTheFrameCloses() {
+void EventWindowTest::dropOntoTheFrameCloses() {
   QPointer<EventWindow> box;
   ShowEventMessage(box, QStringLiteral("銀行の倒産です。"), nullptr);
-  QFrame* frame = box->MessageFrame();
+  QFrame* frame = box->messageFrame();
   QMimeData data;
   data.setText(QStringLiteral("何か"));
   const QPoint inside(4, 4);
@@ -84,17 +84,17 @@ void IventBoxTest::dropOntoTheFrameCloses() {
   QTRY_VERIFY(box.isNull());
 }
 
-void IventBoxTest::nextMessageAfterClosingOpensAFreshWindow() {
+void EventWindowTest::nextMessageAfterClosingOpensAFreshWindow() {
   QPointer<EventWindow> box;
   ShowEventMessage(box, QStringLiteral("一つ目"), nullptr);
   box->close();
   QTRY_VERIFY(box.isNull());
   ShowEventMessage(box, QStringLiteral("二つ目"), nullptr);
   QVERIFY(box != nullptr);
-  QCOMPARE(box->Message(), QStringLiteral("二つ目"));
-  QVERIFY(box->LifetimeTimer().remainingTime() > 9000);
+  QCOMPARE(box->message(), QStringLiteral("二つ目"));
+  QVERIFY(box->lifetimeTimer().remainingTime() > 9000);
   box->close();
 }
 
-QTEST_MAIN(IventBoxTest)
+QTEST_MAIN(EventWindowTest)
 #include "EventWindowTest.moc"
