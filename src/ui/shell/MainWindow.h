@@ -56,7 +56,7 @@ class MainWindow : public QMainWindow {
   QAction* FLoadAction() const { return FLoad_; }
   QAction* FHelpAction() const { return FHelp_; }
 
-  // The page the help command opens: Help.html beside the program.
+  // The page the help command opens: Help.html beside the program, or in the installed game's data folder.
   static QString HelpPagePath();
 
  protected:
