@@ -24,7 +24,7 @@ class FloorView : public QWidget {
   // presents the result.
   void DrawFloor(const GameSession& session);
 
-  // The drawing as it stands, persistent across repaints.
+  // The drawing as it stands, persistent across repaints, in the screen's pixels (its devicePixelRatio).
   const QImage& BackBuffer() const { return backBuffer_; }
   QLabel* BuilKaiType(int index) const { return labels_.at(static_cast<std::size_t>(index)); }
 
