@@ -8,16 +8,19 @@
 
 namespace {
 
-// The options the windowing toolkit itself reads (QGuiApplication and QApplication); they are left to it.
-const QStringList ToolkitOptions = {
-    QStringLiteral("platform"),    QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
-    QStringLiteral("plugin"),      QStringLiteral("qwindowgeometry"),    QStringLiteral("qwindowicon"),
-    QStringLiteral("qwindowtitle"), QStringLiteral("reverse"),           QStringLiteral("session"),
-    QStringLiteral("display"),     QStringLiteral("geometry"),           QStringLiteral("style"),
-    QStringLiteral("stylesheet"),  QStringLiteral("widgetcount"),        QStringLiteral("qmljsdebugger"),
-    QStringLiteral("nograb"),      QStringLiteral("dograb"),             QStringLiteral("visual"),
-    QStringLiteral("ncols"),       QStringLiteral("cmap"),               QStringLiteral("name"),
-    QStringLiteral("title"),       QStringLiteral("sync"),               QStringLiteral("testability"),
+// The options the windowing toolkit itself reads (QGuiApplication, QApplication and the X11 platform), with a
+// value and without one; they are left to it.
+const QStringList ToolkitOptionsWithValue = {
+    QStringLiteral("platform"), QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
+    QStringLiteral("plugin"),   QStringLiteral("qwindowgeometry"),    QStringLiteral("qwindowicon"),
+    QStringLiteral("qwindowtitle"), QStringLiteral("session"),        QStringLiteral("display"),
+    QStringLiteral("geometry"), QStringLiteral("style"),              QStringLiteral("stylesheet"),
+    QStringLiteral("qmljsdebugger"), QStringLiteral("visual"),        QStringLiteral("ncols"),
+    QStringLiteral("name"),     QStringLiteral("title"),
+};
+const QStringList ToolkitFlags = {
+    QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"), QStringLiteral("dograb"),
+    QStringLiteral("cmap"),    QStringLiteral("sync"),        QStringLiteral("testability"),
 };
 
 void Print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
@@ -36,16 +39,17 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
                                 QStringLiteral("Displays help on commandline options."));
   parser.addOption(help);
   const QCommandLineOption version = parser.addVersionOption();
-  // The toolkit's own options take a value or not; both forms are accepted here and left to the toolkit.
+  // The toolkit's options are written with one dash (-platform xcb); they are accepted here and left to it.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  for (const QString& name : ToolkitOptions) {
-    QCommandLineOption option(name);
-    option.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOption(option);
-  }
+  for (const QStringList* names : {&ToolkitOptionsWithValue, &ToolkitFlags})
+    for (const QString& name : *names) {
+      QCommandLineOption option(name);
+      if (names == &ToolkitOptionsWithValue) option.setValueName(QStringLiteral("value"));
+      option.setFlags(QCommandLineOption::HiddenFromHelp);
+      parser.addOption(option);
+    }
 
-  QStringList arguments = QCoreApplication::arguments();
-  const bool parsed = parser.parse(arguments);
+  const bool parsed = parser.parse(QCoreApplication::arguments());
   if (parser.isSet(version)) {
     Print(stdout, QStringLiteral("velmora %1\n").arg(QStringLiteral(VELMORA_VERSION)));
     return 0;
@@ -54,8 +58,11 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
     Print(stdout, parser.helpText());
     return 0;
   }
-  if (!parsed) {
-    Print(stderr, parser.errorText() + QStringLiteral("\n\n") + parser.helpText());
+  QString refusal = parser.errorText();
+  if (parsed && !parser.positionalArguments().isEmpty())
+    refusal = QStringLiteral("The game takes no file or other argument: %1").arg(parser.positionalArguments().first());
+  if (!refusal.isEmpty()) {
+    Print(stderr, refusal + QStringLiteral("\n\n") + parser.helpText());
     return 2;
   }
   return std::nullopt;

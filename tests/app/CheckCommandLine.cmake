@@ -1,5 +1,6 @@
 # velmora --version and --help answer on the terminal and exit 0 without a display: the X11 platform is asked for
-# and no display is given, so a window would make the program fail. An option the game does not know exits 2.
+# and no display is given, so a window would make the program fail. An option the game does not know, or any
+# other argument, exits 2.
 #   cmake -DGAME=<velmora> -DVERSION=<x.y.z> -P CheckCommandLine.cmake
 set(ENV{QT_QPA_PLATFORM} xcb)
 unset(ENV{DISPLAY})
@@ -23,5 +24,6 @@ run_game(0 "--help" --help)
 run_game(0 "--version" -h)
 run_game(0 "Usage: " --help)
 # The toolkit's own options are left to it.
-run_game(0 "^velmora ${version_pattern}\n$" -platform offscreen --version)
+run_game(0 "^velmora ${version_pattern}\n$" -platform offscreen -reverse --version)
 run_game(2 "^$" --no-such-option)
+run_game(2 "^$" Save.Oxil)
