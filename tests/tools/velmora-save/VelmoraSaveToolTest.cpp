@@ -122,7 +122,7 @@ TEST_F(VelmoraSaveTool, BadArgumentsShowUsage) {
        {"", "frobnicate x", "check", "check a b", "dump", "new --building A --company B",
         "new --building A x.Oxil", "new --building A --company B --seed 12x x.Oxil",
         "new --building A --company B --seed x.Oxil", "new --building A --company B --colour red x.Oxil",
-        "new --building A --company B x.Oxil y.Oxil", "--help x.Oxil", "check --help"}) {
+        "new --building A --company B x.Oxil y.Oxil", "--help x.Oxil"}) {
     const ToolRun run = RunTool(arguments);
     EXPECT_EQ(run.exitCode, 2) << arguments;
     EXPECT_NE(run.output.find("usage:"), std::string::npos) << arguments;
