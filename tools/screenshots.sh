@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Plays a game through every window of the game under a virtual X server and saves a PNG of each on the way.
+# Plays a game through every window of the game under a virtual X server and saves a PNG of each on the way,
+# once at the normal size and once more at a scale factor of 2, as on a high-DPI screen (into scale-2/).
 #   tools/screenshots.sh <build folder> <output folder>     (./dev screenshots runs it on build/default)
 set -euo pipefail
 build=${1:-build/default}
@@ -9,8 +10,11 @@ if [ ! -x "$driver" ]; then
   echo "missing $driver: build the project first" >&2
   exit 1
 fi
-mkdir -p "$out"
-rm -f "$out"/*.png
+mkdir -p "$out" "$out/scale-2"
+rm -f "$out"/*.png "$out"/scale-2/*.png
 QT_QPA_PLATFORM=xcb xvfb-run --auto-servernum --server-args="-screen 0 1024x700x24" "$driver" "$out"
-echo "Screenshots written to $out:"
-ls "$out"/*.png
+# Twice the pixels on a screen twice as large, so the windows stand as they do at the normal size.
+QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 xvfb-run --auto-servernum --server-args="-screen 0 2048x1400x24" \
+  "$driver" "$out/scale-2"
+echo "Screenshots written to $out and $out/scale-2:"
+ls "$out"/*.png "$out"/scale-2/*.png

@@ -3,15 +3,19 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include "app/CommandLine.h"
 #include "ui/common/FontSetup.h"
 #include "ui/shell/GameApplication.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/common/TileSheet.h"
 
 int main(int argc, char* argv[]) {
+  if (const auto exitCode = AnswerCommandLine(argc, argv)) return *exitCode;
   QApplication application(argc, argv);
   // The save file falls back to ~/.local/share/Velmora/ when the program's folder cannot be written.
   QApplication::setApplicationName(QStringLiteral("Velmora"));
+  // Ties the windows to the menu entry, its name and its icon (the Wayland app id).
+  QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(velmora::ApplicationIcon())));
   InstallGameFonts();
 

@@ -1,7 +1,11 @@
-// Draws the game's own artwork: the two tile sheets, the selection mask and frame, and the application icon.
+// Draws the game's own artwork: the two tile sheets, the selection mask and frame, and the application icon
+// (for the windows, and at 48, 128, 256 pixels and as SVG for the desktop).
 //   make-artwork <assets folder>
 // Run it by hand after changing a drawing and commit the PNGs it writes; the game never runs it.
 #include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -9,9 +13,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
+#include <QRectF>
 #include <QString>
 #include <QTextStream>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -241,31 +247,78 @@ QImage Bordered(const QColor& inside, const QColor& border) {
   return image;
 }
 
-QImage Icon() {
-  QImage icon(64, 64, QImage::Format_ARGB32);
+// The application icon on a 64-unit grid: a tower with a red roof and lit windows on a blue rounded square.
+// The same shapes make the PNGs of every size and the scalable SVG, so they always agree.
+struct IconShape {
+  QRectF Rect;
+  qreal Radius;
+  QColor Colour;
+};
+
+std::vector<IconShape> IconShapes() {
+  std::vector<IconShape> shapes = {{{0, 0, 64, 64}, 12, QColor(40, 110, 220)},
+                                   {{18, 10, 28, 46}, 0, QColor(230, 230, 235)},
+                                   {{16, 6, 32, 6}, 0, QColor(200, 30, 30)}};
+  for (int row = 0; row < 5; ++row)
+    for (int col = 0; col < 3; ++col) shapes.push_back({{22.0 + col * 8, 16.0 + row * 8, 5, 5}, 0, QColor(255, 210, 90)});
+  shapes.push_back({{28, 50, 8, 6}, 0, QColor(120, 70, 30)});
+  return shapes;
+}
+
+QImage Icon(int size) {
+  QImage icon(size, size, QImage::Format_ARGB32);
   icon.fill(Qt::transparent);
   QPainter p(&icon);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor(40, 110, 220));
-  p.drawRoundedRect(0, 0, 64, 64, 12, 12);
-  p.setBrush(QColor(230, 230, 235));
-  p.drawRect(18, 10, 28, 46);
-  p.setBrush(QColor(200, 30, 30));
-  p.drawRect(16, 6, 32, 6);
-  p.setBrush(QColor(255, 210, 90));
-  for (int row = 0; row < 5; ++row)
-    for (int col = 0; col < 3; ++col) p.drawRect(22 + col * 8, 16 + row * 8, 5, 5);
-  p.setBrush(QColor(120, 70, 30));
-  p.drawRect(28, 50, 8, 6);
+  p.scale(size / 64.0, size / 64.0);
+  for (const IconShape& shape : IconShapes()) {
+    p.setBrush(shape.Colour);
+    p.drawRoundedRect(shape.Rect, shape.Radius, shape.Radius);
+  }
   return icon;
 }
 
-bool Save(const QImage& image, const QString& folder, const char* name) {
+QString IconSvg() {
+  QString svg;
+  QTextStream out(&svg);
+  out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\" viewBox=\"0 0 64 64\">\n";
+  for (const IconShape& shape : IconShapes()) {
+    out << "  <rect x=\"" << shape.Rect.x() << "\" y=\"" << shape.Rect.y() << "\" width=\"" << shape.Rect.width()
+        << "\" height=\"" << shape.Rect.height() << "\"";
+    if (shape.Radius > 0) out << " rx=\"" << shape.Radius << "\"";
+    out << " fill=\"" << shape.Colour.name() << "\"/>\n";
+  }
+  out << "</svg>\n";
+  return svg;
+}
+
+bool Written(bool written, const QString& path) {
+  if (!written) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+  return written;
+}
+
+bool Save(const QImage& image, const QString& folder, const QString& name) {
   const QString path = folder + "/" + name;
-  if (image.save(path, "PNG", 9)) return true;
-  std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-  return false;
+  return Written(QDir().mkpath(QFileInfo(path).path()) && image.save(path, "PNG", 9), path);
+}
+
+bool SaveText(const QString& text, const QString& folder, const QString& name) {
+  const QString path = folder + "/" + name;
+  QFile file(path);
+  return Written(QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly) &&
+                     file.write(text.toUtf8()) == text.toUtf8().size(),
+                 path);
+}
+
+// The desktop's icons are named after the application id and installed under share/icons/hicolor.
+bool SaveDesktopIcons(const QString& folder) {
+  const QString id = QStringLiteral(VELMORA_APP_ID);
+  for (const int size : {48, 128, 256})
+    if (!Save(Icon(size), folder, QStringLiteral("desktop/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(id)))
+      return false;
+  return SaveText(IconSvg(), folder, QStringLiteral("desktop/icons/hicolor/scalable/apps/%1.svg").arg(id));
 }
 
 }  // namespace
@@ -277,10 +330,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   const QString folder = QString::fromLocal8Bit(argv[1]);
-  const bool written = Save(TileSheet(FloorGrey), folder, "KaiMenu.png") &&
-                       Save(TileSheet(Qt::white), folder, "KaiMenuWhite.png") &&
-                       Save(Bordered(Qt::white, Qt::black), folder, "Mask.png") &&
-                       Save(Bordered(Qt::black, QColor(255, 0, 0)), folder, "Waku.png") &&
-                       Save(Icon(), folder, "velmora.png");
+  const bool written = Save(TileSheet(FloorGrey), folder, QStringLiteral("KaiMenu.png")) &&
+                       Save(TileSheet(Qt::white), folder, QStringLiteral("KaiMenuWhite.png")) &&
+                       Save(Bordered(Qt::white, Qt::black), folder, QStringLiteral("Mask.png")) &&
+                       Save(Bordered(Qt::black, QColor(255, 0, 0)), folder, QStringLiteral("Waku.png")) &&
+                       Save(Icon(64), folder, QStringLiteral("velmora.png")) && SaveDesktopIcons(folder);
   return written ? 0 : 1;
 }

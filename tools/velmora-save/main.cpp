@@ -19,15 +19,17 @@ constexpr int ExitOk = 0;
 constexpr int ExitRefused = 1;
 constexpr int ExitUsage = 2;
 
+constexpr const char* UsageText =
+    "usage: velmora-save check FILE\n"
+    "       velmora-save dump FILE\n"
+    "       velmora-save new --building NAME --company NAME [--seed N] FILE\n"
+    "       velmora-save --help\n"
+    "  check  exit 0 and print ok when the game would load FILE, else exit 1 with the reason\n"
+    "  dump   print the record in FILE as one JSON object\n"
+    "  new    write a new game's record, as the set-up leaves it before the first placement\n";
+
 int Usage() {
-  std::fputs(
-      "usage: velmora-save check FILE\n"
-      "       velmora-save dump FILE\n"
-      "       velmora-save new --building NAME --company NAME [--seed N] FILE\n"
-      "  check  exit 0 and print ok when the game would load FILE, else exit 1 with the reason\n"
-      "  dump   print the record in FILE as one JSON object\n"
-      "  new    write a new game's record, as the set-up leaves it before the first placement\n",
-      stderr);
+  std::fputs(UsageText, stderr);
   return ExitUsage;
 }
 
@@ -96,6 +98,10 @@ int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   if (arguments.empty()) return Usage();
   const std::string& command = arguments[0];
+  if (command == "--help" && arguments.size() == 1) {
+    std::fputs(UsageText, stdout);
+    return ExitOk;
+  }
   const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
   if (command == "check" && rest.size() == 1) return Check(rest[0]);
   if (command == "dump" && rest.size() == 1) return Dump(rest[0]);

@@ -31,6 +31,10 @@ class SimObserver : public velmora::GameObserver {
 int main(int argc, char** argv) {
   using namespace velmora;
   const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args == std::vector<std::string>{"--help"}) {
+    std::cout << sim::UsageText << '\n' << sim::HelpText;
+    return 0;
+  }
   const auto parsed = sim::ParseSimArguments(args);
   if (!parsed) {
     std::cerr << sim::UsageText << '\n';

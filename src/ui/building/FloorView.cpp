@@ -18,16 +18,28 @@ QRect TileSource(int column, int row) { return {column * TileSize, row * TileSiz
 
 // Stretched copies delete or repeat whole rows and columns of pixels and never blend colours: the painter
 // is used without smooth transformation, and the overlays are scaled the same way before the raster ops.
-QImage Stretched(const QImage& image, int size) {
-  return image.scaled(size, size);  // the default transformation is the fast, unblended one
+// On a high-DPI screen they are stretched to the screen's pixels, so a frame keeps its share of the room.
+QImage Stretched(const QImage& image, int size, qreal devicePixelRatio) {
+  const int pixels = qRound(size * devicePixelRatio);
+  QImage stretched = image.scaled(pixels, pixels);  // the default transformation is the fast, unblended one
+  stretched.setDevicePixelRatio(devicePixelRatio);
+  return stretched;
+}
+
+// The back-buffer holds the drawing in the screen's own pixels: on a high-DPI screen the tiles are stretched
+// once from the sheet, without smoothing, instead of being shrunk first and then blown up.
+QImage BackBufferFor(qreal devicePixelRatio) {
+  const int pixels = qRound(FloorAreaSize * devicePixelRatio);
+  QImage buffer(pixels, pixels, QImage::Format_RGB32);
+  buffer.setDevicePixelRatio(devicePixelRatio);
+  buffer.fill(Qt::black);
+  return buffer;
 }
 
 }  // namespace
 
-FloorView::FloorView(QWidget* parent)
-    : QWidget(parent), backBuffer_(FloorAreaSize, FloorAreaSize, QImage::Format_RGB32) {
+FloorView::FloorView(QWidget* parent) : QWidget(parent), backBuffer_(BackBufferFor(devicePixelRatioF())) {
   setFixedSize(FloorAreaSize, FloorAreaSize);
-  backBuffer_.fill(Qt::black);
   QFont numbers = font();
   numbers.setBold(true);
   for (int i = 0; i < RoomLabelCount; ++i) {
@@ -52,6 +64,9 @@ void FloorView::drawFloor(const GameSession& session) {
 
   for (int i = 1; i < RoomLabelCount; ++i) labels_[static_cast<std::size_t>(i)]->clear();
 
+  // A window moved to a screen of another scale is drawn in that screen's pixels from now on.
+  const qreal devicePixelRatio = devicePixelRatioF();
+  if (backBuffer_.devicePixelRatio() != devicePixelRatio) backBuffer_ = BackBufferFor(devicePixelRatio);
   QPainter painter(&backBuffer_);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   const QImage& sheet = KindSheet();
@@ -71,9 +86,9 @@ void FloorView::drawFloor(const GameSession& session) {
       // AND with the mask blackens the border and keeps the inside; XOR with the frame turns the black
       // border pure red and leaves the inside as it was.
       painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-      painter.drawImage(target.topLeft(), Stretched(MaskImage(), place.Size));
+      painter.drawImage(target.topLeft(), Stretched(MaskImage(), place.Size, devicePixelRatio));
       painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-      painter.drawImage(target.topLeft(), Stretched(FrameImage(), place.Size));
+      painter.drawImage(target.topLeft(), Stretched(FrameImage(), place.Size, devicePixelRatio));
       painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
   }

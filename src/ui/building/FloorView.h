@@ -24,7 +24,7 @@ class FloorView : public QWidget {
   // presents the result.
   void drawFloor(const GameSession& session);
 
-  // The drawing as it stands, persistent across repaints.
+  // The drawing as it stands, persistent across repaints, in the screen's pixels (its devicePixelRatio).
   const QImage& backBuffer() const { return backBuffer_; }
   QLabel* roomLabel(int index) const { return labels_.at(static_cast<std::size_t>(index)); }
 

@@ -35,6 +35,13 @@ QImage SheetTile(const QImage& sheet, int column, int row) {
   return sheet.copy(column * TileSize, row * TileSize, TileSize, TileSize);
 }
 
+QPixmap ScaledTile(const QImage& tile, int size, qreal devicePixelRatio, Qt::TransformationMode mode) {
+  const int pixels = qRound(size * devicePixelRatio);
+  QPixmap scaled = QPixmap::fromImage(tile.scaled(pixels, pixels, Qt::IgnoreAspectRatio, mode));
+  scaled.setDevicePixelRatio(devicePixelRatio);
+  return scaled;
+}
+
 const QImage& MaskImage() {
   static const QImage mask = Load("Mask.png");
   return mask;

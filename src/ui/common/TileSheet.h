@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPixmap>
 
 namespace velmora {
 
@@ -11,6 +12,10 @@ const QImage& KindSheet();
 const QImage& WhiteKindSheet();
 // The 200 × 200 tile at a column and row of a sheet.
 QImage SheetTile(const QImage& sheet, int column, int row = 0);
+// A tile shown size × size in a window on a screen of the given device pixel ratio: scaled once, straight from
+// the sheet's pixels to the screen's, so a high-DPI screen shows it as sharp as a normal one does.
+QPixmap ScaledTile(const QImage& tile, int size, qreal devicePixelRatio,
+                   Qt::TransformationMode mode = Qt::FastTransformation);
 // White with a one-pixel black border, ANDed over a selected room.
 const QImage& MaskImage();
 // Black with a one-pixel pure red border, XORed after the mask: the red selection frame.

@@ -23,14 +23,15 @@ CompanyConfirmationDialog::CompanyConfirmationDialog(velmora::GameSession& sessi
   setFixedSize(398, 150);
   setFont(LabelFont());
 
-  // The kind's tile from the white-row sheet, shrunk to 150 × 150 by dropping whole rows and columns.
+  // The kind's tile from the white-row sheet, scaled to 150 × 150 by dropping (on a high-DPI screen, repeating)
+  // whole rows and columns.
   const std::size_t index = static_cast<std::size_t>(session_.CurrentCompany);
   const int kind = index < session_.State.Building.Companies.size() ? session_.State.Building.Companies[index].Kind : 0;
   picture_ = new QLabel(this);
   picture_->setObjectName(QStringLiteral("Picture"));
   picture_->setGeometry(0, 0, 150, 150);
-  picture_->setPixmap(QPixmap::fromImage(velmora::SheetTile(velmora::WhiteKindSheet(), kind <= 5 ? kind : 0)
-                                             .scaled(150, 150)));
+  picture_->setPixmap(velmora::ScaledTile(velmora::SheetTile(velmora::WhiteKindSheet(), kind <= 5 ? kind : 0), 150,
+                                          devicePixelRatioF()));
 
   Heading(this, {152, 16}, QStringLiteral("業者名"))->setObjectName(QStringLiteral("NameHeading"));
   nameBox_ = new QLineEdit(QString::fromStdString(velmora::ProposedCompanyName(session_)), this);

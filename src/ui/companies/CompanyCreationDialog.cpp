@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QStyle>
 
+#include "ui/common/TileSheet.h"
 #include "ui/common/WindowParts.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/NamedButton.h"
@@ -105,8 +106,8 @@ CompanyCreationDialog::CompanyCreationDialog(velmora::GameSession& session, QWid
 
 void CompanyCreationDialog::kindClicked(std::uint8_t kindChoice) {
   // The tile is scaled down with smooth filtering, so the small picture keeps its detail.
-  const QPixmap tile = KindTile(kindChoice + 1, false);
-  picture_->setPixmap(tile.scaled(PictureSize, PictureSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  picture_->setPixmap(velmora::ScaledTile(KindTile(kindChoice + 1, false).toImage(), PictureSize, devicePixelRatioF(),
+                                          Qt::SmoothTransformation));
   choice_.ChooseKind(kindChoice);
   showEnabledStates();
   showChoice();

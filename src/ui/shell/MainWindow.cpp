@@ -17,6 +17,7 @@
 #include "ui/shell/ClockGate.h"
 #include "ui/common/GameSignals.h"
 #include "ui/shell/GameWindows.h"
+#include "ui/shell/HelpPage.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/shell/NewGameDialog.h"
 #include "core/simulation/ClockTick.h"
@@ -114,9 +115,7 @@ void MainWindow::loadGame() {
   if (clockMayRun()) clock_.start();
 }
 
-QString MainWindow::helpPagePath() {
-  return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Help.html"));
-}
+QString MainWindow::helpPagePath() { return FindHelpPage(QCoreApplication::applicationDirPath()); }
 
 void MainWindow::showHelp() {
   const QString page = helpPagePath();

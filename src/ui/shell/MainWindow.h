@@ -56,7 +56,7 @@ class MainWindow : public QMainWindow {
   QAction* loadAction() const { return loadAction_; }
   QAction* helpAction() const { return helpAction_; }
 
-  // The page the help command opens: Help.html beside the program.
+  // The page the help command opens: Help.html beside the program, or in the installed game's data folder.
   static QString helpPagePath();
 
  protected:

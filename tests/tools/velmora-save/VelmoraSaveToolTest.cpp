@@ -111,12 +111,18 @@ TEST_F(VelmoraSaveTool, BadFilesFailWithTheirReason) {
   EXPECT_FALSE(fs::exists(folder / "refused.Oxil"));
 }
 
+TEST_F(VelmoraSaveTool, HelpPrintsTheUsageAndSucceeds) {
+  const ToolRun run = RunTool("--help");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.output.rfind("usage: velmora-save check FILE\n", 0), 0U) << run.output;
+}
+
 TEST_F(VelmoraSaveTool, BadArgumentsShowUsage) {
   for (const std::string arguments :
        {"", "frobnicate x", "check", "check a b", "dump", "new --building A --company B",
         "new --building A x.Oxil", "new --building A --company B --seed 12x x.Oxil",
         "new --building A --company B --seed x.Oxil", "new --building A --company B --colour red x.Oxil",
-        "new --building A --company B x.Oxil y.Oxil"}) {
+        "new --building A --company B x.Oxil y.Oxil", "--help x.Oxil"}) {
     const ToolRun run = RunTool(arguments);
     EXPECT_EQ(run.exitCode, 2) << arguments;
     EXPECT_NE(run.output.find("usage:"), std::string::npos) << arguments;

@@ -198,13 +198,21 @@ TEST_F(VelmoraSimTest, RefusesBadFiles) {
   EXPECT_EQ(ReadBytes(save_), (std::vector<std::uint8_t>{1, 2, 3}));
 }
 
+TEST_F(VelmoraSimTest, HelpPrintsTheUsageOnStandardOutput) {
+  const RunResult run = Run("--help");
+  EXPECT_EQ(run.ExitCode, 0);
+  ASSERT_FALSE(run.Out.empty());
+  EXPECT_EQ(run.Out[0], "usage: velmora-sim [--seed N] --weeks K FILE");
+  EXPECT_TRUE(run.Err.empty());
+}
+
 TEST_F(VelmoraSimTest, RefusesBadArguments) {
   WriteBytes(save_, Serialized(CraftedGame()));
   const std::string file = save_.string();
   for (const std::string& arguments : std::vector<std::string>
        {std::string(), file, "--weeks " + file, "--weeks -1 " + file, "--weeks x " + file, std::string("--weeks 1"),
         "--weeks 1 --seed " + file, "--seed 1 --seed 2 --weeks 1 " + file, "--weeks 1 " + file + " " + file,
-        "--week 1 " + file, "--weeks 1 --seed -3 " + file}) {
+        "--week 1 " + file, "--weeks 1 --seed -3 " + file, "--help --weeks 1 " + file}) {
     const RunResult run = Run(arguments);
     EXPECT_EQ(run.ExitCode, 2) << arguments;
     ASSERT_FALSE(run.Err.empty()) << arguments;

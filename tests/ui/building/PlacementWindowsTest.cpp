@@ -6,6 +6,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "InputMethod.h"
 #include "ModalDriver.h"
 #include "SessionFixture.h"
 #include "ui/common/GameSignals.h"
@@ -198,6 +199,51 @@ class PlacementWindowsTest : public QObject {
     QTest::mouseClick(confirmation.waitButton(), Qt::LeftButton);
     QVERIFY(!confirmation.isVisible());
     QCOMPARE(QString::fromStdString(f.Entry(1).Name), QStringLiteral("株式会社ビル"));
+  }
+
+  // The name box of the confirmation window, as the input-method cases below type into it.
+  static QLineEdit* NameBox(const CompanyConfirmationDialog& confirmation) { return confirmation.nameBox(); }
+
+  void confirmationTakesANameFromAnInputMethod() {
+    using namespace velmora::testing;
+    velmora::testing::SessionFixture<GameSignals> f{2024};
+    f.Entry(1).Rooms = 0;
+    f.Entry(1).MinRooms = 0;
+    StartPlacement(f.session);
+    CompanyConfirmationDialog confirmation(f.session, f.observer, CommitPlacement(f.session));
+    confirmation.show();
+    QVERIFY(TakesInputMethods(NameBox(confirmation)));
+    NameBox(confirmation)->setFocus();
+    NameBox(confirmation)->selectAll();
+    // Composing over the selected proposal replaces it, as typing would; the readings never reach the text.
+    PreEdit(NameBox(confirmation), QStringLiteral("かぶしきがいしゃ"));
+    QCOMPARE(NameBox(confirmation)->text(), QString());
+    Commit(NameBox(confirmation), QStringLiteral("株式会社"));
+    ComposeAndCommit(NameBox(confirmation), {QStringLiteral("あさひ")}, QStringLiteral("朝日"));
+    QCOMPARE(NameBox(confirmation)->text(), QStringLiteral("株式会社朝日"));
+    QTest::mouseClick(confirmation.waitButton(), Qt::LeftButton);
+    QVERIFY(!confirmation.isVisible());
+    QCOMPARE(QString::fromStdString(f.Entry(1).Name), QStringLiteral("株式会社朝日"));
+  }
+
+  void confirmationKeepsTheNameWhenAPreEditIsAbandoned() {
+    using namespace velmora::testing;
+    velmora::testing::SessionFixture<GameSignals> f{2024};
+    f.Entry(1).Rooms = 0;
+    f.Entry(1).MinRooms = 0;
+    StartPlacement(f.session);
+    CompanyConfirmationDialog confirmation(f.session, f.observer, CommitPlacement(f.session));
+    confirmation.show();
+    const QString proposed = NameBox(confirmation)->text();
+    QVERIFY(!proposed.isEmpty());
+    NameBox(confirmation)->setFocus();
+    NameBox(confirmation)->end(false);
+    PreEdit(NameBox(confirmation), QStringLiteral("しょうじ"));
+    Commit(NameBox(confirmation), QString());
+    QCOMPARE(NameBox(confirmation)->text(), proposed);
+    QTest::mouseClick(confirmation.waitButton(), Qt::LeftButton);
+    QVERIFY(!confirmation.isVisible());
+    QCOMPARE(QString::fromStdString(f.Entry(1).Name), proposed);
   }
 
   void openIsDisabledForACompanyThatCannotOperate() {

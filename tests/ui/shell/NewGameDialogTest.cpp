@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "InputMethod.h"
 #include "ModalDriver.h"
 #include "ui/shell/GameApplication.h"
 #include "ui/shell/NewGameDialog.h"
@@ -16,6 +17,8 @@ class NewGameDialogTest : public QObject {
   void refusesNamesItCannotUse_data();
   void refusesNamesItCannotUse();
   void acceptsTwoNames();
+  void namesComeThroughAnInputMethod();
+  void anAbandonedPreEditLeavesNoName();
 };
 
 // The next widget that Tab reaches: labels stand in the focus chain too, but take no focus.
@@ -107,6 +110,57 @@ void NewGameDialogTest::acceptsTwoNames() {
   QVERIFY(!dialog.isVisible());
   QCOMPARE(dialog.buildingName(), std::string(" 青空ビル "));
   QCOMPARE(dialog.companyName(), std::string("①商事"));
+}
+
+// The two name boxes, as the tests below type into them.
+static QLineEdit* BuildingBox(const NewGameDialog& dialog) { return dialog.buildingNameBox(); }
+static QLineEdit* CompanyBox(const NewGameDialog& dialog) { return dialog.companyNameBox(); }
+
+void NewGameDialogTest::namesComeThroughAnInputMethod() {
+  using namespace velmora::testing;
+  GameApplication game(1);
+  NewGameDialog dialog(game.Session, game.Signals);
+  dialog.show();
+  for (QLineEdit* box : {BuildingBox(dialog), CompanyBox(dialog)}) QVERIFY(TakesInputMethods(box));
+
+  BuildingBox(dialog)->setFocus();
+  ComposeAndCommit(BuildingBox(dialog), {QStringLiteral("あ"), QStringLiteral("あおぞら")}, QStringLiteral("青空"));
+  // While a word is composed the box's text is what was committed so far; the pre-edit is not part of it.
+  PreEdit(BuildingBox(dialog), QStringLiteral("びる"));
+  QCOMPARE(BuildingBox(dialog)->text(), QStringLiteral("青空"));
+  Commit(BuildingBox(dialog), QStringLiteral("ビル"));
+  QCOMPARE(BuildingBox(dialog)->text(), QStringLiteral("青空ビル"));
+
+  // Committed text goes in at the cursor, beside what was typed with keys.
+  CompanyBox(dialog)->setFocus();
+  QTest::keyClicks(CompanyBox(dialog), QStringLiteral("ABC"));
+  CompanyBox(dialog)->setCursorPosition(0);
+  ComposeAndCommit(CompanyBox(dialog), {QStringLiteral("しょうじ")}, QStringLiteral("商事"));
+  QCOMPARE(CompanyBox(dialog)->text(), QStringLiteral("商事ABC"));
+
+  QTest::mouseClick(dialog.startButton(), Qt::LeftButton);
+  QCOMPARE(dialog.result(), int(QDialog::Accepted));
+  QCOMPARE(dialog.buildingName(), std::string("青空ビル"));
+  QCOMPARE(dialog.companyName(), std::string("商事ABC"));
+}
+
+void NewGameDialogTest::anAbandonedPreEditLeavesNoName() {
+  using namespace velmora::testing;
+  GameApplication game(1);
+  NewGameDialog dialog(game.Session, game.Signals);
+  dialog.show();
+  BuildingBox(dialog)->setFocus();
+  PreEdit(BuildingBox(dialog), QStringLiteral("びる"));
+  Commit(BuildingBox(dialog), QString());  // Escape in the input method: the composition is dropped
+  Commit(CompanyBox(dialog), QStringLiteral("商事"));
+  QCOMPARE(BuildingBox(dialog)->text(), QString());
+  {
+    ModalDriver driver(QMessageBox::Ok);
+    QTest::mouseClick(dialog.startButton(), Qt::LeftButton);
+    QCOMPARE(driver.texts, QStringList{QStringLiteral("ビル名が入力されていません")});
+  }
+  QVERIFY(dialog.isVisible());
+  QVERIFY(!game.Session.GameRunning);
 }
 
 QTEST_MAIN(NewGameDialogTest)

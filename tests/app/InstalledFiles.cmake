@@ -1,0 +1,53 @@
+# The files an installation of the game must hold, relative to its prefix, and their checks; shared by the
+# installed-tree and the Debian package tests. APP_ID names the desktop files and icons.
+set(installed_files
+  bin/velmora
+  bin/velmora-save
+  bin/velmora-sim
+  share/velmora/Help.html
+  share/applications/${APP_ID}.desktop
+  share/metainfo/${APP_ID}.metainfo.xml
+  share/icons/hicolor/48x48/apps/${APP_ID}.png
+  share/icons/hicolor/128x128/apps/${APP_ID}.png
+  share/icons/hicolor/256x256/apps/${APP_ID}.png
+  share/icons/hicolor/scalable/apps/${APP_ID}.svg)
+
+# Fails unless every file is in place under prefix, the help page is no longer beside the programs, each PNG icon
+# is as large as its folder says, and each program answers as it should.
+function(check_installed_files prefix)
+  foreach(file IN LISTS installed_files)
+    if(NOT EXISTS ${prefix}/${file})
+      message(FATAL_ERROR "missing from the installation: ${file}")
+    endif()
+  endforeach()
+  if(EXISTS ${prefix}/bin/Help.html)
+    message(FATAL_ERROR "Help.html is still installed beside the programs")
+  endif()
+  foreach(size 48 128 256)
+    # A PNG's width and height are the two 4-byte numbers at byte 16 of its header.
+    file(READ ${prefix}/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png header OFFSET 16 LIMIT 8 HEX)
+    math(EXPR expected "${size}" OUTPUT_FORMAT HEXADECIMAL)
+    string(SUBSTRING "${expected}" 2 -1 digits)
+    string(LENGTH "${digits}" length)
+    math(EXPR padding "8 - ${length}")
+    string(REPEAT "0" ${padding} zeros)
+    if(NOT header STREQUAL "${zeros}${digits}${zeros}${digits}")
+      message(FATAL_ERROR "the ${size}x${size} icon is not ${size} pixels square: ${header}")
+    endif()
+  endforeach()
+
+  set(ENV{QT_QPA_PLATFORM} xcb)
+  unset(ENV{DISPLAY})
+  execute_process(COMMAND ${prefix}/bin/velmora --version RESULT_VARIABLE code OUTPUT_VARIABLE out
+                  ERROR_VARIABLE err TIMEOUT 30)
+  if(NOT code EQUAL 0 OR NOT out STREQUAL "velmora ${VERSION}\n")
+    message(FATAL_ERROR "the installed velmora --version: exit ${code}\n${out}${err}")
+  endif()
+  foreach(tool velmora-save velmora-sim)
+    execute_process(COMMAND ${prefix}/bin/${tool} --help RESULT_VARIABLE code OUTPUT_VARIABLE out
+                    ERROR_VARIABLE err TIMEOUT 30)
+    if(NOT code EQUAL 0 OR NOT out MATCHES "^usage: ${tool}")
+      message(FATAL_ERROR "the installed ${tool} --help: exit ${code}\n${out}${err}")
+    endif()
+  endforeach()
+endfunction()

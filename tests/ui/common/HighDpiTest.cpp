@@ -1,0 +1,183 @@
+// Guards the windows on a high-DPI screen; ctest runs it at the normal scale and again at QT_SCALE_FACTOR=2.
+// The tiles are drawn in the screen's own pixels without blending, the red frame keeps its share of a room,
+// and every caption fits the place its window gives it.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QtTest>
+#include <memory>
+#include <vector>
+
+#include "GameFixture.h"
+#include "ui/building/BuildingWindow.h"
+#include "ui/building/ConstructionDialog.h"
+#include "ui/building/FloorView.h"
+#include "ui/common/FontSetup.h"
+#include "ui/common/TileSheet.h"
+#include "ui/companies/CompanyConfirmationDialog.h"
+#include "ui/companies/CompanyCreationDialog.h"
+#include "ui/companies/CompanyInfoWindow.h"
+#include "ui/companies/RoomTenantWindow.h"
+#include "ui/shell/NewGameDialog.h"
+
+using namespace velmora;
+
+namespace {
+
+constexpr QRgb PureRed = 0xffff0000;
+
+// The square of a room in the back-buffer's pixels.
+QRect InScreenPixels(const QRect& place, qreal ratio) {
+  return {qRound(place.x() * ratio), qRound(place.y() * ratio), qRound(place.width() * ratio),
+          qRound(place.height() * ratio)};
+}
+
+// Each drawn pixel is a pixel of the tile near where nearest-neighbour sampling puts it: nothing blended.
+bool ShowsTileUnblended(const QImage& drawn, const QRect& square, const QImage& tile) {
+  for (int y = square.top(); y <= square.bottom(); ++y)
+    for (int x = square.left(); x <= square.right(); ++x) {
+      const int sx = (x - square.left()) * tile.width() / square.width();
+      const int sy = (y - square.top()) * tile.height() / square.height();
+      bool found = false;
+      for (int dy = -1; dy <= 1 && !found; ++dy)
+        for (int dx = -1; dx <= 1 && !found; ++dx) {
+          const QPoint s(sx + dx, sy + dy);
+          found = tile.rect().contains(s) && tile.pixel(s) == drawn.pixel(x, y);
+        }
+      if (!found) return false;
+    }
+  return true;
+}
+
+// Where a button draws its caption.
+QRect CaptionArea(const QAbstractButton& button) {
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  option.text = button.text();
+  const bool radio = qobject_cast<const QRadioButton*>(&button) != nullptr;
+  return button.style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents,
+                                        &option, &button);
+}
+
+// The captions of a window that do not fit their place, as "name: caption" lines.
+QStringList ClippedCaptions(const QWidget& window) {
+  QStringList clipped;
+  const auto check = [&](const QWidget& widget, const QString& text, const QRect& area) {
+    if (text.isEmpty() || !widget.isVisibleTo(&window)) return;
+    const QFontMetrics metrics(widget.font());
+    const QStringList lines = QString(text).replace(QChar('\r'), QChar('\n')).split(QChar('\n'));
+    int widest = 0;
+    for (const QString& line : lines) widest = qMax(widest, metrics.horizontalAdvance(line));
+    // The ink of the letters, not the font's whole line, must stay inside: the windows' labels are laid out
+    // that tight at the normal scale.
+    const int height = metrics.tightBoundingRect(lines.first()).height() + (static_cast<int>(lines.size()) - 1) * metrics.lineSpacing();
+    if (widest > area.width() || height > area.height())
+      clipped << QStringLiteral("%1: %2 (%3 × %4 in %5 × %6)")
+                     .arg(widget.objectName(), text)
+                     .arg(widest)
+                     .arg(height)
+                     .arg(area.width())
+                     .arg(area.height());
+  };
+  for (const QLabel* label : window.findChildren<QLabel*>())
+    if (!label->wordWrap()) check(*label, label->text(), label->contentsRect());
+  for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+    check(*button, button->text(), CaptionArea(*button));
+  return clipped;
+}
+
+}  // namespace
+
+class HighDpiTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { InstallGameFonts(); }  // the faces the game shows its captions in
+  void tilesAreDrawnInTheScreensPixels();
+  void theSelectionFrameKeepsItsShare();
+  void theConfirmationPictureIsScaledOnceToTheScreen();
+  void captionsFitTheirPlaces();
+};
+
+void HighDpiTest::tilesAreDrawnInTheScreensPixels() {
+  GameFixture game;
+  game.state.Building.BuildingLevel = 2;
+  game.state.RoomGrid[2][3] = RoomCell{KindRestaurant, 0};
+  game.session.CurrentFloor = 2;
+  FloorView view;
+  view.show();
+  view.drawFloor(game.session);
+  const qreal ratio = view.devicePixelRatioF();
+  QCOMPARE(ratio, qApp->devicePixelRatio());
+  const QImage& drawn = view.backBuffer();
+  QCOMPARE(drawn.devicePixelRatio(), ratio);
+  QCOMPARE(drawn.size(), QSize(qRound(300 * ratio), qRound(300 * ratio)));
+  const RoomPlace place = RoomPlaceOf(2, 3);
+  const QRect square = InScreenPixels(QRect(place.X, place.Y, place.Size, place.Size), ratio);
+  const QImage tile = SheetTile(KindSheet(), KindRestaurant);
+  QVERIFY(ShowsTileUnblended(drawn, square, tile));
+  // At twice the scale a room of 100 is as large as the tile in the screen's pixels: it is the tile itself.
+  if (square.size() == tile.size()) QCOMPARE(drawn.copy(square), tile);
+}
+
+void HighDpiTest::theSelectionFrameKeepsItsShare() {
+  GameFixture game;
+  game.state.Building.BuildingLevel = 3;
+  game.session.CurrentFloor = 2;
+  game.session.RoomSelection[2][4] = 1;
+  FloorView view;
+  view.show();
+  view.drawFloor(game.session);
+  const qreal ratio = view.devicePixelRatioF();
+  const RoomPlace place = RoomPlaceOf(3, 4);
+  const QRect square = InScreenPixels(QRect(place.X, place.Y, place.Size, place.Size), ratio);
+  // The frame is the one-pixel border of the 60-pixel mask stretched over the room, in the screen's pixels:
+  // on a screen of twice the density it is twice as thick, within the one pixel that whole pixels allow.
+  const QImage& drawn = view.backBuffer();
+  const int middle = square.center().y();
+  const double share = square.width() / 60.0;
+  int left = 0;
+  while (drawn.pixel(square.left() + left, middle) == PureRed) ++left;
+  int right = 0;
+  while (drawn.pixel(square.right() - right, middle) == PureRed) ++right;
+  for (const int thickness : {left, right})
+    QVERIFY2(qAbs(thickness - share) < 1.0, qPrintable(QStringLiteral("%1 pixels for %2").arg(thickness).arg(share)));
+}
+
+void HighDpiTest::theConfirmationPictureIsScaledOnceToTheScreen() {
+  GameFixture game;
+  game.session.CurrentCompany = 1;
+  CompanyConfirmationDialog confirmation(game.session, game.observer, PlacementSummary{});
+  const QPixmap picture = confirmation.picture()->pixmap();
+  const qreal ratio = confirmation.devicePixelRatioF();
+  QCOMPARE(picture.devicePixelRatio(), ratio);
+  QCOMPARE(picture.size(), QSize(qRound(150 * ratio), qRound(150 * ratio)));
+}
+
+void HighDpiTest::captionsFitTheirPlaces() {
+  GameFixture game;
+  game.AddCompany(2, KindHotel, 1, 2, StatusOpen, 4);
+  game.session.CurrentCompany = 2;
+  std::vector<std::unique_ptr<QWidget>> windows;
+  windows.push_back(std::make_unique<NewGameDialog>(game.session, game.observer));
+  windows.push_back(std::make_unique<CompanyCreationDialog>(game.session));
+  windows.push_back(std::make_unique<CompanyConfirmationDialog>(game.session, game.observer, PlacementSummary{}));
+  windows.push_back(std::make_unique<ConstructionDialog>(game.session));
+  windows.push_back(std::make_unique<BuildingWindow>(game.session, game.observer));
+  windows.push_back(std::make_unique<CompanyInfoWindow>(game.session, game.observer));
+  windows.push_back(std::make_unique<RoomTenantWindow>(game.session, game.observer));
+  for (const auto& window : windows) {
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QStringList clipped = ClippedCaptions(*window);
+    QVERIFY2(clipped.isEmpty(), qPrintable(window->metaObject()->className() + QStringLiteral(":\n") +
+                                           clipped.join(QChar('\n'))));
+  }
+}
+
+QTEST_MAIN(HighDpiTest)
+#include "HighDpiTest.moc"
