@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QPalette>
 #include <QWidget>
+#include <algorithm>
 
 #include "core/building/FloorLayout.h"
 #include "ui/common/TileSheet.h"
@@ -51,7 +52,9 @@ void SetFittedText(QLabel* label, const QString& text, double pointSize) {
   };
   while (font.pointSizeF() - 0.25 >= smallest) {
     const QFontMetrics metrics(font);
-    if (metrics.horizontalAdvance(text) <= room(metrics)) break;
+    int widest = 0;
+    for (const QString& line : text.split(QChar('\n'))) widest = std::max(widest, metrics.horizontalAdvance(line));
+    if (widest <= room(metrics)) break;
     font.setPointSizeF(font.pointSizeF() - 0.25);
   }
   label->setFont(font);

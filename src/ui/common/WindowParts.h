@@ -28,7 +28,7 @@ QLabel* Heading(QWidget* parent, const QPoint& topLeft, const QString& text);
 // Sets a label's background: opaque in the colour given, or transparent so what lies behind shows through.
 void SetOpaque(QLabel* label, bool opaque, const QColor& colour);
 
-// Shows a one-line text at the label's size, or a little smaller when the stand-in face is too wide for the
+// Shows a text (one or more lines) at the label's size, or a little smaller when the stand-in face is too wide for the
 // label, so that a long amount keeps its leading digits instead of running under the frame.
 void SetFittedText(QLabel* label, const QString& text, double pointSize);
 

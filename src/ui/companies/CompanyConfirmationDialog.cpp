@@ -43,8 +43,8 @@ CompanyConfirmationDialog::CompanyConfirmationDialog(velmora::GameSession& sessi
   typeLabel_ = ValueLabel(this, {240, 64, 99, 19}, QString::fromStdString(summary.TypeText));
   Heading(this, {152, 88}, QStringLiteral("予想維持費"))->setObjectName(QStringLiteral("UpkeepHeading"));
   monthlyUpkeepLabel_ = ValueLabel(this, {240, 88, 99, 19}, QString::fromStdString(summary.MonthlyUpkeep));
-  Heading(this, {148, 120}, QStringLiteral("部屋数＆状態"))->setObjectName(QStringLiteral("RoomsAndStatusHeading"));
-  roomCountLabel_ = ValueLabel(this, {256, 120, 59, 19}, QString::fromStdString(summary.RoomCount));
+  Heading(this, {150, 120}, QStringLiteral("部屋数＆状態"))->setObjectName(QStringLiteral("RoomsAndStatusHeading"));
+  roomCountLabel_ = ValueLabel(this, {256, 120, 56, 19}, QString::fromStdString(summary.RoomCount));
   statusLabel_ = ValueLabel(this, {312, 120, 77, 19}, QString::fromStdString(summary.StatusText));
   openingCostLabel_->setObjectName(QStringLiteral("OpeningCostLabel"));
   typeLabel_->setObjectName(QStringLiteral("TypeLabel"));

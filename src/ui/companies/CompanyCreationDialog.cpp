@@ -81,8 +81,9 @@ CompanyCreationDialog::CompanyCreationDialog(velmora::GameSession& session, QWid
 
   priceLabel_ = new QLabel(QStringLiteral("Label1"), this);
   priceLabel_->setObjectName("PriceLabel");
-  priceLabel_->move(8, 160);
-  priceLabel_->adjustSize();
+  // The price runs left of the picture; its two lines shrink rather than run under it.
+  priceLabel_->setGeometry(8, 160, 104, 32);
+  priceLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   titleLabel_ = new QLabel(QStringLiteral("Lv.3 スイートホテル"), this);
   titleLabel_->setObjectName("TitleLabel");
@@ -119,8 +120,8 @@ void CompanyCreationDialog::step(bool changed) {
 
 void CompanyCreationDialog::showChoice() {
   titleLabel_->setText(QString::fromStdString(choice_.Title()));
-  priceLabel_->setText(LabelText(session_.Shop.BuyTrade(choice_.TradeLevel, choice_.TradeGenre, choice_.TradeKind)));
-  priceLabel_->adjustSize();
+  SetFittedText(priceLabel_,
+                LabelText(session_.Shop.BuyTrade(choice_.TradeLevel, choice_.TradeGenre, choice_.TradeKind)), 9.0);
 }
 
 void CompanyCreationDialog::foundCompany(bool thenPlace) {

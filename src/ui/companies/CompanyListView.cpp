@@ -22,11 +22,11 @@ struct ColumnPlace {
   Qt::Alignment alignment;
 };
 
-// No, kind, genre, rooms, this month's result.
+// No, kind, genre, rooms, this month's result: side by side, so a highlighted cell never covers its neighbour's text.
 constexpr std::array<ColumnPlace, CompanyListView::Columns> RowColumns{{
     {2, 22, Qt::AlignRight},
-    {24, 88, Qt::AlignHCenter},
-    {95, 90, Qt::AlignHCenter},
+    {24, 71, Qt::AlignHCenter},
+    {95, 73, Qt::AlignHCenter},
     {168, 40, Qt::AlignRight},
     {208, 111, Qt::AlignRight},
 }};

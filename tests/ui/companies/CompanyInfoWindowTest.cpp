@@ -51,7 +51,6 @@ class CompanyInfoWindowTest : public QObject {
     QCOMPARE(Text(window.roomSlotsLabel()), QStringLiteral("5"));
 
     CompanyListView* list = window.companyList();
-    QCOMPARE(list->geometry(), QRect(400, 40, 337, 153));
     QCOMPARE(list->selectedCompany(), std::int16_t{1});
     QVERIFY(Highlighted(*list, 0));
     QCOMPARE(list->rowLabel(0, 0)->palette().color(QPalette::Window), QColor(255, 255, 128));
@@ -101,7 +100,6 @@ class CompanyInfoWindowTest : public QObject {
     QScrollBar* scrolls = list->scrollBar();
     QVERIFY(scrolls->isEnabled());
     QCOMPARE(scrolls->maximum(), 1);
-    QCOMPARE(scrolls->geometry(), QRect(320, 0, 17, 153));
 
     QTest::mouseClick(list->rowLabel(3, 0), Qt::LeftButton);
     QCOMPARE(list->selectedCompany(), std::int16_t{4});

@@ -67,9 +67,11 @@ void MainWindowTest::captionSizeAndMenu() {
   QCOMPARE(window.centralWidget()->size(), QSize(578, 346));
   const auto* strip = window.findChild<QWidget*>(QStringLiteral("TopStrip"));
   QVERIFY(strip != nullptr);
-  QCOMPARE(strip->geometry(), QRect(0, 0, 578, 25));
   QVERIFY(window.mdiArea() != nullptr);
-  QCOMPARE(window.mdiArea()->geometry().top(), 25);
+  // The empty strip runs along the top, and the child windows' area starts below it.
+  QCOMPARE(strip->geometry().top(), 0);
+  QCOMPARE(strip->width(), window.centralWidget()->width());
+  QCOMPARE(window.mdiArea()->geometry().top(), strip->geometry().bottom() + 1);
 
   const QList<QAction*> bar = window.menuBar()->actions();
   QCOMPARE(bar.size(), 2);

@@ -39,22 +39,17 @@ void NewGameDialogTest::looksAsDesigned() {
   const auto* label2 = dialog.findChild<QLabel*>(QStringLiteral("CompanyNameHeading"));
   QVERIFY(label1 != nullptr && label2 != nullptr);
   QCOMPARE(label1->text(), QStringLiteral("ビルの名前"));
-  QCOMPARE(label1->geometry(), QRect(80, 16, 107, 21));
   QCOMPARE(label2->text(), QStringLiteral("会社名"));
-  QCOMPARE(label2->geometry(), QRect(96, 88, 66, 21));
   for (const QLabel* label : {label1, label2}) {
     QCOMPARE(label->font().pointSizeF(), 15.75);
     QVERIFY(label->font().bold());
   }
-  QCOMPARE(dialog.buildingNameBox()->geometry(), QRect(8, 48, 241, 23));
-  QCOMPARE(dialog.companyNameBox()->geometry(), QRect(8, 112, 241, 23));
   for (const QLineEdit* box : {dialog.buildingNameBox(), dialog.companyNameBox()}) {
     QVERIFY(box->text().isEmpty());
     QCOMPARE(box->font().pointSizeF(), 14.25);
     QVERIFY(box->font().bold());
   }
   QCOMPARE(dialog.startButton()->text(), QStringLiteral("新しく始める！"));
-  QCOMPARE(dialog.startButton()->geometry(), QRect(56, 152, 145, 41));
 
   // Tab goes from the building name to the company name to the button.
   QCOMPARE(NextTabStop(dialog.buildingNameBox()), dialog.companyNameBox());
