@@ -165,6 +165,8 @@ struct ReadingVisit {
 
 }  // namespace
 
+bool HoldsNoGame(const GameState& state) { return state == GameState{}; }
+
 std::optional<std::string> SerializeGameState(const GameState& state, std::vector<std::uint8_t>& bytes) {
   bytes.clear();
   bytes.reserve(EmptyRecordBytes + 64);
@@ -189,6 +191,7 @@ std::optional<std::string> ParseGameState(std::span<const std::uint8_t> bytes, G
   VisitRecord(*loaded, visit);
   if (reader.Failure()) return reader.Failure();
   if (auto breach = FindInvariantBreach(*loaded)) return "セーブファイルの内容が正しくありません：" + *breach;
+  if (HoldsNoGame(*loaded)) return std::string(NoGameInFileText);
   state = std::move(*loaded);
   return std::nullopt;
 }

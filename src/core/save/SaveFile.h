@@ -18,6 +18,12 @@ inline constexpr std::size_t EmptyRecordBytes = 23677;
 inline constexpr std::size_t TextsPerRecord = 31;
 inline constexpr std::size_t LargestRecordBytes = EmptyRecordBytes + TextsPerRecord * MaxStoredTextBytes;
 
+// The all-zero record, which is what the game holds before any game was started: it holds no game, so it
+// is neither saved nor loaded.
+bool HoldsNoGame(const GameState& state);
+inline constexpr const char* NoGameToSaveText = "保存するゲームがありません";
+inline constexpr const char* NoGameInFileText = "セーブファイルにゲームが入っていません（ゲームを始める前に保存されたファイルです）";
+
 // Fills bytes with the packed record, or returns why it cannot be written (a text that code page 932
 // cannot hold, or one too long to count); bytes is then left empty.
 std::optional<std::string> SerializeGameState(const GameState& state, std::vector<std::uint8_t>& bytes);
