@@ -5,20 +5,48 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <vector>
 
 #include "core/save/SaveFile.h"
+#include "storage/FileFailure.h"
 
 namespace velmora {
 
 namespace {
 
-std::string Text(const QString& text) { return text.toStdString(); }
+std::string ShownPath(const QString& path) { return QDir::toNativeSeparators(path).toStdString(); }
 
-std::string ShownPath(const QString& path) { return Text(QDir::toNativeSeparators(path)); }
+std::string SaveFailure(const std::string& reason, const QString& path, bool previousKept) {
+  return std::string(previousKept ? "セーブできませんでした。前のセーブはそのまま残っています。"
+                                  : "セーブできませんでした。") +
+         "\n" + reason + "\n" + ShownPath(path);
+}
+
+bool EntryExists(const QString& path) {
+  const QFileInfo info(path);
+  return info.exists() || info.isSymLink();
+}
+
+// Past a file-size limit the system stops the process with SIGXFSZ unless it is ignored; ignored, the write
+// fails with EFBIG, which the save reports like any other failed write.
+void IgnoreFileSizeSignal() {
+  static const bool ignored = [] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    return true;
+  }();
+  static_cast<void>(ignored);
+}
+
+std::optional<std::string> ReadFailure(int error) {
+  if (error == ENOENT) return std::string("セーブファイルがありません");
+  return FailureReason(error);
+}
 
 }  // namespace
 
@@ -32,50 +60,109 @@ bool IsFolderWritable(const QString& folder) {
   return probe.open();
 }
 
+namespace {
+
+QString ProgramFolder() { return QCoreApplication::applicationDirPath(); }
+
+QString DataFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
+
+QString InFolder(const QString& folder) { return QDir(folder).filePath(QString::fromLatin1(SaveFileName)); }
+
+}  // namespace
+
 QString SaveFilePath() {
-  const QString programFolder = QCoreApplication::applicationDirPath();
-  const QString folder =
-      ChooseSaveFolder(programFolder, IsFolderWritable(programFolder),
-                       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-  return QDir(folder).filePath(QString::fromLatin1(SaveFileName));
+  const QString programFolder = ProgramFolder();
+  return InFolder(ChooseSaveFolder(programFolder, IsFolderWritable(programFolder), DataFolder()));
 }
 
-std::optional<std::string> WriteSaveFile(const QString& path, const GameState& state) {
-  std::vector<std::uint8_t> bytes;
-  if (auto refusal = SerializeGameState(state, bytes)) return "セーブできませんでした。\n" + *refusal;
+QString ChooseLoadFile(const QString& saveFile, const QString& besideProgram, const QString& inDataFolder) {
+  if (EntryExists(saveFile)) return saveFile;
+  const QString& other = saveFile == besideProgram ? inDataFolder : besideProgram;
+  return EntryExists(other) ? other : saveFile;
+}
 
-  const QString folder = QFileInfo(path).absolutePath();
-  if (!QDir().mkpath(folder))
-    return "セーブできませんでした。\nフォルダを作れません：" + ShownPath(folder);
-  QSaveFile file(path);
-  const auto failure = [&] {
-    return "セーブできませんでした。前のセーブはそのまま残っています。\n" + ShownPath(path) + "\n" +
-           Text(file.errorString());
-  };
-  if (!file.open(QIODevice::WriteOnly)) return failure();
-  const auto size = static_cast<qint64>(bytes.size());
-  if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
-    const auto why = failure();
-    file.cancelWriting();
-    return why;
+QString LoadFilePath() {
+  return ChooseLoadFile(SaveFilePath(), InFolder(ProgramFolder()), InFolder(DataFolder()));
+}
+
+QString PreviousSavePath(const QString& path) { return ResolvedSaveFile(path) + QStringLiteral(".bak"); }
+
+std::optional<std::string> WriteSaveFile(const QString& path, const GameState& state, SlotLock& lock,
+                                         WriteCall write) {
+  IgnoreFileSizeSignal();
+  if (HoldsNoGame(state)) return SaveFailure(NoGameToSaveText, path, false);
+  std::vector<std::uint8_t> bytes;
+  if (auto refusal = SerializeGameState(state, bytes)) return SaveFailure(*refusal, path, false);
+
+  const QString target = ResolvedSaveFile(path);
+  struct stat status {};
+  bool replacing = false;
+  if (::stat(QFile::encodeName(target).constData(), &status) == 0) {
+    // A pipe or a device is never opened for writing, nor replaced by a file of ours.
+    if (const char* kind = IrregularKindName(status.st_mode)) return SaveFailure(NotRegularFileReason(kind), path, false);
+    replacing = true;
   }
-  // commit flushes the temporary file to disk before it renames it over the old one.
-  if (!file.commit()) return failure();
+  QDir().mkpath(QFileInfo(target).absolutePath());  // a folder that cannot be made fails below, with its reason
+
+  switch (lock.Take()) {
+    case SlotLock::Claim::HeldByAnother:
+      return SaveFailure(SlotInUseText, path, replacing);
+    case SlotLock::Claim::Held:
+      // Holding the slot, no other save can be writing these: they are what interrupted saves left.
+      RemoveStaleTemporaries(target);
+      break;
+    case SlotLock::Claim::Unavailable:
+      break;
+  }
+  if (auto error = ReplaceFile(target, bytes, PreviousSavePath(target), write))
+    return SaveFailure(FailureReason(*error), path, replacing);
   return std::nullopt;
 }
 
+std::optional<std::string> WriteSaveFile(const QString& path, const GameState& state) {
+  SlotLock lock(path);
+  return WriteSaveFile(path, state, lock);
+}
+
 std::optional<std::string> ReadSaveFile(const QString& path, GameState& state) {
-  QFile file(path);
-  if (!file.exists()) return "セーブファイルがありません。\n" + ShownPath(path);
-  if (!file.open(QIODevice::ReadOnly))
-    return "セーブファイルを読み込めません。\n" + ShownPath(path) + "\n" + Text(file.errorString());
-  // No record is longer than this; whatever follows one record is never read.
-  const QByteArray data = file.read(static_cast<qint64>(LargestRecordBytes));
-  if (file.error() != QFileDevice::NoError)
-    return "セーブファイルを読み込めません。\n" + ShownPath(path) + "\n" + Text(file.errorString());
-  const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(data.constData()),
-                                            static_cast<std::size_t>(data.size()));
+  const QByteArray native = QFile::encodeName(path);
+  // The kind is checked before opening, and the open does not wait: a pipe with no writer would hold it.
+  struct stat status {};
+  if (::stat(native.constData(), &status) != 0) return ReadFailure(errno);
+  if (const char* kind = IrregularKindName(status.st_mode)) return NotRegularFileReason(kind);
+  const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return ReadFailure(errno);
+  // The file may have been swapped for another kind between the check and the open.
+  std::vector<std::uint8_t> bytes;
+  std::optional<std::string> failure;
+  if (::fstat(fd, &status) != 0) {
+    failure = FailureReason(errno);
+  } else if (const char* kind = IrregularKindName(status.st_mode)) {
+    failure = NotRegularFileReason(kind);
+  } else {
+    // No record is longer than this; whatever follows one record is never read.
+    bytes.resize(LargestRecordBytes);
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+      const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) failure = FailureReason(errno);
+      if (got <= 0) break;
+      filled += static_cast<std::size_t>(got);
+    }
+    bytes.resize(filled);
+  }
+  ::close(fd);
+  if (failure) return failure;
   return ParseGameState(bytes, state);
+}
+
+std::string LoadFailureText(const QString& path, const std::string& reason) {
+  return "セーブファイルを読み込めません（" + reason + "）。\n" + ShownPath(path);
+}
+
+std::string PreviousSaveQuestion(const std::string& reason) {
+  return "セーブファイルを読み込めません（" + reason + "）。ひとつ前のセーブを読み込みますか？";
 }
 
 }  // namespace velmora

@@ -4,8 +4,11 @@
 #include <QString>
 #include <optional>
 #include <string>
+#include <unistd.h>
 
 #include "core/state/GameState.h"
+#include "storage/FileReplace.h"
+#include "storage/SlotLock.h"
 
 namespace velmora {
 
@@ -21,12 +24,35 @@ bool IsFolderWritable(const QString& folder);
 // The save file of this program: ChooseSaveFolder over the program's folder and the data folder.
 QString SaveFilePath();
 
-// Writes the record to path through a temporary file in the same folder that is flushed to disk and then
-// renamed over the old file, so a failed save leaves the previous one whole. Returns why it failed.
+// The file a load reads: the one saves go to when it is there, else the other of the two places (a save
+// beside an installed program, or one left in the data folder), else the one saves go to.
+QString ChooseLoadFile(const QString& saveFile, const QString& besideProgram, const QString& inDataFolder);
+
+// ChooseLoadFile over this program's folders.
+QString LoadFilePath();
+
+// The previous save that each save keeps beside the file it replaces: "Save.Oxil.bak".
+QString PreviousSavePath(const QString& path);
+
+// Writes the record to path, through the slot's lock: refused while another running program holds it.
+// The new bytes go to a temporary file in the same folder that is flushed to disk and renamed over the old
+// file, whose bytes are kept as the previous save first; a failed save leaves the file as it was. Temporary
+// files of interrupted saves beside it are removed. Returns why it failed, for the player.
+std::optional<std::string> WriteSaveFile(const QString& path, const GameState& state, SlotLock& lock,
+                                         WriteCall write = ::write);
+
+// The same with a lock of its own, held for this one write.
 std::optional<std::string> WriteSaveFile(const QString& path, const GameState& state);
 
-// Reads and checks the record at path. On success it replaces state; otherwise state is untouched and the
-// reason is returned for the player.
+// Reads and checks the record at path, which must be a regular file (or a link to one); a pipe or a device
+// is refused without being opened for long. On success it replaces state; otherwise state is untouched and
+// the reason is returned, one line without the path.
 std::optional<std::string> ReadSaveFile(const QString& path, GameState& state);
+
+// The notice for a load refused for `reason`, naming the file.
+std::string LoadFailureText(const QString& path, const std::string& reason);
+
+// The question that offers the previous save when the save file was refused for `reason`.
+std::string PreviousSaveQuestion(const std::string& reason);
 
 }  // namespace velmora

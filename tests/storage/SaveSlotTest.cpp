@@ -1,12 +1,26 @@
-// Guards the save slot on disk: saves replace the old file whole or not at all, loads refuse bad files, and the folder falls back.
+// Guards the save slot on disk: saves replace the old file whole or not at all and keep it as the previous
+// save, loads refuse bad files, odd files are refused without blocking, and the folder falls back.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <chrono>
+#include <future>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
+#include "ChildProcess.h"
 #include "core/save/SaveFile.h"
+#include "storage/FileFailure.h"
 #include "storage/SaveSlot.h"
+
+// Lists of names read as names in a failure.
+void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
 
 using namespace velmora;
 
@@ -24,18 +38,36 @@ class SaveSlotTest : public ::testing::Test {
     return state;
   }
 
-  QByteArray FileBytes(const QString& file) const {
+  static QByteArray FileBytes(const QString& file) {
     QFile f(file);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
     return f.readAll();
   }
 
-  void WriteBytes(const QByteArray& bytes) const {
-    QFile f(path);
+  static void WriteBytes(const QString& file, const QByteArray& bytes) {
+    QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
   }
+
+  static QByteArray Serialized(const GameState& state) {
+    std::vector<std::uint8_t> bytes;
+    EXPECT_EQ(SerializeGameState(state, bytes), std::nullopt);
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+  }
+
+  // The names in the folder, sorted.
+  QStringList Entries() const {
+    QStringList names =
+        QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+  }
 };
+
+bool Contains(const std::optional<std::string>& text, const std::string& part) {
+  return text && text->find(part) != std::string::npos;
+}
 
 TEST_F(SaveSlotTest, ShorterSaveReplacesTheWholeFile) {
   ASSERT_TRUE(folder.isValid());
@@ -45,7 +77,44 @@ TEST_F(SaveSlotTest, ShorterSaveReplacesTheWholeFile) {
   GameState loaded;
   ASSERT_EQ(ReadSaveFile(path, loaded), std::nullopt);
   EXPECT_TRUE(loaded == Sample("短"));
-  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("Save.Oxil")});
+  // No temporary and no lock stays behind; the previous save does.
+  EXPECT_EQ(Entries(), (QStringList{QStringLiteral("Save.Oxil"), QStringLiteral("Save.Oxil.bak")}));
+}
+
+TEST_F(SaveSlotTest, EachSaveKeepsTheBytesItReplacesAsThePreviousSave) {
+  const QString previous = PreviousSavePath(path);
+  EXPECT_EQ(previous, path + QStringLiteral(".bak"));
+  ASSERT_EQ(WriteSaveFile(path, Sample("一回目")), std::nullopt);
+  EXPECT_FALSE(QFileInfo::exists(previous)) << "a first save replaces nothing";
+
+  // Whatever the file held is kept byte for byte, even bytes that are no record.
+  const QByteArray foreign("not a save, but the player's bytes");
+  WriteBytes(path, foreign);
+  ASSERT_EQ(WriteSaveFile(path, Sample("二回目")), std::nullopt);
+  EXPECT_EQ(FileBytes(previous), foreign);
+  const QByteArray second = FileBytes(path);
+  ASSERT_EQ(WriteSaveFile(path, Sample("三回目")), std::nullopt);
+  EXPECT_EQ(FileBytes(previous), second);
+  GameState loaded;
+  ASSERT_EQ(ReadSaveFile(previous, loaded), std::nullopt);
+  EXPECT_TRUE(loaded == Sample("二回目"));
+}
+
+TEST_F(SaveSlotTest, ASymlinkToARegularFileKeepsWorking) {
+  QTemporaryDir elsewhere;
+  const QString target = elsewhere.filePath(QStringLiteral("Real.Oxil"));
+  ASSERT_EQ(WriteSaveFile(target, Sample("古い")), std::nullopt);
+  const QByteArray before = FileBytes(target);
+  ASSERT_TRUE(QFile::link(target, path));
+
+  ASSERT_EQ(WriteSaveFile(path, Sample("新しい")), std::nullopt);
+  EXPECT_TRUE(QFileInfo(path).isSymLink()) << "the link itself stays";
+  GameState loaded;
+  ASSERT_EQ(ReadSaveFile(path, loaded), std::nullopt);
+  EXPECT_TRUE(loaded == Sample("新しい"));
+  // The previous save lives beside the file the save replaced.
+  EXPECT_EQ(PreviousSavePath(path), target + QStringLiteral(".bak"));
+  EXPECT_EQ(FileBytes(target + QStringLiteral(".bak")), before);
 }
 
 TEST_F(SaveSlotTest, FailedSaveKeepsTheOldFile) {
@@ -54,32 +123,225 @@ TEST_F(SaveSlotTest, FailedSaveKeepsTheOldFile) {
 
   // The folder cannot be created because a file stands in its place (this works as root too).
   const QString blocked = folder.filePath(QStringLiteral("plain-file"));
-  {
-    QFile f(blocked);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  }
+  WriteBytes(blocked, QByteArray());
   const auto intoFile = WriteSaveFile(blocked + QStringLiteral("/Save.Oxil"), Sample("新しい"));
-  ASSERT_TRUE(intoFile.has_value());
-  EXPECT_NE(intoFile->find("セーブできませんでした"), std::string::npos);
+  EXPECT_TRUE(Contains(intoFile, "セーブできませんでした")) << intoFile.value_or("");
+  EXPECT_FALSE(Contains(intoFile, "前のセーブ")) << "there was no previous save to keep";
 
-  // A directory stands where the file should go: the rename cannot replace it.
+  // A directory stands where the file should go.
   const QString taken = folder.filePath(QStringLiteral("taken"));
   ASSERT_TRUE(QDir().mkpath(taken));
-  EXPECT_TRUE(WriteSaveFile(taken, Sample("新しい")).has_value());
+  EXPECT_TRUE(Contains(WriteSaveFile(taken, Sample("新しい")), "フォルダ"));
 
   // A text the file cannot hold: nothing is written over the good save.
-  const auto unsavable = WriteSaveFile(path, Sample("〜"));
-  ASSERT_TRUE(unsavable.has_value());
+  EXPECT_TRUE(WriteSaveFile(path, Sample("〜")).has_value());
+  // Nor is a record that holds no game.
+  EXPECT_TRUE(Contains(WriteSaveFile(path, GameState{}), NoGameToSaveText));
   EXPECT_EQ(FileBytes(path), before);
 }
 
-TEST_F(SaveSlotTest, BadFilesAreRefusedWithTheirReason) {
-  QByteArray good;
+// Writes go to /dev/full, which fails them as a full disk does.
+int fullDevice = -1;
+ssize_t WriteToFullDisk(int, const void* data, std::size_t size) { return ::write(fullDevice, data, size); }
+
+TEST_F(SaveSlotTest, FullDiskSaysSoAndKeepsTheOldFile) {
+  fullDevice = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+  if (fullDevice < 0) GTEST_SKIP() << "no /dev/full here";
+  ASSERT_EQ(WriteSaveFile(path, Sample("古い")), std::nullopt);
+  const QByteArray before = FileBytes(path);
+  const QString fresh = folder.filePath(QStringLiteral("Fresh.Oxil"));
   {
-    std::vector<std::uint8_t> bytes;
-    ASSERT_EQ(SerializeGameState(Sample("ビル"), bytes), std::nullopt);
-    good = QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    SlotLock lock(path);
+    const auto failure = WriteSaveFile(path, Sample("新しい"), lock, WriteToFullDisk);
+    EXPECT_TRUE(Contains(failure, "ディスクの空き容量が足りません")) << failure.value_or("");
+    EXPECT_TRUE(Contains(failure, "前のセーブはそのまま残っています")) << failure.value_or("");
+
+    // With no file before it, nothing claims to be kept.
+    SlotLock freshLock(fresh);
+    const auto first = WriteSaveFile(fresh, Sample("新しい"), freshLock, WriteToFullDisk);
+    EXPECT_TRUE(Contains(first, "ディスクの空き容量が足りません")) << first.value_or("");
+    EXPECT_FALSE(Contains(first, "前のセーブ")) << first.value_or("");
   }
+  ::close(fullDevice);
+  EXPECT_EQ(FileBytes(path), before);
+  EXPECT_EQ(Entries(), QStringList{QStringLiteral("Save.Oxil")}) << "no temporary is left behind";
+}
+
+TEST_F(SaveSlotTest, FileSizeLimitSaysTooLargeAndKeepsTheOldFile) {
+  ASSERT_EQ(WriteSaveFile(path, Sample("古い")), std::nullopt);
+  const QByteArray before = FileBytes(path);
+  // Under a limit smaller than a record the system would stop the process with SIGXFSZ.
+  const auto child = velmora::testing::RunInChild([&] {
+    const rlimit limit{4096, 4096};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("setrlimit failed");
+    return WriteSaveFile(path, Sample("新しい")).value_or("saved");
+  });
+  ASSERT_TRUE(child.exited) << "killed by signal " << child.signal;
+  EXPECT_NE(child.text.find("ファイルが大きすぎます"), std::string::npos) << child.text;
+  EXPECT_NE(child.text.find("前のセーブはそのまま残っています"), std::string::npos) << child.text;
+  EXPECT_EQ(FileBytes(path), before);
+  EXPECT_EQ(Entries(), QStringList{QStringLiteral("Save.Oxil")});
+}
+
+TEST_F(SaveSlotTest, AFolderWithoutAccessSaysAccessIsDenied) {
+  ASSERT_EQ(WriteSaveFile(path, Sample("古い")), std::nullopt);
+  const QByteArray before = FileBytes(path);
+  ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0), 0);
+  // Root passes every permission check: the child gives its rights up first.
+  const auto child = velmora::testing::RunInChild([&] {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return std::string("setuid failed");
+    GameState state;
+    return ReadSaveFile(path, state).value_or("loaded") + "\n" + WriteSaveFile(path, Sample("新しい")).value_or("saved");
+  });
+  ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0700), 0);
+  ASSERT_TRUE(child.exited);
+  const std::string denied = "アクセスが許可されていません";
+  const auto lineBreak = child.text.find('\n');
+  ASSERT_NE(lineBreak, std::string::npos) << child.text;
+  EXPECT_NE(child.text.substr(0, lineBreak).find(denied), std::string::npos) << child.text;
+  EXPECT_NE(child.text.substr(lineBreak).find(denied), std::string::npos) << child.text;
+  EXPECT_EQ(FileBytes(path), before);
+}
+
+TEST(FailureReasons, SayWhatHappenedInJapanese) {
+  const struct {
+    int error;
+    const char* reason;
+  } cases[] = {
+      {ENOSPC, "ディスクの空き容量が足りません"}, {EDQUOT, "ディスクの空き容量が足りません"},
+      {EFBIG, "ファイルが大きすぎます"},         {EACCES, "アクセスが許可されていません"},
+      {EPERM, "アクセスが許可されていません"},   {EROFS, "読み取り専用のため保存できません"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FailureReason(c.error), c.reason) << c.error;
+  // Any other error in the system's own words.
+  EXPECT_FALSE(FailureReason(EIO).empty());
+  EXPECT_EQ(FailureReason(EIO).find("アクセス"), std::string::npos);
+}
+
+// Opens a FIFO for writing once a reader waits on it, so a reader that blocked in open() is let go.
+void ReleaseReader(const QString& fifo) {
+  const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd >= 0) ::close(fd);
+}
+
+TEST_F(SaveSlotTest, OddFilesAreRefusedAtOnceAndLeftAlone) {
+  const QString fifo = folder.filePath(QStringLiteral("pipe"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+  // A device node of our own where the system allows it, else the system's null device (which only root
+  // could replace, and root can make its own).
+  QString device = folder.filePath(QStringLiteral("null-device"));
+  if (::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+    device = QStringLiteral("/dev/null");
+  const QString subfolder = folder.filePath(QStringLiteral("subfolder"));
+  ASSERT_TRUE(QDir().mkpath(subfolder));
+
+  const struct {
+    const char* what;
+    QString target;
+    const char* kind;
+  } cases[] = {
+      {"a FIFO", fifo, "名前付きパイプ"},
+      {"a device", device, "デバイス"},
+      {"a folder", subfolder, "フォルダ"},
+  };
+  for (const auto& c : cases) {
+    for (const bool throughLink : {false, true}) {
+      const QString slot = throughLink ? folder.filePath(QStringLiteral("Link.Oxil")) : c.target;
+      if (throughLink) {
+        QFile::remove(slot);
+        ASSERT_TRUE(QFile::link(c.target, slot));
+      }
+      const std::string where = std::string(c.what) + (throughLink ? " through a link" : "");
+      auto read = std::async(std::launch::async, [&] {
+        GameState state;
+        return ReadSaveFile(slot, state);
+      });
+      if (read.wait_for(std::chrono::seconds(1)) != std::future_status::ready) {
+        ReleaseReader(c.target);
+        ADD_FAILURE() << where << ": the load waited";
+      }
+      const auto refusal = read.get();
+      EXPECT_TRUE(Contains(refusal, c.kind)) << where << ": " << refusal.value_or("loaded");
+
+      auto write = std::async(std::launch::async, [&] { return WriteSaveFile(slot, Sample("新しい")); });
+      if (write.wait_for(std::chrono::seconds(1)) != std::future_status::ready) {
+        ReleaseReader(c.target);
+        ADD_FAILURE() << where << ": the save waited";
+      }
+      const auto failure = write.get();
+      EXPECT_TRUE(Contains(failure, c.kind)) << where << ": " << failure.value_or("saved");
+      EXPECT_FALSE(Contains(failure, "前のセーブ")) << where;
+
+      // Nothing was replaced: the pipe is a pipe, the device a device, the link a link.
+      struct stat status {};
+      ASSERT_EQ(::lstat(QFile::encodeName(c.target).constData(), &status), 0) << where;
+      EXPECT_FALSE(S_ISREG(status.st_mode)) << where;
+      if (throughLink) {
+        EXPECT_TRUE(QFileInfo(slot).isSymLink()) << where;
+      }
+    }
+  }
+}
+
+TEST_F(SaveSlotTest, StaleTemporariesAreRemovedAndOtherFilesKept) {
+  ASSERT_EQ(WriteSaveFile(path, Sample("古い")), std::nullopt);
+  // What interrupted saves leave: the slot's name, a dot and six letters or digits.
+  const QStringList stale{QStringLiteral("Save.Oxil.Ab12Cd"), QStringLiteral("Save.Oxil.zzzzzz"),
+                          QStringLiteral("Save.Oxil.000000")};
+  const QStringList kept{QStringLiteral("Save.Oxil.Ab12C"),  QStringLiteral("Save.Oxil.Ab12Cde"),
+                         QStringLiteral("Save.Oxil.Ab-2Cd"), QStringLiteral("Other.Oxil.Ab12Cd"),
+                         QStringLiteral("Save.Oxil"),        QStringLiteral("Save.Oxil.bak"),
+                         QStringLiteral("notes.txt"),        QStringLiteral("Save.OxilAb12Cd")};
+  for (const QString& name : stale + kept) {
+    if (name != QStringLiteral("Save.Oxil")) WriteBytes(folder.filePath(name), "some bytes");
+  }
+  // Only regular files are removed: not a folder, a pipe or a link of that name.
+  const QStringList odd{QStringLiteral("Save.Oxil.Dir123"), QStringLiteral("Save.Oxil.Fifo12"),
+                        QStringLiteral("Save.Oxil.Link12")};
+  ASSERT_TRUE(QDir().mkpath(folder.filePath(odd[0])));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath(odd[1])).constData(), 0644), 0);
+  ASSERT_TRUE(QFile::link(folder.filePath(QStringLiteral("notes.txt")), folder.filePath(odd[2])));
+
+  ASSERT_EQ(WriteSaveFile(path, Sample("新しい")), std::nullopt);
+  QStringList expected = kept + odd;
+  expected.sort();
+  EXPECT_EQ(Entries(), expected);
+  EXPECT_EQ(FileBytes(folder.filePath(QStringLiteral("notes.txt"))), QByteArray("some bytes"));
+}
+
+TEST_F(SaveSlotTest, ALockedSlotIsRefusedByASecondWriter) {
+  ASSERT_EQ(WriteSaveFile(path, Sample("一つ目のゲーム")), std::nullopt);
+  const QByteArray before = FileBytes(path);
+  {
+    SlotLock game(path);
+    ASSERT_EQ(game.Take(), SlotLock::Claim::Held);
+    EXPECT_EQ(game.LockFilePath(), path + QStringLiteral(".lock"));
+    const auto refusal = WriteSaveFile(path, Sample("二つ目のゲーム"));
+    EXPECT_TRUE(Contains(refusal, SlotInUseText)) << refusal.value_or("saved");
+    EXPECT_EQ(FileBytes(path), before);
+    // Reading stays allowed.
+    GameState loaded;
+    EXPECT_EQ(ReadSaveFile(path, loaded), std::nullopt);
+    // The holder itself saves.
+    EXPECT_EQ(WriteSaveFile(path, Sample("一つ目のゲーム"), game), std::nullopt);
+  }
+  EXPECT_EQ(WriteSaveFile(path, Sample("二つ目のゲーム")), std::nullopt) << "the slot is free once the game ends";
+}
+
+TEST_F(SaveSlotTest, TheLockOfADeadProcessIsTakenOver) {
+  // A child takes the slot and dies without letting it go.
+  const auto child = velmora::testing::RunInChild([&] {
+    auto* lock = new SlotLock(path);  // never destroyed: the lock file stays
+    return std::string(lock->Take() == SlotLock::Claim::Held ? "held" : "not held");
+  });
+  ASSERT_EQ(child.text, "held");
+  ASSERT_TRUE(QFileInfo::exists(path + QStringLiteral(".lock")));
+  SlotLock game(path);
+  EXPECT_EQ(game.Take(), SlotLock::Claim::Held);
+}
+
+TEST_F(SaveSlotTest, BadFilesAreRefusedWithTheirReason) {
+  const QByteArray good = Serialized(Sample("ビル"));
   const auto level4 = [&] {
     QByteArray b = good;
     b[9295 + 2 + 4] = 4;  // BuildingLevel after Reserved1 and the 4-byte name
@@ -96,30 +358,24 @@ TEST_F(SaveSlotTest, BadFilesAreRefusedWithTheirReason) {
     std::optional<QByteArray> contents;  // nothing: no file at all
     const char* reason;
   } cases[] = {
-      {"missing", std::nullopt, "ありません"},
+      {"missing", std::nullopt, "セーブファイルがありません"},
       {"short", good.left(100), "短すぎ"},
       {"level 4", level4, "レベル"},
       {"company 27", company27, "会社番号"},
+      // What saving before any game once wrote over a saved game holds no game.
+      {"all zero", Serialized(GameState{}), "ゲームが入っていません"},
   };
   for (const auto& c : cases) {
     QFile::remove(path);
-    if (c.contents) WriteBytes(*c.contents);
+    if (c.contents) WriteBytes(path, *c.contents);
     GameState running = Sample("今のゲーム");
     const GameState before = running;
     const auto refusal = ReadSaveFile(path, running);
-    ASSERT_TRUE(refusal.has_value()) << c.what;
-    EXPECT_NE(refusal->find(c.reason), std::string::npos) << c.what << ": " << *refusal;
+    EXPECT_TRUE(Contains(refusal, c.reason)) << c.what << ": " << refusal.value_or("loaded");
     EXPECT_TRUE(running == before) << c.what;
   }
-
-  // A folder where the file should be cannot be read, even by root.
-  QFile::remove(path);
-  ASSERT_TRUE(QDir().mkpath(path));
-  GameState running = Sample("今のゲーム");
-  const auto unreadable = ReadSaveFile(path, running);
-  ASSERT_TRUE(unreadable.has_value());
-  EXPECT_NE(unreadable->find("読み込めません"), std::string::npos) << *unreadable;
-  EXPECT_TRUE(running == Sample("今のゲーム"));
+  EXPECT_EQ(LoadFailureText(path, "理由"), "セーブファイルを読み込めません（理由）。\n" + path.toStdString());
+  EXPECT_EQ(PreviousSaveQuestion("理由"), "セーブファイルを読み込めません（理由）。ひとつ前のセーブを読み込みますか？");
 }
 
 TEST(SaveFolder, FallsBackToTheDataFolderWhenTheProgramFolderIsReadOnly) {
@@ -132,6 +388,29 @@ TEST(SaveFolder, FallsBackToTheDataFolderWhenTheProgramFolderIsReadOnly) {
   EXPECT_TRUE(IsFolderWritable(writable.path()));
   EXPECT_FALSE(IsFolderWritable(writable.filePath(QStringLiteral("missing"))));
   EXPECT_TRUE(QDir(writable.path()).isEmpty()) << "the probe leaves nothing behind";
+}
+
+TEST(SaveFolder, LoadFindsASaveBesideTheProgramOrInTheDataFolder) {
+  QTemporaryDir program, data;
+  const QString beside = program.filePath(QStringLiteral("Save.Oxil"));
+  const QString inData = data.filePath(QStringLiteral("Save.Oxil"));
+  const auto create = [](const QString& file) {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  };
+  // An installed program saves into the data folder; with nothing there, the save beside it is found.
+  EXPECT_EQ(ChooseLoadFile(inData, beside, inData), inData) << "neither: where a save would go";
+  create(beside);
+  EXPECT_EQ(ChooseLoadFile(inData, beside, inData), beside);
+  EXPECT_EQ(ChooseLoadFile(beside, beside, inData), beside);
+  // A program that saves beside itself finds one left in the data folder.
+  QFile::remove(beside);
+  create(inData);
+  EXPECT_EQ(ChooseLoadFile(beside, beside, inData), inData);
+  // Both there: the one this program's saves go to, so a save is never followed by loading an older game.
+  create(beside);
+  EXPECT_EQ(ChooseLoadFile(inData, beside, inData), inData);
+  EXPECT_EQ(ChooseLoadFile(beside, beside, inData), beside);
 }
 
 }  // namespace
