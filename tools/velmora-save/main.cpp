@@ -26,7 +26,8 @@ constexpr const char* UsageText =
     "       velmora-save --help\n"
     "  check  exit 0 and print ok when the game would load FILE, else exit 1 with the reason\n"
     "  dump   print the record in FILE as one JSON object\n"
-    "  new    write a new game's record, as the set-up leaves it before the first placement\n";
+    "  new    write a new game's record, as the set-up leaves it before the first placement;\n"
+    "         refused (exit 1) while a running game holds FILE\n";
 
 int Usage() {
   std::fputs(UsageText, stderr);

@@ -2,7 +2,8 @@
 //
 // Standard output has one line per settled month, "year,month,P,U,N,funds", and "ゲームオーバー" when the
 // game is lost; every event message is one line on standard error. Exit codes: 0 done, 1 the file could
-// not be read or written, 2 bad arguments, 3 the game was lost (the file is left as it was).
+// not be read or written or a running game holds it, 2 bad arguments, 3 the game was lost (the file is
+// left as it was).
 #include <QString>
 #include <iostream>
 #include <string>
@@ -42,6 +43,12 @@ int main(int argc, char** argv) {
   }
   const QString path = QString::fromLocal8Bit(parsed->File.c_str());
 
+  // The slot stays taken from the read to the write, so that no game or other run saves in between.
+  SlotLock lock(path);
+  if (lock.Take() == SlotLock::Claim::HeldByAnother) {
+    std::cerr << parsed->File << ": " << SlotInUseText << '\n';
+    return 1;
+  }
   GameState loaded;
   if (auto refusal = ReadSaveFile(path, loaded)) {
     std::cerr << parsed->File << ": " << *refusal << '\n';
@@ -66,7 +73,7 @@ int main(int argc, char** argv) {
     return 3;
   }
   std::cout.flush();
-  if (auto failure = WriteSaveFile(path, state)) {
+  if (auto failure = WriteSaveFile(path, state, lock)) {
     std::cerr << parsed->File << ": " << *failure << '\n';
     return 1;
   }

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "core/save/SaveFile.h"
+#include "storage/SlotLock.h"
 
 using namespace velmora;
 namespace fs = std::filesystem;
@@ -115,6 +116,29 @@ TEST_F(VelmoraSaveTool, HelpPrintsTheUsageAndSucceeds) {
   const ToolRun run = RunTool("--help");
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.output.rfind("usage: velmora-save check FILE\n", 0), 0U) << run.output;
+}
+
+TEST_F(VelmoraSaveTool, ARecordWithNoGameIsReportedAsHoldingNone) {
+  WriteRecord("zero.Oxil", GameState{});
+  const ToolRun checked = RunTool("check " + File("zero.Oxil"));
+  EXPECT_EQ(checked.exitCode, 1);
+  EXPECT_NE(checked.output.find("ゲームが入っていません"), std::string::npos) << checked.output;
+}
+
+TEST_F(VelmoraSaveTool, NewRefusesASlotThatARunningGameHolds) {
+  GameState game;
+  game.Building.BuildingName = "遊んでいるビル";
+  WriteRecord("held.Oxil", game);
+  const auto before = fs::file_size(folder / "held.Oxil");
+  velmora::SlotLock lock(QString::fromStdString((folder / "held.Oxil").string()));
+  ASSERT_EQ(lock.Take(), velmora::SlotLock::Claim::Held);
+
+  const ToolRun refused = RunTool("new --building ビル --company 会社 " + File("held.Oxil"));
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_NE(refused.output.find(velmora::SlotInUseText), std::string::npos) << refused.output;
+  EXPECT_EQ(fs::file_size(folder / "held.Oxil"), before);
+  // Reading stays allowed.
+  EXPECT_EQ(RunTool("check " + File("held.Oxil")).exitCode, 0);
 }
 
 TEST_F(VelmoraSaveTool, BadArgumentsShowUsage) {

@@ -16,6 +16,7 @@
 #include "core/save/LoadGame.h"
 #include "core/state/NewGame.h"
 #include "core/save/SaveFile.h"
+#include "storage/SlotLock.h"
 
 using namespace velmora;
 
@@ -204,6 +205,19 @@ TEST_F(VelmoraSimTest, HelpPrintsTheUsageOnStandardOutput) {
   ASSERT_FALSE(run.Out.empty());
   EXPECT_EQ(run.Out[0], "usage: velmora-sim [--seed N] --weeks K FILE");
   EXPECT_TRUE(run.Err.empty());
+}
+
+TEST_F(VelmoraSimTest, RefusesASlotThatARunningGameHolds) {
+  WriteBytes(save_, Serialized(CraftedGame()));
+  const auto before = ReadBytes(save_);
+  velmora::SlotLock lock(QString::fromStdString(save_.string()));
+  ASSERT_EQ(lock.Take(), velmora::SlotLock::Claim::Held);
+  const RunResult run = Run("--seed 1 --weeks 8 " + save_.string());
+  EXPECT_EQ(run.ExitCode, 1);
+  ASSERT_FALSE(run.Err.empty());
+  EXPECT_NE(run.Err[0].find(velmora::SlotInUseText), std::string::npos) << run.Err[0];
+  EXPECT_TRUE(run.Out.empty()) << "no week was played";
+  EXPECT_EQ(ReadBytes(save_), before);
 }
 
 TEST_F(VelmoraSimTest, RefusesBadArguments) {
