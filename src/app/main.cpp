@@ -7,6 +7,7 @@
 #include "ui/common/FontSetup.h"
 #include "ui/shell/GameApplication.h"
 #include "ui/shell/MainWindow.h"
+#include "ui/shell/SaveSlotCommands.h"
 #include "ui/common/TileSheet.h"
 
 int main(int argc, char* argv[]) {
@@ -23,5 +24,7 @@ int main(int argc, char* argv[]) {
   GameApplication game(velmora::RandomSource::SeedFromTimeAndEntropy());
   MainWindow window(game.Session, game.Signals);
   window.show();
+  // One game per save slot: a second game started on it is told so and saves nothing.
+  window.saveSlot().claimAtStartUp();
   return QApplication::exec();
 }

@@ -20,15 +20,19 @@
 #include "ui/shell/HelpPage.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/shell/NewGameDialog.h"
+#include "ui/shell/SaveSlotCommands.h"
 #include "core/simulation/ClockTick.h"
 #include "core/state/GameSession.h"
 #include "core/save/LoadGame.h"
 #include "core/state/MoneyText.h"
 #include "core/state/NewGame.h"
-#include "storage/SaveSlot.h"
 
 MainWindow::MainWindow(velmora::GameSession& session, GameSignals& gameSignals, QWidget* parent)
-    : QMainWindow(parent), session_(session), signals_(gameSignals), mdiArea_(new QMdiArea) {
+    : QMainWindow(parent),
+      session_(session),
+      signals_(gameSignals),
+      mdiArea_(new QMdiArea),
+      saveSlot_(std::make_unique<SaveSlotCommands>(*this)) {
   setWindowTitle(QStringLiteral("Velmora！"));
 
   // The empty strip along the top edge sits above the area that holds the child windows.
@@ -92,24 +96,14 @@ void MainWindow::startGame(const std::string& buildingName, const std::string& c
   clock_.start();
 }
 
-QString MainWindow::saveFilePathInUse() const {
-  return saveFilePath_.isEmpty() ? velmora::SaveFilePath() : saveFilePath_;
-}
+void MainWindow::setSaveFilePath(const QString& path) { saveSlot_->setFilePath(path); }
 
-void MainWindow::saveGame() {
-  if (!AskYesNo(this, QStringLiteral("保存しますか？"))) return;
-  if (const auto failure = velmora::WriteSaveFile(saveFilePathInUse(), session_.State))
-    ShowNotice(this, QString::fromStdString(*failure));
-}
+void MainWindow::saveGame() { saveSlot_->save(session_); }
 
 void MainWindow::loadGame() {
-  if (!AskYesNo(this, QStringLiteral("読み込みますか？"))) return;
-  velmora::GameState loaded;
-  if (const auto failure = velmora::ReadSaveFile(saveFilePathInUse(), loaded)) {
-    ShowNotice(this, QString::fromStdString(*failure));
-    return;
-  }
-  velmora::ResumeLoadedGame(session_, std::move(loaded));
+  auto loaded = saveSlot_->load();
+  if (!loaded) return;
+  velmora::ResumeLoadedGame(session_, std::move(*loaded));
   windows_->showGameWindows();
   // A save made after the last December of the calendar holds a finished game: there are no weeks left to run.
   if (clockMayRun()) clock_.start();

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <QTimer>
+#include <memory>
 #include <string>
 
 #include "core/state/GameObserver.h"
@@ -15,6 +16,7 @@ class QAction;
 class QMdiArea;
 class QMenu;
 class QWidget;
+class SaveSlotCommands;
 
 namespace velmora {
 class GameSession;
@@ -42,7 +44,9 @@ class MainWindow : public QMainWindow {
   void startGame(const std::string& buildingName, const std::string& companyName);
 
   // The save file used by save and load; by default the one beside the program (or in the data folder).
-  void setSaveFilePath(const QString& path) { saveFilePath_ = path; }
+  void setSaveFilePath(const QString& path);
+  // The save slot behind the save and load commands; main takes it for the game at start-up.
+  SaveSlotCommands& saveSlot() const { return *saveSlot_; }
 
   // Whether the weeks may pass: a game is running and it has not ended.
   bool clockMayRun() const;
@@ -64,7 +68,6 @@ class MainWindow : public QMainWindow {
 
  private:
   void createMenus();
-  QString saveFilePathInUse() const;
   void advanceWeek();
   void gameEnded(velmora::GameEnd why);
   void showGameOver();
@@ -81,7 +84,7 @@ class MainWindow : public QMainWindow {
   QAction* saveAction_ = nullptr;
   QAction* loadAction_ = nullptr;
   QAction* helpAction_ = nullptr;
-  QString saveFilePath_;
+  std::unique_ptr<SaveSlotCommands> saveSlot_;
   bool tickRunning_ = false;
   bool quitConfirmed_ = false;
 };

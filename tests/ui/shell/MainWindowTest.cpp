@@ -207,12 +207,15 @@ void MainWindowTest::answeringNoSavesAndLoadsNothing() {
   GameApplication game(1);
   MainWindow window(game.Session, game.Signals);
   window.setSaveFilePath(path);
+  startGame(window, "ビル", "会社");
+  window.clock().stop();
+  const GameState before = game.State;
   ModalDriver driver(QMessageBox::No);
   window.saveGame();
   QVERIFY(!QFile::exists(path));
   window.loadGame();
   QCOMPARE(driver.texts, (QStringList{QStringLiteral("保存しますか？"), QStringLiteral("読み込みますか？")}));
-  QVERIFY(!game.Session.GameRunning);
+  QVERIFY(game.State == before);
   QVERIFY(!window.clock().isActive());
 }
 
@@ -251,6 +254,7 @@ void MainWindowTest::failedSaveShowsWhy() {
   GameApplication game(1);
   MainWindow window(game.Session, game.Signals);
   window.setSaveFilePath(blocker + QStringLiteral("/Save.Oxil"));
+  startGame(window, "ビル", "会社");
   ModalDriver driver(QMessageBox::Yes);
   window.saveGame();
   QCOMPARE(driver.texts.size(), 2);

@@ -1,0 +1,80 @@
+// The save slot as the menu reaches it: the slot held for the game's life, the save command, and the load
+// command with its offer of the previous save.
+#include "ui/shell/SaveSlotCommands.h"
+
+#include <QDir>
+#include <QWidget>
+
+#include "core/save/SaveRefusal.h"
+#include "core/state/GameSession.h"
+#include "storage/SaveSlot.h"
+#include "storage/SlotLock.h"
+#include "ui/common/MessageBoxes.h"
+
+namespace {
+
+QString Shown(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+SaveSlotCommands::SaveSlotCommands(QWidget& parent) : parent_(parent) {}
+
+SaveSlotCommands::~SaveSlotCommands() = default;
+
+void SaveSlotCommands::setFilePath(const QString& path) {
+  fixedPath_ = path;
+  lock_.reset();  // a lock held on the other file is let go
+}
+
+QString SaveSlotCommands::saveFile() const {
+  return fixedPath_.isEmpty() ? velmora::SaveFilePath() : fixedPath_;
+}
+
+QString SaveSlotCommands::loadFile() const {
+  return fixedPath_.isEmpty() ? velmora::LoadFilePath() : fixedPath_;
+}
+
+velmora::SlotLock& SaveSlotCommands::lock() {
+  if (!lock_) lock_ = std::make_unique<velmora::SlotLock>(saveFile());
+  return *lock_;
+}
+
+QString SaveSlotCommands::slotInUseNotice() const {
+  return QStringLiteral("%1。\nそのゲームを終えるまで、このゲームでは保存できません。\n%2")
+      .arg(Shown(velmora::SlotInUseText), QDir::toNativeSeparators(saveFile()));
+}
+
+void SaveSlotCommands::claimAtStartUp() {
+  // A slot that cannot be locked at all (a read-only folder) is said when a save fails there.
+  if (lock().Take() == velmora::SlotLock::Claim::HeldByAnother) ShowNotice(&parent_, slotInUseNotice());
+}
+
+void SaveSlotCommands::save(const velmora::GameSession& session) {
+  if (const auto refusal = velmora::SaveRefusal(session)) {
+    ShowNotice(&parent_, Shown(*refusal));
+    return;
+  }
+  if (lock().Take() == velmora::SlotLock::Claim::HeldByAnother) {
+    ShowNotice(&parent_, slotInUseNotice());
+    return;
+  }
+  if (!AskYesNo(&parent_, QStringLiteral("保存しますか？"))) return;
+  if (const auto failure = velmora::WriteSaveFile(saveFile(), session.State, lock()))
+    ShowNotice(&parent_, Shown(*failure));
+}
+
+std::optional<velmora::GameState> SaveSlotCommands::load() {
+  if (!AskYesNo(&parent_, QStringLiteral("読み込みますか？"))) return std::nullopt;
+  const QString path = loadFile();
+  velmora::GameState loaded;
+  const auto refusal = velmora::ReadSaveFile(path, loaded);
+  if (!refusal) return loaded;
+  velmora::GameState previous;
+  if (!velmora::ReadSaveFile(velmora::PreviousSavePath(path), previous)) {
+    // No keeps the running game, as a refused load does.
+    if (AskYesNo(&parent_, Shown(velmora::PreviousSaveQuestion(*refusal)))) return previous;
+    return std::nullopt;
+  }
+  ShowNotice(&parent_, Shown(velmora::LoadFailureText(path, *refusal)));
+  return std::nullopt;
+}

@@ -1,0 +1,216 @@
+// Guards save and load from the menu around the save slot: no game means nothing to save, one game per slot,
+// a file holding no game is refused, and the previous save is offered when the save file cannot be loaded.
+#include <QApplication>
+#include <QPushButton>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ModalDriver.h"
+#include "core/save/SaveFile.h"
+#include "storage/SaveSlot.h"
+#include "ui/shell/GameApplication.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/shell/SaveSlotCommands.h"
+
+using velmora::GameState;
+
+namespace {
+
+void startGame(MainWindow& window, const std::string& building, const std::string& company) {
+  ModalDriver driver(QMessageBox::Ok);
+  window.startGame(building, company);
+  window.clock().stop();
+}
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+// Saves the running game from the menu, answering Yes.
+void SaveFromTheMenu(MainWindow& window) {
+  ModalDriver driver(QMessageBox::Yes);
+  window.saveGame();
+  QCOMPARE(driver.texts, QStringList{QStringLiteral("保存しますか？")});
+}
+
+}  // namespace
+
+class SaveSlotMenuTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void withNoGameThereIsNothingToSave();
+  void aFileHoldingNoGameIsRefused();
+  void aSecondGameOnTheSlotIsToldAndSavesNothing();
+  void thePreviousSaveIsOfferedWhenTheSaveFileIsRefused();
+  void noToThePreviousSaveKeepsTheGame();
+
+ private:
+  QTemporaryDir folder_;
+  QString path_ = folder_.filePath(QStringLiteral("Save.Oxil"));
+  void clearSlot() {
+    QFile::remove(path_);
+    QFile::remove(velmora::PreviousSavePath(path_));
+  }
+};
+
+void SaveSlotMenuTest::withNoGameThereIsNothingToSave() {
+  clearSlot();
+  // A game saved earlier, and a program started afresh.
+  {
+    GameApplication first(1);
+    MainWindow window(first.Session, first.Signals);
+    window.setSaveFilePath(path_);
+    startGame(window, "ビル", "会社");
+    SaveFromTheMenu(window);
+  }
+  const QByteArray saved = FileBytes(path_);
+  QVERIFY(!saved.isEmpty());
+  GameApplication game(1);
+  MainWindow window(game.Session, game.Signals);
+  window.setSaveFilePath(path_);
+  ModalDriver driver(QMessageBox::Yes);
+  window.saveGame();
+  QCOMPARE(driver.texts, QStringList{QStringLiteral("保存するゲームがありません")});
+  QCOMPARE(driver.buttons.at(0), QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+  QCOMPARE(FileBytes(path_), saved);
+}
+
+void SaveSlotMenuTest::aFileHoldingNoGameIsRefused() {
+  clearSlot();
+  std::vector<std::uint8_t> zero;
+  QVERIFY(!velmora::SerializeGameState(GameState{}, zero).has_value());
+  WriteBytes(path_, QByteArray(reinterpret_cast<const char*>(zero.data()), static_cast<qsizetype>(zero.size())));
+  GameApplication game(1);
+  MainWindow window(game.Session, game.Signals);
+  window.setSaveFilePath(path_);
+
+  // Before any game: the empty start goes on.
+  {
+    ModalDriver driver(QMessageBox::Yes);
+    window.loadGame();
+    QCOMPARE(driver.texts.size(), 2);
+    QVERIFY2(driver.texts.at(1).contains(QStringLiteral("ゲームが入っていません")), qPrintable(driver.texts.at(1)));
+    QVERIFY(!game.Session.GameRunning);
+  }
+  // With a game running: it goes on.
+  startGame(window, "ビル", "会社");
+  const GameState before = game.State;
+  ModalDriver driver(QMessageBox::Yes);
+  window.loadGame();
+  QCOMPARE(driver.texts.size(), 2);
+  QVERIFY(driver.texts.at(1).contains(QStringLiteral("ゲームが入っていません")));
+  QVERIFY(game.State == before);
+}
+
+void SaveSlotMenuTest::aSecondGameOnTheSlotIsToldAndSavesNothing() {
+  clearSlot();
+  GameApplication firstGame(1);
+  MainWindow first(firstGame.Session, firstGame.Signals);
+  first.setSaveFilePath(path_);
+  {
+    ModalDriver driver(QMessageBox::Ok);
+    first.saveSlot().claimAtStartUp();
+    QVERIFY(driver.texts.isEmpty());
+  }
+  startGame(first, "一つ目のビル", "会社");
+  SaveFromTheMenu(first);
+  const QByteArray saved = FileBytes(path_);
+
+  GameApplication secondGame(2);
+  MainWindow second(secondGame.Session, secondGame.Signals);
+  second.setSaveFilePath(path_);
+  QString atStartUp;
+  {
+    ModalDriver driver(QMessageBox::Ok);
+    second.saveSlot().claimAtStartUp();
+    QCOMPARE(driver.texts.size(), 1);
+    atStartUp = driver.texts.at(0);
+  }
+  QVERIFY2(atStartUp.contains(QStringLiteral("起動中のほかのゲーム")), qPrintable(atStartUp));
+  startGame(second, "二つ目のビル", "会社");
+  {
+    ModalDriver driver(QMessageBox::Yes);
+    second.saveGame();
+    QCOMPARE(driver.texts, QStringList{atStartUp});  // the same message, and no question
+  }
+  QCOMPARE(FileBytes(path_), saved);
+  // Loading stays allowed.
+  {
+    ModalDriver driver(QMessageBox::Yes);
+    second.loadGame();
+    QCOMPARE(secondGame.State.Building.BuildingName, std::string("一つ目のビル"));
+  }
+  // The first game still saves.
+  startGame(first, "新しいビル", "会社");
+  SaveFromTheMenu(first);
+  QVERIFY(FileBytes(path_) != saved);
+}
+
+void SaveSlotMenuTest::thePreviousSaveIsOfferedWhenTheSaveFileIsRefused() {
+  clearSlot();
+  GameApplication game(1);
+  MainWindow window(game.Session, game.Signals);
+  window.setSaveFilePath(path_);
+  startGame(window, "前のビル", "会社");
+  SaveFromTheMenu(window);
+  const GameState older = game.State;
+  startGame(window, "今のビル", "会社");
+  SaveFromTheMenu(window);
+  WriteBytes(path_, "broken");  // the save file is refused; its previous save is not
+
+  startGame(window, "遊んでいるビル", "会社");
+  QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+  ModalDriver driver(QMessageBox::Yes);
+  driver.choose = [&](const QMessageBox& box) {
+    if (box.text().contains(QStringLiteral("ひとつ前")))
+      defaultButton = box.standardButton(box.defaultButton());
+    return QMessageBox::Yes;
+  };
+  window.loadGame();
+  QCOMPARE(driver.texts.size(), 2);
+  const QString question = driver.texts.at(1);
+  QVERIFY2(question.startsWith(QStringLiteral("セーブファイルを読み込めません（セーブファイルが短すぎます")),
+           qPrintable(question));
+  QVERIFY(question.endsWith(QStringLiteral("）。ひとつ前のセーブを読み込みますか？")));
+  QCOMPARE(driver.icons.at(1), QMessageBox::Question);
+  QCOMPARE(driver.buttons.at(1), (QList<QMessageBox::StandardButton>{QMessageBox::Yes, QMessageBox::No}));
+  QCOMPARE(defaultButton, QMessageBox::Yes);
+  QVERIFY(game.State == older);
+  QVERIFY(window.clock().isActive());
+  QCOMPARE(FileBytes(path_), QByteArray("broken"));  // loading changes no file
+}
+
+void SaveSlotMenuTest::noToThePreviousSaveKeepsTheGame() {
+  clearSlot();
+  GameApplication game(1);
+  MainWindow window(game.Session, game.Signals);
+  window.setSaveFilePath(path_);
+  startGame(window, "前のビル", "会社");
+  SaveFromTheMenu(window);
+  SaveFromTheMenu(window);
+  QFile::remove(path_);  // a missing save file is refused too
+
+  startGame(window, "遊んでいるビル", "会社");
+  const GameState before = game.State;
+  ModalDriver driver(QMessageBox::Yes);
+  driver.choose = [](const QMessageBox& box) {
+    return box.text().contains(QStringLiteral("ひとつ前")) ? QMessageBox::No : QMessageBox::Yes;
+  };
+  window.loadGame();
+  QCOMPARE(driver.texts.size(), 2);
+  QVERIFY(driver.texts.at(1).contains(QStringLiteral("セーブファイルがありません")));
+  QVERIFY(game.State == before);
+  QVERIFY(!window.clock().isActive());
+}
+
+QTEST_MAIN(SaveSlotMenuTest)
+#include "SaveSlotMenuTest.moc"
