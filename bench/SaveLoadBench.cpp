@@ -46,6 +46,7 @@ void BM_Save(benchmark::State& bench) {
     if (velmora::WriteSaveFile(file, *state)) bench.SkipWithError("the save failed");
   }
   fs::remove(path);
+  fs::remove(path.string() + ".bak");  // each save keeps the one before it
 }
 BENCHMARK(BM_Save);
 

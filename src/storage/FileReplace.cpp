@@ -93,7 +93,7 @@ std::optional<int> FillTemporary(Temporary& temporary, mode_t mode, Fill fill) {
   OpenFile file(temporary.Fd());
   if (::fchmod(file.Fd(), mode) != 0) return errno;
   if (auto error = fill(file.Fd())) return error;
-  if (::fsync(file.Fd()) != 0) return errno;
+  if (::fdatasync(file.Fd()) != 0) return errno;
   return file.Close();
 }
 
