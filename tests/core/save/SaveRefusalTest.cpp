@@ -1,0 +1,41 @@
+// Guards what holds no game: the all-zero record is neither loaded nor offered for saving, and a game is.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/save/SaveFile.h"
+#include "core/save/SaveRefusal.h"
+#include "core/state/GameSession.h"
+#include "core/state/NewGame.h"
+
+using namespace velmora;
+
+namespace {
+
+TEST(NoGame, TheAllZeroRecordIsRefusedByTheLoader) {
+  std::vector<std::uint8_t> bytes;
+  ASSERT_EQ(SerializeGameState(GameState{}, bytes), std::nullopt);
+  auto running = std::make_unique<GameState>();
+  running->Building.BuildingName = "今のゲーム";
+  const GameState before = *running;
+  EXPECT_EQ(ParseGameState(bytes, *running), std::string(NoGameInFileText));
+  EXPECT_TRUE(*running == before);
+
+  // One value other than zero is a game (the checks decide whether a sound one).
+  GameState almost;
+  almost.Building.Funds = 1;
+  ASSERT_EQ(SerializeGameState(almost, bytes), std::nullopt);
+  EXPECT_EQ(ParseGameState(bytes, *running), std::nullopt);
+}
+
+TEST(NoGame, SavingNeedsARunningGame) {
+  auto state = std::make_unique<GameState>();
+  RandomSource random(1);
+  GameObserver observer;
+  GameSession session(*state, random, observer);
+  EXPECT_EQ(SaveRefusal(session), std::string("保存するゲームがありません"));
+  SetUpNewGame(session, "ビル", "会社");
+  EXPECT_EQ(SaveRefusal(session), std::nullopt);
+}
+
+}  // namespace
