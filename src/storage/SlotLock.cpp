@@ -1,7 +1,6 @@
 // The lock that gives one save slot to one running game (or tool) at a time.
 #include "storage/SlotLock.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 
@@ -30,8 +29,6 @@ SlotLock::~SlotLock() = default;
 
 SlotLock::Claim SlotLock::Take() {
   if (lock_->isLocked()) return Claim::Held;
-  // The data folder may not exist before the first save.
-  QDir().mkpath(QFileInfo(lock_->fileName()).absolutePath());
   if (lock_->tryLock(0)) return Claim::Held;
   return lock_->error() == QLockFile::LockFailedError ? Claim::HeldByAnother : Claim::Unavailable;
 }

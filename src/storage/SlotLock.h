@@ -18,7 +18,7 @@ class SlotLock {
   enum class Claim {
     Held,           // this program holds the slot
     HeldByAnother,  // another running program holds it: do not write
-    Unavailable,    // no lock can be made there (a read-only folder): writing fails there with its own reason
+    Unavailable,    // no lock can be made there (a read-only or missing folder): a write says why it fails
   };
 
   explicit SlotLock(const QString& saveFile);

@@ -3,6 +3,7 @@
 #include "ui/shell/SaveSlotCommands.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QWidget>
 
 #include "core/save/SaveRefusal.h"
@@ -45,7 +46,9 @@ QString SaveSlotCommands::slotInUseNotice() const {
 }
 
 void SaveSlotCommands::claimAtStartUp() {
-  // A slot that cannot be locked at all (a read-only folder) is said when a save fails there.
+  // The data folder may not exist before the first save; a slot that cannot be locked at all (a read-only
+  // folder) is said when a save fails there.
+  QDir().mkpath(QFileInfo(saveFile()).absolutePath());
   if (lock().Take() == velmora::SlotLock::Claim::HeldByAnother) ShowNotice(&parent_, slotInUseNotice());
 }
 
