@@ -9,6 +9,8 @@
 #include <chrono>
 #include <future>
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -165,6 +167,35 @@ TEST_F(SaveSlotTest, FullDiskSaysSoAndKeepsTheOldFile) {
   ::close(fullDevice);
   EXPECT_EQ(FileBytes(path), before);
   EXPECT_EQ(Entries(), QStringList{QStringLiteral("Save.Oxil")}) << "no temporary is left behind";
+}
+
+// A real small file system where the system allows this process one (root, or a user namespace): the old
+// save fits on it, the new one cannot be written beside it.
+TEST_F(SaveSlotTest, AFullFileSystemSaysDiskFullAndKeepsTheOldFile) {
+  const QString mountPoint = folder.filePath(QStringLiteral("small-disk"));
+  ASSERT_TRUE(QDir().mkpath(mountPoint));
+  const QString slot = QDir(mountPoint).filePath(QStringLiteral("Save.Oxil"));
+  const auto child = velmora::testing::RunInChild([&] {
+    // The mount lives in a namespace of the child's own and goes away with it.
+    if (::unshare(CLONE_NEWNS) != 0) return std::string("skip: no mount namespace");
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return std::string("skip: no private mounts");
+    // Ten pages: one save (six pages) fits, a second one beside it does not.
+    if (::mount("velmora-test", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, "size=40k") != 0)
+      return std::string("skip: no tmpfs");
+    if (auto failure = WriteSaveFile(slot, Sample("古い"))) return "first save: " + *failure;
+    const QByteArray before = FileBytes(slot);
+    const auto failure = WriteSaveFile(slot, Sample("新しい"));
+    const bool kept = FileBytes(slot) == before;
+    const QStringList left = QDir(mountPoint).entryList(QDir::Files | QDir::Hidden);
+    return failure.value_or("saved") + "\n" + (kept ? "kept" : "changed") + "\n" +
+           left.join(QLatin1Char(' ')).toStdString();
+  });
+  ASSERT_TRUE(child.exited);
+  if (child.text.starts_with("skip: ")) GTEST_SKIP() << child.text;
+  EXPECT_NE(child.text.find("ディスクの空き容量が足りません"), std::string::npos) << child.text;
+  EXPECT_NE(child.text.find("前のセーブはそのまま残っています"), std::string::npos) << child.text;
+  EXPECT_NE(child.text.find("\nkept\nSave.Oxil"), std::string::npos) << child.text;
+  EXPECT_TRUE(child.text.ends_with("\nSave.Oxil")) << "no temporary is left: " << child.text;
 }
 
 TEST_F(SaveSlotTest, FileSizeLimitSaysTooLargeAndKeepsTheOldFile) {
