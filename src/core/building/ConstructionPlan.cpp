@@ -2,6 +2,7 @@
 #include "core/building/ConstructionPlan.h"
 
 #include "core/building/ConstructionGate.h"
+#include "core/state/Funds.h"
 #include "core/state/GameSession.h"
 #include "core/state/MoneyText.h"
 #include "core/state/Rounding.h"
@@ -61,7 +62,7 @@ std::optional<std::string> StartConstruction(GameSession& session, const Constru
     return std::string(LimitText);
   ScheduleEvent(session.State, 0, 0, plan.ConstructionWeeks, static_cast<std::uint8_t>(plan.TargetFloors), true);
   session.State.Building.UnderConstruction = FlagTrue;
-  session.Shop.PayMoney(plan.ConstructionCost);
+  PayMoney(session, plan.ConstructionCost);
   return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 // Raising the building's level when the funds reach the thresholds, and the window captions it changes.
 #include "core/building/LevelUp.h"
 
+#include "core/state/Balance.h"
 #include "core/state/GameSession.h"
 
 namespace velmora {

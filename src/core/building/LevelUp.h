@@ -9,10 +9,6 @@ namespace velmora {
 
 class GameSession;
 
-// Funds needed for level 2 (100億円) and level 3 (1000億円), in units of 10,000 yen.
-inline constexpr std::int32_t FundsForLevelTwo = 1'000'000;
-inline constexpr std::int32_t FundsForLevelThree = 10'000'000;
-
 // Raises the level by one and gives the lobby its new Expectation and Profit, or returns the message
 // that refuses it. Costs nothing.
 std::optional<std::string> LevelUp(GameSession& session);

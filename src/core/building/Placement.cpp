@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/building/FloorLayout.h"
+#include "core/state/Balance.h"
 #include "core/state/CatalogNames.h"
 #include "core/state/GameSession.h"
 #include "core/state/MoneyText.h"
@@ -109,10 +110,9 @@ PlacementSummary CommitPlacement(GameSession& session) {
   summary.CountMismatch = found != company->Rooms;
   company->Rooms = static_cast<std::uint8_t>(found);
 
-  const std::int64_t monthly = static_cast<std::int64_t>(company->Rooms) * company->RoomCost;
-  summary.OpeningCost = MoneyText(ClampToInt32(monthly * 12));
+  summary.OpeningCost = MoneyText(OpeningCost(company->Rooms, company->RoomCost));
   summary.TypeText = TypeName(company->Genre, company->Kind);
-  summary.MonthlyUpkeep = MoneyText(ClampToInt32(monthly));
+  summary.MonthlyUpkeep = MoneyText(ClampToInt32(static_cast<std::int64_t>(company->Rooms) * company->RoomCost));
   summary.RoomCount = std::to_string(found);
   summary.StatusText = StatusName(company->Status);
   summary.CanOpen = company->Status != StatusCannotOperate;

@@ -3,9 +3,11 @@
 
 #include <cstdint>
 
+#include "core/companies/Business.h"
+#include "core/state/Balance.h"
 #include "core/state/CatalogNames.h"
+#include "core/state/Funds.h"
 #include "core/state/GameSession.h"
-#include "core/state/Rounding.h"
 
 namespace velmora {
 
@@ -36,12 +38,10 @@ void OpenCompany(GameSession& session, const std::string& name) {
   Company* company = session.CurrentPlayerCompany();
   if (company == nullptr) return;
   PlaceCompanyClosed(session, name);
-  // Worked out in 64 bits: 255 rooms at a large room cost would not fit into 32.
-  const std::int64_t opening = static_cast<std::int64_t>(company->Rooms) * company->RoomCost * 12;
-  session.Shop.PayMoney(ClampToInt32(opening));
+  PayMoney(session, OpeningCost(company->Rooms, company->RoomCost));
   company->Status = StatusOpen;
   // Working refreshes the company list itself.
-  session.Shop.Working(session.CurrentCompany, 100);
+  Working(session, session.CurrentCompany, 100);
 }
 
 }  // namespace velmora

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "core/companies/NetResult.h"
+#include "core/state/Balance.h"
 #include "core/state/CatalogNames.h"
 #include "core/state/MoneyText.h"
 

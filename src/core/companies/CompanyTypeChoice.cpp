@@ -1,6 +1,7 @@
 // The type of a company about to be founded: kind, genre and level as the creation window steps through them.
 #include "core/companies/CompanyTypeChoice.h"
 
+#include "core/companies/Business.h"
 #include "core/state/CatalogNames.h"
 #include "core/state/GameSession.h"
 
@@ -54,16 +55,18 @@ std::string CompanyTypeChoice::Title() const {
   return " Lv." + std::to_string(TradeLevel) + " " + GenreName(TradeGenre, kind) + KindName(kind);
 }
 
+Company CompanyTypeChoice::Prepared() const { return PreparedCompany(TradeLevel, TradeGenre, TradeKind); }
+
+std::string CompanyTypeChoice::PriceText() const { return velmora::PriceText(Prepared()); }
+
 std::optional<std::string> FoundCompanyRefusal(const GameSession& session, const CompanyTypeChoice& choice) {
   if (!choice.KindChosen()) return std::string("業種を選んでください");
-  return session.Shop.BuyRefusal();
+  return BuyRefusal(session.State);
 }
 
 std::optional<std::string> FoundCompany(GameSession& session, const CompanyTypeChoice& choice) {
   if (auto refusal = FoundCompanyRefusal(session, choice)) return refusal;
-  // Priced again here so the stored company is always the type on screen, whatever was priced last.
-  session.Shop.BuyTrade(choice.TradeLevel, choice.TradeGenre, choice.TradeKind);
-  return session.Shop.Buy();
+  return Buy(session, choice.Prepared());
 }
 
 }  // namespace velmora

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "core/state/GameState.h"
+
 namespace velmora {
 
 class GameSession;
@@ -32,6 +34,10 @@ class CompanyTypeChoice {
 
   // " Lv." + level + " " + genre name + kind name, for example " Lv.3 スイートホテル".
   std::string Title() const;
+
+  // The chosen type as the company it would found (nothing stored), and its price text.
+  Company Prepared() const;
+  std::string PriceText() const;
 
   std::uint8_t TradeKind = 0;
   std::uint8_t TradeGenre = 0;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/state/Funds.h"
 #include "core/state/GameSession.h"
 #include "core/state/MoneyText.h"
 #include "core/state/RandomSource.h"
@@ -32,7 +33,7 @@ std::optional<std::string> Consult(GameSession& session, std::int16_t floor, std
   if (auto refusal = ConsultationRefusal(floor, company)) return refusal;
   Company& e = session.State.Building.Companies[static_cast<std::size_t>(company)];
 
-  session.Shop.PayMoney(ConsultationCost(e));
+  PayMoney(session, ConsultationCost(e));
 
   // Too few rooms for the company's size: the advice cannot help, however lucky the draw.
   const bool enoughRooms = !(e.MinRooms * 1.5 > e.Rooms);

@@ -1,6 +1,7 @@
 // Opening and closing a company for business: the question asked first, and the change itself.
 #include "core/companies/OpenClose.h"
 
+#include "core/companies/Business.h"
 #include "core/state/GameSession.h"
 
 namespace velmora {
@@ -27,7 +28,7 @@ void CarryOutOpenClose(GameSession& session, std::int16_t company) {
   Company& e = session.State.Building.Companies[static_cast<std::size_t>(company)];
   if (e.Status == StatusOpen) {
     e.Status = StatusClosed;
-    session.Shop.Working(company, 0);  // also refreshes the list
+    Working(session, company, 0);  // also refreshes the list
   } else if (e.Status == StatusClosed) {
     e.Status = StatusOpen;
     // Nothing is paid and the profit waits for the next roll; the views still show the new status.

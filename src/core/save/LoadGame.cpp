@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "core/state/Funds.h"
 #include "core/state/GameSession.h"
 
 namespace velmora {
@@ -17,7 +18,7 @@ void ResumeLoadedGame(GameSession& session, GameState loaded) {
   // Windows that are already open would otherwise go on showing the old game's date and companies.
   session.Observer.DateChanged();
   session.Observer.CompaniesChanged();
-  session.Shop.GetMoney(0);  // shows the loaded funds
+  GetMoney(session, 0);  // shows the loaded funds
   session.Observer.ReportChanged(session.State.Building.Ledger.YearReport);
 }
 

@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+#include "core/state/Balance.h"
+
 namespace velmora {
 
 namespace {
@@ -21,10 +23,8 @@ std::optional<std::string> BuildingBreach(const BuildingState& building) {
   // where the calendar stops once the last December has been settled. Any other date would leave the
   // clock standing still without a word.
   const bool beforeAnyGame = today == GameDate{};
-  const bool inCalendar = today.Year >= 1 && today.Year <= MaxYear && today.Month >= 1 &&
-                          today.Month <= MonthsPerYear && today.Week >= 1 && today.Week <= WeeksPerMonth;
   const bool pastLastYear = today == GameDate{MaxYear + 1, 1, 1};
-  if (!beforeAnyGame && !inCalendar && !pastLastYear) return std::string("日付が正しくありません");
+  if (!beforeAnyGame && !InCalendar(today) && !pastLastYear) return std::string("日付が正しくありません");
   for (int index = 0; index < CompanyEntries; ++index) {
     const Company& company = building.Companies[static_cast<std::size_t>(index)];
     if (company.Kind > KindOffice) return Numbered("会社", index, "の種類が正しくありません");

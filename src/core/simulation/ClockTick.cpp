@@ -1,17 +1,14 @@
 // The weekly clock tick: one week of play, with the month-end settlement, the profit re-roll and the week's event.
 #include "core/simulation/ClockTick.h"
 
+#include "core/companies/Business.h"
 #include "core/simulation/RandomEvents.h"
+#include "core/state/Balance.h"
 #include "core/state/GameSession.h"
 
 namespace velmora {
 
 namespace {
-
-bool InCalendar(const GameDate& date) {
-  return date.Year >= 1 && date.Year <= MaxYear && date.Month >= 1 && date.Month <= MonthsPerYear &&
-         date.Week >= 1 && date.Week <= WeeksPerMonth;
-}
 
 std::uint8_t CalendarCode(const GameState& state, const GameDate& date) {
   return state.EventCalendar[static_cast<std::size_t>(date.Year)][static_cast<std::size_t>(date.Month)]
@@ -42,7 +39,7 @@ std::optional<MonthSettlement> ClockTickSettling(GameSession& session) {
     if (settled->Lost) return settled;  // the tick stops at the month end: GameHasEnded from now on
     today.Week = 1;
     today.Month = static_cast<std::int16_t>(today.Month + 1);
-    session.Shop.Working(0, 0);
+    Working(session, 0, 0);
     session.Observer.CompaniesChanged();
   }
   if (today.Month > MonthsPerYear) {

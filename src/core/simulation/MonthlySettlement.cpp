@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "core/state/Balance.h"
+#include "core/state/Funds.h"
 #include "core/state/GameSession.h"
 #include "core/state/MoneyText.h"
 #include "core/state/Rounding.h"
@@ -20,7 +22,7 @@ Money BusinessResult(const BuildingState& building) {
   std::int64_t sum = 0;
   for (int i = FirstPlayerCompany; i <= LobbyCompany; ++i) {
     const Company& c = building.Companies[static_cast<std::size_t>(i)];
-    sum += static_cast<std::int64_t>(c.Profit) - static_cast<std::int64_t>(c.Rooms) * c.RoomCost;
+    sum += WideNetResult(c);
   }
   return ClampToInt32(sum);
 }
@@ -38,7 +40,7 @@ MonthSettlement SettleMonth(GameSession& session) {
   result.Year = building.Today.Year;
   result.Month = building.Today.Month;
   result.Business = BusinessResult(building);
-  result.Upkeep = ClampToInt32(static_cast<std::int64_t>(building.FloorCount) * 50 * building.BuildingLevel);
+  result.Upkeep = MonthlyUpkeep(building);
   result.Net = ClampToInt32(static_cast<std::int64_t>(result.Business) - result.Upkeep);
 
   const Money previous = ledger.MonthResults[static_cast<std::size_t>(m == 1 ? MonthsPerYear : m - 1)];
@@ -47,14 +49,13 @@ MonthSettlement SettleMonth(GameSession& session) {
                        " 維持費 " + CR + MoneyText(result.Upkeep) + CR + "  支出  " + CR + MoneyText(result.Net) +
                        CR + CR + "先月比" + CR + SignedDifference(result.Net > previous, monthChange) + CR;
 
-  session.Shop.GetMoney(result.Business);
-  session.Shop.PayMoney(result.Upkeep);
+  GetMoney(session, result.Business);
+  PayMoney(session, result.Upkeep);
   ledger.MonthResults[static_cast<std::size_t>(m)] = result.Net;
 
   const Money funds = building.Funds;
   const Money yearChange = ClampToInt32(static_cast<std::int64_t>(funds) - ledger.LastYearFunds);
-  const Money annualUpkeep =
-      ClampToInt32(static_cast<std::int64_t>(building.FloorCount) * 1000 * building.BuildingLevel);
+  const Money annualUpkeep = AnnualUpkeep(building);
   ledger.YearReport = ledger.MonthReport + CR + CR + "今年の業績" + CR + CR + " 年間支出 " + CR +
                       SignedDifference(funds > ledger.LastYearFunds, yearChange) + CR + " 昨年資産 " + CR +
                       MoneyText(ledger.LastYearFunds) + CR + " 現在資産 " + CR + MoneyText(funds) + CR +
@@ -63,7 +64,7 @@ MonthSettlement SettleMonth(GameSession& session) {
 
   // The fiscal year ends with March: the report above still shows the funds before the annual upkeep.
   if (m == FiscalYearEndMonth) {
-    session.Shop.PayMoney(annualUpkeep);
+    PayMoney(session, annualUpkeep);
     ledger.LastYearFunds = building.Funds;
     result.Lost = building.Funds < 0;
   }

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "core/companies/Business.h"
+#include "core/state/Funds.h"
 #include "core/state/GameSession.h"
 #include "core/state/Rounding.h"
 
@@ -37,11 +39,11 @@ void ApplyEvent(GameSession& session, std::uint8_t code) {
       session.Observer.EventMessage("銀行の倒産です。資金が1000万円になってしまいました…");
       return;
     case EventTradingLoss:
-      session.Shop.PayMoney(10000);
+      PayMoney(session, 10000);
       session.Observer.EventMessage("社員が株式売買のミスをして損失1億円…");
       return;
     case EventMotivationBoost:
-      session.Shop.Working(0, 1000);
+      Working(session, 0, 1000);
       session.Observer.EventMessage("社員がやる気満々で仕事がはかどり利益アップ！");
       return;
     default:

@@ -1,5 +1,5 @@
 // Everything the core works on for one running program: the record, the generator, the listener,
-// the tenant-business object and the values that live beside the record without being saved.
+// and the values that live beside the record without being saved.
 #pragma once
 
 #include <array>
@@ -8,7 +8,6 @@
 #include "core/state/GameObserver.h"
 #include "core/state/GameState.h"
 #include "core/state/RandomSource.h"
-#include "core/companies/TraderShopClass.h"
 
 namespace velmora {
 
@@ -19,7 +18,7 @@ using RoomSelectionTable = std::array<std::array<std::uint8_t, SlotCount>, Rooft
 class GameSession {
  public:
   GameSession(GameState& state, RandomSource& random, GameObserver& observer)
-      : State(state), Random(random), Observer(observer), Shop(*this) {}
+      : State(state), Random(random), Observer(observer) {}
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
 
@@ -39,7 +38,6 @@ class GameSession {
   std::int16_t CurrentFloor = 0;   // 1 ground floor, 2..FloorCount tenant floors, 150 the rooftop
   std::int16_t CurrentCompany = 0; // the company being created, placed or edited
   RoomSelectionTable RoomSelection{};
-  TraderShopClass Shop;
 };
 
 }  // namespace velmora

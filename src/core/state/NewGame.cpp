@@ -1,6 +1,8 @@
 // Turning the record into a fresh game from the two names the player typed.
 #include "core/state/NewGame.h"
 
+#include "core/state/Balance.h"
+#include "core/state/Funds.h"
 #include "core/state/GameSession.h"
 #include "core/state/TextCodec.h"
 
@@ -52,7 +54,7 @@ void StartNewGame(GameSession& session) {
   building.BuildingLevel = 1;
   building.FloorCount = 5;
   building.Today = GameDate{1, 4, 1};
-  building.Ledger.LastYearFunds = 100000;
+  building.Ledger.LastYearFunds = StartingFunds;
 
   // Each code gets its own draw; when several are drawn for one week the highest wins, being written last.
   for (std::int16_t year = 1; year <= MaxYear; ++year)
@@ -62,7 +64,7 @@ void StartNewGame(GameSession& session) {
           if (Chance(session.Random, 2)) ScheduleEvent(state, year, month, week, code, false);
 
   session.Observer.DateChanged();
-  session.Shop.GetMoney(100000);
+  GetMoney(session, StartingFunds);
   session.Observer.CompaniesChanged();
   // The old game's report must not stay on show: the report label goes back to its empty heading.
   session.Observer.ReportChanged(building.Ledger.YearReport);

@@ -121,7 +121,7 @@ void CompanyCreationDialog::step(bool changed) {
 void CompanyCreationDialog::showChoice() {
   titleLabel_->setText(QString::fromStdString(choice_.Title()));
   SetFittedText(priceLabel_,
-                LabelText(session_.Shop.BuyTrade(choice_.TradeLevel, choice_.TradeGenre, choice_.TradeKind)), 9.0);
+                LabelText(choice_.PriceText()), 9.0);
 }
 
 void CompanyCreationDialog::foundCompany(bool thenPlace) {

@@ -10,7 +10,7 @@
 #include <QPushButton>
 
 #include "ui/companies/CompanyListView.h"
-#include "core/companies/NetResult.h"
+#include "core/state/Balance.h"
 #include "core/companies/OpenClose.h"
 #include "ui/common/WindowParts.h"
 #include "ui/common/MessageBoxes.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "core/companies/Consultation.h"
-#include "core/companies/NetResult.h"
+#include "core/state/Balance.h"
 #include "core/companies/OpenClose.h"
 #include "ui/common/WindowParts.h"
 #include "ui/common/MessageBoxes.h"

@@ -8,6 +8,7 @@
 #include "core/building/FloorLayout.h"
 #include "core/building/LevelUp.h"
 #include "core/building/Placement.h"
+#include "core/companies/Business.h"
 #include "core/companies/CompanyConfirmation.h"
 #include "core/companies/CompanyTypeChoice.h"
 #include "core/companies/Consultation.h"
@@ -52,8 +53,7 @@ class SoakPlayer {
     choice.ChooseKind(static_cast<std::uint8_t>(Roll(3) + 1));
     for (int i = Roll(4); i > 0; --i) choice.GenreNext();
     for (int i = Roll(3); i > 0; --i) choice.LevelUp(Building().BuildingLevel);
-    session_.Shop.BuyTrade(choice.TradeLevel, choice.TradeGenre, choice.TradeKind);
-    if (session_.Shop.Buy()) return;  // all 25 entries taken
+    if (Buy(session_, choice.Prepared())) return;  // all 25 entries taken
     PlaceAndConfirm();
   }
 

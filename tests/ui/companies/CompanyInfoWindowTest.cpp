@@ -8,6 +8,8 @@
 
 #include "GameFixture.h"
 #include "ModalDriver.h"
+#include "core/companies/Business.h"
+#include "core/state/Funds.h"
 #include "ui/companies/CompanyInfoWindow.h"
 #include "ui/companies/CompanyListView.h"
 #include "ui/common/FontSetup.h"
@@ -173,12 +175,12 @@ class CompanyInfoWindowTest : public QObject {
     for (int i = 0; i < 4; ++i) ClockTick(game.session);
     QCOMPARE(Text(window.monthLabel()), QStringLiteral("5"));
     QCOMPARE(Text(window.weekLabel()), QStringLiteral("1"));
-    game.session.Shop.PayMoney(1);
+    PayMoney(game.session, 1);
     QCOMPARE(Text(window.fundsLabel()), QString::fromStdString(MoneyText(game.state.Building.Funds)));
 
     game.state.Building.BuildingLevel = 3;
     game.state.Building.FloorCount = 20;
-    game.session.Shop.Working(0, 0);
+    Working(game.session, 0, 0);
     QCOMPARE(Text(window.roomSlotsLabel()), QStringLiteral("180"));
   }
 
@@ -196,7 +198,7 @@ class CompanyInfoWindowTest : public QObject {
     GameFixture game;
     CompanyInfoWindow window(game.session, game.observer);
     game.state.Building.Funds = funds;
-    game.session.Shop.GetMoney(0);
+    GetMoney(game.session, 0);
     QLabel* label = window.fundsLabel();
     QCOMPARE(Text(label), QString::fromStdString(MoneyText(funds)));
     const QFontMetrics metrics(label->font());

@@ -1,9 +1,11 @@
-// Guards the tenant-business object: the price of every reachable type, storing a company, moving funds and the monthly profit.
+// Guards the tenant business: the price of every reachable type, storing a company, moving funds and the monthly profit.
 #include <gtest/gtest.h>
 
 #include <limits>
 
 #include "SimulationFixture.h"
+#include "core/companies/Business.h"
+#include "core/state/Funds.h"
 #include "core/state/MoneyText.h"
 
 using namespace velmora;
@@ -11,7 +13,7 @@ using velmora::testing::SimulationFixture;
 
 namespace {
 
-class TraderShopClassTest : public ::testing::Test, public SimulationFixture {
+class BusinessTest : public ::testing::Test, public SimulationFixture {
  protected:
   Company& OpenCompany(int index, std::uint8_t rooms, Money roomCost, std::uint8_t minRooms, std::uint8_t expectation) {
     Company& c = Entry(index);
@@ -26,7 +28,7 @@ class TraderShopClassTest : public ::testing::Test, public SimulationFixture {
   }
 };
 
-TEST_F(TraderShopClassTest, PriceOfEveryReachableType) {
+TEST_F(BusinessTest, PriceOfEveryReachableType) {
   // Kind choice 1 restaurant, 2 hotel, 3 office; costs and minimum rooms for levels 1, 2, 3.
   const struct {
     std::uint8_t kind;
@@ -44,8 +46,8 @@ TEST_F(TraderShopClassTest, PriceOfEveryReachableType) {
   for (const auto& row : rows) {
     for (std::uint8_t genre : row.genres) {
       for (std::uint8_t level = 1; level <= 3; ++level) {
-        const std::string text = session.Shop.BuyTrade(level, genre, row.kind);
-        const Company& p = session.Shop.PreparedCompany();
+        const Company p = PreparedCompany(level, genre, row.kind);
+        const std::string text = PriceText(p);
         const int i = level - 1;
         SCOPED_TRACE("kind " + std::to_string(row.kind) + " genre " + std::to_string(genre) + " level " +
                      std::to_string(level));
@@ -61,34 +63,33 @@ TEST_F(TraderShopClassTest, PriceOfEveryReachableType) {
   }
 }
 
-TEST_F(TraderShopClassTest, CheapestRestaurantText) {
-  EXPECT_EQ(session.Shop.BuyTrade(1, 1, 1), "最低部屋数: 3ヶ所\r最低費用: 792万円");
+TEST_F(BusinessTest, CheapestRestaurantText) {
+  EXPECT_EQ(PriceText(PreparedCompany(1, 1, 1)), "最低部屋数: 3ヶ所\r最低費用: 792万円");
 }
 
-TEST_F(TraderShopClassTest, BuyFillsTheFirstFreeEntry) {
+TEST_F(BusinessTest, BuyFillsTheFirstFreeEntry) {
   Entry(2).Kind = KindHotel;
-  session.Shop.BuyTrade(2, 1, 3);
-  ASSERT_FALSE(session.Shop.Buy().has_value());
+  const Company prepared = PreparedCompany(2, 1, 3);
+  ASSERT_FALSE(Buy(session, prepared).has_value());
   EXPECT_EQ(session.CurrentCompany, 3);
-  EXPECT_EQ(Entry(3), session.Shop.PreparedCompany());
+  EXPECT_EQ(Entry(3), prepared);
   EXPECT_EQ(Entry(3).Kind, KindOffice);
   EXPECT_TRUE(Entry(3).Name.empty());
   EXPECT_EQ(Entry(4).Kind, KindNone);
 }
 
-TEST_F(TraderShopClassTest, BuyRefusesWhenEveryPlayerEntryIsTaken) {
+TEST_F(BusinessTest, BuyRefusesWhenEveryPlayerEntryIsTaken) {
   for (int i = 1; i <= 25; ++i) Entry(i).Kind = KindOffice;
   session.CurrentCompany = 7;
   const GameState before = state;
-  session.Shop.BuyTrade(1, 1, 1);
-  const auto refusal = session.Shop.Buy();
+  const auto refusal = Buy(session, PreparedCompany(1, 1, 1));
   ASSERT_TRUE(refusal.has_value());
   EXPECT_FALSE(refusal->empty());
   EXPECT_EQ(state, before);  // nothing stored, and the lobby in entry 26 untouched
   EXPECT_EQ(session.CurrentCompany, 7);
 }
 
-TEST_F(TraderShopClassTest, FundsMoveAndTheDisplayFollows) {
+TEST_F(BusinessTest, FundsMoveAndTheDisplayFollows) {
   constexpr Money Max = std::numeric_limits<Money>::max();
   constexpr Money Min = std::numeric_limits<Money>::min();
   const struct {
@@ -104,40 +105,40 @@ TEST_F(TraderShopClassTest, FundsMoveAndTheDisplayFollows) {
     Building().Funds = c.funds;
     observer.Clear();
     if (c.pay)
-      session.Shop.PayMoney(c.value);
+      PayMoney(session, c.value);
     else
-      session.Shop.GetMoney(c.value);
+      GetMoney(session, c.value);
     EXPECT_EQ(Building().Funds, c.expected) << c.funds << (c.pay ? " - " : " + ") << c.value;
     EXPECT_EQ(observer.Calls, std::vector<std::string>{"funds"});
   }
 }
 
-TEST_F(TraderShopClassTest, CapAndBonusSitInsideTheRoomLoop) {
+TEST_F(BusinessTest, CapAndBonusSitInsideTheRoomLoop) {
   OpenCompany(1, 3, 22, 3, 100);
-  session.Shop.Working(1, 0);
+  Working(session, 1, 0);
   EXPECT_EQ(Entry(1).Profit, 99);  // the cap 3 × 22 × 1.5
-  session.Shop.Working(1, 1000);
+  Working(session, 1, 1000);
   EXPECT_EQ(Entry(1).Profit, 1099);  // capped before each addition of the bonus
 }
 
-TEST_F(TraderShopClassTest, OpenCompanyGetsTheBonusOncePerRoom) {
+TEST_F(BusinessTest, OpenCompanyGetsTheBonusOncePerRoom) {
   // Income per room 200 - h × 0.1 × 0 = 200; the cap 4 × 200 × 1.5 = 1200 is above the running sum.
   OpenCompany(1, 4, 200, 0, 0);
-  session.Shop.Working(1, 10);
+  Working(session, 1, 10);
   EXPECT_EQ(Entry(1).Profit, 4 * (4 * 0 + 200) + 4 * 10);
 }
 
-TEST_F(TraderShopClassTest, IncomeVariesWithTheDrawPerRoom) {
+TEST_F(BusinessTest, IncomeVariesWithTheDrawPerRoom) {
   // One room: 100 - 10 × h × 0.1 for h in 1..50.
   OpenCompany(1, 1, 100, 10, 0);
   for (int i = 0; i < 200; ++i) {
-    session.Shop.Working(1, 0);
+    Working(session, 1, 0);
     EXPECT_GE(Entry(1).Profit, 50);
     EXPECT_LE(Entry(1).Profit, 99);
   }
 }
 
-TEST_F(TraderShopClassTest, CompaniesThatAreNotOpen) {
+TEST_F(BusinessTest, CompaniesThatAreNotOpen) {
   const struct {
     std::uint8_t status;
     std::uint8_t rooms;
@@ -153,18 +154,18 @@ TEST_F(TraderShopClassTest, CompaniesThatAreNotOpen) {
     Company& company = OpenCompany(1, c.rooms, 30, 2, 50);
     company.Status = c.status;
     company.Profit = 777;
-    session.Shop.Working(1, c.bonus);
+    Working(session, 1, c.bonus);
     EXPECT_EQ(company.Profit, c.expected) << int{c.status} << " " << c.bonus;
   }
 }
 
-TEST_F(TraderShopClassTest, AllPlayerCompaniesSkipUnnamedEntriesAndTheLobby) {
+TEST_F(BusinessTest, AllPlayerCompaniesSkipUnnamedEntriesAndTheLobby) {
   OpenCompany(2, 1, 100, 0, 0);
   Entry(3).Kind = KindHotel;  // bought but not yet named
   Entry(3).Profit = 55;
   Entry(26).Profit = 5000;
   const Company lobby = Entry(26);
-  session.Shop.Working(0, 0);
+  Working(session, 0, 0);
   EXPECT_EQ(Entry(1).Profit, 0);
   EXPECT_EQ(Entry(2).Profit, 100);
   EXPECT_EQ(Entry(3).Profit, 55);
@@ -172,10 +173,10 @@ TEST_F(TraderShopClassTest, AllPlayerCompaniesSkipUnnamedEntriesAndTheLobby) {
   EXPECT_EQ(observer.Calls, std::vector<std::string>{"companies"});
 }
 
-TEST_F(TraderShopClassTest, ProfitStopsAtThe32BitLimit) {
+TEST_F(BusinessTest, ProfitStopsAtThe32BitLimit) {
   constexpr Money Max = std::numeric_limits<Money>::max();
   OpenCompany(1, 255, Max, 0, 100);
-  session.Shop.Working(1, Max);
+  Working(session, 1, Max);
   EXPECT_EQ(Entry(1).Profit, Max);
 }
 

@@ -1,8 +1,9 @@
-// The tenant-business object: prices and stores new companies, moves the funds, rolls monthly profits.
-#include "core/companies/TraderShopClass.h"
+// The tenant business: pricing a company type, storing a new company, and the monthly profit roll.
+#include "core/companies/Business.h"
 
 #include <algorithm>
 
+#include "core/state/Balance.h"
 #include "core/state/GameSession.h"
 #include "core/state/MoneyText.h"
 #include "core/state/Rounding.h"
@@ -37,8 +38,8 @@ int PowerOfThree(int exponent) {
 
 }  // namespace
 
-std::string TraderShopClass::BuyTrade(std::uint8_t level, std::uint8_t number, std::uint8_t kind) {
-  const TypeFactors f = FactorsOf(kind, number);
+Company PreparedCompany(std::uint8_t level, std::uint8_t genre, std::uint8_t kind) {
+  const TypeFactors f = FactorsOf(kind, genre);
   const double L = level;
   Money roomCost = 0;
   double minRooms = 0;
@@ -61,49 +62,41 @@ std::string TraderShopClass::BuyTrade(std::uint8_t level, std::uint8_t number, s
   // Minimum rooms is an 8-bit value; no reachable type comes near its ends.
   const auto min = static_cast<std::uint8_t>(std::clamp(RoundHalfEven(minRooms), 0, 255));
 
-  prepared_.MinRooms = min;
-  prepared_.Kind = static_cast<std::uint8_t>(kind + 1);
-  prepared_.Genre = number;
-  prepared_.Level = level;
-  prepared_.RoomCost = roomCost;
-
-  const auto lowestCost = static_cast<std::int64_t>(min) * roomCost * 12;
-  return "最低部屋数: " + std::to_string(min) + "ヶ所" + "\r" + "最低費用: " + MoneyText(ClampToInt32(lowestCost));
+  Company prepared;
+  prepared.MinRooms = min;
+  prepared.Kind = static_cast<std::uint8_t>(kind + 1);
+  prepared.Genre = genre;
+  prepared.Level = level;
+  prepared.RoomCost = roomCost;
+  return prepared;
 }
 
-std::optional<std::string> TraderShopClass::BuyRefusal() const {
-  const auto& companies = session_.State.Building.Companies;
+std::string PriceText(const Company& prepared) {
+  return "最低部屋数: " + std::to_string(prepared.MinRooms) + "ヶ所" + "\r" + "最低費用: " +
+         MoneyText(OpeningCost(prepared.MinRooms, prepared.RoomCost));
+}
+
+std::optional<std::string> BuyRefusal(const GameState& state) {
+  const auto& companies = state.Building.Companies;
   for (int i = FirstPlayerCompany; i <= LastPlayerCompany; ++i)
     if (companies[static_cast<std::size_t>(i)].Kind == KindNone) return std::nullopt;
   return std::string("これ以上会社を作ることはできません（最大25社）");
 }
 
-std::optional<std::string> TraderShopClass::Buy() {
-  auto& companies = session_.State.Building.Companies;
+std::optional<std::string> Buy(GameSession& session, const Company& prepared) {
+  auto& companies = session.State.Building.Companies;
   for (int i = FirstPlayerCompany; i <= LastPlayerCompany; ++i) {
     auto& entry = companies[static_cast<std::size_t>(i)];
     if (entry.Kind != KindNone) continue;
-    session_.CurrentCompany = static_cast<std::int16_t>(i);
-    entry = prepared_;
+    session.CurrentCompany = static_cast<std::int16_t>(i);
+    entry = prepared;
     return std::nullopt;
   }
-  return BuyRefusal();  // every entry is taken
+  return BuyRefusal(session.State);  // every entry is taken
 }
 
-void TraderShopClass::PayMoney(Money value) {
-  Money& funds = session_.State.Building.Funds;
-  funds = SaturatingAdd(funds, -static_cast<std::int64_t>(value));
-  session_.Observer.FundsChanged();
-}
-
-void TraderShopClass::GetMoney(Money value) {
-  Money& funds = session_.State.Building.Funds;
-  funds = SaturatingAdd(funds, value);
-  session_.Observer.FundsChanged();
-}
-
-void TraderShopClass::Working(std::int16_t index, Money profits) {
-  auto& companies = session_.State.Building.Companies;
+void Working(GameSession& session, std::int16_t index, Money profits) {
+  auto& companies = session.State.Building.Companies;
   int first = index;
   int last = index;
   if (index == 0) {
@@ -126,7 +119,7 @@ void TraderShopClass::Working(std::int16_t index, Money profits) {
     if (c.Status == StatusOpen) {
       for (int j = 1; j <= c.Rooms; ++j) {
         const float x = static_cast<float>(c.Expectation * 0.2);  // held in single precision
-        const std::int32_t h = RandomBetween(session_.Random, 50, 1);
+        const std::int32_t h = RandomBetween(session.Random, 50, 1);
         const double income = c.Rooms * static_cast<double>(x) + c.RoomCost - (c.MinRooms * h) * 0.1;
         c.Profit = SaturatingAdd(c.Profit, RoundHalfEven(income));
         capAndBonus();
@@ -135,7 +128,7 @@ void TraderShopClass::Working(std::int16_t index, Money profits) {
       capAndBonus();
     }
   }
-  session_.Observer.CompaniesChanged();
+  session.Observer.CompaniesChanged();
 }
 
 }  // namespace velmora
