@@ -8,6 +8,7 @@
 #include "core/state/CatalogNames.h"
 #include "core/state/Funds.h"
 #include "core/state/GameSession.h"
+#include "core/state/TextCodec.h"
 
 namespace velmora {
 
@@ -18,30 +19,43 @@ std::string ProposedCompanyName(const GameSession& session) {
   return KindName(kind) + " - " + std::to_string(index);
 }
 
-void PlaceCompanyClosed(GameSession& session, const std::string& name) {
-  Company* company = session.CurrentPlayerCompany();
-  if (company == nullptr) return;
-  company->Name = name;
-  for (std::size_t k = 0; k < company->Rooms; ++k) {
-    const std::size_t floor = company->RoomFloors[k];
-    const std::size_t slot = company->RoomSlots[k];
+namespace {
+
+// Names the company and writes its rooms into the building, without announcing it.
+void NameAndPlace(GameSession& session, Company& company, const std::string& name) {
+  company.Name = name;
+  for (std::size_t k = 0; k < company.Rooms; ++k) {
+    const std::size_t floor = company.RoomFloors[k];
+    const std::size_t slot = company.RoomSlots[k];
     // The lists come from the placement, which only lists rooms of the grid; a damaged record is skipped.
     if (floor > MaxFloor || slot >= SlotCount) continue;
     RoomCell& cell = session.State.RoomGrid[floor][slot];
     cell.Company = session.CurrentCompany;
-    cell.Kind = company->Kind;
+    cell.Kind = company.Kind;
   }
-  session.Observer.CompaniesChanged();
 }
 
-void OpenCompany(GameSession& session, const std::string& name) {
+}  // namespace
+
+std::optional<std::string> PlaceCompanyClosed(GameSession& session, const std::string& name) {
+  if (auto refusal = StoredTextRefusal(name)) return refusal;
   Company* company = session.CurrentPlayerCompany();
-  if (company == nullptr) return;
-  PlaceCompanyClosed(session, name);
+  if (company == nullptr) return std::nullopt;
+  NameAndPlace(session, *company, name);
+  session.Observer.CompaniesChanged();
+  return std::nullopt;
+}
+
+std::optional<std::string> OpenCompany(GameSession& session, const std::string& name) {
+  if (auto refusal = StoredTextRefusal(name)) return refusal;
+  Company* company = session.CurrentPlayerCompany();
+  if (company == nullptr) return std::nullopt;
+  NameAndPlace(session, *company, name);
   PayMoney(session, OpeningCost(company->Rooms, company->RoomCost));
   company->Status = StatusOpen;
-  // Working refreshes the company list itself.
+  // Working announces the change of the companies, once for the whole step.
   Working(session, session.CurrentCompany, 100);
+  return std::nullopt;
 }
 
 }  // namespace velmora

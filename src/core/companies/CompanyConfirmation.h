@@ -1,6 +1,7 @@
 // The last step of founding a company: its proposed name, and placing it closed ("待機") or open ("営業").
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace velmora {
@@ -11,10 +12,11 @@ class GameSession;
 std::string ProposedCompanyName(const GameSession& session);
 
 // "待機": names the current company and writes its rooms into the building. Nothing is paid.
-void PlaceCompanyClosed(GameSession& session, const std::string& name);
+// A name the save file cannot hold is refused: the refusal comes back and nothing changes.
+std::optional<std::string> PlaceCompanyClosed(GameSession& session, const std::string& name);
 
 // "営業": as "待機", then pays twelve months of the rooms at once, opens the company and works out its
-// profit for this month with a bonus of 100.
-void OpenCompany(GameSession& session, const std::string& name);
+// profit for this month with a bonus of 100. Refuses the same names as "待機".
+std::optional<std::string> OpenCompany(GameSession& session, const std::string& name);
 
 }  // namespace velmora

@@ -11,7 +11,6 @@
 #include "ui/common/TileSheet.h"
 #include "ui/common/MessageBoxes.h"
 #include "core/state/GameSession.h"
-#include "core/state/TextCodec.h"
 
 using namespace companies_ui;
 
@@ -62,22 +61,19 @@ CompanyConfirmationDialog::CompanyConfirmationDialog(velmora::GameSession& sessi
   connect(waitButton_, &QPushButton::clicked, this, &CompanyConfirmationDialog::waitClicked);
 }
 
-bool CompanyConfirmationDialog::nameCanBeStored() {
-  const auto refusal = velmora::StoredTextRefusal(nameBox_->text().toStdString());
-  if (!refusal) return true;
+void CompanyConfirmationDialog::finishUnlessRefused(const std::optional<std::string>& refusal) {
+  if (!refusal) {
+    finish(QDialog::Accepted);
+    return;
+  }
   ShowNotice(this, QString::fromStdString(*refusal));
   nameBox_->setFocus();
-  return false;
 }
 
 void CompanyConfirmationDialog::openClicked() {
-  if (!nameCanBeStored()) return;
-  velmora::OpenCompany(session_, nameBox_->text().toStdString());
-  finish(QDialog::Accepted);
+  finishUnlessRefused(velmora::OpenCompany(session_, nameBox_->text().toStdString()));
 }
 
 void CompanyConfirmationDialog::waitClicked() {
-  if (!nameCanBeStored()) return;
-  velmora::PlaceCompanyClosed(session_, nameBox_->text().toStdString());
-  finish(QDialog::Accepted);
+  finishUnlessRefused(velmora::PlaceCompanyClosed(session_, nameBox_->text().toStdString()));
 }

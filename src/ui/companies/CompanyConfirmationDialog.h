@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
 
 #include "core/building/Placement.h"
 #include "ui/common/ButtonClosedDialog.h"
@@ -34,8 +36,8 @@ class CompanyConfirmationDialog : public ButtonClosedDialog {
   QLabel* picture() const { return picture_; }
 
  private:
-  // The name as typed, or nothing after telling the player why it cannot be kept.
-  bool nameCanBeStored();
+  // Closes the dialog after the core has stored the company, or shows why it refused the name.
+  void finishUnlessRefused(const std::optional<std::string>& refusal);
   void openClicked();
   void waitClicked();
 

@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "SessionFixture.h"
 #include "core/building/Placement.h"
 #include "core/companies/CompanyConfirmation.h"
+#include "core/state/TextCodec.h"
 
 using namespace velmora;
 
@@ -67,4 +70,30 @@ TEST_F(ConfirmationTest, DamagedRoomListIsNotWrittenOutsideTheGrid) {
   Current().RoomFloors[1] = 200;
   PlaceCompanyClosed(session, "X");
   EXPECT_EQ(state.RoomGrid[2][0].Company, 1);
+}
+
+TEST_F(ConfirmationTest, NamesTheSaveFileCannotHoldAreRefusedAndNothingChanges) {
+  using Action = std::optional<std::string> (*)(GameSession&, const std::string&);
+  const struct {
+    const char* what;
+    Action action;
+  } actions[] = {{"待機", &PlaceCompanyClosed}, {"営業", &OpenCompany}};
+  const std::string names[] = {"A〜B", std::string(MaxStoredTextBytes + 1, 'a')};
+  for (const auto& a : actions) {
+    for (const std::string& name : names) {
+      SCOPED_TRACE(std::string(a.what) + " " + name.substr(0, 8));
+      const GameState before = state;
+      const auto refusal = a.action(session, name);
+      ASSERT_TRUE(refusal.has_value());
+      EXPECT_EQ(refusal, StoredTextRefusal(name));
+      EXPECT_EQ(state, before);
+    }
+  }
+  EXPECT_EQ(OpenCompany(session, "会社"), std::nullopt);
+}
+
+TEST_F(ConfirmationTest, OpeningAnnouncesTheChangeOfTheCompaniesOnce) {
+  const int before = observer.Count("companies");
+  ASSERT_EQ(OpenCompany(session, "会社"), std::nullopt);
+  EXPECT_EQ(observer.Count("companies"), before + 1);
 }
