@@ -39,8 +39,7 @@ std::optional<MonthSettlement> ClockTickSettling(GameSession& session) {
     if (settled->Lost) return settled;  // the tick stops at the month end: GameHasEnded from now on
     today.Week = 1;
     today.Month = static_cast<std::int16_t>(today.Month + 1);
-    Working(session, 0, 0);
-    session.Observer.CompaniesChanged();
+    Working(session, 0, 0);  // announces the change of the companies
   }
   if (today.Month > MonthsPerYear) {
     today.Month = 1;

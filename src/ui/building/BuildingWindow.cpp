@@ -9,6 +9,7 @@
 
 #include "core/building/ConstructionGate.h"
 #include "core/building/FloorLayout.h"
+#include "core/building/FloorNavigation.h"
 #include "ui/building/FloorView.h"
 #include "core/building/LevelUp.h"
 #include "ui/building/ReportLabel.h"
@@ -86,7 +87,7 @@ BuildingWindow::BuildingWindow(velmora::GameSession& session, GameSignals& gameS
             if (!before.testFlag(Qt::WindowActive) && now.testFlag(Qt::WindowActive)) activated();
           });
 
-  session_.CurrentFloor = GroundFloor;
+  ShowGroundFloor(session_);
   move(0, 232);
   showCurrentFloor();
 }
@@ -125,12 +126,12 @@ void BuildingWindow::roomClicked(int label) {
 }
 
 void BuildingWindow::floorUp() {
-  session_.CurrentFloor = BuildingFloorAbove(session_.CurrentFloor, session_.State.Building.FloorCount);
+  BuildingFloorUp(session_);
   showCurrentFloor();
 }
 
 void BuildingWindow::floorDown() {
-  session_.CurrentFloor = BuildingFloorBelow(session_.CurrentFloor, session_.State.Building.FloorCount);
+  BuildingFloorDown(session_);
   showCurrentFloor();
 }
 

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "core/building/FloorLayout.h"
+#include "core/building/FloorNavigation.h"
 #include "ui/building/FloorView.h"
 #include "core/building/LevelUp.h"
 #include "core/building/Placement.h"
@@ -48,11 +49,11 @@ PlacementDialog::PlacementDialog(velmora::GameSession& session, GameSignals& gam
 
   connect(floorView_, &FloorView::roomLabelClicked, this, &PlacementDialog::roomClicked);
   connect(up, &QPushButton::clicked, this, [this] {
-    session_.CurrentFloor = PlacementFloorAbove(session_.CurrentFloor, session_.State.Building.FloorCount);
+    PlacementFloorUp(session_);
     showFloor();
   });
   connect(down, &QPushButton::clicked, this, [this] {
-    session_.CurrentFloor = PlacementFloorBelow(session_.CurrentFloor);
+    PlacementFloorDown(session_);
     showFloor();
   });
   connect(selectAll, &QPushButton::clicked, this, &PlacementDialog::selectAllClicked);

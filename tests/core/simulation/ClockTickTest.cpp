@@ -39,7 +39,7 @@ TEST_F(ClockTickTest, MonthEndSettlesRollsAndAppliesTheNewWeeksEvent) {
   // The boost re-rolls again after the month's roll: one room earns 100 plus the bonus.
   EXPECT_EQ(Entry(1).Profit, 1100);
   EXPECT_EQ(observer.Calls, (std::vector<std::string>{"funds", "funds", "report", "companies", "companies",
-                                                      "companies", "message", "date"}));
+                                                      "message", "date"}));
 }
 
 TEST_F(ClockTickTest, DecemberRollsIntoTheNextYear) {
