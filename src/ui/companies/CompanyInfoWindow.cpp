@@ -10,10 +10,9 @@
 #include <QPushButton>
 
 #include "ui/companies/CompanyListView.h"
-#include "core/state/Balance.h"
-#include "core/companies/OpenClose.h"
+#include "core/companies/CompanyDescription.h"
+#include "ui/companies/OpenCloseFlow.h"
 #include "ui/common/WindowParts.h"
-#include "ui/common/MessageBoxes.h"
 #include "ui/common/GameSignals.h"
 #include "ui/common/NamedButton.h"
 #include "core/state/CatalogNames.h"
@@ -158,28 +157,21 @@ void CompanyInfoWindow::showSummary() {
 }
 
 void CompanyInfoWindow::showSelectedCompany() {
-  const std::int16_t c = companyList_->selectedCompany();
-  if (c < 0 || c >= velmora::CompanyEntries) return;
-  const velmora::Company& e = session_.State.Building.Companies[static_cast<std::size_t>(c)];
-  picture_->setPixmap(KindTile(e.Kind, true));
-  companyNameLabel_->setText(QString::fromStdString(e.Name));
-  statusLabel_->setText(QString::fromStdString(velmora::StatusName(e.Status)));
-  typeLabel_->setText(QString::fromStdString(velmora::TypeName(e.Genre, e.Kind)));
-  resultLabel_->setText(QString::fromStdString(velmora::MoneyText(velmora::NetResult(e))));
-  roomCountLabel_->setText(QString::number(e.Rooms));
-  openCloseButton_->setText(e.Status == velmora::StatusClosed ? QStringLiteral("営業") : QStringLiteral("休業"));
+  const auto described = velmora::DescribeCompany(session_.State, companyList_->selectedCompany());
+  if (!described) return;
+  const velmora::CompanyDescription& d = *described;
+  picture_->setPixmap(KindTile(d.Kind, true));
+  companyNameLabel_->setText(QString::fromStdString(d.Name));
+  statusLabel_->setText(QString::fromStdString(d.StatusText));
+  typeLabel_->setText(QString::fromStdString(d.TypeText));
+  resultLabel_->setText(QString::fromStdString(d.Result));
+  roomCountLabel_->setText(QString::fromStdString(d.Rooms));
+  openCloseButton_->setText(QString::fromStdString(d.OpenCloseCaption));
   update();
 }
 
 void CompanyInfoWindow::openCloseClicked() {
-  const std::int16_t c = companyList_->selectedCompany();
-  const velmora::OpenCloseQuestion question = velmora::AskOpenClose(session_.State, c);
-  if (!question.CanAct) {
-    ShowNotice(this, QString::fromStdString(question.Text));
-    return;
-  }
-  if (!AskYesNo(this, QString::fromStdString(question.Text))) return;
-  velmora::CarryOutOpenClose(session_, c);
+  RunOpenClose(this, session_, companyList_->selectedCompany());
   showSelectedCompany();
 }
 

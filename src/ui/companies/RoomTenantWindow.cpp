@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "core/companies/CompanyDescription.h"
 #include "core/companies/Consultation.h"
-#include "core/state/Balance.h"
-#include "core/companies/OpenClose.h"
+#include "ui/companies/OpenCloseFlow.h"
 #include "ui/common/WindowParts.h"
 #include "ui/common/MessageBoxes.h"
 #include "core/building/FloorLayout.h"
@@ -90,35 +90,28 @@ RoomTenantWindow::RoomTenantWindow(velmora::GameSession& session, GameSignals& g
   });
 }
 
-std::int16_t RoomTenantWindow::companyOfRoom() const {
-  const std::int16_t c = velmora::CellAt(session_.State, floor_, roomNumber_ - 1).Company;
-  // A damaged record could point outside the table; such a room shows no company.
-  return c >= 0 && c < velmora::CompanyEntries ? c : std::int16_t{velmora::NoCompany};
-}
-
 void RoomTenantWindow::showCompany() {
   roomShown_ = true;
+  shownCompany_ = velmora::CompanyInRoom(session_.State, floor_, roomNumber_);
+  const QString location = QString::fromStdString(velmora::RoomLocation(floor_, roomNumber_));
+  locationLabel_->setText(location);
+  const bool consultable = !velmora::ConsultationRefusal(floor_, shownCompany_).has_value();
+  consultButton_->setEnabled(consultable);
   if (floor_ == velmora::RooftopFloor) {
-    locationLabel_->setText(QStringLiteral("屋上"));
-    typeLabel_->setText(QStringLiteral("屋上"));
-    // The rooftop has no company: nothing to open, close or consult.
+    // The rooftop has no company: its place stands in for the type, and nothing can be opened or closed.
+    typeLabel_->setText(location);
     openCloseButton_->setEnabled(false);
-    consultButton_->setEnabled(false);
     return;
   }
-  const std::int16_t c = companyOfRoom();
-  shownCompany_ = c;
-  const velmora::Company& e = session_.State.Building.Companies[static_cast<std::size_t>(c)];
-  setWindowTitle(QString::fromStdString(e.Name));
-  locationLabel_->setText(QString::number(floor_) + QStringLiteral("階　No.") + QString::number(roomNumber_));
-  typeLabel_->setText(QString::fromStdString(velmora::TypeName(e.Genre, e.Kind)));
-  resultLabel_->setText(QString::fromStdString(velmora::MoneyText(velmora::NetResult(e))));
-  roomCountLabel_->setText(QString::number(e.Rooms));
-  expectationBar_->resize(std::min<int>(e.Expectation, GaugeFull), expectationBar_->height());
-  statusLabel_->setText(QString::fromStdString(velmora::StatusName(e.Status)));
-  openCloseButton_->setText(e.Status == velmora::StatusClosed ? QStringLiteral("営業") : QStringLiteral("休業"));
-  openCloseButton_->setEnabled(velmora::CanOpenOrClose(session_.State, c));
-  consultButton_->setEnabled(!velmora::ConsultationRefusal(floor_, c).has_value());
+  const velmora::CompanyDescription d = *velmora::DescribeCompany(session_.State, shownCompany_);
+  setWindowTitle(QString::fromStdString(d.Name));
+  typeLabel_->setText(QString::fromStdString(d.TypeText));
+  resultLabel_->setText(QString::fromStdString(d.Result));
+  roomCountLabel_->setText(QString::fromStdString(d.Rooms));
+  expectationBar_->resize(std::min(d.Expectation, GaugeFull), expectationBar_->height());
+  statusLabel_->setText(QString::fromStdString(d.StatusText));
+  openCloseButton_->setText(QString::fromStdString(d.OpenCloseCaption));
+  openCloseButton_->setEnabled(d.CanOpenOrClose);
 }
 
 void RoomTenantWindow::drawTile(int column) {
@@ -134,12 +127,7 @@ void RoomTenantWindow::showRoom(std::int16_t floor, std::int16_t roomNumber, int
 }
 
 void RoomTenantWindow::openCloseClicked() {
-  const std::int16_t c = floor_ == velmora::RooftopFloor ? std::int16_t{velmora::NoCompany} : companyOfRoom();
-  const velmora::OpenCloseQuestion question = velmora::AskOpenClose(session_.State, c);
-  if (!question.CanAct)
-    ShowNotice(this, QString::fromStdString(question.Text));
-  else if (AskYesNo(this, QString::fromStdString(question.Text)))
-    velmora::CarryOutOpenClose(session_, c);
+  RunOpenClose(this, session_, velmora::CompanyInRoom(session_.State, floor_, roomNumber_));
   showCompany();
 }
 

@@ -42,7 +42,6 @@ class RoomTenantWindow : public QMdiSubWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  std::int16_t companyOfRoom() const;
   void openCloseClicked();
   void consultClicked();
 

@@ -1,0 +1,39 @@
+// One company as the windows that show one describe it, and which company a room of the building holds.
+#include "core/companies/CompanyDescription.h"
+
+#include "core/building/FloorLayout.h"
+#include "core/companies/OpenClose.h"
+#include "core/state/Balance.h"
+#include "core/state/CatalogNames.h"
+#include "core/state/MoneyText.h"
+
+namespace velmora {
+
+std::optional<CompanyDescription> DescribeCompany(const GameState& state, std::int16_t company) {
+  if (company < 0 || company >= CompanyEntries) return std::nullopt;
+  const Company& e = state.Building.Companies[static_cast<std::size_t>(company)];
+  CompanyDescription d;
+  d.Name = e.Name;
+  d.TypeText = TypeName(e.Genre, e.Kind);
+  d.Result = MoneyText(NetResult(e));
+  d.StatusText = StatusName(e.Status);
+  d.Rooms = std::to_string(e.Rooms);
+  d.Kind = e.Kind;
+  d.Expectation = e.Expectation;
+  d.OpenCloseCaption = e.Status == StatusClosed ? "営業" : "休業";
+  d.CanOpenOrClose = CanOpenOrClose(state, company);
+  return d;
+}
+
+std::int16_t CompanyInRoom(const GameState& state, std::int16_t floor, std::int16_t roomNumber) {
+  if (floor == RooftopFloor) return NoCompany;
+  const std::int16_t c = CellAt(state, floor, roomNumber - 1).Company;
+  return c >= 0 && c < CompanyEntries ? c : std::int16_t{NoCompany};
+}
+
+std::string RoomLocation(std::int16_t floor, std::int16_t roomNumber) {
+  if (floor == RooftopFloor) return "屋上";
+  return std::to_string(floor) + "階　No." + std::to_string(roomNumber);
+}
+
+}  // namespace velmora
