@@ -9,7 +9,6 @@
 #include "ui/building/FloorView.h"
 #include "core/building/LevelUp.h"
 #include "core/building/Placement.h"
-#include "ui/companies/CompanyConfirmationDialog.h"
 #include "ui/common/FontSetup.h"
 #include "ui/common/MessageBoxes.h"
 #include "core/state/GameSession.h"
@@ -22,8 +21,8 @@ constexpr double LabelPointSize = 9.0;
 
 }  // namespace
 
-PlacementDialog::PlacementDialog(velmora::GameSession& session, GameSignals& gameSignals, QWidget* parent)
-    : ButtonClosedDialog(parent), session_(session), signals_(gameSignals) {
+PlacementDialog::PlacementDialog(velmora::GameSession& session, QWidget* parent)
+    : ButtonClosedDialog(parent), session_(session) {
   setObjectName(QStringLiteral("PlacementDialog"));
   setFixedSize(384, 297);
   setFont(GameFont(LabelPointSize, false));
@@ -101,14 +100,10 @@ void PlacementDialog::clearClicked() {
 }
 
 void PlacementDialog::completeClicked() {
-  const PlacementSummary summary = CommitPlacement(session_);
-  if (summary.CountMismatch) ShowNotice(this, QStringLiteral("Error001"));
-  // The confirmation is modal over the game; this window is gone by then, and whoever opened it carries on
-  // only once the company has been confirmed.
-  QWidget* owner = parentWidget();
+  summary_ = CommitPlacement(session_);
+  if (summary_.CountMismatch) ShowNotice(this, QStringLiteral("Error001"));
+  // Whoever opened this window goes on to the confirmation.
   finish(QDialog::Accepted);
-  CompanyConfirmationDialog confirmation(session_, signals_, summary, owner);
-  confirmation.exec();
 }
 
 void PlacementDialog::closeClicked() {

@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
+#include "core/building/Placement.h"
 #include "ui/common/ButtonClosedDialog.h"
 
-class GameSignals;
 class QLabel;
 class QPushButton;
 
@@ -18,7 +18,7 @@ class PlacementDialog : public ButtonClosedDialog {
   Q_OBJECT
 
  public:
-  PlacementDialog(velmora::GameSession& session, GameSignals& gameSignals, QWidget* parent = nullptr);
+  PlacementDialog(velmora::GameSession& session, QWidget* parent = nullptr);
 
   // The first company of a new game must be placed: "閉じる" is disabled.
   void setCloseEnabled(bool enabled);
@@ -28,6 +28,8 @@ class PlacementDialog : public ButtonClosedDialog {
   QLabel* adviceLabel() const { return adviceLabel_; }
   QPushButton* completeButton() const { return completeButton_; }
   QPushButton* closeButton() const { return closeButton_; }
+  // What "配置完了" committed, for the confirmation that follows.
+  const velmora::PlacementSummary& summary() const { return summary_; }
 
  private:
   void showFloor();
@@ -39,10 +41,10 @@ class PlacementDialog : public ButtonClosedDialog {
   void closeClicked();
 
   velmora::GameSession& session_;
-  GameSignals& signals_;
   velmora::FloorView* floorView_ = nullptr;
   QLabel* floorLabel_ = nullptr;
   QLabel* adviceLabel_ = nullptr;
   QPushButton* completeButton_ = nullptr;
   QPushButton* closeButton_ = nullptr;
+  velmora::PlacementSummary summary_;
 };

@@ -9,6 +9,7 @@
 #include "ui/building/BuildingWindow.h"
 #include "ui/companies/RoomTenantWindow.h"
 #include "ui/companies/CompanyInfoWindow.h"
+#include "ui/companies/CompanyConfirmationDialog.h"
 #include "ui/companies/CompanyCreationDialog.h"
 #include "ui/building/ConstructionDialog.h"
 #include "core/state/GameSession.h"
@@ -28,10 +29,15 @@ void GameWindows::showGameWindows() {
   companys->raise();
 }
 
-void GameWindows::runFirstPlacement() {
-  PlacementDialog placement(session_, signals_, &mainWindow_);
-  placement.setCloseEnabled(false);
-  placement.exec();
+void GameWindows::runFirstPlacement() { runPlacement(false); }
+
+void GameWindows::runPlacement(bool closeEnabled) {
+  PlacementDialog placement(session_, &mainWindow_);
+  placement.setCloseEnabled(closeEnabled);
+  if (placement.exec() != QDialog::Accepted) return;
+  // The placement window is gone by now; the confirmation is modal over the game.
+  CompanyConfirmationDialog confirmation(session_, signals_, placement.summary(), &mainWindow_);
+  confirmation.exec();
 }
 
 void GameWindows::ShowEventMessage(const QString& text) { ::ShowEventMessage(eventWindow_, text, &mainWindow_); }
@@ -73,8 +79,7 @@ void GameWindows::runCompanyCreation() {
   CompanyCreationDialog creation(session_, &mainWindow_);
   creation.exec();
   if (!creation.placementChosen()) return;
-  PlacementDialog placement(session_, signals_, &mainWindow_);
-  placement.exec();
+  runPlacement(true);
 }
 
 void GameWindows::runConstruction() {

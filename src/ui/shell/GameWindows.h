@@ -55,6 +55,9 @@ class GameWindows : public QObject {
   RoomTenantWindow* roomTenantWindow() const;
 
  private:
+  // The founding flow after the creation window: the placement, then the confirmation once it is complete.
+  void runPlacement(bool closeEnabled);
+
   velmora::GameSession& session_;
   GameSignals& signals_;
   QMdiArea& mdiArea_;

@@ -4,7 +4,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <QMdiArea>
 #include <memory>
+#include <vector>
 
 #include "InputMethod.h"
 #include "ModalDriver.h"
@@ -14,6 +16,7 @@
 #include "ui/building/FloorView.h"
 #include "core/building/Placement.h"
 #include "ui/companies/CompanyConfirmationDialog.h"
+#include "ui/shell/GameWindows.h"
 #include "core/state/CatalogNames.h"
 #include "core/state/MoneyText.h"
 
@@ -31,14 +34,29 @@ struct Confirmation {
   bool openEnabled = false;
 };
 
-void ConfirmWhenShown(ModalDriver& driver, std::shared_ptr<Confirmation> seen, const char* button) {
-  driver.onDialog = [](QDialog&) {};
+// Runs the placement of the current company the way the game does, clicking `rooms` (room labels on the
+// floors the placement starts from, "↑" between them), then "配置完了", then `button` of the confirmation.
+void PlaceAndConfirm(velmora::testing::SessionFixture<GameSignals>& f, std::vector<int> rooms,
+                     std::shared_ptr<Confirmation> seen, const char* button) {
+  QWidget main;
+  auto* area = new QMdiArea(&main);
+  GameWindows windows(f.session, f.observer, *area, main);
+  ModalDriver driver;
+  driver.Then<PlacementDialog>([rooms](PlacementDialog& placement) {
+    for (std::size_t i = 0; i < rooms.size(); ++i) {
+      if (i > 0) QTest::mouseClick(ButtonOf(placement, "FloorUpButton"), Qt::LeftButton);
+      QTest::mouseClick(placement.floorView()->roomLabel(rooms[i]), Qt::LeftButton);
+    }
+    QTest::mouseClick(placement.completeButton(), Qt::LeftButton);
+  });
   driver.Then<CompanyConfirmationDialog>([seen, button](CompanyConfirmationDialog& confirmation) {
     *seen = {confirmation.nameBox()->text(),     confirmation.openingCostLabel()->text(), confirmation.typeLabel()->text(),
              confirmation.monthlyUpkeepLabel()->text(),    confirmation.roomCountLabel()->text(), confirmation.statusLabel()->text(),
              confirmation.openButton()->isEnabled()};
     QTest::mouseClick(ButtonOf(confirmation, button), Qt::LeftButton);
   });
+  windows.runFirstPlacement();
+  QVERIFY2(driver.Finished(), qPrintable(driver.Waiting()));
 }
 
 }  // namespace
@@ -50,7 +68,7 @@ class PlacementWindowsTest : public QObject {
   void opensOnFloorTwoWithTheFirstAdvice() {
     velmora::testing::SessionFixture<GameSignals> f{2024};
     f.session.CurrentFloor = GroundFloor;
-    PlacementDialog window(f.session, f.observer);
+    PlacementDialog window(f.session);
     QCOMPARE(window.floorLabel()->text(), QStringLiteral("02階です"));
     QCOMPARE(window.adviceLabel()->text(), QStringLiteral("営業するにはあと2部屋必要です"));
     QVERIFY(!window.completeButton()->isEnabled());
@@ -61,7 +79,7 @@ class PlacementWindowsTest : public QObject {
   void clicksFollowTheBoundsOfTheCompany() {
     velmora::testing::SessionFixture<GameSignals> f{2024};
     f.Entry(1).MinRooms = 1;
-    PlacementDialog window(f.session, f.observer);
+    PlacementDialog window(f.session);
     QPushButton* up = ButtonOf(window, "FloorUpButton");
     // At level 1 every label, also those outside the room, toggles the one room.
     QTest::mouseClick(window.floorView()->roomLabel(35), Qt::LeftButton);
@@ -90,7 +108,7 @@ class PlacementWindowsTest : public QObject {
     f.state.Building.BuildingLevel = 3;
     f.state.RoomGrid[2][0] = {KindHotel, 3};
     f.state.RoomGrid[2][4] = {KindHotel, 3};
-    PlacementDialog window(f.session, f.observer);
+    PlacementDialog window(f.session);
     QTest::mouseClick(ButtonOf(window, "SelectAllButton"), Qt::LeftButton);
     QCOMPARE(f.Entry(1).Rooms, 7);
     QCOMPARE(window.adviceLabel()->text(), QStringLiteral("営業するには3部屋多いです"));
@@ -104,7 +122,7 @@ class PlacementWindowsTest : public QObject {
     f.state.Building.BuildingLevel = 3;
     f.state.Building.FloorCount = 40;
     f.state.RoomGrid[2][0] = {KindHotel, 3};
-    PlacementDialog window(f.session, f.observer);
+    PlacementDialog window(f.session);
     QCOMPARE(MessageAfterClicking(window.floorView()->roomLabel(0)), QStringLiteral("すでに企業が入っています"));
     QCOMPARE(f.Entry(1).Rooms, 0);
     // 255 rooms on floors 3..31, then one more from the window.
@@ -120,7 +138,7 @@ class PlacementWindowsTest : public QObject {
 
   void onlyItsTwoButtonsCloseIt() {
     velmora::testing::SessionFixture<GameSignals> f{2024};
-    PlacementDialog window(f.session, f.observer);
+    PlacementDialog window(f.session);
     window.setCloseEnabled(false);
     window.show();
     QVERIFY(!window.close());
@@ -139,15 +157,8 @@ class PlacementWindowsTest : public QObject {
   void completingOpensTheConfirmationAndOpeningPaysTwelveMonths() {
     velmora::testing::SessionFixture<GameSignals> f{2024};
     const Money funds = f.state.Building.Funds;
-    PlacementDialog window(f.session, f.observer);
-    window.show();
-    QTest::mouseClick(window.floorView()->roomLabel(0), Qt::LeftButton);
-    QTest::mouseClick(ButtonOf(window, "FloorUpButton"), Qt::LeftButton);
-    QTest::mouseClick(window.floorView()->roomLabel(0), Qt::LeftButton);
     auto seen = std::make_shared<Confirmation>();
-    ModalDriver driver;
-    ConfirmWhenShown(driver, seen, "OpenButton");
-    QTest::mouseClick(window.completeButton(), Qt::LeftButton);
+    PlaceAndConfirm(f, {0, 0}, seen, "OpenButton");
     QCOMPARE(seen->name, QStringLiteral("オフィス - 1"));
     QCOMPARE(seen->cost, QString::fromStdString(MoneyText(2400)));
     QCOMPARE(seen->type, QStringLiteral("オフィス"));
@@ -155,7 +166,6 @@ class PlacementWindowsTest : public QObject {
     QCOMPARE(seen->rooms, QStringLiteral("2"));
     QCOMPARE(seen->status, QStringLiteral("休業中"));
     QVERIFY(seen->openEnabled);
-    QVERIFY(!window.isVisible());
     QCOMPARE(f.state.Building.Funds, funds - 2400);
     QCOMPARE(f.Entry(1).Status, StatusOpen);
     QCOMPARE(QString::fromStdString(f.Entry(1).Name), QStringLiteral("オフィス - 1"));
@@ -167,13 +177,8 @@ class PlacementWindowsTest : public QObject {
     velmora::testing::SessionFixture<GameSignals> f{2024};
     const Money funds = f.state.Building.Funds;
     f.Entry(1).MinRooms = 1;
-    PlacementDialog window(f.session, f.observer);
-    window.show();
-    QTest::mouseClick(window.floorView()->roomLabel(0), Qt::LeftButton);
     auto seen = std::make_shared<Confirmation>();
-    ModalDriver driver;
-    ConfirmWhenShown(driver, seen, "WaitButton");
-    QTest::mouseClick(window.completeButton(), Qt::LeftButton);
+    PlaceAndConfirm(f, {0}, seen, "WaitButton");
     QCOMPARE(f.state.Building.Funds, funds);
     QCOMPARE(f.Entry(1).Status, StatusClosed);
     QCOMPARE(f.state.RoomGrid[2][0], (RoomCell{KindOffice, 1}));
