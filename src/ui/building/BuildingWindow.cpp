@@ -2,7 +2,6 @@
 // windows, and the month report.
 #include "ui/building/BuildingWindow.h"
 
-#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -17,6 +16,7 @@
 #include "ui/common/GameSignals.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/NamedButton.h"
+#include "ui/common/WindowParts.h"
 #include "core/state/GameSession.h"
 
 using namespace velmora;
@@ -26,21 +26,11 @@ namespace {
 constexpr double LabelPointSize = 9.0;
 constexpr double MinimumReportPointSize = 6.0;
 
-// The report keeps its lines apart by a carriage return alone, which a label does not break on.
-QString ReportText(const QString& report) {
-  QString shown = report;
-  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  shown.replace(QChar('\r'), QChar('\n'));
-  return shown;
-}
-
 }  // namespace
 
 BuildingWindow::BuildingWindow(velmora::GameSession& session, GameSignals& gameSignals, QWidget* parent)
-    : QMdiSubWindow(parent), session_(session) {
+    : KeptSubWindow(parent), session_(session) {
   setObjectName(QStringLiteral("BuildingWindow"));
-  // The game keeps this window for the rest of the program: it offers no close, minimise or maximise.
-  setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
   auto* client = new QWidget(this);
   client->setFixedSize(479, 299);
@@ -96,15 +86,13 @@ void BuildingWindow::showReport(const QString& report) {
   // The 22 lines of the report (23 once the last one wraps) were laid out for a face whose lines are 12 pixels
   // apart; a stand-in face with taller lines gets a smaller size, so that the funds at the bottom stay in view.
   // Before the first settlement of a game there is no report: the label shows its heading alone.
-  const QString text = report.isEmpty() ? QStringLiteral("先月の業績") : ReportText(report);
+  const QString text = report.isEmpty() ? QStringLiteral("先月の業績") : companies_ui::LabelText(report);
   QFont font = reportLabel_->font();
-  for (double size = LabelPointSize; size >= MinimumReportPointSize; size -= 0.25) {
-    font.setPointSizeF(size);
-    const QFontMetrics metrics(font);
+  font.setPointSizeF(LabelPointSize);
+  reportLabel_->setFont(FittedFont(font, MinimumReportPointSize, [&](const QFontMetrics& metrics) {
     const auto rows = ReportLabel::rows(text, metrics, reportLabel_->contentsRect().width()).size();
-    if ((rows - 1) * metrics.lineSpacing() + metrics.height() <= reportLabel_->contentsRect().height()) break;
-  }
-  reportLabel_->setFont(font);
+    return (rows - 1) * metrics.lineSpacing() + metrics.height() <= reportLabel_->contentsRect().height();
+  }));
   reportLabel_->setText(text);
 }
 
@@ -151,7 +139,3 @@ void BuildingWindow::constructionClicked() {
   emit constructionRequested();
 }
 
-void BuildingWindow::closeEvent(QCloseEvent* event) {
-  // Shown once, kept for the rest of the program.
-  event->ignore();
-}

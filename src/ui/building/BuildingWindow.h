@@ -2,8 +2,9 @@
 // windows, and the month report.
 #pragma once
 
-#include <QMdiSubWindow>
 #include <cstdint>
+
+#include "ui/common/KeptSubWindow.h"
 
 class GameSignals;
 class QLabel;
@@ -14,7 +15,7 @@ class FloorView;
 class GameSession;
 }  // namespace velmora
 
-class BuildingWindow : public QMdiSubWindow {
+class BuildingWindow : public KeptSubWindow {
   Q_OBJECT
 
  public:
@@ -37,9 +38,6 @@ class BuildingWindow : public QMdiSubWindow {
   void companyCreationRequested();
   // "ビルの工事" while nothing is being built: the construction window.
   void constructionRequested();
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   void activated();

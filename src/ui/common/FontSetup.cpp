@@ -36,3 +36,9 @@ QFont GameFont(double pointSize, bool bold) {
   font.setBold(bold);
   return font;
 }
+
+QFont FittedFont(QFont font, double smallest, const std::function<bool(const QFontMetrics&)>& fits) {
+  constexpr double Step = 0.25;
+  while (font.pointSizeF() - Step >= smallest && !fits(QFontMetrics(font))) font.setPointSizeF(font.pointSizeF() - Step);
+  return font;
+}

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
+#include <functional>
 
 // Registers the Japanese families that stand in for "ＭＳ Ｐゴシック" (and its Latin name "MS PGothic"), then
 // makes the game font the application font. Call once, after QApplication exists and before any window.
@@ -9,3 +11,7 @@ void InstallGameFonts();
 
 // "ＭＳ Ｐゴシック" at the given size: every label and text box of the game takes its font from here.
 QFont GameFont(double pointSize, bool bold);
+
+// The texts were laid out for a narrower face than the stand-ins: steps font down a quarter point at a time
+// until fits says the text fits, stopping at smallest.
+QFont FittedFont(QFont font, double smallest, const std::function<bool(const QFontMetrics&)>& fits);

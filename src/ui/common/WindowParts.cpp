@@ -50,14 +50,11 @@ void SetFittedText(QLabel* label, const QString& text, double pointSize) {
     const bool sideAligned = (label->alignment() & (Qt::AlignLeft | Qt::AlignRight)) != 0;
     return label->contentsRect().width() - 2 * label->margin() - (sideAligned ? indent : 0);
   };
-  while (font.pointSizeF() - 0.25 >= smallest) {
-    const QFontMetrics metrics(font);
+  label->setFont(FittedFont(font, smallest, [&](const QFontMetrics& metrics) {
     int widest = 0;
     for (const QString& line : text.split(QChar('\n'))) widest = std::max(widest, metrics.horizontalAdvance(line));
-    if (widest <= room(metrics)) break;
-    font.setPointSizeF(font.pointSizeF() - 0.25);
-  }
-  label->setFont(font);
+    return widest <= room(metrics);
+  }));
   label->setText(text);
 }
 
@@ -71,10 +68,13 @@ QPixmap KindTile(int column, bool whiteSheet) {
 
 namespace companies_ui {
 
-QString LabelText(const std::string& text) {
-  QString shown = QString::fromStdString(text);
+QString LabelText(const QString& text) {
+  QString shown = text;
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   shown.replace(QChar('\r'), QChar('\n'));
   return shown;
 }
+
+QString LabelText(const std::string& text) { return LabelText(QString::fromStdString(text)); }
 
 }  // namespace companies_ui

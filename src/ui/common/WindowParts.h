@@ -40,8 +40,9 @@ QPixmap KindTile(int column, bool whiteSheet);
 
 namespace companies_ui {
 
-// A core text for a label: multi-line texts keep their lines apart by a carriage return alone, which a Qt
-// label does not break on, so each becomes a line feed.
+// A core text for a label: multi-line texts keep their lines apart by a carriage return (alone or before a
+// line feed), which a Qt label does not break on, so each becomes a single line feed.
+QString LabelText(const QString& text);
 QString LabelText(const std::string& text);
 
 }  // namespace companies_ui

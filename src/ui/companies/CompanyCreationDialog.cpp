@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QStyle>
 
+#include "ui/common/FontSetup.h"
 #include "ui/common/TileSheet.h"
 #include "ui/common/WindowParts.h"
 #include "ui/common/MessageBoxes.h"
@@ -25,11 +26,10 @@ void FitCaption(QPushButton* button) {
   const QStyle* style = button->style();
   const int room = button->width() - style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) -
                    2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
-  QFont font = button->font();
-  const double smallest = font.pointSizeF() * 0.75;
-  while (QFontMetrics(font).horizontalAdvance(button->text()) > room && font.pointSizeF() - 0.25 >= smallest)
-    font.setPointSizeF(font.pointSizeF() - 0.25);
-  button->setFont(font);
+  const QFont font = button->font();
+  button->setFont(FittedFont(font, font.pointSizeF() * 0.75, [&](const QFontMetrics& metrics) {
+    return metrics.horizontalAdvance(button->text()) <= room;
+  }));
 }
 
 }  // namespace
@@ -120,8 +120,7 @@ void CompanyCreationDialog::step(bool changed) {
 
 void CompanyCreationDialog::showChoice() {
   titleLabel_->setText(QString::fromStdString(choice_.Title()));
-  SetFittedText(priceLabel_,
-                LabelText(choice_.PriceText()), 9.0);
+  SetFittedText(priceLabel_, LabelText(choice_.PriceText()), 9.0);
 }
 
 void CompanyCreationDialog::foundCompany(bool thenPlace) {

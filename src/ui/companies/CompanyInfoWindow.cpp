@@ -2,7 +2,6 @@
 // the selected company with its open/close button.
 #include "ui/companies/CompanyInfoWindow.h"
 
-#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -29,11 +28,9 @@ constexpr double NameFontSize = 12.0;
 }  // namespace
 
 CompanyInfoWindow::CompanyInfoWindow(velmora::GameSession& session, GameSignals& gameSignals, QWidget* parent)
-    : QMdiSubWindow(parent), session_(session) {
+    : KeptSubWindow(parent), session_(session) {
   setObjectName("CompanyInfoWindow");
   setWindowTitle(QStringLiteral("会社情報"));
-  // The game keeps this window for the rest of the program: it offers no close, minimise or maximise.
-  setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
   auto* client = new QWidget(this);
   client->setFixedSize(751, 200);
@@ -175,4 +172,3 @@ void CompanyInfoWindow::openCloseClicked() {
   showSelectedCompany();
 }
 
-void CompanyInfoWindow::closeEvent(QCloseEvent* event) { event->ignore(); }

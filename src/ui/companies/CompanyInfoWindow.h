@@ -2,8 +2,9 @@
 // the selected company with its open/close button.
 #pragma once
 
-#include <QMdiSubWindow>
 #include <array>
+
+#include "ui/common/KeptSubWindow.h"
 
 class GameSignals;
 class CompanyListView;
@@ -14,7 +15,7 @@ namespace velmora {
 class GameSession;
 }
 
-class CompanyInfoWindow : public QMdiSubWindow {
+class CompanyInfoWindow : public KeptSubWindow {
   Q_OBJECT
 
  public:
@@ -40,9 +41,6 @@ class CompanyInfoWindow : public QMdiSubWindow {
   QLabel* roomSlotsLabel() const { return roomSlotsLabel_; }
   QLabel* picture() const { return picture_; }
   QPushButton* openCloseButton() const { return openCloseButton_; }
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   void placeDateValues();

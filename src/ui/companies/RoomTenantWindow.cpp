@@ -1,7 +1,6 @@
 // The room tenant window: the company in one room of the building, with open/close and the paid consultation.
 #include "ui/companies/RoomTenantWindow.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
@@ -29,10 +28,8 @@ constexpr int GaugeFull = 100;
 }  // namespace
 
 RoomTenantWindow::RoomTenantWindow(velmora::GameSession& session, GameSignals& gameSignals, QWidget* parent)
-    : QMdiSubWindow(parent), session_(session) {
+    : KeptSubWindow(parent), session_(session) {
   setObjectName("RoomTenantWindow");
-  // The game keeps this window once shown: it offers no close, minimise or maximise.
-  setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
   auto* client = new QWidget(this);
   client->setFixedSize(383, 200);
@@ -144,4 +141,3 @@ void RoomTenantWindow::consultClicked() {
   showCompany();
 }
 
-void RoomTenantWindow::closeEvent(QCloseEvent* event) { event->ignore(); }

@@ -1,9 +1,10 @@
 // The room tenant window: the company in one room of the building, with open/close and the paid consultation.
 #pragma once
 
-#include <QMdiSubWindow>
 #include <array>
 #include <cstdint>
+
+#include "ui/common/KeptSubWindow.h"
 
 class GameSignals;
 class QLabel;
@@ -13,7 +14,7 @@ namespace velmora {
 class GameSession;
 }
 
-class RoomTenantWindow : public QMdiSubWindow {
+class RoomTenantWindow : public KeptSubWindow {
   Q_OBJECT
 
  public:
@@ -37,9 +38,6 @@ class RoomTenantWindow : public QMdiSubWindow {
   QLabel* picture() const { return picture_; }
   QPushButton* openCloseButton() const { return openCloseButton_; }
   QPushButton* consultButton() const { return consultButton_; }
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   void openCloseClicked();
