@@ -112,7 +112,7 @@ PlacementSummary CommitPlacement(GameSession& session) {
 
   summary.OpeningCost = MoneyText(OpeningCost(company->Rooms, company->RoomCost));
   summary.TypeText = TypeName(company->Genre, company->Kind);
-  summary.MonthlyUpkeep = MoneyText(ClampToInt32(static_cast<std::int64_t>(company->Rooms) * company->RoomCost));
+  summary.MonthlyUpkeep = MoneyText(ClampToInt32(MonthlyRoomCharge(company->Rooms, company->RoomCost)));
   summary.RoomCount = std::to_string(found);
   summary.StatusText = StatusName(company->Status);
   summary.CanOpen = company->Status != StatusCannotOperate;

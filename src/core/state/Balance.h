@@ -18,16 +18,19 @@ inline constexpr Money FundsForLevelThree = 10'000'000;
 // Opening a company pays this many months of its rooms at once.
 inline constexpr int OpeningMonths = 12;
 
-// Twelve months of the rooms, paid when a company opens. Worked out in 64 bits: 255 rooms at a large
-// room cost would not fit into 32; the result stops at the 32-bit limits.
+// What a company's rooms cost each month. Worked out in 64 bits: 255 rooms at a large room cost would not
+// fit into 32.
+inline std::int64_t MonthlyRoomCharge(int rooms, Money roomCost) { return static_cast<std::int64_t>(rooms) * roomCost; }
+
+// Twelve months of the rooms, paid when a company opens; the result stops at the 32-bit limits.
 inline Money OpeningCost(int rooms, Money roomCost) {
-  return ClampToInt32(static_cast<std::int64_t>(rooms) * roomCost * OpeningMonths);
+  return ClampToInt32(MonthlyRoomCharge(rooms, roomCost) * OpeningMonths);
 }
 
 // A company's result for the month: its profit less what its rooms cost. The 64-bit figure is what the
 // settlement sums; a single company's figure as shown stops at the 32-bit limits.
 inline std::int64_t WideNetResult(const Company& c) {
-  return static_cast<std::int64_t>(c.Profit) - static_cast<std::int64_t>(c.Rooms) * c.RoomCost;
+  return static_cast<std::int64_t>(c.Profit) - MonthlyRoomCharge(c.Rooms, c.RoomCost);
 }
 inline Money NetResult(const Company& c) { return ClampToInt32(WideNetResult(c)); }
 
