@@ -1,7 +1,7 @@
 // make_golden_game: writes the saved game the golden run starts from, made through the game's own operations.
 //
 // A new game with a fixed seed; company 1 placed on floors 2 and 3 and opened; two floors built through the
-// construction plan and the weekly tick; then a restaurant founded through the business object and opened on
+// construction plan and the weekly tick; then a restaurant founded through the core's founding step and opened on
 // floors 4 to 6, so the months that follow settle real business. Every step that the game could refuse is
 // checked, so a rule change that breaks the set-up fails here instead of quietly producing a duller game.
 #include <QFile>
@@ -63,7 +63,8 @@ void PlaceAndOpen(GameSession& session, std::int16_t first, std::int16_t last) {
   Require(summary.CanOpen && !summary.CountMismatch, "company " + std::to_string(session.CurrentCompany) +
                                                          " may not open on floors " + std::to_string(first) +
                                                          ".." + std::to_string(last));
-  OpenCompany(session, ProposedCompanyName(session));
+  const std::string opening = "opening company " + std::to_string(session.CurrentCompany);
+  RequireNothing(OpenCompany(session, ProposedCompanyName(session)), opening);
 }
 
 // Plans the floors up to TopFloorWanted, starts the work and ticks the weeks until it is finished.
