@@ -105,7 +105,7 @@ const WindowCase Cases[] = {
        return w;
      }},
     {"PlacementDialog",
-     [](GameFixture& g) -> std::unique_ptr<QWidget> { return std::make_unique<PlacementDialog>(g.session, g.observer); }},
+     [](GameFixture& g) -> std::unique_ptr<QWidget> { return std::make_unique<PlacementDialog>(g.session); }},
     {"ConstructionDialog",
      [](GameFixture& g) -> std::unique_ptr<QWidget> { return std::make_unique<ConstructionDialog>(g.session); }},
     {"CompanyCreationDialog",
