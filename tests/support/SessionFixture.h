@@ -29,6 +29,32 @@ struct SessionFixture {
   SessionFixture(std::uint64_t seed, EmptyRecordTag) : random(seed) {}
 
   Company& Entry(int index) { return state.Building.Companies[static_cast<std::size_t>(index)]; }
+
+  // The one company builder of the tests: a named company "会社<index>" of level 1 (room cost 22, one room
+  // needed) with its rooms in slot 0 of the floors from firstFloor up, in the room grid too, as placement and
+  // confirmation would leave it. A test sets whatever else it needs on the entry returned.
+  Company& AddCompany(int index, std::uint8_t kind, std::uint8_t genre, int rooms, std::uint8_t status,
+                      int firstFloor = FirstTenantFloor) {
+    Company& c = Entry(index);
+    c.Name = "会社" + std::to_string(index);
+    c.Kind = kind;
+    c.Genre = genre;
+    c.Level = 1;
+    c.RoomCost = 22;
+    c.MinRooms = 1;
+    c.Status = status;
+    c.Rooms = static_cast<std::uint8_t>(rooms);
+    // More rooms than floors above firstFloor go on to the next slot of the same floors.
+    const int floors = MaxFloor + 1 - firstFloor;
+    for (int k = 0; k < rooms; ++k) {
+      const auto floor = static_cast<std::uint8_t>(firstFloor + k % floors);
+      const auto slot = static_cast<std::uint8_t>(k / floors);
+      c.RoomFloors[static_cast<std::size_t>(k)] = floor;
+      c.RoomSlots[static_cast<std::size_t>(k)] = slot;
+      state.RoomGrid[floor][slot] = RoomCell{kind, static_cast<std::int16_t>(index)};
+    }
+    return c;
+  }
   Company& Current() { return Entry(session.CurrentCompany); }
 
   GameState state;

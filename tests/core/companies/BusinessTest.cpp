@@ -15,17 +15,6 @@ namespace {
 
 class BusinessTest : public ::testing::Test, public SimulationFixture {
  protected:
-  Company& OpenCompany(int index, std::uint8_t rooms, Money roomCost, std::uint8_t minRooms, std::uint8_t expectation) {
-    Company& c = Entry(index);
-    c.Name = "会社" + std::to_string(index);
-    c.Kind = KindRestaurant;
-    c.Status = StatusOpen;
-    c.Rooms = rooms;
-    c.RoomCost = roomCost;
-    c.MinRooms = minRooms;
-    c.Expectation = expectation;
-    return c;
-  }
 };
 
 TEST_F(BusinessTest, PriceOfEveryReachableType) {
@@ -114,7 +103,9 @@ TEST_F(BusinessTest, FundsMoveAndTheDisplayFollows) {
 }
 
 TEST_F(BusinessTest, CapAndBonusSitInsideTheRoomLoop) {
-  OpenCompany(1, 3, 22, 3, 100);
+  Company& company = AddCompany(1, KindRestaurant, 1, 3, StatusOpen);
+  company.MinRooms = 3;
+  company.Expectation = 100;
   Working(session, 1, 0);
   EXPECT_EQ(Entry(1).Profit, 99);  // the cap 3 × 22 × 1.5
   Working(session, 1, 1000);
@@ -123,14 +114,20 @@ TEST_F(BusinessTest, CapAndBonusSitInsideTheRoomLoop) {
 
 TEST_F(BusinessTest, OpenCompanyGetsTheBonusOncePerRoom) {
   // Income per room 200 - h × 0.1 × 0 = 200; the cap 4 × 200 × 1.5 = 1200 is above the running sum.
-  OpenCompany(1, 4, 200, 0, 0);
+  Company& company = AddCompany(1, KindRestaurant, 1, 4, StatusOpen);
+  company.RoomCost = 200;
+  company.MinRooms = 0;
+  company.Expectation = 0;
   Working(session, 1, 10);
   EXPECT_EQ(Entry(1).Profit, 4 * (4 * 0 + 200) + 4 * 10);
 }
 
 TEST_F(BusinessTest, IncomeVariesWithTheDrawPerRoom) {
   // One room: 100 - 10 × h × 0.1 for h in 1..50.
-  OpenCompany(1, 1, 100, 10, 0);
+  Company& company = AddCompany(1, KindRestaurant, 1, 1, StatusOpen);
+  company.RoomCost = 100;
+  company.MinRooms = 10;
+  company.Expectation = 0;
   for (int i = 0; i < 200; ++i) {
     Working(session, 1, 0);
     EXPECT_GE(Entry(1).Profit, 50);
@@ -151,7 +148,10 @@ TEST_F(BusinessTest, CompaniesThatAreNotOpen) {
       {StatusOpen, 0, 1000, 0},  // open without rooms: no room, no bonus
   };
   for (const auto& c : cases) {
-    Company& company = OpenCompany(1, c.rooms, 30, 2, 50);
+    Company& company = AddCompany(1, KindRestaurant, 1, c.rooms, StatusOpen);
+    company.RoomCost = 30;
+    company.MinRooms = 2;
+    company.Expectation = 50;
     company.Status = c.status;
     company.Profit = 777;
     Working(session, 1, c.bonus);
@@ -160,7 +160,10 @@ TEST_F(BusinessTest, CompaniesThatAreNotOpen) {
 }
 
 TEST_F(BusinessTest, AllPlayerCompaniesSkipUnnamedEntriesAndTheLobby) {
-  OpenCompany(2, 1, 100, 0, 0);
+  Company& company = AddCompany(2, KindRestaurant, 1, 1, StatusOpen);
+  company.RoomCost = 100;
+  company.MinRooms = 0;
+  company.Expectation = 0;
   Entry(3).Kind = KindHotel;  // bought but not yet named
   Entry(3).Profit = 55;
   Entry(26).Profit = 5000;
@@ -175,7 +178,10 @@ TEST_F(BusinessTest, AllPlayerCompaniesSkipUnnamedEntriesAndTheLobby) {
 
 TEST_F(BusinessTest, ProfitStopsAtThe32BitLimit) {
   constexpr Money Max = std::numeric_limits<Money>::max();
-  OpenCompany(1, 255, Max, 0, 100);
+  Company& company = AddCompany(1, KindRestaurant, 1, 255, StatusOpen);
+  company.RoomCost = Max;
+  company.MinRooms = 0;
+  company.Expectation = 100;
   Working(session, 1, Max);
   EXPECT_EQ(Entry(1).Profit, Max);
 }

@@ -14,13 +14,8 @@ class CompanyActionsTest : public ::testing::Test, protected velmora::testing::S
  protected:
   CompanyActionsTest() : SessionFixture(7, velmora::testing::EmptyRecord) {
     state.Building.Funds = 10000;
-    Company& c = state.Building.Companies[3];
-    c.Name = "Shop";
-    c.Kind = KindRestaurant;
-    c.Genre = 1;
-    c.Rooms = 3;
+    Company& c = AddCompany(3, KindRestaurant, 1, 3, StatusCannotOperate);
     c.MinRooms = 2;
-    c.RoomCost = 22;
     c.Expectation = 40;
     Company& lobby = state.Building.Companies[LobbyCompany];
     lobby.Name = "Lobby";

@@ -24,19 +24,12 @@ TEST(CompanyDescription, TextsAndTheOpenCloseButtonFollowTheStatus) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.statusText);
     velmora::testing::SessionFixture<> game;
-    Company& e = game.Entry(3);
-    e = Company{};
-    e.Name = "店";
-    e.Kind = KindRestaurant;
-    e.Genre = 1;
-    e.Rooms = 3;
-    e.RoomCost = 22;
+    Company& e = game.AddCompany(3, KindRestaurant, 1, 3, c.status);
     e.Profit = 100;
     e.Expectation = 40;
-    e.Status = c.status;
     const auto d = DescribeCompany(game.state, 3);
     ASSERT_TRUE(d.has_value());
-    EXPECT_EQ(d->Name, "店");
+    EXPECT_EQ(d->Name, "会社3");
     EXPECT_EQ(d->Result, "34万円");  // 100 - 3 × 22
     EXPECT_EQ(d->Rooms, "3");
     EXPECT_EQ(d->Kind, KindRestaurant);
