@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cstring>
 
+#include "ui/building/ScaledFloorTiles.h"
 #include "ui/common/TileSheet.h"
 #include "core/state/GameSession.h"
 
@@ -36,6 +38,31 @@ QImage BackBufferFor(qreal devicePixelRatio) {
   return buffer;
 }
 
+// The screen's scale when it is a whole number (1, 2, ...), else 0: only then does every room start on a whole
+// pixel, so that the pictures scaled once (ScaledFloorTiles) are the same as those stretched in place.
+int WholeScale(qreal devicePixelRatio) {
+  const int scale = qRound(devicePixelRatio);
+  return scale >= 1 && devicePixelRatio == scale ? scale : 0;
+}
+
+// The back-buffer's pixel rows, taken once per drawing (each access through QImage checks for sharing).
+struct PixelRows {
+  explicit PixelRows(QImage& image) : First(image.bits()), Stride(static_cast<std::size_t>(image.bytesPerLine())) {}
+
+  // Copies a picture whose top-left corner goes to the pixel (x, y); the picture lies inside the target.
+  void Copy(const QImage& picture, int x, int y) const {
+    const auto rowBytes = static_cast<std::size_t>(picture.width()) * sizeof(QRgb);
+    const auto sourceStride = static_cast<std::size_t>(picture.bytesPerLine());
+    const uchar* source = picture.constBits();
+    uchar* target = First + static_cast<std::size_t>(y) * Stride + static_cast<std::size_t>(x) * sizeof(QRgb);
+    for (int row = 0; row < picture.height(); ++row, target += Stride, source += sourceStride)
+      std::memcpy(target, source, rowBytes);
+  }
+
+  uchar* First;
+  std::size_t Stride;
+};
+
 }  // namespace
 
 FloorView::FloorView(QWidget* parent) : QWidget(parent), backBuffer_(BackBufferFor(devicePixelRatioF())) {
@@ -58,15 +85,50 @@ FloorView::FloorView(QWidget* parent) : QWidget(parent), backBuffer_(BackBufferF
 }
 
 void FloorView::drawFloor(const GameSession& session) {
-  const GameState& state = session.State;
-  const int floor = session.CurrentFloor;
-  const int level = state.Building.BuildingLevel;
-
-  for (int i = 1; i < RoomLabelCount; ++i) labels_[static_cast<std::size_t>(i)]->clear();
-
   // A window moved to a screen of another scale is drawn in that screen's pixels from now on.
   const qreal devicePixelRatio = devicePixelRatioF();
   if (backBuffer_.devicePixelRatio() != devicePixelRatio) backBuffer_ = BackBufferFor(devicePixelRatio);
+  if (const int scale = WholeScale(devicePixelRatio)) {
+    copyScaledPictures(session, scale);
+  } else {
+    stretchPictures(session, devicePixelRatio);
+  }
+
+  showRoomNumbers(session);
+  update();
+}
+
+void FloorView::copyScaledPictures(const GameSession& session, int scale) {
+  const GameState& state = session.State;
+  const int floor = session.CurrentFloor;
+  const int level = state.Building.BuildingLevel;
+  const int rooms = IsTenantFloorView(session.CurrentFloor) ? RoomsOnFloor(level) : 0;
+  const int roomSize = rooms > 0 ? RoomPlaceOf(level, 0).Size : 0;
+
+  const PixelRows target(backBuffer_);
+  // At levels 2 and 3 the rooms cover the whole area and the background would never show.
+  if (rooms * roomSize * roomSize != FloorAreaSize * FloorAreaSize) target.Copy(ScaledFloorBackground(scale), 0, 0);
+
+  if (!IsTenantFloorView(session.CurrentFloor)) {
+    target.Copy(ScaledWholeTile(TileColumnOfRoom(state, session.CurrentFloor, 0), scale), 50 * scale, 50 * scale);
+    return;
+  }
+  if (rooms == 0) return;
+  const ScaledRoomTiles& tiles = ScaledRoomTilesOfSize(roomSize, scale);
+  for (int slot = 0; slot < rooms; ++slot) {
+    const RoomPlace place = RoomPlaceOf(level, slot);
+    const auto column = static_cast<std::size_t>(TileColumnOfRoom(state, session.CurrentFloor, slot));
+    const bool selected = floor >= 0 && floor <= RooftopFloor &&
+                          session.RoomSelection[static_cast<std::size_t>(floor)][static_cast<std::size_t>(slot)] == 1;
+    // A selected room gets its framed tile: the frame is already in it.
+    target.Copy(selected ? tiles.Framed.at(column) : tiles.Plain.at(column), place.X * scale, place.Y * scale);
+  }
+}
+
+void FloorView::stretchPictures(const GameSession& session, qreal devicePixelRatio) {
+  const GameState& state = session.State;
+  const int floor = session.CurrentFloor;
+  const int level = state.Building.BuildingLevel;
   QPainter painter(&backBuffer_);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   const QImage& sheet = KindSheet();
@@ -75,34 +137,38 @@ void FloorView::drawFloor(const GameSession& session) {
 
   if (!IsTenantFloorView(session.CurrentFloor)) {
     painter.drawImage(QPoint(50, 50), sheet, TileSource(TileColumnOfRoom(state, session.CurrentFloor, 0), 0));
-  } else {
-    for (int slot = 0; slot < RoomsOnFloor(level); ++slot) {
-      const RoomPlace place = RoomPlaceOf(level, slot);
-      const QRect target(place.X, place.Y, place.Size, place.Size);
-      painter.drawImage(target, sheet, TileSource(TileColumnOfRoom(state, session.CurrentFloor, slot), 0));
-      const bool selected = floor >= 0 && floor <= RooftopFloor &&
-                            session.RoomSelection[static_cast<std::size_t>(floor)][static_cast<std::size_t>(slot)] == 1;
-      if (!selected) continue;
-      // AND with the mask blackens the border and keeps the inside; XOR with the frame turns the black
-      // border pure red and leaves the inside as it was.
-      painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-      painter.drawImage(target.topLeft(), Stretched(MaskImage(), place.Size, devicePixelRatio));
-      painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-      painter.drawImage(target.topLeft(), Stretched(FrameImage(), place.Size, devicePixelRatio));
-      painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    }
+    return;
   }
-  painter.end();
-
-  showRoomNumbers(session);
-  update();
+  for (int slot = 0; slot < RoomsOnFloor(level); ++slot) {
+    const RoomPlace place = RoomPlaceOf(level, slot);
+    const QRect target(place.X, place.Y, place.Size, place.Size);
+    painter.drawImage(target, sheet, TileSource(TileColumnOfRoom(state, session.CurrentFloor, slot), 0));
+    const bool selected = floor >= 0 && floor <= RooftopFloor &&
+                          session.RoomSelection[static_cast<std::size_t>(floor)][static_cast<std::size_t>(slot)] == 1;
+    if (!selected) continue;
+    // AND with the mask blackens the border and keeps the inside; XOR with the frame turns the black
+    // border pure red and leaves the inside as it was.
+    painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    painter.drawImage(target.topLeft(), Stretched(MaskImage(), place.Size, devicePixelRatio));
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.drawImage(target.topLeft(), Stretched(FrameImage(), place.Size, devicePixelRatio));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  }
 }
 
 void FloorView::showRoomNumbers(const GameSession& session) {
+  // Labels 1..35 are cleared and the room numbers set; a label that already shows its caption is left alone,
+  // since every change of a label's text costs it a relayout and a repaint.
   const auto captions = RoomNumberCaptions(session.CurrentFloor, session.State.Building.BuildingLevel);
   for (int i = 1; i < RoomLabelCount; ++i) {
+    QLabel* label = labels_[static_cast<std::size_t>(i)];
     const std::string& caption = captions[static_cast<std::size_t>(i)];
-    if (!caption.empty()) labels_[static_cast<std::size_t>(i)]->setText(QString::fromStdString(caption));
+    if (caption.empty()) {
+      if (!label->text().isEmpty()) label->clear();
+    } else {
+      const QString text = QString::fromStdString(caption);
+      if (label->text() != text) label->setText(text);
+    }
   }
 }
 

@@ -37,6 +37,10 @@ class FloorView : public QWidget {
 
  private:
   void showRoomNumbers(const GameSession& session);
+  // On a screen of whole-number scale: copies the pictures scaled once for it (the usual, fast way).
+  void copyScaledPictures(const GameSession& session, int scale);
+  // On any other scale: stretches the sheet's tiles and the overlays into place at every drawing.
+  void stretchPictures(const GameSession& session, qreal devicePixelRatio);
 
   QImage backBuffer_;
   std::array<QLabel*, RoomLabelCount> labels_{};

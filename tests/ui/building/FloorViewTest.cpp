@@ -1,6 +1,7 @@
 // Guards the floor drawing by reading the back-buffer: tiles at the room places, stretched without blending,
 // the pure red frame over selected rooms, and the room numbers and label clicks at every level.
 #include <QLabel>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -38,6 +39,45 @@ QStringList Captions(const FloorView& view) {
   QStringList captions;
   for (int i = 0; i < 36; ++i) captions << view.roomLabel(i)->text();
   return captions;
+}
+
+// The floor drawn the plain way, every picture stretched from the sheet at every draw: the background over the
+// whole area, each room's tile at its place, and for a selected room the mask ANDed and the frame XORed; all in
+// the screen's pixels, as the view holds its drawing.
+QImage ReferenceDrawing(const GameSession& session, qreal devicePixelRatio) {
+  const GameState& state = session.State;
+  const int level = state.Building.BuildingLevel;
+  const auto tile = [](int column, int row) { return QRect(column * 200, row * 200, 200, 200); };
+  const auto stretched = [&](const QImage& overlay, int size) {
+    const int pixels = qRound(size * devicePixelRatio);
+    QImage scaled = overlay.scaled(pixels, pixels);
+    scaled.setDevicePixelRatio(devicePixelRatio);
+    return scaled;
+  };
+  const int pixels = qRound(300 * devicePixelRatio);
+  QImage drawn(pixels, pixels, QImage::Format_RGB32);
+  drawn.setDevicePixelRatio(devicePixelRatio);
+  drawn.fill(Qt::black);
+  QPainter painter(&drawn);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter.drawImage(QRect(0, 0, 300, 300), KindSheet(), tile(1, 1));
+  if (!IsTenantFloorView(session.CurrentFloor)) {
+    painter.drawImage(QPoint(50, 50), KindSheet(), tile(TileColumnOfRoom(state, session.CurrentFloor, 0), 0));
+    return drawn;
+  }
+  for (int slot = 0; slot < RoomsOnFloor(level); ++slot) {
+    const RoomPlace place = RoomPlaceOf(level, slot);
+    const QRect target(place.X, place.Y, place.Size, place.Size);
+    painter.drawImage(target, KindSheet(), tile(TileColumnOfRoom(state, session.CurrentFloor, slot), 0));
+    const auto floor = static_cast<std::size_t>(session.CurrentFloor);
+    if (session.RoomSelection[floor][static_cast<std::size_t>(slot)] != 1) continue;
+    painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    painter.drawImage(target.topLeft(), stretched(MaskImage(), place.Size));
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.drawImage(target.topLeft(), stretched(FrameImage(), place.Size));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  }
+  return drawn;
 }
 
 QStringList Expected(std::initializer_list<std::pair<int, const char*>> shown) {
@@ -132,6 +172,55 @@ class FloorViewTest : public QObject {
                                        {24, " 7"}, {26, " 8"}, {28, " 9"}}));
     QVERIFY(ShowsTile(view.backBuffer(), QRect(200, 200, 100, 100), KindRestaurant));
     QVERIFY(ShowsTile(view.backBuffer(), QRect(100, 100, 100, 100), KindNone));
+  }
+
+  // The view keeps its pictures scaled and copies them; this compares it pixel for pixel with the plain drawing
+  // at the screen's scale (ctest runs it again at the scales 2 and 1.5) for every level (including the out-of-range ones of a damaged record), the ground floor, the rooftop and
+  // tenant floors, every kind in every room, and every set of selected rooms. One view draws every case in
+  // turn, so nothing of an earlier drawing may show through.
+  void everyDrawingEqualsThePlainStretchedDrawing() {
+    velmora::testing::SessionFixture<> f{12345};
+    FloorView view;
+    // What differs, or the empty text when the view drew what the plain drawing draws.
+    const auto difference = [&](const char* what) {
+      view.drawFloor(f.session);
+      if (view.backBuffer() == ReferenceDrawing(f.session, view.devicePixelRatioF())) return QString();
+      return QStringLiteral("%1: level %2, floor %3 differs from the plain drawing")
+          .arg(QLatin1String(what))
+          .arg(f.state.Building.BuildingLevel)
+          .arg(f.session.CurrentFloor);
+    };
+    const auto fill = [&](std::int16_t floor, auto kindOfSlot, auto selectedSlot) {
+      for (int slot = 0; slot < 9; ++slot) {
+        if (floor <= MaxFloor)
+          f.state.RoomGrid[static_cast<std::size_t>(floor)][static_cast<std::size_t>(slot)].Kind = kindOfSlot(slot);
+        f.session.RoomSelection[static_cast<std::size_t>(floor)][static_cast<std::size_t>(slot)] =
+            selectedSlot(slot) ? 1 : 0;
+      }
+    };
+    for (int level = 0; level <= 4; ++level) {
+      f.state.Building.BuildingLevel = static_cast<std::uint8_t>(level);
+      for (std::int16_t floor : {std::int16_t{0}, std::int16_t{1}, std::int16_t{2}, std::int16_t{100},
+                                 std::int16_t{RooftopFloor}}) {
+        f.session.CurrentFloor = floor;
+        // Every kind, and a code without a tile, in every room, with no room and with every room selected.
+        for (std::uint8_t kind = 0; kind <= 5; ++kind)
+          for (bool selected : {false, true}) {
+            fill(floor, [&](int) { return kind; }, [&](int) { return selected; });
+            const QString failure = difference("one kind everywhere");
+            QVERIFY2(failure.isEmpty(), qPrintable(failure));
+          }
+        // Mixed kinds under every set of selected rooms.
+        const int rooms = IsTenantFloorView(floor) ? RoomsOnFloor(level) : 1;
+        for (int marks = 0; marks < (1 << rooms); ++marks) {
+          fill(
+              floor, [&](int slot) { return static_cast<std::uint8_t>((slot + marks) % 5); },
+              [&](int slot) { return ((marks >> slot) & 1) != 0; });
+          const QString failure = difference("mixed kinds and selections");
+          QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        }
+      }
+    }
   }
 
   void everyLabelReportsItsClick() {
