@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <random>
 
+#include "core/state/Rounding.h"
+
 namespace velmora {
 
 // Seeded once and then drawn from; a fixed seed reproduces a game exactly. (Re-seeding from the clock
@@ -23,9 +25,18 @@ class RandomSource {
 };
 
 // r * (max - min) + min rounded half to even, so the two ends are half as likely as the values between.
-std::int32_t RandomBetween(RandomSource& random, std::int32_t max, std::int16_t min);
+// Inline, like the generator's draw: the profit roll and the new game's events call it thousands of times.
+inline std::int32_t RandomBetween(RandomSource& random, std::int32_t max, std::int16_t min) {
+  const double r = random.NextFraction();
+  // The span is taken in 64 bits so that no pair of arguments overflows.
+  const auto span = static_cast<double>(static_cast<std::int64_t>(max) - min);
+  return RoundHalfEven(r * span + min);
+}
 
 // True when RandomBetween(1000, 0) is at most limit: Chance(2) is true 2.5 times in 1000.
-bool Chance(RandomSource& random, int limit);
+inline bool Chance(RandomSource& random, int limit) {
+  const std::int32_t r = RandomBetween(random, 1000, 0);
+  return r >= 0 && r <= limit;
+}
 
 }  // namespace velmora

@@ -8,9 +8,15 @@
 namespace velmora {
 
 // 2.5 gives 2, 3.5 gives 4, -2.5 gives -2. Values beyond 32 bits stop at the limits instead of wrapping.
-// The game never changes the floating-point rounding mode, so nearbyint's default mode is exactly this rule.
+// Adding and taking away 2^52 leaves the nearest whole number with halves to even, since doubles of that size
+// are one apart and the game never changes the floating-point rounding mode; from 2^52 on every double is whole
+// already. This is what nearbyint gives, without its library call on every room of every month.
 inline std::int32_t RoundHalfEven(double value) {
-  const double rounded = std::nearbyint(value);
+  double rounded = value;
+  if (std::fabs(value) < 0x1p52) {
+    const double shift = std::copysign(0x1p52, value);
+    rounded = (value + shift) - shift;
+  }
   if (rounded >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
     return std::numeric_limits<std::int32_t>::max();
   if (rounded <= static_cast<double>(std::numeric_limits<std::int32_t>::min()))

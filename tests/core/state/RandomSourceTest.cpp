@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <vector>
 
 #include "core/state/RandomSource.h"
 #include "core/state/Rounding.h"
@@ -19,6 +24,40 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
   EXPECT_EQ(RoundHalfEven(21.999999999999996), 22);
   EXPECT_EQ(RoundHalfEven(1e12), INT32_MAX);
   EXPECT_EQ(RoundHalfEven(-1e12), INT32_MIN);
+}
+
+// The rounding adds and takes away 2^52 instead of calling nearbyint; it must give nearbyint's answer (then
+// clamped to 32 bits) for every double: halves and their neighbours, the edges of 2^52 and of 32 bits, and
+// doubles of every magnitude, sign and bit pattern.
+TEST(Rounding, AgreesWithNearbyintEverywhere) {
+  const auto clamped = [](double value) {
+    const double rounded = std::nearbyint(value);
+    if (rounded >= 2147483647.0) return std::numeric_limits<std::int32_t>::max();
+    if (rounded <= -2147483648.0) return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(rounded);
+  };
+  std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 1.5, 0.49999999999999994, 0x1p52, -0x1p52, 0x1p52 - 0.5,
+                                0x1p51 + 0.5, -0x1p51 - 0.5, 0x1p53 + 2, 2147483646.5, 2147483647.5,
+                                -2147483647.5, -2147483648.5, std::numeric_limits<double>::max(),
+                                std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity()};
+  for (int whole = -1000; whole <= 1000; ++whole)
+    for (double offset : {-0.5, -0.25, 0.0, 0.25, 0.5})
+      values.push_back(whole + offset);
+  for (double value : std::vector<double>(values)) {
+    values.push_back(std::nextafter(value, 0.0));
+    values.push_back(std::nextafter(value, 1e300));
+    values.push_back(std::nextafter(value, -1e300));
+  }
+  std::mt19937_64 bits(5);
+  for (int i = 0; i < 200000; ++i) {
+    const std::uint64_t pattern = bits();
+    double value = 0;
+    std::memcpy(&value, &pattern, sizeof value);
+    if (!std::isnan(value)) values.push_back(value);
+    values.push_back(std::ldexp(static_cast<double>(pattern >> 11) * 0x1p-53 - 0.5, static_cast<int>(i % 60)));
+  }
+  for (double value : values) ASSERT_EQ(RoundHalfEven(value), clamped(value)) << std::hexfloat << value;
 }
 
 TEST(RandomBetween, StaysInRangeWithHalfLikelyEnds) {
