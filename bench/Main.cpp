@@ -1,21 +1,48 @@
-// Runs every benchmark, then prints how many times its floor each measurement takes.
+// Runs every measurement and its floor 5 times in random interleaved order, then prints for each measurement
+// the median of its CPU-time ratios to its floor (wall-time ratios beside them) and one RATIO line per name.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
 
-// A floor is named after its measurement with "_Floor" added; these few are named otherwise.
-const std::pair<const char*, const char*> kNamedFloors[] = {
-    {"BM_NewGameSetUp", "BM_NewGameFloor_24000Draws"},
+// Each measurement beside the benchmark that does its floor: the least work that gives the same result.
+struct Pairing {
+  const char* name;
+  const char* measured;
+  const char* floor;
 };
 
-// Prints as the console reporter does and keeps each benchmark's real time per iteration.
+constexpr Pairing kPairings[] = {
+    {"save", "BM_Save", "BM_Save_Floor"},
+    {"load", "BM_Load", "BM_Load_Floor"},
+    {"new-game", "BM_NewGame", "BM_NewGame_Floor"},
+    {"month-end-tick", "BM_MonthEndTick", "BM_MonthEndTick_Floor"},
+    {"hundred-years", "BM_HundredYears", "BM_HundredYears_Floor"},
+    {"draw-floor", "BM_DrawFloor", "BM_DrawFloor_Floor"},
+    {"draw-floor-framed-1", "BM_DrawFloorFramed1", "BM_DrawFloor_Floor"},
+    {"draw-floor-framed-9", "BM_DrawFloorFramed9", "BM_DrawFloor_Floor"},
+};
+
+// Defaults that a flag on the command line overrides (a later flag wins).
+const char* const kDefaultFlags[] = {
+    "--benchmark_repetitions=5",
+    "--benchmark_enable_random_interleaving=true",
+    "--benchmark_min_time=0.3",
+};
+
+struct Sample {
+  double cpu = 0;   // seconds per iteration
+  double wall = 0;  // seconds per iteration
+};
+
+// Prints as the console reporter does and keeps every repetition's times per iteration, by benchmark.
 class RecordingReporter : public benchmark::ConsoleReporter {
  public:
   // Colours only on a terminal, so a run written to a file stays plain text.
@@ -23,34 +50,65 @@ class RecordingReporter : public benchmark::ConsoleReporter {
 
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-        secondsPerIteration[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
+      if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred) {
+        const auto n = static_cast<double>(run.iterations);
+        samples[run.run_name.function_name][run.repetition_index] = {run.cpu_accumulated_time / n,
+                                                                     run.real_accumulated_time / n};
+      }
     ConsoleReporter::ReportRuns(runs);
   }
 
-  std::map<std::string, double> secondsPerIteration;
+  std::map<std::string, std::map<std::int64_t, Sample>> samples;
 };
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // The floor drawings need a QApplication; the offscreen platform needs no display.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  int qtArgc = 1;
+  QApplication application(qtArgc, argv);
+
+  std::vector<char*> args(argv, argv + argc);
+  args.insert(args.begin() + 1, const_cast<char**>(std::begin(kDefaultFlags)),
+              const_cast<char**>(std::end(kDefaultFlags)));
+  int benchArgc = static_cast<int>(args.size());
+  benchmark::Initialize(&benchArgc, args.data());
+  if (benchmark::ReportUnrecognizedArguments(benchArgc, args.data())) return 1;
   RecordingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
 
-  std::vector<std::pair<std::string, std::string>> pairs(std::begin(kNamedFloors), std::end(kNamedFloors));
-  for (const auto& [name, seconds] : reporter.secondsPerIteration)
-    if (reporter.secondsPerIteration.count(name + "_Floor") != 0) pairs.emplace_back(name, name + "_Floor");
-
-  const auto& times = reporter.secondsPerIteration;
-  std::printf("\n%-24s %-28s %10s\n", "measurement", "floor", "ratio");
-  for (const auto& [measured, floor] : pairs) {
-    const auto m = times.find(measured);
-    const auto f = times.find(floor);
-    if (m == times.end() || f == times.end() || f->second <= 0) continue;
-    std::printf("%-24s %-28s %9.2fx\n", measured.c_str(), floor.c_str(), m->second / f->second);
+  // Repetition i of a measurement is set against repetition i of its floor; both ran at random places in the
+  // same shuffled run, so neither gets the quieter moments of a shared machine.
+  std::vector<std::pair<const char*, double>> ratios;
+  std::printf("\n%-20s %12s %12s %10s %10s\n", "measurement", "CPU µs", "floor µs", "CPU ratio", "wall ratio");
+  for (const Pairing& pairing : kPairings) {
+    const auto m = reporter.samples.find(pairing.measured);
+    const auto f = reporter.samples.find(pairing.floor);
+    if (m == reporter.samples.end() || f == reporter.samples.end()) continue;
+    std::vector<double> cpu, floorCpu, cpuRatios, wallRatios;
+    for (const auto& [repetition, sample] : m->second) {
+      const auto other = f->second.find(repetition);
+      if (other == f->second.end() || other->second.cpu <= 0 || other->second.wall <= 0) continue;
+      cpu.push_back(sample.cpu);
+      floorCpu.push_back(other->second.cpu);
+      cpuRatios.push_back(sample.cpu / other->second.cpu);
+      wallRatios.push_back(sample.wall / other->second.wall);
+    }
+    if (cpuRatios.empty()) continue;
+    const double ratio = Median(cpuRatios);
+    std::printf("%-20s %12.2f %12.2f %9.2fx %9.2fx\n", pairing.name, Median(cpu) * 1e6, Median(floorCpu) * 1e6,
+                ratio, Median(wallRatios));
+    ratios.emplace_back(pairing.name, ratio);
   }
+  std::printf("\n");
+  for (const auto& [name, ratio] : ratios) std::printf("RATIO %s %.3f\n", name, ratio);
   return 0;
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-void BM_NewGameSetUp(benchmark::State& bench) {
+void BM_NewGame(benchmark::State& bench) {
   velmora::GameState state;
   velmora::RandomSource random(7);
   velmora::GameObserver observer;
@@ -16,10 +16,10 @@ void BM_NewGameSetUp(benchmark::State& bench) {
     benchmark::DoNotOptimize(state.EventCalendar);
   }
 }
-BENCHMARK(BM_NewGameSetUp);
+BENCHMARK(BM_NewGame);
 
 // 100 years × 12 months × 4 weeks × 5 codes: one draw each.
-void BM_NewGameFloor_24000Draws(benchmark::State& bench) {
+void BM_NewGame_Floor(benchmark::State& bench) {
   velmora::RandomSource random(7);
   for (auto _ : bench) {
     double sum = 0;
@@ -27,6 +27,6 @@ void BM_NewGameFloor_24000Draws(benchmark::State& bench) {
     benchmark::DoNotOptimize(sum);
   }
 }
-BENCHMARK(BM_NewGameFloor_24000Draws);
+BENCHMARK(BM_NewGame_Floor);
 
 }  // namespace

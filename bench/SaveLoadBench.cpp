@@ -1,4 +1,5 @@
-// Saving and loading a game beside their floors: the same bytes written and flushed, or read back, with bare calls.
+// Saving and loading a game beside their floors: the same file operations with bare calls (a temporary file
+// written, flushed and renamed; the file read back).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -50,18 +51,22 @@ void BM_Save(benchmark::State& bench) {
 }
 BENCHMARK(BM_Save);
 
-// The same bytes written to a file and flushed with fdatasync, the flush the save itself uses.
+// The file operations of a safe save with plain calls: the same bytes written to a temporary file in the same
+// folder, flushed to disk with fdatasync (the flush the save uses), closed and renamed over the save file.
 void BM_Save_Floor(benchmark::State& bench) {
   const std::vector<std::uint8_t> bytes = SavedBytes(*SetUpGame());
   const fs::path path = BenchFile("floor.Oxil");
+  const fs::path temporary = BenchFile("floor.Oxil.new");
   for (auto _ : bench) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    const bool ok = fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
-                    ::fdatasync(fd) == 0;
-    if (fd >= 0) ::close(fd);
-    if (!ok) bench.SkipWithError("the plain write failed");
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    bool ok = fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
+              ::fdatasync(fd) == 0;
+    if (fd >= 0) ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!ok) bench.SkipWithError("the plain save failed");
   }
   fs::remove(path);
+  fs::remove(temporary);
 }
 BENCHMARK(BM_Save_Floor);
 
@@ -78,7 +83,7 @@ void BM_Load(benchmark::State& bench) {
 }
 BENCHMARK(BM_Load);
 
-// The same file read into memory with open and read.
+// The same file read into memory with open, read and close.
 void BM_Load_Floor(benchmark::State& bench) {
   const fs::path path = BenchFile("floor-load.Oxil");
   velmora::WriteSaveFile(QString::fromStdString(path.string()), *SetUpGame());

@@ -1,6 +1,10 @@
-// The month-end tick and 100 years of play of a full building, each beside its floor: the same number of bare generator draws and additions.
+// The month-end tick and 100 years of play of the fullest building a game can reach, each beside its floor:
+// the same number of bare generator draws and additions.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
+#include "core/save/RecordCheck.h"
 #include "core/simulation/ClockTick.h"
 #include "core/state/GameSession.h"
 #include "core/state/NewGame.h"
@@ -9,15 +13,17 @@ namespace {
 
 using namespace velmora;
 
-// Every profit roll draws once per room of every open company.
+// The largest building a game can reach: level 3, 100 floors, so floors 2..100 hold 99 × 9 = 891 tenant rooms,
+// all taken by 25 open companies (16 of 36 rooms, 9 of 35), alternately top hotels and offices of level 3.
+constexpr int TenantRooms = (MaxFloor - FirstTenantFloor + 1) * SlotCount;
 constexpr int Companies = LastPlayerCompany;
-constexpr int RoomsEach = MaxRoomsPerCompany;
-constexpr int DrawsPerMonthEnd = Companies * RoomsEach;
+// Every profit roll draws once per room of every open company.
+constexpr int DrawsPerMonthEnd = TenantRooms;
 constexpr int TicksInHundredYears = 100 * MonthsPerYear * WeeksPerMonth;
 constexpr int MonthEndsInHundredYears = 100 * MonthsPerYear;
 
-// 25 open companies with the most rooms the record holds (the tick never looks at the cells), and an
-// empty calendar so that every run draws the same count.
+// The record as a game would hold it (the loader would accept it), with an empty calendar so that every run
+// draws the same count.
 GameState FullBuilding() {
   GameState state;
   RandomSource random(3);
@@ -25,19 +31,48 @@ GameState FullBuilding() {
   GameSession session(state, random, quiet);
   SetUpNewGame(session, "ビル", "会社");
   state.EventCalendar = EventCalendarTable{};
+  state.Building.BuildingLevel = MaxBuildingLevel;
+  state.Building.FloorCount = MaxFloor;
+  int room = 0;
   for (int i = FirstPlayerCompany; i <= LastPlayerCompany; ++i) {
     Company& c = state.Building.Companies[static_cast<std::size_t>(i)];
-    c.Name = "会社";
-    c.Kind = KindHotel;
-    c.Genre = 4;
+    const bool hotel = i % 2 == 1;
+    c.Name = "会社" + std::to_string(i);
+    c.Kind = hotel ? KindHotel : KindOffice;
+    c.Genre = hotel ? 4 : 0;
     c.Level = 3;
-    c.RoomCost = 500;
-    c.MinRooms = 35;
-    c.Rooms = RoomsEach;
+    c.RoomCost = hotel ? 500 : 540;
+    c.MinRooms = hotel ? 35 : 25;
+    c.Rooms = static_cast<std::uint8_t>(TenantRooms / Companies + (i <= TenantRooms % Companies ? 1 : 0));
     c.Status = StatusOpen;
     c.Expectation = 100;
+    for (std::size_t k = 0; k < c.Rooms; ++k, ++room) {
+      const int floor = FirstTenantFloor + room / SlotCount;
+      const int slot = room % SlotCount;
+      c.RoomFloors[k] = static_cast<std::uint8_t>(floor);
+      c.RoomSlots[k] = static_cast<std::uint8_t>(slot);
+      state.RoomGrid[static_cast<std::size_t>(floor)][static_cast<std::size_t>(slot)] =
+          RoomCell{c.Kind, static_cast<std::int16_t>(i)};
+    }
   }
+  // Funds that carry the room charges of the first months, and this month's profits rolled, so that the game
+  // runs all 100 years instead of being lost at the first fiscal-year end.
+  state.Building.Funds = 1'000'000'000;
+  state.Building.Ledger.LastYearFunds = state.Building.Funds;
+  session.Shop.Working(0, 0);
   return state;
+}
+
+// Refuses to measure a building that no game could hold.
+bool Reachable(benchmark::State& bench, const GameState& state) {
+  int rooms = 0;
+  for (int i = FirstPlayerCompany; i <= LastPlayerCompany; ++i)
+    rooms += state.Building.Companies[static_cast<std::size_t>(i)].Rooms;
+  if (rooms != TenantRooms || FindInvariantBreach(state)) {
+    bench.SkipWithError("the full building is not one a game can hold");
+    return false;
+  }
+  return true;
 }
 
 double BareDraws(RandomSource& random, int count) {
@@ -48,11 +83,13 @@ double BareDraws(RandomSource& random, int count) {
 
 void BM_MonthEndTick(benchmark::State& bench) {
   GameState state = FullBuilding();
+  if (!Reachable(bench, state)) return;
   RandomSource random(7);
   GameObserver quiet;
   GameSession session(state, random, quiet);
   for (auto _ : bench) {
     state.Building.Today = GameDate{50, 6, 4};
+    state.Building.Funds = 1'000'000'000;
     ClockTick(session);
     benchmark::DoNotOptimize(state.Building.Funds);
   }
@@ -71,6 +108,7 @@ void BM_HundredYears(benchmark::State& bench) {
     s.Building.Today = GameDate{1, 1, 1};  // 4,800 ticks from here settle the last December
     return s;
   }();
+  if (!Reachable(bench, start)) return;
   RandomSource random(7);
   GameObserver quiet;
   GameState state;
@@ -78,6 +116,7 @@ void BM_HundredYears(benchmark::State& bench) {
   for (auto _ : bench) {
     state = start;
     for (int tick = 0; tick < TicksInHundredYears; ++tick) ClockTick(session);
+    if (state.Building.Today.Year != MaxYear + 1) bench.SkipWithError("the game ended before its hundred years");
     benchmark::DoNotOptimize(state.Building.Funds);
   }
 }

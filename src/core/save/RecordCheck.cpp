@@ -1,6 +1,7 @@
 // The rules every game record keeps, checked before a loaded record replaces the running game.
 #include "core/save/RecordCheck.h"
 
+#include <array>
 #include <cstddef>
 
 #include "core/state/Balance.h"
@@ -62,27 +63,39 @@ std::optional<std::string> RoomListBreach(const GameState& state) {
   return std::nullopt;
 }
 
-bool CompanyListsRoom(const Company& company, int index, int floor, int slot) {
-  for (std::size_t k = 0; k < company.Rooms; ++k) {
-    const int listedFloor = company.RoomFloors[k];
-    const int listedSlot = company.RoomSlots[k];
-    if (listedFloor == floor && listedSlot == slot) return true;
-    if (floor == GroundFloor && slot == 0 && IsLobbyListing(index, listedFloor, listedSlot)) return true;
+// Marks every cell that the company it names lists among its rooms (the lobby's floor 0, slot 0 standing
+// for the ground floor's slot 0 as well): one pass over the lists instead of a search of a list per cell.
+using CellMarks = std::array<std::array<bool, SlotCount>, MaxFloor + 1>;
+CellMarks CellsListedByTheirCompany(const GameState& state) {
+  CellMarks listed{};
+  const auto mark = [&](int index, int floor, int slot) {
+    if (floor <= MaxFloor && slot < SlotCount && CellAt(state, floor, slot).Company == index)
+      listed[static_cast<std::size_t>(floor)][static_cast<std::size_t>(slot)] = true;
+  };
+  for (int index = 0; index < CompanyEntries; ++index) {
+    const Company& company = state.Building.Companies[static_cast<std::size_t>(index)];
+    for (std::size_t k = 0; k < company.Rooms; ++k) {
+      const int floor = company.RoomFloors[k];
+      const int slot = company.RoomSlots[k];
+      mark(index, floor, slot);
+      if (IsLobbyListing(index, floor, slot)) mark(index, GroundFloor, 0);
+    }
   }
-  return false;
+  return listed;
 }
 
 std::optional<std::string> RoomGridBreach(const GameState& state) {
+  const CellMarks listed = CellsListedByTheirCompany(state);
   for (int floor = 0; floor <= MaxFloor; ++floor) {
     for (int slot = 0; slot < SlotCount; ++slot) {
       const RoomCell& cell = CellAt(state, floor, slot);
       if (cell.Kind == KindNone && cell.Company == NoCompany) continue;
-      const std::string where = std::to_string(floor) + "階の部屋" + std::to_string(slot);
+      const auto where = [&] { return std::to_string(floor) + "階の部屋" + std::to_string(slot); };
       if (cell.Company < FirstPlayerCompany || cell.Company > LobbyCompany)
-        return where + "の会社番号が正しくありません";
-      if (cell.Kind == KindNone || cell.Kind > KindOffice) return where + "の種類が正しくありません";
-      const Company& company = state.Building.Companies[static_cast<std::size_t>(cell.Company)];
-      if (!CompanyListsRoom(company, cell.Company, floor, slot)) return where + "が会社の部屋一覧にありません";
+        return where() + "の会社番号が正しくありません";
+      if (cell.Kind == KindNone || cell.Kind > KindOffice) return where() + "の種類が正しくありません";
+      if (!listed[static_cast<std::size_t>(floor)][static_cast<std::size_t>(slot)])
+        return where() + "が会社の部屋一覧にありません";
     }
   }
   return std::nullopt;

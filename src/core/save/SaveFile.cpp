@@ -1,6 +1,7 @@
 // The save file's bytes: the whole record packed member by member, little-endian, texts in code page 932.
 #include "core/save/SaveFile.h"
 
+#include <cstring>
 #include <memory>
 
 #include "core/save/RecordCheck.h"
@@ -9,7 +10,35 @@ namespace velmora {
 
 namespace {
 
-// Appends little-endian numbers and counted texts.
+// Names a text in a message, built only when a message is needed (most saves and loads need none).
+struct TextPlace {
+  const char* Name = "";  // the member's name, for the texts outside the company table
+  int Company = -1;       // else the company whose name it is
+
+  std::string Describe() const { return Company < 0 ? Name : "会社" + std::to_string(Company) + "の名前"; }
+};
+
+// The room grid in file order: floors 0..100 of slot 0 first, then slot 1, and so on.
+template <typename Grid, typename Each>
+void ForEachCellInFileOrder(Grid& grid, Each each) {
+  for (std::size_t slot = 0; slot < SlotCount; ++slot)
+    for (std::size_t floor = 0; floor <= MaxFloor; ++floor) each(grid[floor][slot]);
+}
+
+// The event calendar in file order: the year varies fastest, then the month, then the week.
+template <typename Calendar, typename Each>
+void ForEachWeekInFileOrder(Calendar& calendar, Each each) {
+  for (std::size_t week = 0; week <= WeeksPerMonth; ++week)
+    for (std::size_t month = 0; month <= MonthsPerYear; ++month)
+      for (std::size_t year = 0; year <= MaxYear; ++year) each(calendar[year][month][week]);
+}
+
+constexpr std::size_t CellBytes = 3;
+constexpr std::size_t RoomGridBytes = CellBytes * SlotCount * (MaxFloor + 1);
+constexpr std::size_t CalendarBytes = (MaxYear + 1) * (MonthsPerYear + 1) * (WeeksPerMonth + 1);
+
+// Appends little-endian numbers and counted texts. The grid, the calendar and the room lists are written as
+// blocks into room made for them at once, not byte by byte.
 class RecordWriter {
  public:
   explicit RecordWriter(std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
@@ -18,12 +47,33 @@ class RecordWriter {
   void Int16(std::int16_t value) { Unsigned(static_cast<std::uint16_t>(value), 2); }
   void Int32(std::int32_t value) { Unsigned(static_cast<std::uint32_t>(value), 4); }
 
+  void Grid(const RoomGridTable& grid) {
+    std::uint8_t* at = Grow(RoomGridBytes);
+    ForEachCellInFileOrder(grid, [&](const RoomCell& cell) {
+      const auto company = static_cast<std::uint16_t>(cell.Company);
+      at[0] = cell.Kind;
+      at[1] = static_cast<std::uint8_t>(company);
+      at[2] = static_cast<std::uint8_t>(company >> 8);
+      at += CellBytes;
+    });
+  }
+
+  void Calendar(const EventCalendarTable& calendar) {
+    std::uint8_t* at = Grow(CalendarBytes);
+    ForEachWeekInFileOrder(calendar, [&](std::uint8_t code) { *at++ = code; });
+  }
+
+  template <std::size_t N>
+  void Bytes(const std::array<std::uint8_t, N>& values) {
+    std::memcpy(Grow(N), values.data(), N);
+  }
+
   // Refuses rather than writing a text that would not read back as it is.
-  std::optional<std::string> Text(const std::string& utf8, const std::string& where) {
+  std::optional<std::string> Text(const std::string& utf8, const TextPlace& place) {
     const auto encoded = Utf8ToCp932(utf8);
     if (!encoded || encoded->size() > MaxStoredTextBytes) {
       const auto why = StoredTextRefusal(utf8);
-      return where + "：" + why.value_or("保存できません");
+      return place.Describe() + "：" + why.value_or("保存できません");
     }
     Unsigned(static_cast<std::uint32_t>(encoded->size()), 2);
     bytes_.insert(bytes_.end(), encoded->begin(), encoded->end());
@@ -35,52 +85,94 @@ class RecordWriter {
     for (int i = 0; i < width; ++i) bytes_.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
   }
 
+  // count more bytes at the end, to be filled by the caller.
+  std::uint8_t* Grow(std::size_t count) {
+    const std::size_t at = bytes_.size();
+    bytes_.resize(at + count);
+    return bytes_.data() + at;
+  }
+
   std::vector<std::uint8_t>& bytes_;
 };
 
-// Reads little-endian numbers and counted texts; the first failure is kept and later reads do nothing.
+// Reads little-endian numbers and counted texts; the first failure is kept and later reads do nothing. Each
+// block (the grid, the calendar, a room list) is checked against the end of the file once.
 class RecordReader {
  public:
   explicit RecordReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
   const std::optional<std::string>& Failure() const { return failure_; }
 
-  std::uint8_t Byte() { return static_cast<std::uint8_t>(Unsigned(1)); }
-  std::int16_t Int16() { return static_cast<std::int16_t>(static_cast<std::uint16_t>(Unsigned(2))); }
-  std::int32_t Int32() { return static_cast<std::int32_t>(Unsigned(4)); }
+  std::uint8_t Byte() {
+    const std::uint8_t* at = Take(1);
+    return at ? at[0] : 0;
+  }
+  std::int16_t Int16() {
+    const std::uint8_t* at = Take(2);
+    return at ? static_cast<std::int16_t>(Little16(at)) : 0;
+  }
+  std::int32_t Int32() {
+    const std::uint8_t* at = Take(4);
+    if (!at) return 0;
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(Little16(at)) |
+                                     static_cast<std::uint32_t>(Little16(at + 2)) << 16);
+  }
 
-  std::string Text(const char* where) {
-    const std::uint32_t count = Unsigned(2);
+  void Grid(RoomGridTable& grid) {
+    const std::uint8_t* at = Take(RoomGridBytes);
+    if (!at) return;
+    ForEachCellInFileOrder(grid, [&](RoomCell& cell) {
+      cell.Kind = at[0];
+      cell.Company = static_cast<std::int16_t>(Little16(at + 1));
+      at += CellBytes;
+    });
+  }
+
+  void Calendar(EventCalendarTable& calendar) {
+    const std::uint8_t* at = Take(CalendarBytes);
+    if (!at) return;
+    ForEachWeekInFileOrder(calendar, [&](std::uint8_t& code) { code = *at++; });
+  }
+
+  template <std::size_t N>
+  void Bytes(std::array<std::uint8_t, N>& values) {
+    if (const std::uint8_t* at = Take(N)) std::memcpy(values.data(), at, N);
+  }
+
+  std::string Text(const TextPlace& place) {
+    const std::uint32_t count = static_cast<std::uint16_t>(Int16());
     if (failure_) return {};
     if (count > MaxStoredTextBytes) {
-      Fail(std::string("セーブファイルの") + where + "の長さが正しくありません");
+      Fail("セーブファイルの" + place.Describe() + "の長さが正しくありません");
       return {};
     }
     if (count > bytes_.size() - at_) {
-      Fail(std::string("セーブファイルの") + where + "がファイルの終わりを越えています");
+      Fail("セーブファイルの" + place.Describe() + "がファイルの終わりを越えています");
       return {};
     }
     const std::string_view raw(reinterpret_cast<const char*>(bytes_.data() + at_), count);
     at_ += count;
     auto decoded = Cp932ToUtf8(raw);
     if (!decoded) {
-      Fail(std::string("セーブファイルの") + where + "に読めない文字があります");
+      Fail("セーブファイルの" + place.Describe() + "に読めない文字があります");
       return {};
     }
     return std::move(*decoded);
   }
 
  private:
-  std::uint32_t Unsigned(std::size_t width) {
-    if (failure_) return 0;
-    if (width > bytes_.size() - at_) {
+  static std::uint16_t Little16(const std::uint8_t* at) { return static_cast<std::uint16_t>(at[0] | at[1] << 8); }
+
+  // The next count bytes, or nothing (and the failure kept) when the file ends before them.
+  const std::uint8_t* Take(std::size_t count) {
+    if (failure_) return nullptr;
+    if (count > bytes_.size() - at_) {
       Fail("セーブファイルが短すぎます（記録の途中で終わっています）");
-      return 0;
+      return nullptr;
     }
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < width; ++i) value |= static_cast<std::uint32_t>(bytes_[at_ + i]) << (8 * i);
-    at_ += width;
-    return value;
+    const std::uint8_t* at = bytes_.data() + at_;
+    at_ += count;
+    return at;
   }
 
   void Fail(std::string why) {
@@ -92,26 +184,17 @@ class RecordReader {
   std::optional<std::string> failure_;
 };
 
-std::string CompanyNameWhere(int index) { return "会社" + std::to_string(index) + "の名前"; }
-
 // One routine for both directions keeps the member order in a single place: the visitor is either the
 // writer (over a const record) or the reader, and Field/TextField bind each member to it.
 template <typename Record, typename Visit>
 void VisitRecord(Record& state, Visit& visit) {
-  for (std::size_t slot = 0; slot < SlotCount; ++slot)
-    for (std::size_t floor = 0; floor <= MaxFloor; ++floor) {
-      auto& cell = state.RoomGrid[floor][slot];
-      visit.Field(cell.Kind);
-      visit.Field(cell.Company);
-    }
-  for (std::size_t week = 0; week <= WeeksPerMonth; ++week)
-    for (std::size_t month = 0; month <= MonthsPerYear; ++month)
-      for (std::size_t year = 0; year <= MaxYear; ++year) visit.Field(state.EventCalendar[year][month][week]);
+  visit.Field(state.RoomGrid);
+  visit.Field(state.EventCalendar);
   visit.Field(state.Reserved0);
 
   auto& building = state.Building;
-  visit.TextField(building.Reserved1, "予備の文字列");
-  visit.TextField(building.BuildingName, "ビル名");
+  visit.TextField(building.Reserved1, TextPlace{"予備の文字列"});
+  visit.TextField(building.BuildingName, TextPlace{"ビル名"});
   visit.Field(building.BuildingLevel);
   visit.Field(building.Funds);
   visit.Field(building.FloorCount);
@@ -119,14 +202,14 @@ void VisitRecord(Record& state, Visit& visit) {
   visit.Field(building.Reserved2);
   visit.Field(building.Ledger.LastYearFunds);
   for (auto& result : building.Ledger.MonthResults) visit.Field(result);
-  visit.TextField(building.Ledger.MonthReport, "月の報告");
-  visit.TextField(building.Ledger.YearReport, "年の報告");
+  visit.TextField(building.Ledger.MonthReport, TextPlace{"月の報告"});
+  visit.TextField(building.Ledger.YearReport, TextPlace{"年の報告"});
   visit.Field(building.Today.Year);
   visit.Field(building.Today.Month);
   visit.Field(building.Today.Week);
   for (int index = 0; index < CompanyEntries; ++index) {
     auto& company = building.Companies[static_cast<std::size_t>(index)];
-    visit.TextField(company.Name, CompanyNameWhere(index));
+    visit.TextField(company.Name, TextPlace{"", index});
     visit.Field(company.Level);
     visit.Field(company.Genre);
     visit.Field(company.RoomCost);
@@ -136,8 +219,8 @@ void VisitRecord(Record& state, Visit& visit) {
     visit.Field(company.MinRooms);
     visit.Field(company.Status);
     visit.Field(company.Expectation);
-    for (auto& floor : company.RoomFloors) visit.Field(floor);
-    for (auto& slot : company.RoomSlots) visit.Field(slot);
+    visit.Field(company.RoomFloors);
+    visit.Field(company.RoomSlots);
   }
   for (auto& flag : state.ReservedFlags) visit.Field(flag);
 }
@@ -149,8 +232,11 @@ struct WritingVisit {
   void Field(std::uint8_t value) { writer.Byte(value); }
   void Field(std::int16_t value) { writer.Int16(value); }
   void Field(std::int32_t value) { writer.Int32(value); }
-  void TextField(const std::string& text, const std::string& where) {
-    if (!refusal) refusal = writer.Text(text, where);
+  void Field(const RoomGridTable& grid) { writer.Grid(grid); }
+  void Field(const EventCalendarTable& calendar) { writer.Calendar(calendar); }
+  void Field(const std::array<std::uint8_t, RoomListSize>& list) { writer.Bytes(list); }
+  void TextField(const std::string& text, const TextPlace& place) {
+    if (!refusal) refusal = writer.Text(text, place);
   }
 };
 
@@ -160,7 +246,10 @@ struct ReadingVisit {
   void Field(std::uint8_t& value) { value = reader.Byte(); }
   void Field(std::int16_t& value) { value = reader.Int16(); }
   void Field(std::int32_t& value) { value = reader.Int32(); }
-  void TextField(std::string& text, const std::string& where) { text = reader.Text(where.c_str()); }
+  void Field(RoomGridTable& grid) { reader.Grid(grid); }
+  void Field(EventCalendarTable& calendar) { reader.Calendar(calendar); }
+  void Field(std::array<std::uint8_t, RoomListSize>& list) { reader.Bytes(list); }
+  void TextField(std::string& text, const TextPlace& place) { text = reader.Text(place); }
 };
 
 }  // namespace

@@ -14,25 +14,51 @@ bool IsAscii(std::string_view text) {
   return true;
 }
 
-// One conversion through iconv; nothing when any byte or character does not convert.
-std::optional<std::string> Convert(const char* to, const char* from, std::string_view input) {
-  if (IsAscii(input)) return std::string(input);
-  iconv_t handle = iconv_open(to, from);
-  if (handle == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
-  std::string output;
-  // Code page 932 never takes more than 3 UTF-8 bytes per byte, nor more bytes than UTF-8 has.
-  std::string buffer(input.size() * 3 + 4, '\0');
-  char* in = const_cast<char*>(input.data());  // iconv's prototype is not const-correct
-  std::size_t inLeft = input.size();
-  char* out = buffer.data();
-  std::size_t outLeft = buffer.size();
-  bool ok = iconv(handle, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1);
-  // Flush any pending state so a truncated multibyte sequence at the end is reported.
-  ok = ok && iconv(handle, nullptr, nullptr, &out, &outLeft) != static_cast<std::size_t>(-1);
-  iconv_close(handle);
-  if (!ok || inLeft != 0) return std::nullopt;
-  buffer.resize(buffer.size() - outLeft);
-  return buffer;
+// One direction of iconv, opened once per thread: opening a conversion looks up and loads its tables, which
+// costs more than converting a name, and a load converts up to 31 texts.
+class Conversion {
+ public:
+  Conversion(const char* to, const char* from) : handle_(iconv_open(to, from)) {}
+  ~Conversion() {
+    if (IsOpen()) iconv_close(handle_);
+  }
+  Conversion(const Conversion&) = delete;
+  Conversion& operator=(const Conversion&) = delete;
+
+  // The converted text; nothing when any byte or character does not convert.
+  std::optional<std::string> Run(std::string_view input) {
+    if (IsAscii(input)) return std::string(input);
+    if (!IsOpen()) return std::nullopt;
+    // Back to the initial shift state, whatever an earlier conversion that failed half-way left behind.
+    iconv(handle_, nullptr, nullptr, nullptr, nullptr);
+    // Code page 932 never takes more than 3 UTF-8 bytes per byte, nor more bytes than UTF-8 has.
+    std::string buffer(input.size() * 3 + 4, '\0');
+    char* in = const_cast<char*>(input.data());  // iconv's prototype is not const-correct
+    std::size_t inLeft = input.size();
+    char* out = buffer.data();
+    std::size_t outLeft = buffer.size();
+    bool ok = iconv(handle_, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1);
+    // Flush any pending state so a truncated multibyte sequence at the end is reported.
+    ok = ok && iconv(handle_, nullptr, nullptr, &out, &outLeft) != static_cast<std::size_t>(-1);
+    if (!ok || inLeft != 0) return std::nullopt;
+    buffer.resize(buffer.size() - outLeft);
+    return buffer;
+  }
+
+ private:
+  bool IsOpen() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
+
+  iconv_t handle_;
+};
+
+Conversion& ToCp932() {
+  thread_local Conversion conversion("CP932", "UTF-8");
+  return conversion;
+}
+
+Conversion& ToUtf8() {
+  thread_local Conversion conversion("UTF-8", "CP932");
+  return conversion;
 }
 
 // The length of the UTF-8 sequence that starts with this byte, or 0 for a byte that cannot start one.
@@ -47,7 +73,7 @@ std::size_t SequenceLength(unsigned char lead) {
 }  // namespace
 
 std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
-  auto encoded = Convert("CP932", "UTF-8", utf8);
+  auto encoded = ToCp932().Run(utf8);
   if (!encoded) return std::nullopt;
   // iconv also maps look-alikes (〜 U+301C to the byte pair of ～ U+FF5E, ¥ to a backslash); such a text
   // would come back changed, so only a text that reads back as itself is storable.
@@ -56,7 +82,7 @@ std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
   return encoded;
 }
 
-std::optional<std::string> Cp932ToUtf8(std::string_view cp932) { return Convert("UTF-8", "CP932", cp932); }
+std::optional<std::string> Cp932ToUtf8(std::string_view cp932) { return ToUtf8().Run(cp932); }
 
 std::optional<std::string> StoredTextRefusal(const std::string& utf8) {
   const auto encoded = Utf8ToCp932(utf8);
