@@ -6,6 +6,7 @@
 #include "core/state/Balance.h"
 #include "core/state/GameSession.h"
 #include "core/state/MoneyText.h"
+#include "core/state/ProfitRoll.h"
 #include "core/state/Rounding.h"
 
 namespace velmora {
@@ -108,24 +109,14 @@ void Working(GameSession& session, std::int16_t index, Money profits) {
   for (int i = first; i <= last; ++i) {
     Company& c = companies[static_cast<std::size_t>(i)];
     if (c.Name.empty()) continue;
-    // The cap and the bonus sit inside the room loop: an open company gets the bonus once per room,
-    // and any other company passes through them once.
-    const double cap = static_cast<double>(c.Rooms) * c.RoomCost * 1.5;
-    auto capAndBonus = [&] {
+    if (c.Status == StatusOpen) {
+      c.Profit = RollOpenCompanyProfit(session.Random, c.Rooms, c.RoomCost, c.MinRooms, c.Expectation, profits);
+    } else {
+      // The cap and the bonus sit inside the room loop; any other company passes through them once.
+      c.Profit = 0;
+      const double cap = static_cast<double>(c.Rooms) * c.RoomCost * 1.5;
       if (cap < c.Profit) c.Profit = RoundHalfEven(cap);
       c.Profit = SaturatingAdd(c.Profit, profits);
-    };
-    c.Profit = 0;
-    if (c.Status == StatusOpen) {
-      for (int j = 1; j <= c.Rooms; ++j) {
-        const float x = static_cast<float>(c.Expectation * 0.2);  // held in single precision
-        const std::int32_t h = RandomBetween(session.Random, 50, 1);
-        const double income = c.Rooms * static_cast<double>(x) + c.RoomCost - (c.MinRooms * h) * 0.1;
-        c.Profit = SaturatingAdd(c.Profit, RoundHalfEven(income));
-        capAndBonus();
-      }
-    } else {
-      capAndBonus();
     }
   }
   session.Observer.CompaniesChanged();

@@ -18,7 +18,10 @@ class RandomSource {
   static std::uint64_t SeedFromTimeAndEntropy();
 
   // A uniform fraction r with 0 <= r < 1, from 53 random bits.
-  double NextFraction() { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
+  double NextFraction() { return static_cast<double>(NextBits()) * 0x1.0p-53; }
+
+  // The 53 random bits of the next fraction, as a whole number k: the fraction is k / 2^53.
+  std::uint64_t NextBits() { return engine_() >> 11; }
 
  private:
   std::mt19937_64 engine_;

@@ -1,0 +1,71 @@
+// Guards the inline profit roll against the plain one it replaces: the same value for every drawn bit pattern,
+// the same profits for ordinary and extreme companies, and the generator left in the same state.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "core/state/ProfitRoll.h"
+
+using namespace velmora;
+
+namespace {
+
+// The roll as the rule states it, one floating-point step after another.
+Money PlainProfit(RandomSource& random, int rooms, Money roomCost, int minRooms, int expectation, Money bonus) {
+  const double cap = static_cast<double>(rooms) * roomCost * 1.5;
+  Money profit = 0;
+  for (int j = 1; j <= rooms; ++j) {
+    const float x = static_cast<float>(expectation * 0.2);
+    const std::int32_t h = RandomBetween(random, 50, 1);
+    const double income = rooms * static_cast<double>(x) + roomCost - (minRooms * h) * 0.1;
+    profit = SaturatingAdd(profit, RoundHalfEven(income));
+    if (cap < profit) profit = RoundHalfEven(cap);
+    profit = SaturatingAdd(profit, bonus);
+  }
+  return profit;
+}
+
+std::int32_t PlainDraw(std::uint64_t k) { return RoundHalfEven(static_cast<double>(k) * 0x1.0p-53 * 49 + 1); }
+
+}  // namespace
+
+TEST(RoomDraw, GivesRandomBetweenForEveryBitPattern) {
+  // Around every point where the value changes, where floating-point rounding decides.
+  for (int value = 2; value <= 50; ++value) {
+    const auto edge = static_cast<std::uint64_t>((value - 1.5) / 49 * 0x1.0p53);
+    for (std::uint64_t k = edge - 2000; k <= edge + 2000; ++k)
+      ASSERT_EQ(DrawForRoom.FromBits(k), PlainDraw(k)) << "k = " << k;
+  }
+  for (std::uint64_t k : {std::uint64_t{0}, std::uint64_t{1}, (std::uint64_t{1} << 53) - 1})
+    EXPECT_EQ(DrawForRoom.FromBits(k), PlainDraw(k));
+  // And along the generator's own stream.
+  RandomSource drawn(9);
+  RandomSource plain(9);
+  for (int i = 0; i < 1'000'000; ++i) ASSERT_EQ(DrawForRoom(drawn), RandomBetween(plain, 50, 1));
+}
+
+TEST(ProfitRoll, SameProfitsAndGeneratorStateAsThePlainRoll) {
+  const struct {
+    int rooms;
+    Money roomCost;
+    int minRooms;
+    int expectation;
+    Money bonus;
+  } companies[] = {
+      {3, 22, 3, 100, 0},           {3, 22, 3, 100, 1000},       {36, 500, 35, 100, 0},
+      {35, 540, 25, 37, 0},         {1, 60, 1, 0, 0},            {0, 60, 1, 50, 1000},
+      {255, 540, 255, 100, 0},      {255, 1, 255, 0, 0},         {20, -300, 35, 100, 0},
+      {255, 2147483647, 1, 100, 0}, {255, -2147483647, 1, 100, 0}, {10, 100, 7, 13, -2147483647},
+      {255, 2000000000, 255, 100, 2147483647},
+  };
+  for (const auto& c : companies) {
+    for (std::uint64_t seed = 1; seed <= 50; ++seed) {
+      RandomSource rolled(seed);
+      RandomSource plain(seed);
+      ASSERT_EQ(RollOpenCompanyProfit(rolled, c.rooms, c.roomCost, c.minRooms, c.expectation, c.bonus),
+                PlainProfit(plain, c.rooms, c.roomCost, c.minRooms, c.expectation, c.bonus))
+          << c.rooms << " rooms at " << c.roomCost << ", seed " << seed;
+      ASSERT_EQ(rolled.NextBits(), plain.NextBits()) << "the generator moved on by a different count";
+    }
+  }
+}
