@@ -7,10 +7,12 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <memory>
 #include <vector>
 
 #include "core/save/SaveFile.h"
@@ -133,27 +135,29 @@ std::optional<std::string> ReadSaveFile(const QString& path, GameState& state) {
   const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return ReadFailure(errno);
   // The file may have been swapped for another kind between the check and the open.
-  std::vector<std::uint8_t> bytes;
+  std::unique_ptr<std::uint8_t[]> buffer;
+  std::size_t filled = 0;
   std::optional<std::string> failure;
   if (::fstat(fd, &status) != 0) {
     failure = FailureReason(errno);
   } else if (const char* kind = IrregularKindName(status.st_mode)) {
     failure = NotRegularFileReason(kind);
   } else {
-    // No record is longer than this; whatever follows one record is never read.
-    bytes.resize(LargestRecordBytes);
-    std::size_t filled = 0;
-    while (filled < bytes.size()) {
-      const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+    // No record is longer than LargestRecordBytes; whatever follows one record is never read. The buffer takes
+    // the file's size, so a load neither clears nor touches a megabyte it does not use.
+    const auto wanted = std::min(static_cast<std::size_t>(status.st_size), LargestRecordBytes);
+    buffer = std::make_unique_for_overwrite<std::uint8_t[]>(wanted);
+    while (filled < wanted) {
+      const ssize_t got = ::read(fd, buffer.get() + filled, wanted - filled);
       if (got < 0 && errno == EINTR) continue;
       if (got < 0) failure = FailureReason(errno);
       if (got <= 0) break;
       filled += static_cast<std::size_t>(got);
     }
-    bytes.resize(filled);
   }
   ::close(fd);
   if (failure) return failure;
+  const std::span<const std::uint8_t> bytes(buffer.get(), filled);
   return ParseGameState(bytes, state);
 }
 

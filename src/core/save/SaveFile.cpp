@@ -1,6 +1,8 @@
 // The save file's bytes: the whole record packed member by member, little-endian, texts in code page 932.
 #include "core/save/SaveFile.h"
 
+#include <array>
+#include <bit>
 #include <cstring>
 #include <memory>
 
@@ -25,12 +27,76 @@ void ForEachCellInFileOrder(Grid& grid, Each each) {
     for (std::size_t floor = 0; floor <= MaxFloor; ++floor) each(grid[floor][slot]);
 }
 
-// The event calendar in file order: the year varies fastest, then the month, then the week.
-template <typename Calendar, typename Each>
-void ForEachWeekInFileOrder(Calendar& calendar, Each each) {
-  for (std::size_t week = 0; week <= WeeksPerMonth; ++week)
-    for (std::size_t month = 0; month <= MonthsPerYear; ++month)
-      for (std::size_t year = 0; year <= MaxYear; ++year) each(calendar[year][month][week]);
+// The event calendar's byte in the file: the year varies fastest, then the month, then the week.
+constexpr std::size_t CalendarFileIndex(std::size_t year, std::size_t month, std::size_t week) {
+  return year + (MaxYear + 1) * (month + (MonthsPerYear + 1) * week);
+}
+
+// The calendar in memory: for each year, the 13 months of 5 weeks, one byte each, with no gaps.
+constexpr std::size_t CalendarColumns = (MonthsPerYear + 1) * (WeeksPerMonth + 1);
+static_assert(sizeof(EventCalendarTable) == (MaxYear + 1) * CalendarColumns);
+
+// Transposes an 8 × 8 block of bytes held as 8 little-endian words: byte j of word i goes to byte i of word j.
+// Three rounds swap ever smaller halves (4, 2, then 1 byte) between rows 4, 2 and 1 apart.
+inline void TransposeBytes8x8(std::array<std::uint64_t, 8>& rows) {
+#pragma GCC unroll 4
+  for (std::size_t i = 0; i < 4; ++i) {
+    const std::uint64_t x = rows[i];
+    const std::uint64_t y = rows[i + 4];
+    rows[i] = (x & 0x00000000FFFFFFFFull) | (y << 32);
+    rows[i + 4] = (x >> 32) | (y & 0xFFFFFFFF00000000ull);
+  }
+#pragma GCC unroll 4
+  for (std::size_t i : {0u, 1u, 4u, 5u}) {
+    const std::uint64_t x = rows[i];
+    const std::uint64_t y = rows[i + 2];
+    rows[i] = (x & 0x0000FFFF0000FFFFull) | ((y & 0x0000FFFF0000FFFFull) << 16);
+    rows[i + 2] = ((x >> 16) & 0x0000FFFF0000FFFFull) | (y & 0xFFFF0000FFFF0000ull);
+  }
+#pragma GCC unroll 4
+  for (std::size_t i : {0u, 2u, 4u, 6u}) {
+    const std::uint64_t x = rows[i];
+    const std::uint64_t y = rows[i + 1];
+    rows[i] = (x & 0x00FF00FF00FF00FFull) | ((y & 0x00FF00FF00FF00FFull) << 8);
+    rows[i + 1] = ((x >> 8) & 0x00FF00FF00FF00FFull) | (y & 0xFF00FF00FF00FF00ull);
+  }
+}
+
+// Fills the calendar from its file bytes. The file holds a row of 101 years for each week and month, memory a
+// row of 65 weeks and months for each year: a transposition, done in blocks of 8 × 8 bytes where the machine
+// is little-endian and byte by byte at the edges (and elsewhere).
+void ReadCalendar(const std::uint8_t* file, EventCalendarTable& calendar) {
+  constexpr std::size_t years = MaxYear + 1;
+  auto* memory = reinterpret_cast<std::uint8_t*>(&calendar);
+  // Memory column c is week c mod 5 of month c div 5; its file row is that week and month.
+  static constexpr auto fileRows = [] {
+    std::array<std::size_t, CalendarColumns> rows{};
+    for (std::size_t column = 0; column < CalendarColumns; ++column)
+      rows[column] = CalendarFileIndex(0, column / (WeeksPerMonth + 1), column % (WeeksPerMonth + 1));
+    return rows;
+  }();
+  const auto fileRow = [](std::size_t column) { return fileRows[column]; };
+  const auto copyOne = [&](std::size_t year, std::size_t column) {
+    memory[year * CalendarColumns + column] = file[fileRow(column) + year];
+  };
+  std::size_t year = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; year + 8 <= years; year += 8) {
+      std::size_t column = 0;
+      for (; column + 8 <= CalendarColumns; column += 8) {
+        std::array<std::uint64_t, 8> block{};
+#pragma GCC unroll 8
+        for (std::size_t i = 0; i < 8; ++i) std::memcpy(&block[i], file + fileRow(column + i) + year, 8);
+        TransposeBytes8x8(block);
+#pragma GCC unroll 8
+        for (std::size_t i = 0; i < 8; ++i) std::memcpy(memory + (year + i) * CalendarColumns + column, &block[i], 8);
+      }
+      for (; column < CalendarColumns; ++column)
+        for (std::size_t i = 0; i < 8; ++i) copyOne(year + i, column);
+    }
+  }
+  for (; year < years; ++year)
+    for (std::size_t column = 0; column < CalendarColumns; ++column) copyOne(year, column);
 }
 
 constexpr std::size_t CellBytes = 3;
@@ -60,7 +126,9 @@ class RecordWriter {
 
   void Calendar(const EventCalendarTable& calendar) {
     std::uint8_t* at = Grow(CalendarBytes);
-    ForEachWeekInFileOrder(calendar, [&](std::uint8_t code) { *at++ = code; });
+    for (std::size_t week = 0; week <= WeeksPerMonth; ++week)
+      for (std::size_t month = 0; month <= MonthsPerYear; ++month)
+        for (std::size_t year = 0; year <= MaxYear; ++year) *at++ = calendar[year][month][week];
   }
 
   template <std::size_t N>
@@ -129,9 +197,7 @@ class RecordReader {
   }
 
   void Calendar(EventCalendarTable& calendar) {
-    const std::uint8_t* at = Take(CalendarBytes);
-    if (!at) return;
-    ForEachWeekInFileOrder(calendar, [&](std::uint8_t& code) { code = *at++; });
+    if (const std::uint8_t* at = Take(CalendarBytes)) ReadCalendar(at, calendar);
   }
 
   template <std::size_t N>

@@ -56,12 +56,14 @@ void StartNewGame(GameSession& session) {
   building.Today = GameDate{1, 4, 1};
   building.Ledger.LastYearFunds = StartingFunds;
 
-  // Each code gets its own draw; when several are drawn for one week the highest wins, being written last.
+  // Each code gets its own draw, Chance with limit 2; when several are drawn for one week the highest wins,
+  // being written last.
+  static const ChanceDraw eventChance(2);
   for (std::int16_t year = 1; year <= MaxYear; ++year)
     for (std::int16_t month = 1; month <= MonthsPerYear; ++month)
       for (std::int16_t week = 1; week <= WeeksPerMonth; ++week)
         for (std::uint8_t code = EventEarthquake; code <= EventMotivationBoost; ++code)
-          if (Chance(session.Random, 2)) ScheduleEvent(state, year, month, week, code, false);
+          if (eventChance(session.Random)) ScheduleEvent(state, year, month, week, code, false);
 
   session.Observer.DateChanged();
   GetMoney(session, StartingFunds);

@@ -1,4 +1,4 @@
-// Seeding the game's generator for a player's game.
+// Seeding the game's generator for a player's game, and the bound of a fixed chance.
 #include "core/state/RandomSource.h"
 
 #include <chrono>
@@ -10,6 +10,22 @@ std::uint64_t RandomSource::SeedFromTimeAndEntropy() {
   const auto now = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   const std::uint64_t drawn = (static_cast<std::uint64_t>(entropy()) << 32) | entropy();
   return now ^ drawn;
+}
+
+ChanceDraw::ChanceDraw(int limit) {
+  const auto drawn = [](std::uint64_t k) { return RoundHalfEven(static_cast<double>(k) * 0x1.0p-53 * 1000 + 0); };
+  std::uint64_t low = 0;
+  std::uint64_t high = std::uint64_t{1} << 53;  // no bits reach it: every draw is true
+  while (low < high) {
+    const std::uint64_t middle = low + (high - low) / 2;
+    if (drawn(middle) > limit) {
+      high = middle;
+    } else {
+      low = middle + 1;
+    }
+  }
+  // A negative limit is never reached: the draw is never below 0.
+  bound_ = limit < 0 ? 0 : low;
 }
 
 }  // namespace velmora

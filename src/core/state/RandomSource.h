@@ -42,4 +42,20 @@ inline bool Chance(RandomSource& random, int limit) {
   return r >= 0 && r <= limit;
 }
 
+// Chance(random, limit) for one fixed limit, decided by a single comparison of the drawn bits: the rounded
+// RandomBetween(1000, 0) only grows with the bits k, so it stays at most limit exactly while k is below the
+// least k that rounds above limit. That bound is found once from RandomBetween's own arithmetic.
+class ChanceDraw {
+ public:
+  explicit ChanceDraw(int limit);
+
+  bool operator()(RandomSource& random) const { return FromBits(random.NextBits()); }
+
+  // The answer when the generator gives the 53 bits k.
+  bool FromBits(std::uint64_t k) const { return k < bound_; }
+
+ private:
+  std::uint64_t bound_ = 0;
+};
+
 }  // namespace velmora

@@ -119,3 +119,22 @@ TEST(RandomSource, ASeedReproducesTheDrawsAndDrawsDiffer) {
   EXPECT_GT(distinct, 90);
   EXPECT_NE(RandomSource::SeedFromTimeAndEntropy(), RandomSource::SeedFromTimeAndEntropy());
 }
+
+// The new game's events use ChanceDraw instead of Chance; for every limit, and at the edge where the drawn
+// bits start to fail it, both must give the same answers from the same stream.
+TEST(ChanceDraw, AnswersAsChanceDoes) {
+  for (int limit : {-5, -1, 0, 1, 2, 3, 7, 500, 999, 1000, 1001}) {
+    RandomSource fast(static_cast<std::uint64_t>(limit + 100));
+    RandomSource plain(static_cast<std::uint64_t>(limit + 100));
+    const ChanceDraw chance(limit);
+    for (int i = 0; i < 200000; ++i) ASSERT_EQ(chance(fast), Chance(plain, limit)) << "limit " << limit;
+  }
+  // Around every edge where the rounded draw steps from limit to limit + 1, where floating point decides.
+  for (int limit : {0, 1, 2, 3, 500, 998, 999}) {
+    const ChanceDraw chance(limit);
+    const auto edge = static_cast<std::uint64_t>((limit + 0.5) / 1000 * 0x1.0p53);
+    for (std::uint64_t k = edge - 2000; k <= edge + 2000; ++k)
+      ASSERT_EQ(chance.FromBits(k), RoundHalfEven(static_cast<double>(k) * 0x1.0p-53 * 1000) <= limit)
+          << "limit " << limit << ", k " << k;
+  }
+}
