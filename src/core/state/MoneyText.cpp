@@ -1,16 +1,17 @@
 // Amounts of money and lengths of time as the player reads them.
 #include "core/state/MoneyText.h"
 
-#include <cstdio>
+#include <cstddef>
 
 namespace velmora {
 
 namespace {
 
+// 0..9999 as exactly four digits, written directly: the month-end report shows several amounts each month.
 std::string FourDigits(std::int64_t value) {
-  char buffer[8];
-  std::snprintf(buffer, sizeof buffer, "%04lld", static_cast<long long>(value));
-  return buffer;
+  std::string digits(4, '0');
+  for (std::size_t at = 4; at-- > 0; value /= 10) digits[at] = static_cast<char>('0' + value % 10);
+  return digits;
 }
 
 }  // namespace
