@@ -31,10 +31,10 @@ void DrawLevelThreeFloor(benchmark::State& bench, int framedRooms) {
     session.RoomSelection[floor][static_cast<std::size_t>(slot)] = framed ? 1 : 0;
   }
   FloorView view;
-  view.DrawFloor(session);
+  view.drawFloor(session);
   for (auto _ : bench) {
-    view.DrawFloor(session);
-    benchmark::DoNotOptimize(view.BackBuffer().constBits());
+    view.drawFloor(session);
+    benchmark::DoNotOptimize(view.backBuffer().constBits());
   }
 }
 
