@@ -1,5 +1,5 @@
-// Saving and loading a game beside their floors: the same file operations with bare calls (a temporary file
-// written, flushed and renamed; the file read back).
+// Saving and loading a game beside their floors: the same file operations with bare calls (temporary files
+// written, flushed and renamed, the previous save kept; the file read back).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -14,14 +14,30 @@
 #include "core/state/NewGame.h"
 #include "core/save/SaveFile.h"
 #include "storage/SaveSlot.h"
+#include "storage/SlotLock.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path BenchFile(const char* name) {
-  return fs::temp_directory_path() / (std::string("velmora-bench-") + std::to_string(::getpid()) + "-" + name);
-}
+// Each measurement works in a folder of its own, as the game's save folder holds little but the save: a save
+// looks through its folder for temporaries that interrupted saves left behind.
+class BenchFolder {
+ public:
+  explicit BenchFolder(const char* name)
+      : path_(fs::temp_directory_path() /
+              (std::string("velmora-bench-") + std::to_string(::getpid()) + "-" + name)) {
+    fs::create_directories(path_);
+  }
+  ~BenchFolder() { fs::remove_all(path_); }
+  BenchFolder(const BenchFolder&) = delete;
+  BenchFolder& operator=(const BenchFolder&) = delete;
+
+  fs::path File(const char* name) const { return path_ / name; }
+
+ private:
+  fs::path path_;
+};
 
 // A game as it stands after the set-up, with the two names stored in code page 932.
 std::unique_ptr<velmora::GameState> SetUpGame() {
@@ -39,53 +55,72 @@ std::vector<std::uint8_t> SavedBytes(const velmora::GameState& state) {
   return bytes;
 }
 
+// Saving as the game does: through the slot's lock, which the game takes once and holds, over an earlier save
+// that is kept as the previous one.
 void BM_Save(benchmark::State& bench) {
   const auto state = SetUpGame();
-  const fs::path path = BenchFile("save.Oxil");
-  const QString file = QString::fromStdString(path.string());
+  const BenchFolder folder("save");
+  const QString file = QString::fromStdString(folder.File("Save.Oxil").string());
+  velmora::SlotLock lock(file);
+  if (velmora::WriteSaveFile(file, *state, lock)) bench.SkipWithError("the first save failed");
   for (auto _ : bench) {
-    if (velmora::WriteSaveFile(file, *state)) bench.SkipWithError("the save failed");
+    if (velmora::WriteSaveFile(file, *state, lock)) bench.SkipWithError("the save failed");
   }
-  fs::remove(path);
-  fs::remove(path.string() + ".bak");  // each save keeps the one before it
 }
 BENCHMARK(BM_Save);
 
-// The file operations of a safe save with plain calls: the same bytes written to a temporary file in the same
-// folder, flushed to disk with fdatasync (the flush the save uses), closed and renamed over the save file.
+// Writes bytes to a new file, flushes it to disk and closes it.
+bool WriteFlushed(const fs::path& path, const std::uint8_t* bytes, std::size_t size) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const bool written = ::write(fd, bytes, size) == static_cast<ssize_t>(size) && ::fdatasync(fd) == 0;
+  return ::close(fd) == 0 && written;
+}
+
+// The file operations of a safe save with plain calls: the new bytes written to a temporary file in the same
+// folder and flushed to disk (fdatasync, the flush the save uses); the previous file's bytes read and written
+// the same way to a second temporary that is renamed to the ".bak" copy; the first temporary renamed over the
+// save file; the folder flushed so that the renames are on disk.
 void BM_Save_Floor(benchmark::State& bench) {
   const std::vector<std::uint8_t> bytes = SavedBytes(*SetUpGame());
-  const fs::path path = BenchFile("floor.Oxil");
-  const fs::path temporary = BenchFile("floor.Oxil.new");
+  const BenchFolder folder("save-floor");
+  const fs::path path = folder.File("Save.Oxil");
+  const fs::path previous = folder.File("Save.Oxil.bak");
+  const fs::path fresh = folder.File("Save.Oxil.new");
+  const fs::path kept = folder.File("Save.Oxil.old");
+  std::vector<std::uint8_t> old(velmora::LargestRecordBytes);
+  if (!WriteFlushed(path, bytes.data(), bytes.size())) bench.SkipWithError("the first plain save failed");
   for (auto _ : bench) {
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    bool ok = fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
-              ::fdatasync(fd) == 0;
-    if (fd >= 0) ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
+    bool ok = WriteFlushed(fresh, bytes.data(), bytes.size());
+    const int in = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const ssize_t got = in >= 0 ? ::read(in, old.data(), old.size()) : -1;
+    if (in >= 0) ::close(in);
+    ok = ok && got > 0 && WriteFlushed(kept, old.data(), static_cast<std::size_t>(got));
+    ok = ok && ::rename(kept.c_str(), previous.c_str()) == 0 && ::rename(fresh.c_str(), path.c_str()) == 0;
+    const int dir = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ok = ok && dir >= 0 && ::fsync(dir) == 0;
+    if (dir >= 0) ::close(dir);
     if (!ok) bench.SkipWithError("the plain save failed");
   }
-  fs::remove(path);
-  fs::remove(temporary);
 }
 BENCHMARK(BM_Save_Floor);
 
 void BM_Load(benchmark::State& bench) {
-  const fs::path path = BenchFile("load.Oxil");
-  const QString file = QString::fromStdString(path.string());
+  const BenchFolder folder("load");
+  const QString file = QString::fromStdString(folder.File("Save.Oxil").string());
   velmora::WriteSaveFile(file, *SetUpGame());
   auto loaded = std::make_unique<velmora::GameState>();
   for (auto _ : bench) {
     if (velmora::ReadSaveFile(file, *loaded)) bench.SkipWithError("the load failed");
     benchmark::DoNotOptimize(loaded->Building.Funds);
   }
-  fs::remove(path);
 }
 BENCHMARK(BM_Load);
 
 // The same file read into memory with open, read and close.
 void BM_Load_Floor(benchmark::State& bench) {
-  const fs::path path = BenchFile("floor-load.Oxil");
+  const BenchFolder folder("load-floor");
+  const fs::path path = folder.File("Save.Oxil");
   velmora::WriteSaveFile(QString::fromStdString(path.string()), *SetUpGame());
   std::vector<std::uint8_t> buffer(velmora::LargestRecordBytes);
   for (auto _ : bench) {
@@ -96,7 +131,6 @@ void BM_Load_Floor(benchmark::State& bench) {
     if (got <= 0) bench.SkipWithError("the plain read failed");
     benchmark::DoNotOptimize(buffer.data());
   }
-  fs::remove(path);
 }
 BENCHMARK(BM_Load_Floor);
 
