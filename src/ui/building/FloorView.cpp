@@ -157,9 +157,15 @@ void FloorView::stretchPictures(const GameSession& session, qreal devicePixelRat
 }
 
 void FloorView::showRoomNumbers(const GameSession& session) {
+  // The captions depend only on the level of a tenant floor (the ground floor and the rooftop show none), so
+  // a redraw of the same layout has nothing to change.
+  const int level = session.State.Building.BuildingLevel;
+  const int layout = IsTenantFloorView(session.CurrentFloor) ? level : NoRoomNumbers;
+  if (layout == shownLayout_) return;
+  shownLayout_ = layout;
   // Labels 1..35 are cleared and the room numbers set; a label that already shows its caption is left alone,
   // since every change of a label's text costs it a relayout and a repaint.
-  const auto captions = RoomNumberCaptions(session.CurrentFloor, session.State.Building.BuildingLevel);
+  const auto captions = RoomNumberCaptions(session.CurrentFloor, level);
   for (int i = 1; i < RoomLabelCount; ++i) {
     QLabel* label = labels_[static_cast<std::size_t>(i)];
     const std::string& caption = captions[static_cast<std::size_t>(i)];

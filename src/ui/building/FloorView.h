@@ -42,6 +42,11 @@ class FloorView : public QWidget {
   // On any other scale: stretches the sheet's tiles and the overlays into place at every drawing.
   void stretchPictures(const GameSession& session, qreal devicePixelRatio);
 
+  // The layout whose room numbers the labels show: a tenant floor's level, or NoRoomNumbers; none before the
+  // first drawing.
+  static constexpr int NoRoomNumbers = -1;
+  int shownLayout_ = -2;
+
   QImage backBuffer_;
   std::array<QLabel*, RoomLabelCount> labels_{};
 };
