@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/companies/Business.h"
 #include "core/save/RecordCheck.h"
 #include "core/simulation/ClockTick.h"
 #include "core/state/GameSession.h"
@@ -59,7 +60,7 @@ GameState FullBuilding() {
   // runs all 100 years instead of being lost at the first fiscal-year end.
   state.Building.Funds = 1'000'000'000;
   state.Building.Ledger.LastYearFunds = state.Building.Funds;
-  session.Shop.Working(0, 0);
+  Working(session, 0, 0);
   return state;
 }
 
