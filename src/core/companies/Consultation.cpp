@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/state/Funds.h"
+#include "core/state/GameHistory.h"
 #include "core/state/GameSession.h"
 #include "core/state/MoneyText.h"
 #include "core/state/RandomSource.h"
@@ -38,12 +39,12 @@ std::optional<std::string> Consult(GameSession& session, std::int16_t floor, std
   // Too few rooms for the company's size: the advice cannot help, however lucky the draw.
   const bool enoughRooms = !(e.MinRooms * 1.5 > e.Rooms);
   if (enoughRooms && Chance(session.Random, 500)) {
-    session.Observer.EventMessage("成功！期待度アップ！");
+    ShowEventMessage(session, "成功！期待度アップ！");
     const int gain = RandomBetween(session.Random, 20, 1);
     e.Expectation = static_cast<std::uint8_t>(std::min(e.Expectation + gain, MaxExpectation));
     session.Observer.CompaniesChanged();
   } else {
-    session.Observer.EventMessage("失敗！期待度上がらず…");
+    ShowEventMessage(session, "失敗！期待度上がらず…");
   }
   return std::nullopt;
 }

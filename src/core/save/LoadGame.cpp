@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/state/Funds.h"
+#include "core/state/GameHistory.h"
 #include "core/state/GameSession.h"
 
 namespace velmora {
@@ -11,6 +12,8 @@ namespace velmora {
 void ResumeLoadedGame(GameSession& session, GameState loaded) {
   session.State = std::move(loaded);
   session.GameRunning = true;
+  // The history read beside the save, if it belongs to this game, replaces this empty one.
+  ReplaceHistory(session, GameHistory{});
   // The floor on view is kept, unless the loaded building has no such floor: then its top floor is shown.
   const int floors = session.State.Building.FloorCount;
   if (session.CurrentFloor != RooftopFloor && session.CurrentFloor > floors)

@@ -5,6 +5,8 @@
 
 #include "core/state/Balance.h"
 #include "core/state/Funds.h"
+#include "core/simulation/FiscalYearWarning.h"
+#include "core/state/GameHistory.h"
 #include "core/state/GameSession.h"
 #include "core/state/MoneyText.h"
 #include "core/state/Rounding.h"
@@ -61,12 +63,15 @@ MonthSettlement SettleMonth(GameSession& session) {
                       MoneyText(ledger.LastYearFunds) + CR + " 現在資産 " + CR + MoneyText(funds) + CR +
                       " 推定年間維持費 " + MoneyText(annualUpkeep);
   session.Observer.ReportChanged(ledger.YearReport);
+  RecordMonthEnd(session, result.Net, funds);
+  if (FiscalYearLossAhead(result.Month, funds, annualUpkeep)) RecordWarning(session, FiscalYearWarningText);
 
   // The fiscal year ends with March: the report above still shows the funds before the annual upkeep.
   if (m == FiscalYearEndMonth) {
     PayMoney(session, annualUpkeep);
     ledger.LastYearFunds = building.Funds;
     result.Lost = building.Funds < 0;
+    RecordFiscalYearEnd(session, annualUpkeep, building.Funds);
   }
   result.FundsAfter = building.Funds;
   if (result.Lost) session.Observer.GameOver(GameEnd::FundsNegative);

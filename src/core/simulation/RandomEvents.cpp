@@ -5,6 +5,7 @@
 
 #include "core/companies/Business.h"
 #include "core/state/Funds.h"
+#include "core/state/GameHistory.h"
 #include "core/state/GameSession.h"
 #include "core/state/Rounding.h"
 
@@ -26,32 +27,32 @@ void ApplyEvent(GameSession& session, std::uint8_t code) {
     case EventEarthquake:
       // Halves go to the even neighbour: 7 leaves 4, 5 leaves 2, -5 leaves -2.
       SetFunds(session, RoundHalfEven(building.Funds / 2.0));
-      session.Observer.EventMessage("地震です！資金が半分になってしまいました…");
+      ShowEventMessage(session, "地震です！資金が半分になってしまいました…");
       return;
     case EventFire: {
       const std::int32_t burnt = RandomBetween(session.Random, 80, 10);
       SetFunds(session, RoundHalfEven(static_cast<double>(building.Funds) * (100 - burnt) / 100.0));
-      session.Observer.EventMessage("火事です！この火事により" + std::to_string(burnt) + "％が燃えてしまいました…");
+      ShowEventMessage(session, "火事です！この火事により" + std::to_string(burnt) + "％が燃えてしまいました…");
       return;
     }
     case EventBankFailure:
       SetFunds(session, 1000);
-      session.Observer.EventMessage("銀行の倒産です。資金が1000万円になってしまいました…");
+      ShowEventMessage(session, "銀行の倒産です。資金が1000万円になってしまいました…");
       return;
     case EventTradingLoss:
       PayMoney(session, 10000);
-      session.Observer.EventMessage("社員が株式売買のミスをして損失1億円…");
+      ShowEventMessage(session, "社員が株式売買のミスをして損失1億円…");
       return;
     case EventMotivationBoost:
       Working(session, 0, 1000);
-      session.Observer.EventMessage("社員がやる気満々で仕事がはかどり利益アップ！");
+      ShowEventMessage(session, "社員がやる気満々で仕事がはかどり利益アップ！");
       return;
     default:
       break;
   }
   if (code >= EventFirstCompletion && code <= EventLastCompletion) {
     building.FloorCount = code;
-    session.Observer.EventMessage("ビルが" + std::to_string(code) + "階建てになりました");
+    ShowEventMessage(session, "ビルが" + std::to_string(code) + "階建てになりました");
     building.UnderConstruction = FlagFalse;
     // The floor count is part of the building summary beside the company list.
     session.Observer.CompaniesChanged();

@@ -25,6 +25,11 @@ class GameObserver {
   virtual void ReportChanged(const std::string& /*text*/) {}
   // A message for the event window.
   virtual void EventMessage(const std::string& /*text*/) {}
+  // February settled and the funds will not cover the annual upkeep: a warning for the event window, apart
+  // from the event messages so that a run's record of events stays what the calendar made it.
+  virtual void FiscalYearWarning(const std::string& /*text*/) {}
+  // The history (GameHistory) has grown or has been replaced.
+  virtual void HistoryChanged() {}
   virtual void GameOver(GameEnd /*why*/) {}
 };
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/state/GameHistory.h"
 #include "core/state/GameObserver.h"
 #include "core/state/GameState.h"
 #include "core/state/RandomSource.h"
@@ -38,6 +39,8 @@ class GameSession {
   std::int16_t CurrentFloor = 0;   // 1 ground floor, 2..FloorCount tenant floors, 150 the rooftop
   std::int16_t CurrentCompany = 0; // the company being created, placed or edited
   RoomSelectionTable RoomSelection{};
+  // What has happened so far; not in the record, but saved beside it.
+  GameHistory History;
 };
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 
 #include "core/state/Balance.h"
 #include "core/state/Funds.h"
+#include "core/state/GameHistory.h"
 #include "core/state/GameSession.h"
 #include "core/state/TextCodec.h"
 
@@ -21,6 +22,7 @@ void SetUpNewGame(GameSession& session, const std::string& buildingName, const s
   GameState& state = session.State;
   state = GameState{};
   session.GameRunning = true;
+  ReplaceHistory(session, GameHistory{});
   state.Building.BuildingName = buildingName;
 
   Company& first = state.Building.Companies[FirstPlayerCompany];

@@ -1,0 +1,62 @@
+// The figures of the finance chart, one point per month end, taken from the history.
+#include "core/simulation/FinanceSeries.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/state/Rounding.h"
+
+namespace velmora {
+
+std::vector<FinancePoint> FinanceSeries(const GameHistory& history) {
+  std::vector<FinancePoint> points;
+  for (const HistoryEntry& entry : history.Entries) {
+    if (entry.Kind == HistoryKind::MonthEnd) {
+      FinancePoint point;
+      point.Year = entry.Date.Year;
+      point.Month = entry.Date.Month;
+      point.Result = entry.Result;
+      point.Funds = entry.Funds;
+      points.push_back(point);
+    } else if (entry.Kind == HistoryKind::FiscalYearEnd && !points.empty()) {
+      // The fiscal-year end follows its month end at once; the funds then are the month end's last word.
+      FinancePoint& last = points.back();
+      last.FiscalYearEnd = true;
+      last.AnnualUpkeep = entry.Upkeep;
+      last.Funds = entry.Funds;
+    }
+  }
+  return points;
+}
+
+std::string FinanceMonthLabel(const FinancePoint& point) {
+  return std::to_string(point.Year) + "年目" + std::to_string(point.Month) + "月";
+}
+
+std::vector<Money> FinanceMoneyTicks(const std::vector<FinancePoint>& points) {
+  std::int64_t low = 0;
+  std::int64_t high = 0;
+  for (const FinancePoint& p : points) {
+    low = std::min<std::int64_t>({low, p.Funds, p.Result});
+    high = std::max<std::int64_t>({high, p.Funds, p.Result});
+  }
+  constexpr std::int64_t Steps = 5;
+  const std::int64_t rough = std::max<std::int64_t>((high - low + Steps - 1) / Steps, 1);
+  std::int64_t power = 1;
+  while (power * 10 <= rough) power *= 10;
+  std::int64_t step = power;
+  for (const std::int64_t multiple : {1, 2, 5, 10}) {
+    step = multiple * power;
+    if (step >= rough) break;
+  }
+  // Floor and ceiling to whole steps, for negative amounts too.
+  std::int64_t first = low / step * step;
+  if (first > low) first -= step;
+  std::int64_t last = high / step * step;
+  if (last < high) last += step;
+  std::vector<Money> ticks;
+  for (std::int64_t v = first; v <= last; v += step) ticks.push_back(ClampToInt32(v));
+  return ticks;
+}
+
+}  // namespace velmora

@@ -1,0 +1,34 @@
+// The game's history on disk: Save.history.json beside the save file, tied to the save it was written with.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <string>
+
+#include "core/state/GameHistory.h"
+#include "core/state/GameState.h"
+
+namespace velmora {
+
+inline constexpr const char* HistoryFileName = "Save.history.json";
+
+// The history file in the save file's folder.
+QString HistoryFilePath(const QString& saveFilePath);
+
+// Called after the save file itself was written: writes the history atomically (a failed write leaves the old
+// file whole), stamped with the building's name and the SHA-256 of the save file's bytes as they are on disk
+// now. Returns why it failed.
+std::optional<std::string> WriteHistoryFile(const QString& saveFilePath, const GameState& saved,
+                                            const GameHistory& history);
+
+// Called after the save file was loaded into loaded: the history beside it when it was written with exactly
+// this save, else an empty one (missing, unreadable, damaged, or another game's).
+GameHistory ReadHistoryFile(const QString& saveFilePath, const GameState& loaded);
+
+// The JSON text of a history and back; nothing when the text is not a well-formed history of that save.
+QByteArray HistoryToJson(const GameHistory& history, const std::string& buildingName, const QByteArray& saveHash);
+std::optional<GameHistory> HistoryFromJson(const QByteArray& json, const std::string& buildingName,
+                                           const QByteArray& saveHash);
+
+}  // namespace velmora
