@@ -10,7 +10,8 @@
 
 namespace velmora::testing {
 
-// Calls holds one word per notification ("funds", "date", "companies", "report", "message", "gameover");
+// Calls holds one word per notification ("funds", "date", "companies", "report", "message", "warning",
+// "gameover"; the history's growth is left out, tests read the history itself);
 // the texts and ends that came with them are kept beside it.
 class RecordingObserver : public GameObserver {
  public:
@@ -24,6 +25,10 @@ class RecordingObserver : public GameObserver {
   void EventMessage(const std::string& text) override {
     Calls.push_back("message");
     Messages.push_back(text);
+  }
+  void FiscalYearWarning(const std::string& text) override {
+    Calls.push_back("warning");
+    Warnings.push_back(text);
   }
   void GameOver(GameEnd why) override {
     Calls.push_back("gameover");
@@ -39,12 +44,14 @@ class RecordingObserver : public GameObserver {
     Calls.clear();
     Reports.clear();
     Messages.clear();
+    Warnings.clear();
     Ends.clear();
   }
 
   std::vector<std::string> Calls;
   std::vector<std::string> Reports;
   std::vector<std::string> Messages;
+  std::vector<std::string> Warnings;
   std::vector<GameEnd> Ends;
 };
 

@@ -53,7 +53,7 @@ std::vector<Money> FinanceMoneyTicks(const std::vector<FinancePoint>& points) {
   std::int64_t first = low / step * step;
   if (first > low) first -= step;
   std::int64_t last = high / step * step;
-  if (last < high) last += step;
+  if (last < high || last == first) last += step;
   std::vector<Money> ticks;
   for (std::int64_t v = first; v <= last; v += step) ticks.push_back(ClampToInt32(v));
   return ticks;

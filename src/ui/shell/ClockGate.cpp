@@ -9,6 +9,8 @@
 #include <utility>
 
 #include "ui/simulation/EventWindow.h"
+#include "ui/simulation/FinanceChartWindow.h"
+#include "ui/simulation/GameLogWindow.h"
 
 ClockGate::ClockGate(QWidget& mainWindow, QTimer& clock, std::function<bool()> clockMayRun, QObject* parent)
     : QObject(parent), mainWindow_(mainWindow), clock_(clock), clockMayRun_(std::move(clockMayRun)) {
@@ -29,7 +31,10 @@ ActiveWindowKind ClockGate::classify(const QWidget* window, const QWidget* mainW
     default:
       break;
   }
-  if (qobject_cast<const EventWindow*>(window) != nullptr) return ActiveWindowKind::EventWindow;
+  // The log and the chart are read while the weeks pass, like the event window.
+  if (qobject_cast<const EventWindow*>(window) != nullptr || qobject_cast<const GameLogWindow*>(window) != nullptr ||
+      qobject_cast<const FinanceChartWindow*>(window) != nullptr)
+    return ActiveWindowKind::EventWindow;
   return ActiveWindowKind::OtherWindow;
 }
 
@@ -37,16 +42,25 @@ void ClockGate::windowActivated(QWidget* window) {
   const ActiveWindowKind kind = classify(window, &mainWindow_);
   const bool returning = window != nullptr && window == lastWindow_;
   if (CountsAsWindowChange(kind)) lastWindow_ = window;
-  switch (ClockGateRule(kind, returning, clockMayRun_())) {
-    case ClockChange::Start:
-      clock_.start();
-      break;
-    case ClockChange::Stop:
-      clock_.stop();
-      break;
-    case ClockChange::Keep:
-      break;
-  }
+  apply(ClockGateRule(kind, returning, clockMayRun_()));
+}
+
+void ClockGate::apply(ClockChange change) {
+  pace_.Apply(change);
+  // Keep leaves the timer as it is, also when something else has started or stopped it.
+  if (change != ClockChange::Keep) followPace();
+}
+
+void ClockGate::setPaused(bool paused) {
+  pace_.SetPaused(paused);
+  followPace();
+}
+
+void ClockGate::followPace() {
+  if (pace_.ClockRuns())
+    clock_.start();
+  else
+    clock_.stop();
 }
 
 bool ClockGate::eventFilter(QObject* watched, QEvent* event) {

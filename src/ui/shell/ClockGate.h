@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/simulation/ClockGateRule.h"
+#include "core/simulation/ClockPace.h"
 
 class QTimer;
 class QWidget;
@@ -26,13 +27,25 @@ class ClockGate : public QObject {
   // rely on the window system to activate windows).
   void windowActivated(QWidget* window);
 
+  // A new game or a load starts the clock, the end of a game stops it, as a window change would.
+  void start() { apply(ClockChange::Start); }
+  void stop() { apply(ClockChange::Stop); }
+
+  // While paused the clock stays off whatever the windows do; resuming gives it back to the gate's last decision.
+  void setPaused(bool paused);
+  bool paused() const { return pace_.Paused(); }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void apply(ClockChange change);
+  void followPace();
+
   QWidget& mainWindow_;
   QTimer& clock_;
   std::function<bool()> clockMayRun_;
   // The window of ours that was active last; cleared when it is destroyed.
   QPointer<QWidget> lastWindow_;
+  velmora::ClockPace pace_;
 };

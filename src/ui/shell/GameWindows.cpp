@@ -18,6 +18,21 @@ GameWindows::GameWindows(velmora::GameSession& session, GameSignals& gameSignals
                          QWidget& mainWindow)
     : QObject(&mainWindow), session_(session), signals_(gameSignals), mdiArea_(mdiArea), mainWindow_(mainWindow) {
   connect(&signals_, &GameSignals::eventMessage, this, &GameWindows::ShowEventMessage);
+  connect(&signals_, &GameSignals::fiscalYearWarning, this, &GameWindows::ShowEventMessage);
+}
+
+void GameWindows::showLog() {
+  if (logWindow_ == nullptr) logWindow_ = new GameLogWindow(session_, signals_, &mainWindow_);
+  logWindow_->show();
+  logWindow_->raise();
+  logWindow_->activateWindow();
+}
+
+void GameWindows::showFinanceChart() {
+  if (chartWindow_ == nullptr) chartWindow_ = new FinanceChartWindow(session_, signals_, &mainWindow_);
+  chartWindow_->show();
+  chartWindow_->raise();
+  chartWindow_->activateWindow();
 }
 
 void GameWindows::showGameWindows() {

@@ -8,6 +8,8 @@
 #include <cstdint>
 
 #include "ui/simulation/EventWindow.h"
+#include "ui/simulation/FinanceChartWindow.h"
+#include "ui/simulation/GameLogWindow.h"
 
 class RoomTenantWindow;
 class BuildingWindow;
@@ -42,6 +44,12 @@ class GameWindows : public QObject {
 
   EventWindow* eventWindow() const { return eventWindow_; }
 
+  // ゲーム → 記録 and 経営グラフ: separate windows owned by the main window, brought forward when open already.
+  void showLog();
+  void showFinanceChart();
+  GameLogWindow* logWindow() const { return logWindow_; }
+  FinanceChartWindow* financeChartWindow() const { return chartWindow_; }
+
   // The building window, created inside the main window on first use.
   BuildingWindow* buildingWindow();
   // The company information window, created inside the main window on first use.
@@ -64,6 +72,8 @@ class GameWindows : public QObject {
   QWidget& mainWindow_;
 
   QPointer<EventWindow> eventWindow_;
+  QPointer<GameLogWindow> logWindow_;
+  QPointer<FinanceChartWindow> chartWindow_;
   QPointer<BuildingWindow> buildingWindow_;
   QPointer<CompanyInfoWindow> companyWindow_;
   QPointer<RoomTenantWindow> roomTenantWindow_;

@@ -7,14 +7,18 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QScopedValueRollback>
+#include <QStatusBar>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <utility>
 
 #include "ui/shell/ClockGate.h"
+#include "ui/shell/GameMenu.h"
+#include "ui/shell/StatusLine.h"
 #include "ui/common/GameSignals.h"
 #include "ui/shell/GameWindows.h"
 #include "ui/shell/HelpPage.h"
@@ -26,6 +30,8 @@
 #include "core/save/LoadGame.h"
 #include "core/state/MoneyText.h"
 #include "core/state/NewGame.h"
+#include "core/state/GameHistory.h"
+#include "storage/HistoryFile.h"
 
 MainWindow::MainWindow(velmora::GameSession& session, GameSignals& gameSignals, QWidget* parent)
     : QMainWindow(parent),
@@ -52,7 +58,8 @@ MainWindow::MainWindow(velmora::GameSession& session, GameSignals& gameSignals, 
   setCentralWidget(client);
 
   createMenus();
-  resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+  statusLine_ = new StatusLine(*statusBar());
+  resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
 
   clock_.setObjectName(QStringLiteral("Clock"));
   clock_.setInterval(ClockInterval);
@@ -61,6 +68,8 @@ MainWindow::MainWindow(velmora::GameSession& session, GameSignals& gameSignals, 
   windows_ = new GameWindows(session_, signals_, *mdiArea_, *this);
   gate_ = new ClockGate(*this, clock_, [this] { return clockMayRun(); }, this);
   connect(&signals_, &GameSignals::gameOver, this, &MainWindow::gameEnded);
+  createGameMenu();
+  showPace();
 }
 
 MainWindow::~MainWindow() = default;
@@ -70,13 +79,51 @@ void MainWindow::createMenus() {
   files->setObjectName(QStringLiteral("FileMenu"));
   newGameAction_ = files->addAction(QStringLiteral("新しく始める"), this, &MainWindow::newGame);
   newGameAction_->setObjectName(QStringLiteral("NewGameAction"));
+  newGameAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   saveAction_ = files->addAction(QStringLiteral("保存する！"), this, &MainWindow::saveGame);
   saveAction_->setObjectName(QStringLiteral("SaveAction"));
+  saveAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   loadAction_ = files->addAction(QStringLiteral("読み込む！"), this, &MainWindow::loadGame);
   loadAction_->setObjectName(QStringLiteral("LoadAction"));
+  loadAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  gameMenu_ = new GameMenu(*menuBar(), this);
   // Help is an item of the menu bar itself, with no drop-down.
   helpAction_ = menuBar()->addAction(QStringLiteral("ヘルプ"), this, &MainWindow::showHelp);
   helpAction_->setObjectName(QStringLiteral("HelpAction"));
+  helpAction_->setShortcut(QKeySequence(Qt::Key_F1));
+  // Quitting has no menu item; its key asks "終了しますか？" like the close box.
+  quitAction_ = new QAction(this);
+  quitAction_->setObjectName(QStringLiteral("QuitAction"));
+  quitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  connect(quitAction_, &QAction::triggered, this, &QWidget::close);
+  addAction(quitAction_);
+}
+
+void MainWindow::createGameMenu() {
+  connect(gameMenu_, &GameMenu::pauseToggled, this, &MainWindow::setPaused);
+  connect(gameMenu_, &GameMenu::speedChosen, this, &MainWindow::setSpeed);
+  connect(gameMenu_, &GameMenu::logRequested, windows_, &GameWindows::showLog);
+  connect(gameMenu_, &GameMenu::chartRequested, windows_, &GameWindows::showFinanceChart);
+}
+
+void MainWindow::setPaused(bool paused) {
+  gate_->setPaused(paused);
+  gameMenu_->pauseAction()->setChecked(paused);
+  showPace();
+}
+
+void MainWindow::setSpeed(velmora::GameSpeed speed) {
+  speed_ = speed;
+  clock_.setInterval(velmora::WeekInterval(speed));
+  gameMenu_->speedAction(speed)->setChecked(true);
+  showPace();
+}
+
+void MainWindow::showPace() {
+  const bool paused = gate_->paused();
+  setWindowTitle(paused ? QStringLiteral("Velmora！ — 一時停止中") : QStringLiteral("Velmora！"));
+  statusLine_->showPace(speed_, paused);
+  statusLine_->showGameRunning(session_.GameRunning);
 }
 
 bool MainWindow::clockMayRun() const {
@@ -93,20 +140,31 @@ void MainWindow::startGame(const std::string& buildingName, const std::string& c
   velmora::SetUpNewGame(session_, buildingName, companyName);
   windows_->showGameWindows();
   windows_->runFirstPlacement();
-  clock_.start();
+  statusLine_->showGameRunning(true);
+  gate_->start();
 }
 
 void MainWindow::setSaveFilePath(const QString& path) { saveSlot_->setFilePath(path); }
 
-void MainWindow::saveGame() { saveSlot_->save(session_); }
+void MainWindow::saveGame() {
+  if (!saveSlot_->save(session_)) return;
+  // The game itself is saved; a history that could not follow is said, and the next load starts a fresh one.
+  if (const auto failure = velmora::WriteHistoryFile(saveSlot_->savedFile(), session_.State, session_.History))
+    statusBar()->showMessage(QStringLiteral("保存しました（%1）").arg(QString::fromStdString(*failure)),
+                             StatusLine::SavedMessageTime);
+  else
+    statusLine_->showSaved();
+}
 
 void MainWindow::loadGame() {
   auto loaded = saveSlot_->load();
   if (!loaded) return;
   velmora::ResumeLoadedGame(session_, std::move(*loaded));
+  velmora::ReplaceHistory(session_, velmora::ReadHistoryFile(saveSlot_->loadedFile(), session_.State));
   windows_->showGameWindows();
+  statusLine_->showGameRunning(true);
   // A save made after the last December of the calendar holds a finished game: there are no weeks left to run.
-  if (clockMayRun()) clock_.start();
+  if (clockMayRun()) gate_->start();
 }
 
 QString MainWindow::helpPagePath() { return FindHelpPage(QCoreApplication::applicationDirPath()); }
@@ -137,7 +195,7 @@ void MainWindow::advanceWeek() {
 }
 
 void MainWindow::gameEnded(velmora::GameEnd why) {
-  clock_.stop();
+  gate_->stop();
   // The message waits until the tick that ended the game has finished its work.
   if (why == velmora::GameEnd::FundsNegative)
     QTimer::singleShot(0, this, &MainWindow::showGameOver);

@@ -7,9 +7,12 @@
 #include <memory>
 #include <string>
 
+#include "core/simulation/ClockPace.h"
 #include "core/state/GameObserver.h"
 
 class ClockGate;
+class GameMenu;
+class StatusLine;
 class GameSignals;
 class GameWindows;
 class QAction;
@@ -59,6 +62,13 @@ class MainWindow : public QMainWindow {
   QAction* saveAction() const { return saveAction_; }
   QAction* loadAction() const { return loadAction_; }
   QAction* helpAction() const { return helpAction_; }
+  QAction* quitAction() const { return quitAction_; }
+  GameMenu& gameMenu() const { return *gameMenu_; }
+  StatusLine& statusLine() const { return *statusLine_; }
+
+  // The ゲーム menu's pause and speed (also reachable from tests and tools).
+  void setPaused(bool paused);
+  void setSpeed(velmora::GameSpeed speed);
 
   // The page the help command opens: Help.html beside the program, or in the installed game's data folder.
   static QString helpPagePath();
@@ -68,6 +78,8 @@ class MainWindow : public QMainWindow {
 
  private:
   void createMenus();
+  void createGameMenu();
+  void showPace();
   void advanceWeek();
   void gameEnded(velmora::GameEnd why);
   void showGameOver();
@@ -85,6 +97,10 @@ class MainWindow : public QMainWindow {
   QAction* loadAction_ = nullptr;
   QAction* helpAction_ = nullptr;
   std::unique_ptr<SaveSlotCommands> saveSlot_;
+  QAction* quitAction_ = nullptr;
+  GameMenu* gameMenu_ = nullptr;
+  StatusLine* statusLine_ = nullptr;
+  velmora::GameSpeed speed_ = velmora::GameSpeed::Standard;
   bool tickRunning_ = false;
   bool quitConfirmed_ = false;
 };

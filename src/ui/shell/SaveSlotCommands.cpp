@@ -52,18 +52,21 @@ void SaveSlotCommands::claimAtStartUp() {
   if (lock().Take() == velmora::SlotLock::Claim::HeldByAnother) ShowNotice(&parent_, slotInUseNotice());
 }
 
-void SaveSlotCommands::save(const velmora::GameSession& session) {
+bool SaveSlotCommands::save(const velmora::GameSession& session) {
   if (const auto refusal = velmora::SaveRefusal(session)) {
     ShowNotice(&parent_, Shown(*refusal));
-    return;
+    return false;
   }
   if (lock().Take() == velmora::SlotLock::Claim::HeldByAnother) {
     ShowNotice(&parent_, slotInUseNotice());
-    return;
+    return false;
   }
-  if (!AskYesNo(&parent_, QStringLiteral("保存しますか？"))) return;
-  if (const auto failure = velmora::WriteSaveFile(saveFile(), session.State, lock()))
+  if (!AskYesNo(&parent_, QStringLiteral("保存しますか？"))) return false;
+  if (const auto failure = velmora::WriteSaveFile(saveFile(), session.State, lock())) {
     ShowNotice(&parent_, Shown(*failure));
+    return false;
+  }
+  return true;
 }
 
 std::optional<velmora::GameState> SaveSlotCommands::load() {
@@ -71,11 +74,17 @@ std::optional<velmora::GameState> SaveSlotCommands::load() {
   const QString path = loadFile();
   velmora::GameState loaded;
   const auto refusal = velmora::ReadSaveFile(path, loaded);
-  if (!refusal) return loaded;
+  if (!refusal) {
+    loadedFile_ = path;
+    return loaded;
+  }
   velmora::GameState previous;
   if (!velmora::ReadSaveFile(velmora::PreviousSavePath(path), previous)) {
     // No keeps the running game, as a refused load does.
-    if (AskYesNo(&parent_, Shown(velmora::PreviousSaveQuestion(*refusal)))) return previous;
+    if (AskYesNo(&parent_, Shown(velmora::PreviousSaveQuestion(*refusal)))) {
+      loadedFile_ = velmora::PreviousSavePath(path);
+      return previous;
+    }
     return std::nullopt;
   }
   ShowNotice(&parent_, Shown(velmora::LoadFailureText(path, *refusal)));

@@ -30,12 +30,15 @@ class SaveSlotCommands {
   void claimAtStartUp();
 
   // 保存する！: refused with a notice when there is no game or another game holds the slot, else asked
-  // and saved; a failed save says why.
-  void save(const velmora::GameSession& session);
+  // and saved; a failed save says why. True when the game was saved, to savedFile().
+  bool save(const velmora::GameSession& session);
+  QString savedFile() const { return saveFile(); }
 
   // 読み込む！: asked, then read. A refused file is reported, or, when the previous save loads, that one is
   // offered instead. The record to resume, or nothing when the player said no or nothing could be loaded.
   std::optional<velmora::GameState> load();
+  // The file the last successful load read: the save file, or the previous save.
+  QString loadedFile() const { return loadedFile_; }
 
   // The notice a game gets while another running game holds its slot.
   QString slotInUseNotice() const;
@@ -47,5 +50,6 @@ class SaveSlotCommands {
 
   QWidget& parent_;
   QString fixedPath_;
+  QString loadedFile_;
   std::unique_ptr<velmora::SlotLock> lock_;
 };

@@ -74,10 +74,10 @@ void MainWindowTest::captionSizeAndMenu() {
   QCOMPARE(window.mdiArea()->geometry().top(), strip->geometry().bottom() + 1);
 
   const QList<QAction*> bar = window.menuBar()->actions();
-  QCOMPARE(bar.size(), 2);
+  QCOMPARE(bar.size(), 3);  // ファイル, ゲーム (its own test), ヘルプ
   QCOMPARE(bar.at(0)->text(), QStringLiteral("ファイル"));
   QVERIFY(bar.at(0)->menu() != nullptr);
-  QCOMPARE(bar.at(1), window.helpAction());
+  QCOMPARE(bar.at(2), window.helpAction());
   QCOMPARE(window.helpAction()->text(), QStringLiteral("ヘルプ"));
   QVERIFY(window.helpAction()->menu() == nullptr);
   const QList<QAction*> files = bar.at(0)->menu()->actions();

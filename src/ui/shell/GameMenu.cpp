@@ -1,0 +1,42 @@
+// The ゲーム menu: pause, the three speeds, the log and the finance chart.
+#include "ui/shell/GameMenu.h"
+
+#include <QActionGroup>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+
+GameMenu::GameMenu(QMenuBar& bar, QObject* parent) : QObject(parent), menu_(bar.addMenu(QStringLiteral("ゲーム"))) {
+  using velmora::GameSpeed;
+  menu_->setObjectName(QStringLiteral("GameMenu"));
+
+  pauseAction_ = menu_->addAction(QStringLiteral("一時停止"));
+  pauseAction_->setObjectName(QStringLiteral("PauseAction"));
+  pauseAction_->setCheckable(true);
+  pauseAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  connect(pauseAction_, &QAction::toggled, this, &GameMenu::pauseToggled);
+
+  QMenu* speeds = menu_->addMenu(QStringLiteral("速度"));
+  speeds->setObjectName(QStringLiteral("SpeedMenu"));
+  auto* group = new QActionGroup(this);
+  const std::array<Qt::Key, 3> keys{Qt::Key_1, Qt::Key_2, Qt::Key_3};
+  for (const GameSpeed speed : {GameSpeed::Standard, GameSpeed::Fast, GameSpeed::VeryFast}) {
+    const auto index = static_cast<std::size_t>(speed);
+    QAction* action = speeds->addAction(QString::fromStdString(velmora::SpeedName(speed)));
+    action->setObjectName(QStringLiteral("SpeedAction%1").arg(index + 1));
+    action->setCheckable(true);
+    action->setShortcut(QKeySequence(Qt::CTRL | keys[index]));
+    group->addAction(action);
+    connect(action, &QAction::triggered, this, [this, speed] { emit speedChosen(speed); });
+    speedActions_[index] = action;
+  }
+  speedAction(GameSpeed::Standard)->setChecked(true);
+
+  menu_->addSeparator();
+  logAction_ = menu_->addAction(QStringLiteral("記録"), QKeySequence(Qt::CTRL | Qt::Key_L), this,
+                                &GameMenu::logRequested);
+  logAction_->setObjectName(QStringLiteral("LogAction"));
+  chartAction_ = menu_->addAction(QStringLiteral("経営グラフ"), QKeySequence(Qt::CTRL | Qt::Key_G), this,
+                                  &GameMenu::chartRequested);
+  chartAction_->setObjectName(QStringLiteral("ChartAction"));
+}

@@ -1,0 +1,38 @@
+// The ゲーム menu: pause, the three speeds, the log and the finance chart.
+#pragma once
+
+#include <QObject>
+#include <array>
+
+#include "core/simulation/ClockPace.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+class GameMenu : public QObject {
+  Q_OBJECT
+
+ public:
+  // Adds the menu at the end of the bar.
+  explicit GameMenu(QMenuBar& bar, QObject* parent = nullptr);
+
+  QMenu* menu() const { return menu_; }
+  QAction* pauseAction() const { return pauseAction_; }
+  QAction* speedAction(velmora::GameSpeed speed) const { return speedActions_[static_cast<std::size_t>(speed)]; }
+  QAction* logAction() const { return logAction_; }
+  QAction* chartAction() const { return chartAction_; }
+
+ signals:
+  void pauseToggled(bool paused);
+  void speedChosen(velmora::GameSpeed speed);
+  void logRequested();
+  void chartRequested();
+
+ private:
+  QMenu* menu_;
+  QAction* pauseAction_;
+  std::array<QAction*, 3> speedActions_{};
+  QAction* logAction_;
+  QAction* chartAction_;
+};

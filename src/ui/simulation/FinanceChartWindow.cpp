@@ -1,0 +1,117 @@
+// The finance chart: the funds at every month end as a line, each month's result as bars, fiscal-year ends marked.
+#include "ui/simulation/FinanceChartWindow.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QVBoxLayout>
+
+#include "core/state/GameSession.h"
+#include "core/state/MoneyText.h"
+#include "ui/common/GameSignals.h"
+
+namespace {
+
+// Month labels stay readable up to two years; beyond that the year axis alone tells the time.
+constexpr int MostMonthLabels = 24;
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+void ClearCategories(QCategoryAxis& axis) {
+  for (const QString& label : axis.categoriesLabels()) axis.remove(label);
+}
+
+}  // namespace
+
+FinanceChartWindow::FinanceChartWindow(const velmora::GameSession& session, GameSignals& gameSignals,
+                                       QWidget* owner)
+    : QWidget(owner, Qt::Window),
+      session_(session),
+      chart_(new QChart),
+      funds_(new QLineSeries),
+      results_(new QBarSet(QStringLiteral("月の収支"))),
+      yearEnds_(new QScatterSeries),
+      months_(new QBarCategoryAxis),
+      years_(new QCategoryAxis),
+      money_(new QCategoryAxis) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setObjectName(QStringLiteral("FinanceChartWindow"));
+  setWindowTitle(QStringLiteral("経営グラフ"));
+
+  funds_->setName(QStringLiteral("資金"));
+  yearEnds_->setName(QStringLiteral("年度末"));
+  yearEnds_->setMarkerSize(10);
+  auto* bars = new QBarSeries;
+  bars->append(results_);
+  chart_->addSeries(bars);
+  chart_->addSeries(funds_);
+  chart_->addSeries(yearEnds_);
+
+  money_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  years_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
+  years_->setGridLineVisible(false);
+  months_->setLabelsAngle(-90);
+  chart_->addAxis(months_, Qt::AlignBottom);
+  chart_->addAxis(years_, Qt::AlignBottom);
+  chart_->addAxis(money_, Qt::AlignLeft);
+  for (QAbstractSeries* series : chart_->series()) {
+    series->attachAxis(months_);
+    series->attachAxis(money_);
+  }
+  chart_->legend()->setAlignment(Qt::AlignBottom);
+
+  auto* view = new QChartView(chart_);
+  view->setRenderHint(QPainter::Antialiasing);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(view);
+  resize(640, 420);
+
+  showPoints();
+  connect(&gameSignals, &GameSignals::historyChanged, this, &FinanceChartWindow::follow);
+}
+
+void FinanceChartWindow::follow() {
+  if (velmora::FinanceSeries(session_.History) != points_) showPoints();
+}
+
+void FinanceChartWindow::showPoints() {
+  points_ = velmora::FinanceSeries(session_.History);
+  QList<QPointF> funds;
+  QList<qreal> results;
+  QList<QPointF> yearEnds;
+  QStringList months;
+  ClearCategories(*years_);
+  for (qsizetype i = 0; i < static_cast<qsizetype>(points_.size()); ++i) {
+    const velmora::FinancePoint& p = points_[static_cast<std::size_t>(i)];
+    const auto x = static_cast<qreal>(i);
+    funds.append(QPointF(x, p.Funds));
+    results.append(p.Result);
+    if (p.FiscalYearEnd) yearEnds.append(QPointF(x, p.Funds));
+    months.append(Text(velmora::FinanceMonthLabel(p)));
+    // Each year of play ends with its March: the year axis names it under its months.
+    const bool lastOfYear = i + 1 == static_cast<qsizetype>(points_.size()) ||
+                            points_[static_cast<std::size_t>(i + 1)].Year != p.Year;
+    if (lastOfYear) years_->append(QStringLiteral("%1年目").arg(p.Year), x + 0.5);
+  }
+  funds_->replace(funds);
+  results_->remove(0, results_->count());
+  results_->append(results);
+  yearEnds_->replace(yearEnds);
+  months_->setCategories(months);
+  months_->setLabelsVisible(months.size() <= MostMonthLabels);
+  const qreal lastX = static_cast<qreal>(points_.size()) - 0.5;
+  years_->setStartValue(-0.5);
+  years_->setRange(-0.5, std::max<qreal>(lastX, 0.5));
+
+  ClearCategories(*money_);
+  const std::vector<velmora::Money> ticks = velmora::FinanceMoneyTicks(points_);
+  money_->setStartValue(ticks.front());
+  for (const velmora::Money tick : ticks) money_->append(Text(velmora::MoneyText(tick)), tick);
+  money_->setRange(ticks.front(), ticks.back());
+}

@@ -1,0 +1,51 @@
+// The finance chart: the funds at every month end as a line, each month's result as bars, fiscal-year ends marked.
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <vector>
+
+#include "core/simulation/FinanceSeries.h"
+
+class GameSignals;
+class QBarCategoryAxis;
+class QBarSet;
+class QCategoryAxis;
+class QChart;
+class QLineSeries;
+class QScatterSeries;
+
+namespace velmora {
+class GameSession;
+}
+
+// A separate window owned by the main window; the weeks go on while it is active, and it follows each month end.
+class FinanceChartWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  FinanceChartWindow(const velmora::GameSession& session, GameSignals& gameSignals, QWidget* owner);
+
+  QChart* chart() const { return chart_; }
+  // Point i stands for the i-th month end of the game: x is i, y the amount.
+  QLineSeries* fundsSeries() const { return funds_; }
+  QBarSet* resultSet() const { return results_; }
+  QScatterSeries* fiscalYearEndSeries() const { return yearEnds_; }
+  QBarCategoryAxis* monthAxis() const { return months_; }
+  QCategoryAxis* moneyAxis() const { return money_; }
+
+ private:
+  // Redraws when the month ends of the history differ from those shown.
+  void follow();
+  void showPoints();
+
+  const velmora::GameSession& session_;
+  QChart* chart_;
+  QLineSeries* funds_;
+  QBarSet* results_;
+  QScatterSeries* yearEnds_;
+  QBarCategoryAxis* months_;
+  QCategoryAxis* years_;
+  QCategoryAxis* money_;
+  std::vector<velmora::FinancePoint> points_;
+};

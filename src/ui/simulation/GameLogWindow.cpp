@@ -1,0 +1,37 @@
+// The log: every event message, month end and fiscal-year end of the game so far, newest first.
+#include "ui/simulation/GameLogWindow.h"
+
+#include <QListWidget>
+#include <QVBoxLayout>
+
+#include "core/state/GameHistory.h"
+#include "core/state/GameSession.h"
+#include "ui/common/GameSignals.h"
+
+GameLogWindow::GameLogWindow(const velmora::GameSession& session, GameSignals& gameSignals, QWidget* owner)
+    : QWidget(owner, Qt::Window), session_(session), list_(new QListWidget) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setObjectName(QStringLiteral("GameLogWindow"));
+  setWindowTitle(QStringLiteral("記録"));
+  list_->setObjectName(QStringLiteral("LogList"));
+  list_->setSelectionMode(QAbstractItemView::NoSelection);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(list_);
+  resize(420, 300);
+
+  era_ = session_.History.Era;
+  follow();
+  connect(&gameSignals, &GameSignals::historyChanged, this, &GameLogWindow::follow);
+}
+
+void GameLogWindow::follow() {
+  const velmora::GameHistory& history = session_.History;
+  if (history.Era != era_ || history.Entries.size() < shown_) {
+    list_->clear();
+    shown_ = 0;
+    era_ = history.Era;
+  }
+  for (; shown_ < history.Entries.size(); ++shown_)
+    list_->insertItem(0, QString::fromStdString(velmora::HistoryLine(history.Entries[shown_])));
+}

@@ -1,0 +1,32 @@
+// The log: every event message, month end and fiscal-year end of the game so far, newest first.
+#pragma once
+
+#include <QWidget>
+#include <cstddef>
+#include <cstdint>
+
+class GameSignals;
+class QListWidget;
+
+namespace velmora {
+class GameSession;
+}
+
+// A separate window owned by the main window; the weeks go on while it is active.
+class GameLogWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  GameLogWindow(const velmora::GameSession& session, GameSignals& gameSignals, QWidget* owner);
+
+  QListWidget* list() const { return list_; }
+
+ private:
+  // Adds what the history gained since the last look, or starts over when it was replaced.
+  void follow();
+
+  const velmora::GameSession& session_;
+  QListWidget* list_;
+  std::size_t shown_ = 0;
+  std::uint32_t era_ = 0;
+};

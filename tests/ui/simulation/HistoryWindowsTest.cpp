@@ -1,0 +1,103 @@
+// Guards the log and the finance chart: they show the history's entries and figures (the data, not the pixels),
+// newest first in the log, and follow the game as the weeks pass and when another game replaces it.
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QScatterSeries>
+#include <QTest>
+
+#include "core/simulation/ClockTick.h"
+#include "core/simulation/FinanceSeries.h"
+#include "core/state/GameHistory.h"
+#include "core/state/MoneyText.h"
+#include "core/state/NewGame.h"
+#include "ui/shell/GameApplication.h"
+#include "ui/simulation/FinanceChartWindow.h"
+#include "ui/simulation/GameLogWindow.h"
+
+class HistoryWindowsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void logListsTheHistoryNewestFirst();
+  void chartHoldsTheHistorysFigures();
+};
+
+static void playWeeks(GameApplication& game, int weeks) {
+  for (int week = 0; week < weeks; ++week) velmora::ClockTick(game.Session);
+}
+
+static QStringList expectedLog(const velmora::GameHistory& history) {
+  QStringList lines;
+  for (const velmora::HistoryEntry& entry : history.Entries)
+    lines.prepend(QString::fromStdString(velmora::HistoryLine(entry)));
+  return lines;
+}
+
+static QStringList shown(const QListWidget& list) {
+  QStringList lines;
+  for (int row = 0; row < list.count(); ++row) lines.append(list.item(row)->text());
+  return lines;
+}
+
+void HistoryWindowsTest::logListsTheHistoryNewestFirst() {
+  GameApplication game(3);
+  velmora::SetUpNewGame(game.Session, "ビル", "会社");
+  game.State.EventCalendar[1][5][2] = velmora::EventEarthquake;
+  playWeeks(game, 8);
+  GameLogWindow log(game.Session, game.Signals, nullptr);
+  QCOMPARE(shown(*log.list()), expectedLog(game.Session.History));
+  QVERIFY(shown(*log.list()).last().startsWith(QStringLiteral("1年目 4月 月末  決算 ")));
+  QVERIFY(shown(*log.list()).contains(QStringLiteral("1年目 5月 2週  地震です！資金が半分になってしまいました…")));
+
+  playWeeks(game, 48);  // on past a fiscal-year end
+  QCOMPARE(shown(*log.list()), expectedLog(game.Session.History));
+  QVERIFY(shown(*log.list()).join('\n').contains(QStringLiteral("年度末 年間維持費 5000万円")));
+
+  velmora::SetUpNewGame(game.Session, "次のビル", "会社");
+  QCOMPARE(log.list()->count(), 0);
+  playWeeks(game, 4);
+  QCOMPARE(shown(*log.list()), expectedLog(game.Session.History));
+}
+
+void HistoryWindowsTest::chartHoldsTheHistorysFigures() {
+  GameApplication game(4);
+  velmora::SetUpNewGame(game.Session, "ビル", "会社");
+  FinanceChartWindow chart(game.Session, game.Signals, nullptr);
+  QCOMPARE(chart.fundsSeries()->count(), 0);
+
+  playWeeks(game, 4 * 14);  // April of year 1 to May of year 2
+  const std::vector<velmora::FinancePoint> points = velmora::FinanceSeries(game.Session.History);
+  QCOMPARE(points.size(), std::size_t{14});
+  QCOMPARE(chart.fundsSeries()->count(), 14);
+  QCOMPARE(chart.resultSet()->count(), 14);
+  QCOMPARE(chart.monthAxis()->count(), 14);
+  for (int i = 0; i < 14; ++i) {
+    const velmora::FinancePoint& p = points[static_cast<std::size_t>(i)];
+    QCOMPARE(chart.fundsSeries()->at(i), QPointF(i, p.Funds));
+    QCOMPARE(chart.resultSet()->at(i), static_cast<qreal>(p.Result));
+    QCOMPARE(chart.monthAxis()->at(i), QString::fromStdString(velmora::FinanceMonthLabel(p)));
+  }
+  // March of year 2 is the twelfth month end; its funds are those after the annual upkeep.
+  QCOMPARE(chart.fiscalYearEndSeries()->count(), 1);
+  QCOMPARE(chart.fiscalYearEndSeries()->at(0), QPointF(11, points[11].Funds));
+  QVERIFY(points[11].FiscalYearEnd);
+
+  // The money axis reads as the game writes amounts.
+  QStringList expectedLabels;
+  for (const velmora::Money tick : velmora::FinanceMoneyTicks(points))
+    expectedLabels.append(QString::fromStdString(velmora::MoneyText(tick)));
+  QCOMPARE(chart.moneyAxis()->categoriesLabels(), expectedLabels);
+
+  // Inside a month nothing changes; the month end adds its point.
+  playWeeks(game, 3);
+  QCOMPARE(chart.fundsSeries()->count(), 14);
+  playWeeks(game, 1);
+  QCOMPARE(chart.fundsSeries()->count(), 15);
+  QCOMPARE(chart.fundsSeries()->at(14).y(), static_cast<qreal>(game.State.Building.Funds));
+}
+
+QTEST_MAIN(HistoryWindowsTest)
+#include "HistoryWindowsTest.moc"
