@@ -32,11 +32,14 @@
 #include "ui/companies/CompanyCreationDialog.h"
 #include "ui/common/FontSetup.h"
 #include "ui/shell/GameApplication.h"
+#include "ui/shell/GameMenu.h"
 #include "ui/shell/GameWindows.h"
 #include "ui/shell/NewGameDialog.h"
 #include "ui/shell/MainWindow.h"
 #include "core/simulation/ClockTick.h"
 #include "ui/building/ConstructionDialog.h"
+#include "ui/simulation/FinanceChartWindow.h"
+#include "ui/simulation/GameLogWindow.h"
 #include "core/state/GameState.h"
 
 namespace {
@@ -311,11 +314,40 @@ int main(int argc, char* argv[]) {
     WithModal<QMessageBox>([&] { window.saveAction()->trigger(); }, [&](QMessageBox& box) {
       ShotMessage(box, "save-confirmation", "save-confirmation-on-screen", QMessageBox::Yes);
     });
+    Shot("saved-in-status-bar");
     WithModal<QMessageBox>([&] { window.loadAction()->trigger(); }, [&](QMessageBox& box) {
       ShotMessage(box, "load-confirmation", "load-confirmation-on-screen", QMessageBox::Yes);
     });
     window.clock().stop();
     QFile::remove(saveFile);
+    QFile::remove(QDir(outputFolder).filePath(QStringLiteral("Save.history.json")));
+
+    // Two years of play, then the pause, the log and the finance chart.
+    for (int week = 0; week < 96; ++week) velmora::ClockTick(session);
+    if (EventWindow* events = window.windows().eventWindow()) events->close();
+    window.gameMenu().pauseAction()->trigger();
+    Shot("paused-caption");
+    window.gameMenu().logAction()->trigger();
+    GameLogWindow* log = window.windows().logWindow();
+    log->move(window.frameGeometry().right() + 8, 0);
+    ShotOf(*log, "log-after-two-years");
+    window.gameMenu().chartAction()->trigger();
+    FinanceChartWindow* chart = window.windows().financeChartWindow();
+    chart->move(window.frameGeometry().right() + 8, log->frameGeometry().bottom() + 8);
+    ShotOf(*chart, "finance-chart-after-two-years");
+    Shot("log-and-chart-on-screen");
+
+    // A February that leaves too little for the annual upkeep: the warning in the event window and the log.
+    state.Building.Today = velmora::GameDate{state.Building.Today.Year, 2, 4};
+    state.Building.Funds = 1000;
+    velmora::ClockTick(session);
+    if (EventWindow* events = window.windows().eventWindow()) ShotOf(*events, "fiscal-year-warning");
+    ShotOf(*log, "log-with-warning");
+    if (EventWindow* events = window.windows().eventWindow()) events->close();
+    log->close();
+    chart->close();
+    window.setPaused(false);
+    window.clock().stop();
 
     // The last week of the calendar: its closing message.
     state.Building.Today = velmora::GameDate{100, 12, 4};
