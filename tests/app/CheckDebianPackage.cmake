@@ -24,7 +24,7 @@ if(NOT output MATCHES "Package: velmora\n" OR NOT output MATCHES "Version: ${VER
   message(FATAL_ERROR "the package is not velmora ${VERSION}:\n${output}")
 endif()
 # The libraries come from dpkg-shlibdeps; the font and Qt's translations are named by the build.
-foreach(dependency libc6 libstdc\\+\\+6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-ipafont-gothic
+foreach(dependency libc6 libstdc\\+\\+6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6charts6 fonts-ipafont-gothic
                    qt6-translations-l10n)
   if(NOT output MATCHES "Depends: ([^\n]*, )?${dependency}[ ,\n]")
     message(FATAL_ERROR "the package does not depend on ${dependency}:\n${output}")

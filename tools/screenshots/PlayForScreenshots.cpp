@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -326,19 +327,27 @@ int main(int argc, char* argv[]) {
     for (int week = 0; week < 96; ++week) velmora::ClockTick(session);
     if (EventWindow* events = window.windows().eventWindow()) events->close();
     window.gameMenu().pauseAction()->trigger();
+    // The caption is drawn by a window manager: one runs for these pictures only, while the game is paused (the
+    // windows it activates would otherwise start the clock).
+    QProcess windowManager;
+    windowManager.start(QStringLiteral("openbox"), QStringList{});
+    if (!windowManager.waitForStarted()) std::fprintf(stderr, "openbox did not start: the captions are not shown\n");
+    QTest::qWait(1500);
     Shot("paused-caption");
     window.gameMenu().logAction()->trigger();
     GameLogWindow* log = window.windows().logWindow();
-    log->move(window.frameGeometry().right() + 8, 0);
+    // Over the right of the main window, as a player might keep them on a small screen.
+    log->move(560, 40);
     ShotOf(*log, "log-after-two-years");
     window.gameMenu().chartAction()->trigger();
     FinanceChartWindow* chart = window.windows().financeChartWindow();
-    chart->move(window.frameGeometry().right() + 8, log->frameGeometry().bottom() + 8);
+    chart->resize(620, 360);
+    chart->move(400, 320);
     ShotOf(*chart, "finance-chart-after-two-years");
     Shot("log-and-chart-on-screen");
 
     // A February that leaves too little for the annual upkeep: the warning in the event window and the log.
-    state.Building.Today = velmora::GameDate{state.Building.Today.Year, 2, 4};
+    while (!(state.Building.Today.Month == 2 && state.Building.Today.Week == 4)) velmora::ClockTick(session);
     state.Building.Funds = 1000;
     velmora::ClockTick(session);
     if (EventWindow* events = window.windows().eventWindow()) ShotOf(*events, "fiscal-year-warning");
@@ -346,6 +355,9 @@ int main(int argc, char* argv[]) {
     if (EventWindow* events = window.windows().eventWindow()) events->close();
     log->close();
     chart->close();
+    windowManager.terminate();
+    windowManager.waitForFinished();
+    QTest::qWait(500);
     window.setPaused(false);
     window.clock().stop();
 

@@ -33,12 +33,24 @@ std::string FinanceMonthLabel(const FinancePoint& point) {
   return std::to_string(point.Year) + "年目" + std::to_string(point.Month) + "月";
 }
 
-std::vector<Money> FinanceMoneyTicks(const std::vector<FinancePoint>& points) {
+std::vector<Money> FundsOf(const std::vector<FinancePoint>& points) {
+  std::vector<Money> funds;
+  for (const FinancePoint& p : points) funds.push_back(p.Funds);
+  return funds;
+}
+
+std::vector<Money> ResultsOf(const std::vector<FinancePoint>& points) {
+  std::vector<Money> results;
+  for (const FinancePoint& p : points) results.push_back(p.Result);
+  return results;
+}
+
+std::vector<Money> FinanceMoneyTicks(const std::vector<Money>& values) {
   std::int64_t low = 0;
   std::int64_t high = 0;
-  for (const FinancePoint& p : points) {
-    low = std::min<std::int64_t>({low, p.Funds, p.Result});
-    high = std::max<std::int64_t>({high, p.Funds, p.Result});
+  for (const Money v : values) {
+    low = std::min<std::int64_t>(low, v);
+    high = std::max<std::int64_t>(high, v);
   }
   constexpr std::int64_t Steps = 5;
   const std::int64_t rough = std::max<std::int64_t>((high - low + Steps - 1) / Steps, 1);

@@ -26,8 +26,12 @@ std::vector<FinancePoint> FinanceSeries(const GameHistory& history);
 // The category of a month end on the chart's time axis: "2年目5月".
 std::string FinanceMonthLabel(const FinancePoint& point);
 
-// Round amounts for the chart's money axis, from at or below the lowest value (and 0) to at or above the highest,
-// about five steps of 1, 2 or 5 times a power of ten apart.
-std::vector<Money> FinanceMoneyTicks(const std::vector<FinancePoint>& points);
+// Round amounts for a money axis of the chart, from at or below the lowest value (and 0) to at or above the
+// highest, about five steps of 1, 2 or 5 times a power of ten apart.
+std::vector<Money> FinanceMoneyTicks(const std::vector<Money>& values);
+
+// The funds and the results of the points, for their two axes.
+std::vector<Money> FundsOf(const std::vector<FinancePoint>& points);
+std::vector<Money> ResultsOf(const std::vector<FinancePoint>& points);
 
 }  // namespace velmora

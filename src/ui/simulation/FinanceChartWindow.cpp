@@ -22,8 +22,13 @@ constexpr int MostMonthLabels = 24;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-void ClearCategories(QCategoryAxis& axis) {
+// The axis reads the amounts as the game writes them.
+void ShowMoneyTicks(QCategoryAxis& axis, const std::vector<velmora::Money>& values) {
   for (const QString& label : axis.categoriesLabels()) axis.remove(label);
+  const std::vector<velmora::Money> ticks = velmora::FinanceMoneyTicks(values);
+  axis.setStartValue(ticks.front());
+  for (const velmora::Money tick : ticks) axis.append(Text(velmora::MoneyText(tick)), tick);
+  axis.setRange(ticks.front(), ticks.back());
 }
 
 }  // namespace
@@ -38,7 +43,8 @@ FinanceChartWindow::FinanceChartWindow(const velmora::GameSession& session, Game
       yearEnds_(new QScatterSeries),
       months_(new QBarCategoryAxis),
       years_(new QCategoryAxis),
-      money_(new QCategoryAxis) {
+      fundsAxis_(new QCategoryAxis),
+      resultAxis_(new QCategoryAxis) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("FinanceChartWindow"));
   setWindowTitle(QStringLiteral("経営グラフ"));
@@ -52,16 +58,19 @@ FinanceChartWindow::FinanceChartWindow(const velmora::GameSession& session, Game
   chart_->addSeries(funds_);
   chart_->addSeries(yearEnds_);
 
-  money_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  fundsAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  resultAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  resultAxis_->setGridLineVisible(false);
   years_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
   years_->setGridLineVisible(false);
   months_->setLabelsAngle(-90);
   chart_->addAxis(months_, Qt::AlignBottom);
   chart_->addAxis(years_, Qt::AlignBottom);
-  chart_->addAxis(money_, Qt::AlignLeft);
+  chart_->addAxis(fundsAxis_, Qt::AlignLeft);
+  chart_->addAxis(resultAxis_, Qt::AlignRight);
   for (QAbstractSeries* series : chart_->series()) {
     series->attachAxis(months_);
-    series->attachAxis(money_);
+    series->attachAxis(series == bars ? resultAxis_ : fundsAxis_);
   }
   chart_->legend()->setAlignment(Qt::AlignBottom);
 
@@ -86,7 +95,7 @@ void FinanceChartWindow::showPoints() {
   QList<qreal> results;
   QList<QPointF> yearEnds;
   QStringList months;
-  ClearCategories(*years_);
+  for (const QString& label : years_->categoriesLabels()) years_->remove(label);
   for (qsizetype i = 0; i < static_cast<qsizetype>(points_.size()); ++i) {
     const velmora::FinancePoint& p = points_[static_cast<std::size_t>(i)];
     const auto x = static_cast<qreal>(i);
@@ -108,10 +117,6 @@ void FinanceChartWindow::showPoints() {
   const qreal lastX = static_cast<qreal>(points_.size()) - 0.5;
   years_->setStartValue(-0.5);
   years_->setRange(-0.5, std::max<qreal>(lastX, 0.5));
-
-  ClearCategories(*money_);
-  const std::vector<velmora::Money> ticks = velmora::FinanceMoneyTicks(points_);
-  money_->setStartValue(ticks.front());
-  for (const velmora::Money tick : ticks) money_->append(Text(velmora::MoneyText(tick)), tick);
-  money_->setRange(ticks.front(), ticks.back());
+  ShowMoneyTicks(*fundsAxis_, velmora::FundsOf(points_));
+  ShowMoneyTicks(*resultAxis_, velmora::ResultsOf(points_));
 }

@@ -32,7 +32,9 @@ class FinanceChartWindow : public QWidget {
   QBarSet* resultSet() const { return results_; }
   QScatterSeries* fiscalYearEndSeries() const { return yearEnds_; }
   QBarCategoryAxis* monthAxis() const { return months_; }
-  QCategoryAxis* moneyAxis() const { return money_; }
+  // The funds' axis on the left, the results' on the right: a month's result is small beside the funds.
+  QCategoryAxis* fundsAxis() const { return fundsAxis_; }
+  QCategoryAxis* resultAxis() const { return resultAxis_; }
 
  private:
   // Redraws when the month ends of the history differ from those shown.
@@ -46,6 +48,7 @@ class FinanceChartWindow : public QWidget {
   QScatterSeries* yearEnds_;
   QBarCategoryAxis* months_;
   QCategoryAxis* years_;
-  QCategoryAxis* money_;
+  QCategoryAxis* fundsAxis_;
+  QCategoryAxis* resultAxis_;
   std::vector<velmora::FinancePoint> points_;
 };

@@ -154,19 +154,16 @@ TEST(FinanceSeriesTest, OnePointPerMonthEndWithTheFundsAfterTheAnnualUpkeep) {
 
 TEST(FinanceSeriesTest, MoneyTicksAreRoundAndCoverEveryValueAndZero) {
   const struct {
-    Money low;
-    Money high;
+    std::vector<Money> values;
     std::vector<Money> ticks;
   } cases[] = {
-      {-300, 4700, {-1000, 0, 1000, 2000, 3000, 4000, 5000}},
-      {100, 100750, {0, 50000, 100000, 150000}},
-      {0, 0, {0, 1}},
-      {-7, -3, {-8, -6, -4, -2, 0}},
+      {{-300, 4700}, {-1000, 0, 1000, 2000, 3000, 4000, 5000}},
+      {{100750, 100}, {0, 50000, 100000, 150000}},
+      {{0}, {0, 1}},
+      {{}, {0, 1}},
+      {{-7, -3}, {-8, -6, -4, -2, 0}},
   };
-  for (const auto& c : cases) {
-    const std::vector<FinancePoint> points = {FinancePoint{1, 4, c.low, c.high, false, 0}};
-    EXPECT_EQ(FinanceMoneyTicks(points), c.ticks) << c.low << ".." << c.high;
-  }
+  for (const auto& c : cases) EXPECT_EQ(FinanceMoneyTicks(c.values), c.ticks) << c.values.size();
 }
 
 }  // namespace

@@ -85,11 +85,16 @@ void HistoryWindowsTest::chartHoldsTheHistorysFigures() {
   QCOMPARE(chart.fiscalYearEndSeries()->at(0), QPointF(11, points[11].Funds));
   QVERIFY(points[11].FiscalYearEnd);
 
-  // The money axis reads as the game writes amounts.
-  QStringList expectedLabels;
-  for (const velmora::Money tick : velmora::FinanceMoneyTicks(points))
-    expectedLabels.append(QString::fromStdString(velmora::MoneyText(tick)));
-  QCOMPARE(chart.moneyAxis()->categoriesLabels(), expectedLabels);
+  // The money axes read as the game writes amounts.
+  const auto labels = [](const std::vector<velmora::Money>& values) {
+    QStringList texts;
+    for (const velmora::Money tick : velmora::FinanceMoneyTicks(values))
+      texts.append(QString::fromStdString(velmora::MoneyText(tick)));
+    return texts;
+  };
+  QCOMPARE(chart.fundsAxis()->categoriesLabels(), labels(velmora::FundsOf(points)));
+  QCOMPARE(chart.resultAxis()->categoriesLabels(), labels(velmora::ResultsOf(points)));
+  QVERIFY(chart.fundsAxis()->categoriesLabels().contains(QStringLiteral("0万円")));
 
   // Inside a month nothing changes; the month end adds its point.
   playWeeks(game, 3);
