@@ -91,6 +91,8 @@ void BM_MonthEndTick(benchmark::State& bench) {
   for (auto _ : bench) {
     state.Building.Today = GameDate{50, 6, 4};
     state.Building.Funds = 1'000'000'000;
+    // Each month end adds to the history; without this it would grow with every iteration.
+    session.History.Entries.clear();
     ClockTick(session);
     benchmark::DoNotOptimize(state.Building.Funds);
   }
@@ -116,6 +118,7 @@ void BM_HundredYears(benchmark::State& bench) {
   GameSession session(state, random, quiet);
   for (auto _ : bench) {
     state = start;
+    session.History.Entries.clear();
     for (int tick = 0; tick < TicksInHundredYears; ++tick) ClockTick(session);
     if (state.Building.Today.Year != MaxYear + 1) bench.SkipWithError("the game ended before its hundred years");
     benchmark::DoNotOptimize(state.Building.Funds);
