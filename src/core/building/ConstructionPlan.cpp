@@ -13,6 +13,19 @@ namespace {
 
 constexpr const char* CR = "\r";
 const char* const LimitText = "現在レベルでは\rこの階数が限度です";
+const char* const TooLateText = "この工事は100年目12月4週までに\r終わらないため行えません";
+
+// Weeks counted from 1年目1月1週 (week 0).
+int WeekNumber(const GameDate& date) {
+  return ((date.Year - 1) * MonthsPerYear + (date.Month - 1)) * WeeksPerMonth + (date.Week - 1);
+}
+
+// The completion must fall on a week the clock still reaches: a later one would be written into the calendar's
+// first years, which are past, and the floors paid for would never arrive.
+bool CompletesInCalendar(const GameDate& today, std::int16_t weeks) {
+  const GameDate lastWeek{MaxYear, MonthsPerYear, WeeksPerMonth};
+  return WeekNumber(today) + weeks <= WeekNumber(lastWeek);
+}
 
 }  // namespace
 
@@ -60,6 +73,7 @@ std::optional<std::string> StartConstruction(GameSession& session, const Constru
   const BuildingState& building = session.State.Building;
   if (!plan.CanStart() || plan.TargetFloors <= building.FloorCount || plan.TargetFloors > MaxFloor)
     return std::string(LimitText);
+  if (!CompletesInCalendar(building.Today, plan.ConstructionWeeks)) return std::string(TooLateText);
   ScheduleEvent(session.State, 0, 0, plan.ConstructionWeeks, static_cast<std::uint8_t>(plan.TargetFloors), true);
   session.State.Building.UnderConstruction = FlagTrue;
   PayMoney(session, plan.ConstructionCost);

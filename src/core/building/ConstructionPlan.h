@@ -50,7 +50,8 @@ class ConstructionPlan {
 
 // "工事を行う": schedules the completion the plan's weeks after today, marks the building as under
 // construction and pays the cost (the funds may go negative). Returns the refusal instead when work is
-// already under way (ConstructionRefusal) or the plan has nothing to build.
+// already under way (ConstructionRefusal), the plan has nothing to build, or the work would not be finished by
+// the last week of the calendar (100年目12月4週).
 std::optional<std::string> StartConstruction(GameSession& session, const ConstructionPlan& plan);
 
 }  // namespace velmora

@@ -135,4 +135,38 @@ TEST_F(ConstructionPlanTest, CompletionArrivesWithTheTickOfItsWeek) {
   EXPECT_EQ(observer.Messages, std::vector<std::string>{"ビルが7階建てになりました"});
 }
 
+TEST_F(ConstructionPlanTest, WorkThatWouldEndAfterTheLastWeekIsRefusedBeforePaying) {
+  // 5 floors at level 1, one more: 5 weeks. The last week the clock reaches is 100年目12月4週.
+  const struct {
+    GameDate today;
+    bool starts;
+  } rows[] = {
+      {{100, 11, 3}, true},   // completes in the last week itself
+      {{100, 11, 4}, false},  // would complete a week after it
+      {{100, 12, 4}, false},
+      {{99, 12, 4}, true},
+  };
+  for (const auto& row : rows) {
+    Building().Today = row.today;
+    Building().UnderConstruction = FlagFalse;
+    Building().Funds = 10000;
+    state.EventCalendar = EventCalendarTable{};
+    const ConstructionPlan plan(state);
+    const GameState before = state;
+    const auto refusal = StartConstruction(session, plan);
+    EXPECT_EQ(!refusal.has_value(), row.starts) << row.today.Year << "/" << row.today.Month << "/" << row.today.Week;
+    if (refusal) {
+      EXPECT_EQ(*refusal, "この工事は100年目12月4週までに\r終わらないため行えません");
+      EXPECT_EQ(state, before);  // nothing paid, nothing scheduled, no work under way
+    }
+  }
+  // The last accepted one really completes in the last week.
+  Building().Today = GameDate{100, 11, 3};
+  Building().UnderConstruction = FlagFalse;
+  ASSERT_FALSE(StartConstruction(session, ConstructionPlan(state)).has_value());
+  for (int i = 0; i < 5; ++i) ClockTick(session);
+  EXPECT_EQ(Building().Today, (GameDate{100, 12, 4}));
+  EXPECT_EQ(Building().FloorCount, 6);
+}
+
 }  // namespace
