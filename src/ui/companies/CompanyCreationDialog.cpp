@@ -79,13 +79,14 @@ CompanyCreationDialog::CompanyCreationDialog(velmora::GameSession& session, QWid
   connect(back, &QPushButton::clicked, this, [this] { step(choice_.GenreBack()); });
   connect(next, &QPushButton::clicked, this, [this] { step(choice_.GenreNext()); });
 
-  priceLabel_ = new QLabel(QStringLiteral("Label1"), this);
+  // The title and the price stay empty until a kind is chosen: a sample text there would read as an offer.
+  priceLabel_ = new QLabel(this);
   priceLabel_->setObjectName("PriceLabel");
   // The price runs left of the picture; its two lines shrink rather than run under it.
   priceLabel_->setGeometry(8, 160, 104, 32);
   priceLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  titleLabel_ = new QLabel(QStringLiteral("Lv.3 スイートホテル"), this);
+  titleLabel_ = new QLabel(this);
   titleLabel_->setObjectName("TitleLabel");
   titleLabel_->setGeometry(112, 8, 135, 17);
   titleLabel_->setFrameStyle(QFrame::Box | QFrame::Plain);

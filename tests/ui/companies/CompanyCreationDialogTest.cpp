@@ -33,10 +33,12 @@ class CompanyCreationDialogTest : public QObject {
     for (const char* name : {"LevelUpButton", "LevelDownButton", "FoundAndPlaceButton", "FoundButton"})
       QVERIFY2(!ButtonOf(window, name)->isEnabled(), name);
     QVERIFY(ButtonOf(window, "CancelButton")->isEnabled());
-    QCOMPARE(window.titleLabel()->text(), QStringLiteral("Lv.3 スイートホテル"));
-    QCOMPARE(window.priceLabel()->text(), QStringLiteral("Label1"));
+    // Nothing that reads as a type or a price before a kind is chosen, and the steps do not make one up.
+    QCOMPARE(window.titleLabel()->text(), QString());
+    QCOMPARE(window.priceLabel()->text(), QString());
     Click(window, "GenreBackButton");
-    QCOMPARE(window.priceLabel()->text(), QStringLiteral("Label1"));
+    QCOMPARE(window.titleLabel()->text(), QString());
+    QCOMPARE(window.priceLabel()->text(), QString());
     QCOMPARE(window.kindOption(ChoiceOffice)->property("Tag").toString(), QStringLiteral("1"));
     QCOMPARE(window.kindOption(ChoiceHotel)->property("Tag").toString(), QStringLiteral("4"));
     QCOMPARE(window.kindOption(ChoiceOffice)->y(), 8);
