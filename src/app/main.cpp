@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "ui/common/FontSetup.h"
+#include "ui/common/QtTranslation.h"
 #include "ui/shell/GameApplication.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/SaveSlotCommands.h"
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(velmora::ApplicationIcon())));
   InstallGameFonts();
+  InstallQtJapanese(application);
 
   // Seeded once: re-seeding before each draw would repeat numbers drawn within the same instant.
   GameApplication game(velmora::RandomSource::SeedFromTimeAndEntropy());
