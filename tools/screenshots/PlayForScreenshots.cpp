@@ -32,6 +32,7 @@
 #include "ui/companies/CompanyListView.h"
 #include "ui/companies/CompanyCreationDialog.h"
 #include "ui/common/FontSetup.h"
+#include "ui/common/QtTranslation.h"
 #include "ui/shell/GameApplication.h"
 #include "ui/shell/GameMenu.h"
 #include "ui/shell/GameWindows.h"
@@ -165,6 +166,7 @@ int main(int argc, char* argv[]) {
   // The lost game closes the main window; the driver still ends on its own terms.
   QApplication::setQuitOnLastWindowClosed(false);
   InstallGameFonts();
+  InstallQtJapanese(application);
 
   GameApplication game(2024);
   velmora::GameSession& session = game.Session;
@@ -173,8 +175,7 @@ int main(int argc, char* argv[]) {
   // Playing must not touch a real save file.
   const QString saveFile = QDir(outputFolder).filePath(QStringLiteral("Save.Oxil"));
   window.setSaveFilePath(saveFile);
-  window.move(0, 0);
-  window.resize(900, 620);
+  // As a player meets it: the start size, placed by the window manager; a game makes it grow.
   window.show();
 
   QTimer::singleShot(500, [&] {
@@ -235,6 +236,10 @@ int main(int argc, char* argv[]) {
     });
     if (EventWindow* events = window.windows().eventWindow()) ShotOf(*events, "event-window");
     Shot("event-window-on-screen");
+    // The main window taking the focus again leaves the message above it.
+    window.activateWindow();
+    window.raise();
+    Shot("event-window-after-the-main-window-is-raised");
     if (EventWindow* events = window.windows().eventWindow()) events->close();
 
     // The construction window: a plan with its cost, started; the weeks run until the new floors stand, which the
@@ -310,6 +315,18 @@ int main(int argc, char* argv[]) {
     CompanyInfoWindow* information = window.windows().companyWindow();
     information->companyList()->scrollBar()->setValue(information->companyList()->scrollBar()->maximum());
     Shot("company-list-scrolled");
+
+    // Windows moved by the player go back to their places from the menu.
+    building->move(building->pos() + QPoint(60, 40));
+    information->move(information->pos() + QPoint(90, 10));
+    Shot("windows-moved");
+    window.restoreWindowPlacesAction()->trigger();
+    Shot("windows-restored");
+
+    // The widest date: a December of year 100.
+    state.Building.Today = velmora::GameDate{100, 12, 3};
+    session.Observer.DateChanged();
+    Shot("december-date");
 
     // Saving and loading, each confirmed.
     WithModal<QMessageBox>([&] { window.saveAction()->trigger(); }, [&](QMessageBox& box) {

@@ -78,7 +78,7 @@ BuildingWindow::BuildingWindow(velmora::GameSession& session, GameSignals& gameS
           });
 
   ShowGroundFloor(session_);
-  move(0, 232);
+  move(Place);
   showCurrentFloor();
 }
 

@@ -19,6 +19,9 @@ class BuildingWindow : public KeptSubWindow {
   Q_OBJECT
 
  public:
+  // Its place in the window area's content: under the company information window.
+  static constexpr QPoint Place{0, 232};
+
   BuildingWindow(velmora::GameSession& session, GameSignals& gameSignals, QWidget* parent = nullptr);
 
   // Sets the floor label from CurrentFloor and redraws the floor.

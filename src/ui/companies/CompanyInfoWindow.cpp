@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <cmath>
 
 #include "ui/companies/CompanyListView.h"
 #include "core/companies/CompanyDescription.h"
@@ -90,7 +91,7 @@ CompanyInfoWindow::CompanyInfoWindow(velmora::GameSession& session, GameSignals&
   companyList_->move(400, 40);
 
   setWidget(client);
-  move(0, 0);
+  move(Place);
 
   connect(companyList_, &CompanyListView::selectionShown, this, &CompanyInfoWindow::showSelectedCompany);
   connect(companyList_, &CompanyListView::summaryChanged, this, &CompanyInfoWindow::showSummary);
@@ -106,8 +107,9 @@ CompanyInfoWindow::CompanyInfoWindow(velmora::GameSession& session, GameSignals&
 
 void CompanyInfoWindow::placeDateValues() {
   // The numbers stand in the blanks before "年目", "月" and "週". Where the blanks fall depends on the face that
-  // stands in for the game's font, so they are measured rather than fixed; the digits are drawn a little
-  // narrower so that three of them fit the year's blanks and two the month's.
+  // stands in for the game's font, so they are measured rather than fixed. The digits get the largest face that
+  // fits the widest value of each blank ("100" for the year, "12" for the month): a face fitted to one digit
+  // cut "12" to "2".
   const QFont frameFont = dateFrame_->font();
   const QFontMetricsF metrics(frameFont);
   const QString frameText = dateFrame_->text();
@@ -115,23 +117,41 @@ void CompanyInfoWindow::placeDateValues() {
   dateFrame_->setIndent(QFontMetrics(frameFont).horizontalAdvance(QChar('x')) / 2);
   const double textLeft =
       dateFrame_->x() + dateFrame_->contentsRect().left() + dateFrame_->margin() + dateFrame_->indent();
-  QFont digitFont = frameFont;
-  digitFont.setStretch(QFont::SemiCondensed);
   const std::array<QLabel*, 3> dateValues{yearLabel_, monthLabel_, weekLabel_};
   const QString units[] = {QStringLiteral("年"), QStringLiteral("月"), QStringLiteral("週")};
+  const int largest[] = {velmora::MaxYear, velmora::MonthsPerYear, velmora::WeeksPerMonth};
+  std::array<QRect, 3> blanks;
   double blankStart = textLeft;
   int from = 0;
   for (std::size_t i = 0; i < 3; ++i) {
     const int unitAt = static_cast<int>(frameText.indexOf(units[i], from));
     const double unitLeft = textLeft + metrics.horizontalAdvance(frameText.left(unitAt));
-    QLabel* value = dateValues[i];
-    value->setFont(digitFont);
-    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    value->setGeometry(static_cast<int>(blankStart), 10, static_cast<int>(unitLeft - blankStart) - 2, 21);
+    // Whole pixels inside the blank, so that no digit is drawn over the character beside it.
+    const int left = static_cast<int>(std::ceil(blankStart));
+    blanks[i] = QRect(left, 10, static_cast<int>(std::floor(unitLeft)) - left, 21);
     // The blank after a unit starts where the unit's characters end ("年目" is two of them).
     const int unitEnd = i == 0 ? unitAt + 2 : unitAt + 1;
     blankStart = textLeft + metrics.horizontalAdvance(frameText.left(unitEnd));
     from = unitEnd;
+  }
+  const auto fits = [&](const QFont& font) {
+    const QFontMetricsF digits(font);
+    for (std::size_t i = 0; i < 3; ++i)
+      for (int value = 1; value <= largest[i]; ++value)
+        if (digits.horizontalAdvance(QString::number(value)) > blanks[i].width()) return false;
+    return true;
+  };
+  // Narrower digits first, as tall as the frame's characters; a smaller size only when those are not enough.
+  QFont digitFont = frameFont;
+  for (const QFont::Stretch stretch : {QFont::Unstretched, QFont::SemiCondensed, QFont::Condensed}) {
+    digitFont.setStretch(stretch);
+    if (fits(digitFont)) break;
+  }
+  while (!fits(digitFont) && digitFont.pointSizeF() > 6.0) digitFont.setPointSizeF(digitFont.pointSizeF() - 0.25);
+  for (std::size_t i = 0; i < 3; ++i) {
+    dateValues[i]->setFont(digitFont);
+    dateValues[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    dateValues[i]->setGeometry(blanks[i]);
   }
 }
 

@@ -19,6 +19,9 @@ class CompanyInfoWindow : public KeptSubWindow {
   Q_OBJECT
 
  public:
+  // Its place in the window area's content: the top left corner.
+  static constexpr QPoint Place{0, 0};
+
   CompanyInfoWindow(velmora::GameSession& session, GameSignals& gameSignals, QWidget* parent = nullptr);
 
   // Shows company companyList.selectedCompany: picture, name, status, type, result, rooms and the button's caption.

@@ -32,7 +32,7 @@ RoomTenantWindow::RoomTenantWindow(velmora::GameSession& session, GameSignals& g
   setObjectName("RoomTenantWindow");
 
   auto* client = new QWidget(this);
-  client->setFixedSize(383, 200);
+  client->setFixedSize(ClientSize);
   client->setFont(LabelFont());
 
   picture_ = new QLabel(client);
@@ -77,7 +77,7 @@ RoomTenantWindow::RoomTenantWindow(velmora::GameSession& session, GameSignals& g
   consultButton_->setEnabled(false);
 
   setWidget(client);
-  move(485, 232);
+  move(Place);
 
   connect(openCloseButton_, &QPushButton::clicked, this, &RoomTenantWindow::openCloseClicked);
   connect(consultButton_, &QPushButton::clicked, this, &RoomTenantWindow::consultClicked);

@@ -18,6 +18,11 @@ class RoomTenantWindow : public KeptSubWindow {
   Q_OBJECT
 
  public:
+  // Its place in the window area's content (beside the building window, under the information window) and the
+  // size of its client area.
+  static constexpr QPoint Place{485, 232};
+  static constexpr QSize ClientSize{383, 200};
+
   RoomTenantWindow(velmora::GameSession& session, GameSignals& gameSignals, QWidget* parent = nullptr);
 
   // Shows the company of the room shown.

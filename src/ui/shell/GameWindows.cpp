@@ -2,6 +2,7 @@
 #include "ui/shell/GameWindows.h"
 
 #include <QMdiArea>
+#include <QScrollBar>
 #include <QWidget>
 
 #include "ui/common/GameSignals.h"
@@ -44,6 +45,36 @@ void GameWindows::showGameWindows() {
   companys->raise();
 }
 
+void GameWindows::placeInContent(QMdiSubWindow& window, QPoint place) const {
+  // The area scrolls by moving its children: the content's origin lies at minus the scroll bars' values.
+  if (window.isMinimized() || window.isMaximized()) window.showNormal();
+  window.move(place - QPoint(mdiArea_.horizontalScrollBar()->value(), mdiArea_.verticalScrollBar()->value()));
+}
+
+void GameWindows::restoreWindowPlaces() {
+  if (companyWindow_ != nullptr) placeInContent(*companyWindow_, CompanyInfoWindow::Place);
+  if (buildingWindow_ != nullptr) placeInContent(*buildingWindow_, BuildingWindow::Place);
+  if (roomTenantWindow_ != nullptr) placeInContent(*roomTenantWindow_, RoomTenantWindow::Place);
+}
+
+QSize GameWindows::childWindowsExtent() const {
+  // A child window adds its title bar and borders to its client area; the room tenant window, until it is first
+  // opened, is given the others' frame.
+  QRect extent;
+  QSize frame;
+  const auto add = [&](QMdiSubWindow* window, QPoint place) {
+    frame = window->size() - window->widget()->size();
+    extent |= QRect(place, window->size());
+  };
+  if (companyWindow_ != nullptr) add(companyWindow_, CompanyInfoWindow::Place);
+  if (buildingWindow_ != nullptr) add(buildingWindow_, BuildingWindow::Place);
+  if (roomTenantWindow_ != nullptr)
+    add(roomTenantWindow_, RoomTenantWindow::Place);
+  else
+    extent |= QRect(RoomTenantWindow::Place, RoomTenantWindow::ClientSize + frame);
+  return {extent.right() + 1, extent.bottom() + 1};
+}
+
 void GameWindows::runFirstPlacement() { runPlacement(false); }
 
 void GameWindows::runPlacement(bool closeEnabled) {
@@ -61,8 +92,7 @@ BuildingWindow* GameWindows::buildingWindow() {
   if (buildingWindow_ == nullptr) {
     buildingWindow_ = new BuildingWindow(session_, signals_);
     mdiArea_.addSubWindow(buildingWindow_);
-    // The area places a new child by its own rule; the building window stands under the information window.
-    buildingWindow_->move(0, 232);
+    placeInContent(*buildingWindow_, BuildingWindow::Place);
     connect(buildingWindow_, &BuildingWindow::roomTenantRequested, this, &GameWindows::showRoomTenant);
     connect(buildingWindow_, &BuildingWindow::companyCreationRequested, this, &GameWindows::runCompanyCreation);
     connect(buildingWindow_, &BuildingWindow::constructionRequested, this, &GameWindows::runConstruction);
@@ -74,6 +104,7 @@ CompanyInfoWindow* GameWindows::companyWindow() {
   if (companyWindow_ == nullptr) {
     companyWindow_ = new CompanyInfoWindow(session_, signals_);
     mdiArea_.addSubWindow(companyWindow_);
+    placeInContent(*companyWindow_, CompanyInfoWindow::Place);
   }
   return companyWindow_;
 }
@@ -84,6 +115,7 @@ void GameWindows::showRoomTenant(std::int16_t floor, std::int16_t roomNumber, in
   if (roomTenantWindow_ == nullptr) {
     roomTenantWindow_ = new RoomTenantWindow(session_, signals_);
     mdiArea_.addSubWindow(roomTenantWindow_);
+    placeInContent(*roomTenantWindow_, RoomTenantWindow::Place);
   }
   roomTenantWindow_->show();
   roomTenantWindow_->raise();

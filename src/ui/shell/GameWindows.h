@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <cstdint>
 
@@ -16,6 +18,7 @@ class BuildingWindow;
 class CompanyInfoWindow;
 class GameSignals;
 class QMdiArea;
+class QMdiSubWindow;
 class QWidget;
 
 namespace velmora {
@@ -34,6 +37,14 @@ class GameWindows : public QObject {
   // After a new game or a load: the building window, then the company information window, inside the main
   // window; a window that is open already is only brought forward.
   void showGameWindows();
+
+  // Puts the child windows that exist back at their places in the window area's content, whatever its scroll
+  // position (ウィンドウ → 元の位置に戻す).
+  void restoreWindowPlaces();
+
+  // The size of the window area's content that holds the three child windows at their places, the room tenant
+  // window counted before it is first opened.
+  QSize childWindowsExtent() const;
 
   // The modal placement of company 1 at the start of a new game, with its "閉じる" disabled; returns when the
   // player has placed the company.
@@ -65,6 +76,8 @@ class GameWindows : public QObject {
  private:
   // The founding flow after the creation window: the placement, then the confirmation once it is complete.
   void runPlacement(bool closeEnabled);
+  // Moves a child window to a place in the area's content.
+  void placeInContent(QMdiSubWindow& window, QPoint place) const;
 
   velmora::GameSession& session_;
   GameSignals& signals_;

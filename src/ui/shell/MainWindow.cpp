@@ -11,9 +11,11 @@
 #include <QMenuBar>
 #include <QScopedValueRollback>
 #include <QStatusBar>
+#include <QScreen>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
 #include <utility>
 
 #include "ui/shell/ClockGate.h"
@@ -87,6 +89,7 @@ void MainWindow::createMenus() {
   loadAction_->setObjectName(QStringLiteral("LoadAction"));
   loadAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   gameMenu_ = new GameMenu(*menuBar(), this);
+  createWindowMenu();
   // Help is an item of the menu bar itself, with no drop-down.
   helpAction_ = menuBar()->addAction(QStringLiteral("ヘルプ"), this, &MainWindow::showHelp);
   helpAction_->setObjectName(QStringLiteral("HelpAction"));
@@ -126,6 +129,34 @@ void MainWindow::showPace() {
   statusLine_->showGameRunning(session_.GameRunning);
 }
 
+void MainWindow::createWindowMenu() {
+  QMenu* windowMenu = menuBar()->addMenu(QStringLiteral("ウィンドウ"));
+  windowMenu->setObjectName(QStringLiteral("WindowMenu"));
+  restoreWindowPlacesAction_ =
+      windowMenu->addAction(QStringLiteral("元の位置に戻す"), this, [this] { windows_->restoreWindowPlaces(); });
+  restoreWindowPlacesAction_->setObjectName(QStringLiteral("RestoreWindowPlacesAction"));
+}
+
+void MainWindow::growToHoldGameWindows() {
+  if (isMaximized() || isFullScreen()) return;
+  // The area shows its content without scroll bars when its inside is as large as the content.
+  const int areaFrame = 2 * mdiArea_->frameWidth();
+  const QSize inside = mdiArea_->size() - QSize(areaFrame, areaFrame);
+  QSize wanted = size().expandedTo(size() + windows_->childWindowsExtent() - inside);
+  const QRect available = screen()->availableGeometry();
+  const QSize decoration = frameGeometry().size() - size();
+  wanted = wanted.boundedTo(available.size() - decoration);
+  if (wanted == size()) return;
+  resize(wanted);
+  // The grown frame stays on the screen: it moves left and up as far as it must.
+  QRect frame(frameGeometry().topLeft(), wanted + decoration);
+  frame.moveRight(std::min(frame.right(), available.right()));
+  frame.moveBottom(std::min(frame.bottom(), available.bottom()));
+  frame.moveLeft(std::max(frame.left(), available.left()));
+  frame.moveTop(std::max(frame.top(), available.top()));
+  if (frame.topLeft() != frameGeometry().topLeft()) move(frame.topLeft());
+}
+
 bool MainWindow::clockMayRun() const {
   return session_.GameRunning && !velmora::GameHasEnded(session_.State);
 }
@@ -139,6 +170,7 @@ void MainWindow::newGame() {
 void MainWindow::startGame(const std::string& buildingName, const std::string& companyName) {
   velmora::SetUpNewGame(session_, buildingName, companyName);
   windows_->showGameWindows();
+  growToHoldGameWindows();
   windows_->runFirstPlacement();
   statusLine_->showGameRunning(true);
   gate_->start();
@@ -163,6 +195,7 @@ void MainWindow::loadGame() {
   velmora::ReplaceHistory(session_, velmora::ReadHistoryFile(saveSlot_->loadedFile(), session_.State));
   windows_->showGameWindows();
   statusLine_->showGameRunning(true);
+  growToHoldGameWindows();
   // A save made after the last December of the calendar holds a finished game: there are no weeks left to run.
   if (clockMayRun()) gate_->start();
 }

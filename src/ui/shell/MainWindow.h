@@ -63,6 +63,7 @@ class MainWindow : public QMainWindow {
   QAction* loadAction() const { return loadAction_; }
   QAction* helpAction() const { return helpAction_; }
   QAction* quitAction() const { return quitAction_; }
+  QAction* restoreWindowPlacesAction() const { return restoreWindowPlacesAction_; }
   GameMenu& gameMenu() const { return *gameMenu_; }
   StatusLine& statusLine() const { return *statusLine_; }
 
@@ -80,6 +81,9 @@ class MainWindow : public QMainWindow {
   void createMenus();
   void createGameMenu();
   void showPace();
+  void createWindowMenu();
+  // A game has started: the main window grows, within the screen, until it holds the three child windows.
+  void growToHoldGameWindows();
   void advanceWeek();
   void gameEnded(velmora::GameEnd why);
   void showGameOver();
@@ -96,6 +100,7 @@ class MainWindow : public QMainWindow {
   QAction* saveAction_ = nullptr;
   QAction* loadAction_ = nullptr;
   QAction* helpAction_ = nullptr;
+  QAction* restoreWindowPlacesAction_ = nullptr;
   std::unique_ptr<SaveSlotCommands> saveSlot_;
   QAction* quitAction_ = nullptr;
   GameMenu* gameMenu_ = nullptr;

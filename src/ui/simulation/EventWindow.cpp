@@ -5,13 +5,17 @@
 #include <QDropEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMouseEvent>
 #include <QPalette>
+#include <algorithm>
 
 #include "ui/common/FontSetup.h"
 
 EventWindow::EventWindow(QWidget* parent, std::chrono::milliseconds lifetime)
-    : QWidget(parent, Qt::Window), frame_(new QFrame(this)), messageLabel_(new QLabel(frame_)) {
+    // A tool window of its owner: the window manager keeps it above the main window while it lives, so a click
+    // into the game does not hide the message.
+    : QWidget(parent, Qt::Tool), frame_(new QFrame(this)), messageLabel_(new QLabel(frame_)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("情報"));
   setFixedSize(231, 136);
@@ -69,8 +73,31 @@ bool EventWindow::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+void PlaceOver(QWidget& window, const QWidget& owner) {
+  // The area below the owner's menu bar; the window is centred there, its frame included.
+  const auto* mainWindow = qobject_cast<const QMainWindow*>(&owner);
+  const QWidget* area = mainWindow != nullptr && mainWindow->centralWidget() != nullptr
+                            ? mainWindow->centralWidget()
+                            : &owner;
+  const QRect areaOnScreen(area->mapToGlobal(QPoint(0, 0)), area->size());
+  // Not shown yet, the window has no frame of its own; the owner's frame is the best guess of its size.
+  const QRect ownerFrame = owner.frameGeometry();
+  const QRect ownerClient = owner.geometry();
+  const QMargins frame(ownerClient.left() - ownerFrame.left(), ownerClient.top() - ownerFrame.top(),
+                       ownerFrame.right() - ownerClient.right(), ownerFrame.bottom() - ownerClient.bottom());
+  const QSize framed = window.size().grownBy(frame);
+  QPoint at = areaOnScreen.center() - QPoint(framed.width() / 2, framed.height() / 2);
+  // An area smaller than the window: the frame's top-left corner stays inside it, clear of the menu bar.
+  at.setX(std::max(at.x(), areaOnScreen.left()));
+  at.setY(std::max(at.y(), areaOnScreen.top()));
+  window.move(at);
+}
+
 void ShowEventMessage(QPointer<EventWindow>& eventWindow, const QString& text, QWidget* owner) {
-  if (eventWindow.isNull()) eventWindow = new EventWindow(owner);
+  if (eventWindow.isNull()) {
+    eventWindow = new EventWindow(owner);
+    if (owner != nullptr) PlaceOver(*eventWindow, *owner);
+  }
   eventWindow->show();
   eventWindow->setMessage(text);
 }

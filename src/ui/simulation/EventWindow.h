@@ -36,6 +36,9 @@ class EventWindow : public QWidget {
   QTimer lifetimeTimer_;
 };
 
-// Shows text in the event window, creating the window when none is open; the window stays not modal.
-// eventWindow is the program's one reference to it, cleared by Qt when the window closes.
+// Moves a window that is not shown yet over owner: centred below the owner's menu bar, inside its frame.
+void PlaceOver(QWidget& window, const QWidget& owner);
+
+// Shows text in the event window, creating the window when none is open (owned by owner and placed over it);
+// the window stays not modal. eventWindow is the program's one reference to it, cleared by Qt when it closes.
 void ShowEventMessage(QPointer<EventWindow>& eventWindow, const QString& text, QWidget* owner);

@@ -74,10 +74,13 @@ void MainWindowTest::captionSizeAndMenu() {
   QCOMPARE(window.mdiArea()->geometry().top(), strip->geometry().bottom() + 1);
 
   const QList<QAction*> bar = window.menuBar()->actions();
-  QCOMPARE(bar.size(), 3);  // ファイル, ゲーム (its own test), ヘルプ
+  QCOMPARE(bar.size(), 4);  // ファイル, ゲーム (its own test), ウィンドウ, ヘルプ
   QCOMPARE(bar.at(0)->text(), QStringLiteral("ファイル"));
   QVERIFY(bar.at(0)->menu() != nullptr);
-  QCOMPARE(bar.at(2), window.helpAction());
+  QCOMPARE(bar.at(2)->text(), QStringLiteral("ウィンドウ"));
+  QCOMPARE(bar.at(2)->menu()->actions(), QList<QAction*>{window.restoreWindowPlacesAction()});
+  QCOMPARE(window.restoreWindowPlacesAction()->text(), QStringLiteral("元の位置に戻す"));
+  QCOMPARE(bar.at(3), window.helpAction());
   QCOMPARE(window.helpAction()->text(), QStringLiteral("ヘルプ"));
   QVERIFY(window.helpAction()->menu() == nullptr);
   const QList<QAction*> files = bar.at(0)->menu()->actions();

@@ -1,0 +1,262 @@
+// Guards what a player meets on the screen in the first minutes, at the main window's start size: the three
+// child windows at their places in the window area whatever it was scrolled to, the main window grown to hold
+// them within the screen, the command that puts moved windows back, dates whose numbers show whole, and the
+// event window over the main window and above it. Run offscreen and, when Xvfb and openbox are installed, on a
+// real X server with a window manager (ui.ScreenLayoutTest.x11), where frames and stacking are real.
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+
+#include "ModalDriver.h"
+#include "ui/building/BuildingWindow.h"
+#include "ui/common/GameSignals.h"
+#include "ui/companies/CompanyInfoWindow.h"
+#include "ui/companies/RoomTenantWindow.h"
+#include "ui/shell/GameApplication.h"
+#include "ui/shell/GameWindows.h"
+#include "ui/shell/MainWindow.h"
+
+namespace {
+
+// A new game whose first placement is dismissed.
+void StartGame(MainWindow& window) {
+  ModalDriver driver(QMessageBox::Ok);
+  window.startGame("ビル", "会社");
+}
+
+// Where a child window stands in its area's content: the area scrolls by moving its children.
+QPoint ContentPosition(const QMdiArea& area, const QWidget& child) {
+  return child.pos() + QPoint(area.horizontalScrollBar()->value(), area.verticalScrollBar()->value());
+}
+
+bool IsX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+// The columns [first, last] of an image that hold ink (any pixel that is not fully transparent), or an empty
+// pair when there is none.
+QPair<int, int> InkColumns(const QImage& image) {
+  int first = -1;
+  int last = -1;
+  for (int x = 0; x < image.width(); ++x)
+    for (int y = 0; y < image.height(); ++y)
+      if (qAlpha(image.pixel(x, y)) != 0) {
+        if (first < 0) first = x;
+        last = x;
+        break;
+      }
+  return {first, last};
+}
+
+// The label drawn by itself, without a background: only its text leaves ink.
+QImage RenderedText(QLabel& label) {
+  QImage image(label.size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  label.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+  return image;
+}
+
+// The same text drawn with room to spare, as it looks when nothing cuts it.
+QImage UnclippedText(const QLabel& label) {
+  QImage image(label.width() * 4 + 100, label.height() * 2, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setFont(label.font());
+  painter.drawText(QRect(50, 0, image.width() - 100, image.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                   label.text());
+  return image;
+}
+
+}  // namespace
+
+class ScreenLayoutTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+  void beforeAnyGameTheMainWindowKeepsItsStartSize() {
+    GameApplication game(1);
+    MainWindow window(game.Session, game.Signals);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(100);
+    QCOMPARE(window.centralWidget()->size(), QSize(578, 346));
+    window.restoreWindowPlacesAction()->trigger();  // no windows yet: nothing happens
+    QCOMPARE(window.centralWidget()->size(), QSize(578, 346));
+    QVERIFY(window.mdiArea()->subWindowList().isEmpty());
+  }
+
+  void aGameStandsItsWindowsAtTheirPlacesAndGrowsTheMainWindow() {
+    GameApplication game(1);
+    MainWindow window(game.Session, game.Signals);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    StartGame(window);
+    QMdiArea& area = *window.mdiArea();
+    GameWindows& windows = window.windows();
+    QCOMPARE(ContentPosition(area, *windows.companyWindow()), QPoint(0, 0));
+    QCOMPARE(ContentPosition(area, *windows.buildingWindow()), QPoint(0, 232));
+
+    // The window grows until the area holds all three windows, as far as the screen allows.
+    const QSize extent = windows.childWindowsExtent();
+    QVERIFY2(extent.width() >= 485 + 383 && extent.height() >= 232 + 299,
+             qPrintable(QString("%1x%2").arg(extent.width()).arg(extent.height())));
+    const QRect available = window.screen()->availableGeometry();
+    const int areaFrame = 2 * area.frameWidth();
+    QTRY_VERIFY2(area.width() - areaFrame >= extent.width() ||
+                     window.frameGeometry().width() >= available.width() - 1,
+                 qPrintable(QString("area %1 wide").arg(area.width())));
+    QTRY_VERIFY(area.height() - areaFrame >= extent.height() ||
+                window.frameGeometry().height() >= available.height() - 1);
+    QTRY_VERIFY2(available.contains(window.frameGeometry()),
+                 qPrintable(QString("frame %1,%2 %3x%4")
+                                .arg(window.frameGeometry().x())
+                                .arg(window.frameGeometry().y())
+                                .arg(window.frameGeometry().width())
+                                .arg(window.frameGeometry().height())));
+    if (available.width() >= 1280 && available.height() >= 1024) {
+      // A 1280 x 1024 desktop holds the whole game without scroll bars.
+      QTRY_VERIFY(!area.horizontalScrollBar()->isVisible() && !area.verticalScrollBar()->isVisible());
+      QCOMPARE(area.horizontalScrollBar()->value(), 0);
+    }
+    QCOMPARE(ContentPosition(area, *windows.companyWindow()), QPoint(0, 0));
+    QCOMPARE(ContentPosition(area, *windows.buildingWindow()), QPoint(0, 232));
+  }
+
+  void windowsOpenedWhileTheAreaIsScrolledStandAtTheirPlaces() {
+    GameApplication game(1);
+    MainWindow window(game.Session, game.Signals);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    StartGame(window);
+    // Back to the start size: the area must scroll to show the windows.
+    window.showNormal();
+    window.resize(578, 346 + window.menuBar()->height());
+    QMdiArea& area = *window.mdiArea();
+    QTRY_VERIFY(area.horizontalScrollBar()->maximum() > 0);
+    area.horizontalScrollBar()->setValue(area.horizontalScrollBar()->maximum());
+    area.verticalScrollBar()->setValue(area.verticalScrollBar()->maximum());
+    const QPoint scrolled(area.horizontalScrollBar()->value(), area.verticalScrollBar()->value());
+    QVERIFY(scrolled.x() > 0);
+
+    GameWindows& windows = window.windows();
+    windows.showRoomTenant(2, 1, 4);
+    QCOMPARE(ContentPosition(area, *windows.roomTenantWindow()), QPoint(485, 232));
+    QCOMPARE(ContentPosition(area, *windows.companyWindow()), QPoint(0, 0));
+    QCOMPARE(ContentPosition(area, *windows.buildingWindow()), QPoint(0, 232));
+  }
+
+  void theWindowMenuPutsMovedWindowsBack() {
+    GameApplication game(1);
+    MainWindow window(game.Session, game.Signals);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    StartGame(window);
+    GameWindows& windows = window.windows();
+    windows.showRoomTenant(2, 1, 4);
+    QMdiArea& area = *window.mdiArea();
+    windows.buildingWindow()->move(windows.buildingWindow()->pos() + QPoint(70, 30));
+    windows.companyWindow()->move(windows.companyWindow()->pos() + QPoint(120, 5));
+    windows.roomTenantWindow()->move(QPoint(-40, 300));
+    windows.roomTenantWindow()->showMinimized();
+    area.horizontalScrollBar()->setValue(area.horizontalScrollBar()->maximum());
+
+    window.restoreWindowPlacesAction()->trigger();
+    QVERIFY(!windows.roomTenantWindow()->isMinimized());
+    QCOMPARE(ContentPosition(area, *windows.companyWindow()), QPoint(0, 0));
+    QCOMPARE(ContentPosition(area, *windows.buildingWindow()), QPoint(0, 232));
+    QCOMPARE(ContentPosition(area, *windows.roomTenantWindow()), QPoint(485, 232));
+  }
+
+  // Every date from 1年目1月1週 to 100年目12月4週: the widest values of each blank.
+  void datesShowWhole() {
+    GameApplication game(1);
+    MainWindow window(game.Session, game.Signals);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    StartGame(window);
+    CompanyInfoWindow& information = *window.windows().companyWindow();
+    QLabel& frame = *information.dateFrame();
+    const QImage frameInk = RenderedText(frame);
+    for (const int year : {1, 10, 100}) {
+      for (const int month : {1, 10, 12}) {
+        game.State.Building.Today = velmora::GameDate{static_cast<std::int16_t>(year),
+                                                      static_cast<std::int16_t>(month), 4};
+        game.Session.Observer.DateChanged();
+        for (QLabel* value : {information.yearLabel(), information.monthLabel(), information.weekLabel()}) {
+          const QString where = QStringLiteral("%1年目%2月: %3 \"%4\"")
+                                    .arg(year)
+                                    .arg(month)
+                                    .arg(value->objectName(), value->text());
+          // Drawn in its label, the text leaves as much ink as drawn with room to spare: nothing is cut.
+          const QPair<int, int> inLabel = InkColumns(RenderedText(*value));
+          const QPair<int, int> whole = InkColumns(UnclippedText(*value));
+          QVERIFY2(inLabel.first >= 0, qPrintable(where));
+          QVERIFY2(inLabel.first > 0, qPrintable(where + " touches the label's left edge"));
+          QVERIFY2(inLabel.second - inLabel.first == whole.second - whole.first,
+                   qPrintable(where + QStringLiteral(": %1 px of %2")
+                                          .arg(inLabel.second - inLabel.first + 1)
+                                          .arg(whole.second - whole.first + 1)));
+          // The number stands in a blank of the frame: the frame's own characters do not reach into it.
+          const QRect inFrame = value->geometry().translated(-frame.pos());
+          const QPair<int, int> frameUnder = InkColumns(frameInk.copy(inFrame));
+          QVERIFY2(frameUnder.first < 0, qPrintable(where + " covers the frame's text"));
+        }
+      }
+    }
+  }
+
+  void theEventWindowOpensOverTheMainWindowAndStaysAbove() {
+    GameApplication game(1);
+    MainWindow window(game.Session, game.Signals);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    StartGame(window);
+    QTRY_VERIFY(window.windows().companyWindow()->isVisible());
+    QTest::qWait(200);  // the grown frame settles
+
+    window.windows().ShowEventMessage(QStringLiteral("社員が株式売買のミスをして損失1億円…"));
+    // It closes itself after ten seconds; a slow failure must not leave a dangling pointer.
+    const QPointer<EventWindow> events = window.windows().eventWindow();
+    QVERIFY(events != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(events));
+    QCOMPARE(events->windowType(), Qt::Tool);
+    QCOMPARE(events->parentWidget(), static_cast<QWidget*>(&window));
+    const QRect menuBar(window.menuBar()->mapToGlobal(QPoint(0, 0)), window.menuBar()->size());
+    const auto framed = [&] {
+      return QStringLiteral("event frame %1,%2 %3x%4, main frame %5,%6 %7x%8, menu bottom %9")
+          .arg(events->frameGeometry().x())
+          .arg(events->frameGeometry().y())
+          .arg(events->frameGeometry().width())
+          .arg(events->frameGeometry().height())
+          .arg(window.frameGeometry().x())
+          .arg(window.frameGeometry().y())
+          .arg(window.frameGeometry().width())
+          .arg(window.frameGeometry().height())
+          .arg(menuBar.bottom());
+    };
+    QTRY_VERIFY2(window.frameGeometry().contains(events->frameGeometry()), qPrintable(framed()));
+    QVERIFY2(events->frameGeometry().top() > menuBar.bottom(), qPrintable(framed()));
+
+    if (IsX11()) {
+      // The main window takes the focus again: the window system keeps the message above it.
+      window.activateWindow();
+      window.raise();
+      QVERIFY(QTest::qWaitForWindowActive(&window));
+      QTest::qWait(200);
+      const QPoint middle = events->geometry().center();
+      QCOMPARE(QApplication::topLevelAt(middle), static_cast<QWidget*>(events.data()));
+    }
+    if (events != nullptr) events->close();
+  }
+};
+
+QTEST_MAIN(ScreenLayoutTest)
+#include "ScreenLayoutTest.moc"
