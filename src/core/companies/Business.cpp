@@ -77,10 +77,14 @@ std::string PriceText(const Company& prepared) {
          MoneyText(OpeningCost(prepared.MinRooms, prepared.RoomCost));
 }
 
+bool EntryIsFree(const Company& entry) {
+  return entry.Kind == KindNone || (entry.Name.empty() && entry.Rooms == 0);
+}
+
 std::optional<std::string> BuyRefusal(const GameState& state) {
   const auto& companies = state.Building.Companies;
   for (int i = FirstPlayerCompany; i <= LastPlayerCompany; ++i)
-    if (companies[static_cast<std::size_t>(i)].Kind == KindNone) return std::nullopt;
+    if (EntryIsFree(companies[static_cast<std::size_t>(i)])) return std::nullopt;
   return std::string("これ以上会社を作ることはできません（最大25社）");
 }
 
@@ -88,7 +92,7 @@ std::optional<std::string> Buy(GameSession& session, const Company& prepared) {
   auto& companies = session.State.Building.Companies;
   for (int i = FirstPlayerCompany; i <= LastPlayerCompany; ++i) {
     auto& entry = companies[static_cast<std::size_t>(i)];
-    if (entry.Kind != KindNone) continue;
+    if (!EntryIsFree(entry)) continue;
     session.CurrentCompany = static_cast<std::int16_t>(i);
     entry = prepared;
     return std::nullopt;

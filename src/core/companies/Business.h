@@ -18,6 +18,10 @@ Company PreparedCompany(std::uint8_t level, std::uint8_t genre, std::uint8_t kin
 // The two-line price text of a prepared company: its minimum rooms and what opening with them costs.
 std::string PriceText(const Company& prepared);
 
+// Whether a new company may take this entry: it holds no company, or a company with no name and no rooms (what
+// "会社作成" leaves), which is never listed, placed or removed and so would hold its entry for good.
+bool EntryIsFree(const Company& entry);
+
 // The refusal shown to the player when every entry 1..25 is taken, or nothing while one is free.
 std::optional<std::string> BuyRefusal(const GameState& state);
 

@@ -15,11 +15,22 @@ namespace velmora {
 std::string ProposedCompanyName(const GameSession& session) {
   const int index = session.CurrentCompany;
   std::uint8_t kind = KindNone;
-  if (index >= 0 && index < CompanyEntries) kind = session.State.Building.Companies[static_cast<std::size_t>(index)].Kind;
+  if (index >= 0 && index < CompanyEntries) {
+    const Company& company = session.State.Building.Companies[static_cast<std::size_t>(index)];
+    if (!company.Name.empty()) return company.Name;
+    kind = company.Kind;
+  }
   return KindName(kind) + " - " + std::to_string(index);
 }
 
 namespace {
+
+// A company without a name is never listed and never earns, but it holds its rooms and pays for them every
+// month: the name is required, as in the new-game dialog.
+std::optional<std::string> CompanyNameRefusal(const std::string& name) {
+  if (name.empty()) return std::string("会社名が入力されていません");
+  return StoredTextRefusal(name);
+}
 
 // Names the company and writes its rooms into the building, without announcing it.
 void NameAndPlace(GameSession& session, Company& company, const std::string& name) {
@@ -38,7 +49,7 @@ void NameAndPlace(GameSession& session, Company& company, const std::string& nam
 }  // namespace
 
 std::optional<std::string> PlaceCompanyClosed(GameSession& session, const std::string& name) {
-  if (auto refusal = StoredTextRefusal(name)) return refusal;
+  if (auto refusal = CompanyNameRefusal(name)) return refusal;
   Company* company = session.CurrentPlayerCompany();
   if (company == nullptr) return std::nullopt;
   NameAndPlace(session, *company, name);
@@ -47,7 +58,7 @@ std::optional<std::string> PlaceCompanyClosed(GameSession& session, const std::s
 }
 
 std::optional<std::string> OpenCompany(GameSession& session, const std::string& name) {
-  if (auto refusal = StoredTextRefusal(name)) return refusal;
+  if (auto refusal = CompanyNameRefusal(name)) return refusal;
   Company* company = session.CurrentPlayerCompany();
   if (company == nullptr) return std::nullopt;
   NameAndPlace(session, *company, name);

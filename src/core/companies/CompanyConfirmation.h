@@ -8,11 +8,12 @@ namespace velmora {
 
 class GameSession;
 
-// The name offered in the name box: the kind and the entry, "レストラン - 3".
+// The name offered in the name box: the company's own name when it has one (the first company is named in the
+// new-game dialog), else the kind and the entry, "レストラン - 3".
 std::string ProposedCompanyName(const GameSession& session);
 
 // "待機": names the current company and writes its rooms into the building. Nothing is paid.
-// A name the save file cannot hold is refused: the refusal comes back and nothing changes.
+// An empty name, and a name the save file cannot hold, are refused: the refusal comes back and nothing changes.
 std::optional<std::string> PlaceCompanyClosed(GameSession& session, const std::string& name);
 
 // "営業": as "待機", then pays twelve months of the rooms at once, opens the company and works out its

@@ -69,4 +69,9 @@ std::optional<std::string> FoundCompany(GameSession& session, const CompanyTypeC
   return Buy(session, choice.Prepared());
 }
 
+std::string FoundWithoutPlacingText(const GameSession& session) {
+  return "No." + std::to_string(session.CurrentCompany) + "に会社を作成しました。\r" +
+         "部屋に配置されていないため一覧には出ず、\r次に会社を作成するとこの枠が使われます";
+}
+
 }  // namespace velmora

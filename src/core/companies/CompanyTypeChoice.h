@@ -52,4 +52,8 @@ std::optional<std::string> FoundCompanyRefusal(const GameSession& session, const
 // the current company. Returns the refusal instead, storing nothing.
 std::optional<std::string> FoundCompany(GameSession& session, const CompanyTypeChoice& choice);
 
+// What "会社作成" did, told to the player after FoundCompany: the company stands in its entry without a name or
+// rooms, is not listed, and the next company founded takes its entry.
+std::string FoundWithoutPlacingText(const GameSession& session);
+
 }  // namespace velmora

@@ -132,7 +132,9 @@ void CompanyCreationDialog::foundCompany(bool thenPlace) {
   if (thenPlace) {
     placementChosen_ = true;
     accept();
+    return;
   }
+  ShowNotice(this, LabelText(velmora::FoundWithoutPlacingText(session_)));
 }
 
 void CompanyCreationDialog::showEnabledStates() {

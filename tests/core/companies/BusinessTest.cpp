@@ -58,6 +58,7 @@ TEST_F(BusinessTest, CheapestRestaurantText) {
 
 TEST_F(BusinessTest, BuyFillsTheFirstFreeEntry) {
   Entry(2).Kind = KindHotel;
+  Entry(2).Name = "ホテル";
   const Company prepared = PreparedCompany(2, 1, 3);
   ASSERT_FALSE(Buy(session, prepared).has_value());
   EXPECT_EQ(session.CurrentCompany, 3);
@@ -67,8 +68,33 @@ TEST_F(BusinessTest, BuyFillsTheFirstFreeEntry) {
   EXPECT_EQ(Entry(4).Kind, KindNone);
 }
 
+TEST_F(BusinessTest, AnEntryIsFreeWithoutACompanyOrWithAnUnnamedCompanyWithoutRooms) {
+  const struct {
+    std::uint8_t kind;
+    const char* name;
+    std::uint8_t rooms;
+    bool free;
+  } rows[] = {
+      {KindNone, "", 0, true},
+      {KindOffice, "", 0, true},          // what "会社作成" leaves: never listed, placed or removed
+      {KindOffice, "", 2, false},         // placed without a name by an older confirmation: it holds rooms
+      {KindOffice, "第一商事", 0, false},  // the first company, named before its rooms are placed
+      {KindHotel, "駅前ホテル", 3, false},
+  };
+  for (const auto& row : rows) {
+    Company c;
+    c.Kind = row.kind;
+    c.Name = row.name;
+    c.Rooms = row.rooms;
+    EXPECT_EQ(EntryIsFree(c), row.free) << int{row.kind} << " \"" << row.name << "\" " << int{row.rooms};
+  }
+}
+
 TEST_F(BusinessTest, BuyRefusesWhenEveryPlayerEntryIsTaken) {
-  for (int i = 1; i <= 25; ++i) Entry(i).Kind = KindOffice;
+  for (int i = 1; i <= 25; ++i) {
+    Entry(i).Kind = KindOffice;
+    Entry(i).Name = "会社" + std::to_string(i);
+  }
   session.CurrentCompany = 7;
   const GameState before = state;
   const auto refusal = Buy(session, PreparedCompany(1, 1, 1));

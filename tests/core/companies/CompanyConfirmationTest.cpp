@@ -1,4 +1,5 @@
-// Guards the confirmation: the proposed name, "待機" placing without paying, "営業" paying twelve months.
+// Guards the confirmation: the proposed name, the names it refuses, "待機" placing without paying, "営業" paying
+// twelve months.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -30,8 +31,10 @@ class ConfirmationTest : public ::testing::Test, protected velmora::testing::Ses
 
 }  // namespace
 
-TEST_F(ConfirmationTest, ProposedNameIsKindAndEntry) {
-  EXPECT_EQ(ProposedCompanyName(session), "オフィス - 1");
+TEST_F(ConfirmationTest, ProposedNameIsTheCompanysOwnElseKindAndEntry) {
+  // The first company was named in the new-game dialog: that name is kept, not replaced by "オフィス - 1".
+  ASSERT_EQ(Current().Name, "会社");
+  EXPECT_EQ(ProposedCompanyName(session), "会社");
   session.CurrentCompany = 3;
   state.Building.Companies[3].Kind = KindRestaurant;
   EXPECT_EQ(ProposedCompanyName(session), "レストラン - 3");
@@ -39,9 +42,9 @@ TEST_F(ConfirmationTest, ProposedNameIsKindAndEntry) {
 
 TEST_F(ConfirmationTest, WaitingPlacesTheRoomsAndPaysNothing) {
   const Money funds = state.Building.Funds;
-  PlaceCompanyClosed(session, "");
+  ASSERT_EQ(PlaceCompanyClosed(session, "待機商事"), std::nullopt);
   EXPECT_EQ(state.Building.Funds, funds);
-  EXPECT_EQ(Current().Name, "");  // an erased name is stored as it is
+  EXPECT_EQ(Current().Name, "待機商事");
   EXPECT_EQ(Current().Status, StatusClosed);
   EXPECT_EQ(state.RoomGrid[2][0], (RoomCell{KindOffice, 1}));
   EXPECT_EQ(state.RoomGrid[4][0], (RoomCell{KindOffice, 1}));
@@ -72,20 +75,26 @@ TEST_F(ConfirmationTest, DamagedRoomListIsNotWrittenOutsideTheGrid) {
   EXPECT_EQ(state.RoomGrid[2][0].Company, 1);
 }
 
-TEST_F(ConfirmationTest, NamesTheSaveFileCannotHoldAreRefusedAndNothingChanges) {
+// An empty name made a company that paid for its rooms every month, earned nothing and was never listed; a
+// name the save file cannot hold would be lost at the next save.
+TEST_F(ConfirmationTest, EmptyNamesAndNamesTheSaveFileCannotHoldAreRefusedAndNothingChanges) {
   using Action = std::optional<std::string> (*)(GameSession&, const std::string&);
   const struct {
     const char* what;
     Action action;
   } actions[] = {{"待機", &PlaceCompanyClosed}, {"営業", &OpenCompany}};
-  const std::string names[] = {"A〜B", std::string(MaxStoredTextBytes + 1, 'a')};
+  const struct {
+    std::string name;
+    std::optional<std::string> refusal;
+  } names[] = {{"", "会社名が入力されていません"},
+               {"A〜B", StoredTextRefusal("A〜B")},
+               {std::string(MaxStoredTextBytes + 1, 'a'), StoredTextRefusal(std::string(MaxStoredTextBytes + 1, 'a'))}};
   for (const auto& a : actions) {
-    for (const std::string& name : names) {
-      SCOPED_TRACE(std::string(a.what) + " " + name.substr(0, 8));
+    for (const auto& n : names) {
+      SCOPED_TRACE(std::string(a.what) + " \"" + n.name.substr(0, 8) + "\"");
+      ASSERT_TRUE(n.refusal.has_value());
       const GameState before = state;
-      const auto refusal = a.action(session, name);
-      ASSERT_TRUE(refusal.has_value());
-      EXPECT_EQ(refusal, StoredTextRefusal(name));
+      EXPECT_EQ(a.action(session, n.name), n.refusal);
       EXPECT_EQ(state, before);
     }
   }

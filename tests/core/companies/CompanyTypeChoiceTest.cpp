@@ -85,22 +85,40 @@ class FoundingTest : public ::testing::Test, protected velmora::testing::Session
 
 }  // namespace
 
-TEST_F(FoundingTest, StoresTheChosenTypeInTheLowestFreeEntries) {
-  state.Building.Companies[1].Kind = KindOffice;
+TEST_F(FoundingTest, StoresTheChosenTypeInTheLowestFreeEntry) {
+  Company& first = state.Building.Companies[1];
+  first.Kind = KindOffice;
+  first.Name = "第一商事";  // named in the new-game dialog, before its rooms are placed: taken
   CompanyTypeChoice c;
   c.ChooseKind(ChoiceRestaurant);
   ASSERT_FALSE(FoundCompany(session, c).has_value());
+  const Company& e = state.Building.Companies[2];
+  EXPECT_EQ(e.Kind, KindRestaurant);
+  EXPECT_EQ(e.Genre, 1);
+  EXPECT_EQ(e.Level, 1);
+  EXPECT_EQ(e.RoomCost, 22);
+  EXPECT_EQ(e.MinRooms, 3);
+  EXPECT_TRUE(e.Name.empty());
+  EXPECT_EQ(session.CurrentCompany, 2);
+  EXPECT_EQ(first.Name, "第一商事");
+}
+
+// "会社作成" stores a company with no name and no rooms, which can never be listed, placed or removed: pressed
+// often enough, it used every entry for good and no company could be founded again.
+TEST_F(FoundingTest, UnnamedCompaniesWithoutRoomsLeaveTheirEntryToTheNextCompany) {
+  CompanyTypeChoice c;
+  c.ChooseKind(ChoiceHotel);
+  for (int press = 0; press < 30; ++press) ASSERT_FALSE(FoundCompany(session, c).has_value()) << press;
+  EXPECT_EQ(session.CurrentCompany, 1);
+  for (int i = 2; i <= LastPlayerCompany; ++i) EXPECT_EQ(state.Building.Companies[static_cast<std::size_t>(i)].Kind, KindNone) << i;
+  EXPECT_EQ(FoundWithoutPlacingText(session),
+            "No.1に会社を作成しました。\r部屋に配置されていないため一覧には出ず、\r次に会社を作成するとこの枠が使われます");
+
+  // An unnamed company that holds rooms (an older game's confirmation stored one) keeps its entry.
+  state.Building.Companies[1].Rooms = 2;
   ASSERT_FALSE(FoundCompany(session, c).has_value());
-  for (int i : {2, 3}) {
-    const Company& e = state.Building.Companies[static_cast<std::size_t>(i)];
-    EXPECT_EQ(e.Kind, KindRestaurant);
-    EXPECT_EQ(e.Genre, 1);
-    EXPECT_EQ(e.Level, 1);
-    EXPECT_EQ(e.RoomCost, 22);
-    EXPECT_EQ(e.MinRooms, 3);
-    EXPECT_TRUE(e.Name.empty());
-  }
-  EXPECT_EQ(session.CurrentCompany, 3);
+  EXPECT_EQ(session.CurrentCompany, 2);
+  EXPECT_EQ(state.Building.Companies[1].Rooms, 2);
 }
 
 TEST_F(FoundingTest, RefusesWithoutAKindOrAFreeEntryAndStoresNothing) {
@@ -108,8 +126,10 @@ TEST_F(FoundingTest, RefusesWithoutAKindOrAFreeEntryAndStoresNothing) {
   EXPECT_TRUE(FoundCompany(session, c).has_value());
   EXPECT_EQ(state.Building.Companies[1].Kind, KindNone);
 
-  for (int i = FirstPlayerCompany; i <= LastPlayerCompany; ++i)
+  for (int i = FirstPlayerCompany; i <= LastPlayerCompany; ++i) {
     state.Building.Companies[static_cast<std::size_t>(i)].Kind = KindHotel;
+    state.Building.Companies[static_cast<std::size_t>(i)].Name = "ホテル" + std::to_string(i);
+  }
   const GameState before = state;
   c.ChooseKind(ChoiceOffice);
   const auto refusal = FoundCompany(session, c);

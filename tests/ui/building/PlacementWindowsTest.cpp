@@ -159,7 +159,7 @@ class PlacementWindowsTest : public QObject {
     const Money funds = f.state.Building.Funds;
     auto seen = std::make_shared<Confirmation>();
     PlaceAndConfirm(f, {0, 0}, seen, "OpenButton");
-    QCOMPARE(seen->name, QStringLiteral("オフィス - 1"));
+    QCOMPARE(seen->name, QStringLiteral("会社"));  // the name the new game gave the company
     QCOMPARE(seen->cost, QString::fromStdString(MoneyText(2400)));
     QCOMPARE(seen->type, QStringLiteral("オフィス"));
     QCOMPARE(seen->upkeep, QString::fromStdString(MoneyText(200)));
@@ -168,7 +168,7 @@ class PlacementWindowsTest : public QObject {
     QVERIFY(seen->openEnabled);
     QCOMPARE(f.state.Building.Funds, funds - 2400);
     QCOMPARE(f.Entry(1).Status, StatusOpen);
-    QCOMPARE(QString::fromStdString(f.Entry(1).Name), QStringLiteral("オフィス - 1"));
+    QCOMPARE(QString::fromStdString(f.Entry(1).Name), QStringLiteral("会社"));
     QCOMPARE(f.Entry(1).Expectation, 6);
     QCOMPARE(f.state.RoomGrid[3][0], (RoomCell{KindOffice, 1}));
   }
@@ -200,6 +200,11 @@ class PlacementWindowsTest : public QObject {
     QVERIFY(!refusal.isEmpty());
     QVERIFY(confirmation.isVisible());
     QCOMPARE(QString::fromStdString(f.Entry(1).Name), QStringLiteral("会社"));  // as the new game named it
+    // An empty name is refused with a message, as in the new-game dialog, and nothing is placed.
+    confirmation.nameBox()->clear();
+    QCOMPARE(MessageAfterClicking(confirmation.waitButton()), QStringLiteral("会社名が入力されていません"));
+    QVERIFY(confirmation.isVisible());
+    QCOMPARE(QString::fromStdString(f.Entry(1).Name), QStringLiteral("会社"));
     confirmation.nameBox()->setText(QStringLiteral("株式会社ビル"));
     QTest::mouseClick(confirmation.waitButton(), Qt::LeftButton);
     QVERIFY(!confirmation.isVisible());

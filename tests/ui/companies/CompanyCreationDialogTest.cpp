@@ -92,15 +92,26 @@ class CompanyCreationDialogTest : public QObject {
     CompanyCreationDialog window(game.session);
     window.show();
     QTest::mouseClick(window.kindOption(ChoiceOffice), Qt::LeftButton);
-    Click(window, "FoundButton");
-    Click(window, "FoundButton");
+    {
+      // "会社作成" says what it did; the company it leaves has no name and no rooms, so the next one takes its
+      // entry instead of using up another.
+      ModalDriver answer(QMessageBox::Ok);
+      Click(window, "FoundButton");
+      Click(window, "FoundButton");
+      QCOMPARE(answer.texts.size(), 2);
+      QCOMPARE(answer.texts.value(1), QStringLiteral("No.2に会社を作成しました。\n部屋に配置されていないため一覧には出ず、\n"
+                                                     "次に会社を作成するとこの枠が使われます"));
+    }
     QVERIFY(window.isVisible());
     QCOMPARE(game.state.Building.Companies[2].Kind, KindOffice);
-    QCOMPARE(game.state.Building.Companies[3].Kind, KindOffice);
-    QVERIFY(game.state.Building.Companies[3].Name.empty());
-    QCOMPARE(game.session.CurrentCompany, std::int16_t{3});
+    QVERIFY(game.state.Building.Companies[2].Name.empty());
+    QCOMPARE(game.state.Building.Companies[3].Kind, KindNone);
+    QCOMPARE(game.session.CurrentCompany, std::int16_t{2});
 
-    for (int i = 4; i <= LastPlayerCompany; ++i) game.state.Building.Companies[static_cast<std::size_t>(i)].Kind = KindHotel;
+    for (int i = 2; i <= LastPlayerCompany; ++i) {
+      game.state.Building.Companies[static_cast<std::size_t>(i)].Kind = KindHotel;
+      game.state.Building.Companies[static_cast<std::size_t>(i)].Name = "ホテル";
+    }
     const GameState before = game.state;
     {
       ModalDriver answer(QMessageBox::Ok);

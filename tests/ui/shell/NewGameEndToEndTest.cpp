@@ -90,7 +90,8 @@ class NewGameEndToEndTest : public QObject {
 
     const GameState& state = game.State;
     const Company& first = state.Building.Companies[1];
-    QCOMPARE(QString::fromStdString(first.Name), QStringLiteral("オフィス - 1"));
+    // The confirmation proposed the name typed in the new-game dialog; accepting it keeps that name.
+    QCOMPARE(QString::fromStdString(first.Name), QStringLiteral("第一商事"));
     QCOMPARE(first.Status, StatusOpen);
     QCOMPARE(state.Building.Funds, 100000 - 2 * 100 * 12);
     QCOMPARE(state.RoomGrid[2][0], (RoomCell{KindOffice, 1}));
