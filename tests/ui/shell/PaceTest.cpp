@@ -46,11 +46,11 @@ void PaceTest::menuAndShortcuts() {
   GameApplication game(1);
   MainWindow window(game.Session, game.Signals);
   const QList<QAction*> bar = window.menuBar()->actions();
-  QCOMPARE(bar.size(), 3);
+  QCOMPARE(bar.size(), 4);  // ファイル, ゲーム, ウィンドウ (MainWindowTest), ヘルプ
   QCOMPARE(bar.at(0)->text(), QStringLiteral("ファイル"));
   QCOMPARE(bar.at(1)->menu(), window.gameMenu().menu());
   QCOMPARE(bar.at(1)->text(), QStringLiteral("ゲーム"));
-  QCOMPARE(bar.at(2), window.helpAction());
+  QCOMPARE(bar.at(3), window.helpAction());
 
   GameMenu& menu = window.gameMenu();
   QVERIFY(menu.pauseAction()->isCheckable());
