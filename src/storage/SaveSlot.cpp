@@ -110,8 +110,9 @@ std::optional<std::string> WriteSaveFile(const QString& path, const GameState& s
     case SlotLock::Claim::HeldByAnother:
       return SaveFailure(SlotInUseText, path, replacing);
     case SlotLock::Claim::Held:
-      // Holding the slot, no other save can be writing these: they are what interrupted saves left.
-      RemoveStaleTemporaries(target);
+      // Holding the slot, no other save can be writing these: they are what interrupted saves left. The
+      // first save under the lock sweeps them; none can appear while it stays held.
+      if (lock.TakeSweepTurn()) RemoveStaleTemporaries(target);
       break;
     case SlotLock::Claim::Unavailable:
       break;

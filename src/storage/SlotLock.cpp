@@ -29,8 +29,17 @@ SlotLock::~SlotLock() = default;
 
 SlotLock::Claim SlotLock::Take() {
   if (lock_->isLocked()) return Claim::Held;
-  if (lock_->tryLock(0)) return Claim::Held;
+  if (lock_->tryLock(0)) {
+    sweepDue_ = true;
+    return Claim::Held;
+  }
   return lock_->error() == QLockFile::LockFailedError ? Claim::HeldByAnother : Claim::Unavailable;
+}
+
+bool SlotLock::TakeSweepTurn() {
+  const bool due = sweepDue_ && IsHeld();
+  sweepDue_ = false;
+  return due;
 }
 
 bool SlotLock::IsHeld() const { return lock_->isLocked(); }

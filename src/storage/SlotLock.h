@@ -31,8 +31,14 @@ class SlotLock {
   bool IsHeld() const;
   QString LockFilePath() const;
 
+  // True the first time it is asked after this object took the lock, false after that until the lock is
+  // taken again: while it is held no other program writes beside the save, so the temporaries that
+  // interrupted saves left behind need sweeping up only once.
+  bool TakeSweepTurn();
+
  private:
   std::unique_ptr<QLockFile> lock_;
+  bool sweepDue_ = false;
 };
 
 // The file a save to path replaces: path itself, or the file its symbolic links lead to. The lock, the

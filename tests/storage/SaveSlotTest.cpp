@@ -340,6 +340,16 @@ TEST_F(SaveSlotTest, StaleTemporariesAreRemovedAndOtherFilesKept) {
   EXPECT_EQ(FileBytes(folder.filePath(QStringLiteral("notes.txt"))), QByteArray("some bytes"));
 }
 
+// The game takes the lock when it starts, long before its first save: that save still sweeps.
+TEST_F(SaveSlotTest, TheFirstSaveUnderALockTakenEarlierSweeps) {
+  SlotLock game(path);
+  ASSERT_EQ(game.Take(), SlotLock::Claim::Held);
+  const QString stale = folder.filePath(QStringLiteral("Save.Oxil.Ab12Cd"));
+  WriteBytes(stale, "some bytes");
+  ASSERT_EQ(WriteSaveFile(path, Sample("ビル"), game), std::nullopt);
+  EXPECT_FALSE(QFileInfo::exists(stale));
+}
+
 TEST_F(SaveSlotTest, ALockedSlotIsRefusedByASecondWriter) {
   ASSERT_EQ(WriteSaveFile(path, Sample("一つ目のゲーム")), std::nullopt);
   const QByteArray before = FileBytes(path);
