@@ -67,8 +67,9 @@ inline const RoomDraw DrawForRoom;
 // Each room draws h from 1 to 50 and earns Rooms × x + RoomCost − (MinRooms × h) × 0.1, x being Expectation × 0.2
 // in single precision, rounded half to even. Every room uses the company's room count, not its own number.
 // The cap Rooms × RoomCost × 1.5 and the bonus sit inside the loop: the running sum is capped after every
-// room and the bonus is added once per room. Sums stop at the 32-bit limits.
-inline Money RollOpenCompanyProfit(RandomSource& random, int rooms, Money roomCost, int minRooms, int expectation,
+// room and the bonus is added once per room. Sums stop at the 32-bit limits. Flattened, so that the generator's
+// draw is inlined into both room loops rather than called for every room.
+[[gnu::flatten]] inline Money RollOpenCompanyProfit(RandomSource& random, int rooms, Money roomCost, int minRooms, int expectation,
                                    Money bonus) {
   const float x = static_cast<float>(expectation * 0.2);
   const double base = rooms * static_cast<double>(x) + roomCost;
@@ -84,6 +85,20 @@ inline Money RollOpenCompanyProfit(RandomSource& random, int rooms, Money roomCo
   constexpr std::int64_t least = std::numeric_limits<Money>::min();
   constexpr std::int64_t most = std::numeric_limits<Money>::max();
   std::int64_t profit = 0;
+  if (plainIncomes && bonus == 0 && cap < static_cast<double>(most)) {
+    // No income is negative and no sum can pass the 32-bit limits before the cap takes it, so the limits need
+    // no checks. Once the cap is reached the profit stays at it: adding an income of 0 or more to it goes past
+    // the cap's whole part again. The remaining rooms still draw, so the generator moves on by their count.
+    for (int room = 1; room <= rooms; ++room) {
+      const double earned = income(DrawForRoom(random));
+      profit += static_cast<std::int64_t>((earned + 0x1p52) - 0x1p52);
+      if (profit > capWholePart) {
+        random.Skip(static_cast<std::uint64_t>(rooms - room));
+        return roundedCap;
+      }
+    }
+    return static_cast<Money>(profit);
+  }
   for (int room = 1; room <= rooms; ++room) {
     const double earned = income(DrawForRoom(random));
     const std::int64_t whole =

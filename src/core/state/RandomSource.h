@@ -23,6 +23,9 @@ class RandomSource {
   // The 53 random bits of the next fraction, as a whole number k: the fraction is k / 2^53.
   std::uint64_t NextBits() { return engine_() >> 11; }
 
+  // Moves on as count draws would, without working out their values.
+  void Skip(std::uint64_t count) { engine_.discard(count); }
+
  private:
   std::mt19937_64 engine_;
 };

@@ -57,6 +57,9 @@ TEST(ProfitRoll, SameProfitsAndGeneratorStateAsThePlainRoll) {
       {255, 540, 255, 100, 0},      {255, 1, 255, 0, 0},         {20, -300, 35, 100, 0},
       {255, 2147483647, 1, 100, 0}, {255, -2147483647, 1, 100, 0}, {10, 100, 7, 13, -2147483647},
       {255, 2000000000, 255, 100, 2147483647},
+      // Caps with a half: 4.5 rounds to 4, 7.5 to 8; an income that can be 0.
+      {3, 1, 1, 100, 0},            {5, 1, 1, 100, 0},           {1, 5, 1, 0, 0},
+      {7, 3, 2, 60, 0},             {200, 5000, 1, 100, 0},
   };
   for (const auto& c : companies) {
     for (std::uint64_t seed = 1; seed <= 50; ++seed) {
