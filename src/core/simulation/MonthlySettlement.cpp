@@ -1,7 +1,9 @@
 // The month-end settlement: the month's business, the upkeep, the reports and the fiscal-year end.
 #include "core/simulation/MonthlySettlement.h"
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "core/state/Balance.h"
 #include "core/state/Funds.h"
@@ -31,6 +33,12 @@ Money BusinessResult(const BuildingState& building) {
 
 std::string SignedDifference(bool plus, Money difference) { return (plus ? "+" : "") + MoneyText(difference); }
 
+// Rewrites a report from its pieces in place, so that it keeps its buffer from one month to the next.
+void Compose(std::string& report, std::initializer_list<std::string_view> pieces) {
+  report.clear();
+  for (const std::string_view piece : pieces) report += piece;
+}
+
 }  // namespace
 
 MonthSettlement SettleMonth(GameSession& session) {
@@ -47,9 +55,10 @@ MonthSettlement SettleMonth(GameSession& session) {
 
   const Money previous = ledger.MonthResults[static_cast<std::size_t>(m == 1 ? MonthsPerYear : m - 1)];
   const Money monthChange = ClampToInt32(static_cast<std::int64_t>(result.Net) - previous);
-  ledger.MonthReport = std::string("先月の業績") + CR + CR + "  利益  " + CR + MoneyText(result.Business) + CR +
-                       " 維持費 " + CR + MoneyText(result.Upkeep) + CR + "  支出  " + CR + MoneyText(result.Net) +
-                       CR + CR + "先月比" + CR + SignedDifference(result.Net > previous, monthChange) + CR;
+  Compose(ledger.MonthReport,
+          {"先月の業績", CR, CR, "  利益  ", CR, MoneyText(result.Business), CR, " 維持費 ", CR,
+           MoneyText(result.Upkeep), CR, "  支出  ", CR, MoneyText(result.Net), CR, CR, "先月比", CR,
+           SignedDifference(result.Net > previous, monthChange), CR});
 
   GetMoney(session, result.Business);
   PayMoney(session, result.Upkeep);
@@ -58,10 +67,11 @@ MonthSettlement SettleMonth(GameSession& session) {
   const Money funds = building.Funds;
   const Money yearChange = ClampToInt32(static_cast<std::int64_t>(funds) - ledger.LastYearFunds);
   const Money annualUpkeep = AnnualUpkeep(building);
-  ledger.YearReport = ledger.MonthReport + CR + CR + "今年の業績" + CR + CR + " 年間支出 " + CR +
-                      SignedDifference(funds > ledger.LastYearFunds, yearChange) + CR + " 昨年資産 " + CR +
-                      MoneyText(ledger.LastYearFunds) + CR + " 現在資産 " + CR + MoneyText(funds) + CR +
-                      " 推定年間維持費 " + MoneyText(annualUpkeep);
+  Compose(ledger.YearReport,
+          {ledger.MonthReport, CR, CR, "今年の業績", CR, CR, " 年間支出 ", CR,
+           SignedDifference(funds > ledger.LastYearFunds, yearChange), CR, " 昨年資産 ", CR,
+           MoneyText(ledger.LastYearFunds), CR, " 現在資産 ", CR, MoneyText(funds), CR, " 推定年間維持費 ",
+           MoneyText(annualUpkeep)});
   session.Observer.ReportChanged(ledger.YearReport);
   RecordMonthEnd(session, result.Net, funds);
   if (FiscalYearLossAhead(result.Month, funds, annualUpkeep)) RecordWarning(session, FiscalYearWarningText);
