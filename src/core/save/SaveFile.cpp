@@ -320,7 +320,11 @@ struct ReadingVisit {
 
 }  // namespace
 
-bool HoldsNoGame(const GameState& state) { return state == GameState{}; }
+bool HoldsNoGame(const GameState& state) {
+  // Built once: a record is large, and the comparison usually stops at its first cells.
+  static const GameState empty;
+  return state == empty;
+}
 
 std::optional<std::string> SerializeGameState(const GameState& state, std::vector<std::uint8_t>& bytes) {
   bytes.clear();
@@ -339,15 +343,17 @@ std::optional<std::string> ParseGameState(std::span<const std::uint8_t> bytes, G
   if (bytes.size() < EmptyRecordBytes)
     return "セーブファイルが短すぎます（" + std::to_string(bytes.size()) + "バイト、少なくとも" +
            std::to_string(EmptyRecordBytes) + "バイト必要です）";
-  // Built aside so a refused file leaves the running game as it was.
-  auto loaded = std::make_unique<GameState>();
+  // Built aside so a refused file leaves the running game as it was. The record read aside is kept for the next
+  // load, which overwrites every member of it: neither a new record nor its clearing is needed each time, and
+  // copying it over keeps the buffers of the running game's texts.
+  thread_local const auto loaded = std::make_unique<GameState>();
   RecordReader reader(bytes);
   ReadingVisit visit{reader};
   VisitRecord(*loaded, visit);
   if (reader.Failure()) return reader.Failure();
   if (auto breach = FindInvariantBreach(*loaded)) return "セーブファイルの内容が正しくありません：" + *breach;
   if (HoldsNoGame(*loaded)) return std::string(NoGameInFileText);
-  state = std::move(*loaded);
+  state = *loaded;
   return std::nullopt;
 }
 
