@@ -18,7 +18,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Velmora"));
   // Ties the windows to the menu entry, its name and its icon (the Wayland app id).
   QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
-  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(velmora::ApplicationIcon())));
+  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ApplicationIcon())));
   InstallGameFonts();
   InstallQtJapanese(application);
 

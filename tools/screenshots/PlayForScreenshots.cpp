@@ -162,7 +162,7 @@ int main(int argc, char* argv[]) {
   outputFolder = QString::fromLocal8Bit(argv[1]);
   if (!QDir().mkpath(outputFolder)) return 1;
   QApplication::setApplicationName(QStringLiteral("Velmora"));
-  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(velmora::ApplicationIcon())));
+  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ApplicationIcon())));
   // The lost game closes the main window; the driver still ends on its own terms.
   QApplication::setQuitOnLastWindowClosed(false);
   InstallGameFonts();

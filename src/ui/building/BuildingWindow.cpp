@@ -86,7 +86,7 @@ void BuildingWindow::showReport(const QString& report) {
   // The 22 lines of the report (23 once the last one wraps) were laid out for a face whose lines are 12 pixels
   // apart; a stand-in face with taller lines gets a smaller size, so that the funds at the bottom stay in view.
   // Before the first settlement of a game there is no report: the label shows its heading alone.
-  const QString text = report.isEmpty() ? QStringLiteral("先月の業績") : companies_ui::LabelText(report);
+  const QString text = report.isEmpty() ? QStringLiteral("先月の業績") : LabelText(report);
   QFont font = reportLabel_->font();
   font.setPointSizeF(LabelPointSize);
   reportLabel_->setFont(FittedFont(font, MinimumReportPointSize, [&](const QFontMetrics& metrics) {

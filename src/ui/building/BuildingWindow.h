@@ -10,8 +10,9 @@ class GameSignals;
 class QLabel;
 class QPushButton;
 
-namespace velmora {
 class FloorView;
+
+namespace velmora {
 class GameSession;
 }  // namespace velmora
 
@@ -28,7 +29,7 @@ class BuildingWindow : public KeptSubWindow {
   void showCurrentFloor();
   void showReport(const QString& report);
 
-  velmora::FloorView* floorView() const { return floorView_; }
+  FloorView* floorView() const { return floorView_; }
   QLabel* floorLabel() const { return floorLabel_; }
   QLabel* reportLabel() const { return reportLabel_; }
   std::int16_t lastRoomLabel() const { return lastRoomLabel_; }
@@ -51,7 +52,7 @@ class BuildingWindow : public KeptSubWindow {
   void constructionClicked();
 
   velmora::GameSession& session_;
-  velmora::FloorView* floorView_ = nullptr;
+  FloorView* floorView_ = nullptr;
   QLabel* floorLabel_ = nullptr;
   QLabel* reportLabel_ = nullptr;
   std::int16_t lastRoomLabel_ = 0;

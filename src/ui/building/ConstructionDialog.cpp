@@ -35,17 +35,17 @@ ConstructionDialog::ConstructionDialog(velmora::GameSession& session, QWidget* p
 
   auto* heading = new QLabel(QStringLiteral("工事計画表"), this);
   heading->setObjectName("Heading");
-  heading->setFont(companies_ui::LabelFont(20.25, true));
+  heading->setFont(LabelFont(20.25, true));
   heading->move(40, 16);
   heading->adjustSize();
 
   planLabel_ = new QLabel(this);
   planLabel_->setObjectName("PlanLabel");
-  planLabel_->setFont(companies_ui::LabelFont(12, true));
+  planLabel_->setFont(LabelFont(12, true));
   planLabel_->setAlignment(Qt::AlignCenter);
   costLabel_ = new QLabel(this);
   costLabel_->setObjectName("CostLabel");
-  costLabel_->setFont(companies_ui::LabelFont(12, true));
+  costLabel_->setFont(LabelFont(12, true));
 
   lower_ = NamedButton(this, "LowerButton", QStringLiteral("階を下げる"), {32, 104, 73, 25});
   raise_ = NamedButton(this, "RaiseButton", QStringLiteral("階を上げる"), {112, 104, 73, 25});
@@ -70,8 +70,8 @@ ConstructionDialog::ConstructionDialog(velmora::GameSession& session, QWidget* p
 }
 
 void ConstructionDialog::showPlan() {
-  FitLabel(planLabel_, companies_ui::LabelText(plan_.PlanText()), {105, 64});
-  FitLabel(costLabel_, companies_ui::LabelText(plan_.CostText()), {24, 152});
+  FitLabel(planLabel_, LabelText(plan_.PlanText()), {105, 64});
+  FitLabel(costLabel_, LabelText(plan_.CostText()), {24, 152});
   raise_->setEnabled(plan_.CanRaise());
   lower_->setEnabled(plan_.CanLower());
   start_->setEnabled(plan_.CanStart());
@@ -79,7 +79,7 @@ void ConstructionDialog::showPlan() {
 
 void ConstructionDialog::startClicked() {
   if (auto refusal = velmora::StartConstruction(session_, plan_)) {
-    ShowNotice(this, companies_ui::LabelText(*refusal));
+    ShowNotice(this, LabelText(*refusal));
     return;
   }
   accept();

@@ -12,7 +12,8 @@
 #include "ui/common/TileSheet.h"
 #include "core/state/GameSession.h"
 
-namespace velmora {
+using namespace velmora;
+
 
 namespace {
 
@@ -198,4 +199,3 @@ bool FloorView::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-}  // namespace velmora

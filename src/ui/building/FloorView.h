@@ -11,8 +11,8 @@
 class QLabel;
 
 namespace velmora {
-
 class GameSession;
+}
 
 class FloorView : public QWidget {
   Q_OBJECT
@@ -22,7 +22,7 @@ class FloorView : public QWidget {
 
   // Redraws the whole 300 × 300 area for CurrentFloor into the back-buffer, sets the room numbers and
   // presents the result.
-  void drawFloor(const GameSession& session);
+  void drawFloor(const velmora::GameSession& session);
 
   // The drawing as it stands, persistent across repaints, in the screen's pixels (its devicePixelRatio).
   const QImage& backBuffer() const { return backBuffer_; }
@@ -36,11 +36,11 @@ class FloorView : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void showRoomNumbers(const GameSession& session);
+  void showRoomNumbers(const velmora::GameSession& session);
   // On a screen of whole-number scale: copies the pictures scaled once for it (the usual, fast way).
-  void copyScaledPictures(const GameSession& session, int scale);
+  void copyScaledPictures(const velmora::GameSession& session, int scale);
   // On any other scale: stretches the sheet's tiles and the overlays into place at every drawing.
-  void stretchPictures(const GameSession& session, qreal devicePixelRatio);
+  void stretchPictures(const velmora::GameSession& session, qreal devicePixelRatio);
 
   // The layout whose room numbers the labels show: a tenant floor's level, or NoRoomNumbers; none before the
   // first drawing.
@@ -48,7 +48,6 @@ class FloorView : public QWidget {
   int shownLayout_ = -2;
 
   QImage backBuffer_;
-  std::array<QLabel*, RoomLabelCount> labels_{};
+  std::array<QLabel*, velmora::RoomLabelCount> labels_{};
 };
 
-}  // namespace velmora

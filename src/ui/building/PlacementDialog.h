@@ -9,8 +9,9 @@
 class QLabel;
 class QPushButton;
 
-namespace velmora {
 class FloorView;
+
+namespace velmora {
 class GameSession;
 }  // namespace velmora
 
@@ -23,7 +24,7 @@ class PlacementDialog : public ButtonClosedDialog {
   // The first company of a new game must be placed: "閉じる" is disabled.
   void setCloseEnabled(bool enabled);
 
-  velmora::FloorView* floorView() const { return floorView_; }
+  FloorView* floorView() const { return floorView_; }
   QLabel* floorLabel() const { return floorLabel_; }
   QLabel* adviceLabel() const { return adviceLabel_; }
   QPushButton* completeButton() const { return completeButton_; }
@@ -41,7 +42,7 @@ class PlacementDialog : public ButtonClosedDialog {
   void closeClicked();
 
   velmora::GameSession& session_;
-  velmora::FloorView* floorView_ = nullptr;
+  FloorView* floorView_ = nullptr;
   QLabel* floorLabel_ = nullptr;
   QLabel* adviceLabel_ = nullptr;
   QPushButton* completeButton_ = nullptr;

@@ -10,7 +10,8 @@
 
 #include "ui/common/TileSheet.h"
 
-namespace velmora {
+using namespace velmora;
+
 
 namespace {
 
@@ -87,4 +88,3 @@ const ScaledRoomTiles& ScaledRoomTilesOfSize(int size, int scale) {
   return *tiles;
 }
 
-}  // namespace velmora

@@ -8,13 +8,12 @@
 
 #include "core/building/FloorLayout.h"
 
-namespace velmora {
 
 // The tiles of row 0 of the sheet (columns 0..5) for rooms of one size, in the screen's pixels.
 struct ScaledRoomTiles {
-  std::array<QImage, RooftopTileColumn + 1> Plain;
+  std::array<QImage, velmora::RooftopTileColumn + 1> Plain;
   // The same tiles with the selection frame already put over them: the mask ANDed, then the frame XORed.
-  std::array<QImage, RooftopTileColumn + 1> Framed;
+  std::array<QImage, velmora::RooftopTileColumn + 1> Framed;
 };
 
 // The screens whose scale is a whole number (1, 2, 3 ...) put every room on whole pixels, so a tile scaled once
@@ -30,4 +29,3 @@ const QImage& ScaledWholeTile(int column, int scale);
 // game uses three sizes.
 const ScaledRoomTiles& ScaledRoomTilesOfSize(int size, int scale);
 
-}  // namespace velmora

@@ -5,10 +5,11 @@
 
 #include "core/building/FloorLayout.h"
 
+using namespace velmora;
+
 // The artwork lives in a static library: naming its resource initialiser keeps the linker from dropping it.
 static void RegisterArtwork() { Q_INIT_RESOURCE(velmora); }
 
-namespace velmora {
 
 namespace {
 
@@ -57,4 +58,3 @@ const QImage& ApplicationIcon() {
   return icon;
 }
 
-}  // namespace velmora

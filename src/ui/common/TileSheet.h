@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QPixmap>
 
-namespace velmora {
 
 // The 1200 × 400 sheet whose lower row is the grey floor background.
 const QImage& KindSheet();
@@ -23,4 +22,3 @@ const QImage& FrameImage();
 // The application icon.
 const QImage& ApplicationIcon();
 
-}  // namespace velmora

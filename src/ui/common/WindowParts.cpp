@@ -10,7 +10,6 @@
 #include "ui/common/TileSheet.h"
 #include "ui/common/FontSetup.h"
 
-namespace companies_ui {
 
 QFont LabelFont(double pointSize, bool bold) { return GameFont(pointSize, bold); }
 
@@ -61,12 +60,10 @@ void SetFittedText(QLabel* label, const QString& text, double pointSize) {
 QPixmap KindTile(int column, bool whiteSheet) {
   // A kind code without a tile (only a damaged record holds one) shows the empty room.
   if (column < 0 || column > velmora::RooftopTileColumn) column = 0;
-  return QPixmap::fromImage(velmora::SheetTile(whiteSheet ? velmora::WhiteKindSheet() : velmora::KindSheet(), column));
+  return QPixmap::fromImage(SheetTile(whiteSheet ? WhiteKindSheet() : KindSheet(), column));
 }
 
-}  // namespace companies_ui
 
-namespace companies_ui {
 
 QString LabelText(const QString& text) {
   QString shown = text;
@@ -77,4 +74,3 @@ QString LabelText(const QString& text) {
 
 QString LabelText(const std::string& text) { return LabelText(QString::fromStdString(text)); }
 
-}  // namespace companies_ui

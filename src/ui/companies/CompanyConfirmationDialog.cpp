@@ -12,7 +12,6 @@
 #include "ui/common/MessageBoxes.h"
 #include "core/state/GameSession.h"
 
-using namespace companies_ui;
 
 CompanyConfirmationDialog::CompanyConfirmationDialog(velmora::GameSession& session, GameSignals& /*gameSignals*/,
                          const velmora::PlacementSummary& summary, QWidget* parent)
@@ -29,7 +28,7 @@ CompanyConfirmationDialog::CompanyConfirmationDialog(velmora::GameSession& sessi
   picture_ = new QLabel(this);
   picture_->setObjectName(QStringLiteral("Picture"));
   picture_->setGeometry(0, 0, 150, 150);
-  picture_->setPixmap(velmora::ScaledTile(velmora::SheetTile(velmora::WhiteKindSheet(), kind <= 5 ? kind : 0), 150,
+  picture_->setPixmap(ScaledTile(SheetTile(WhiteKindSheet(), kind <= 5 ? kind : 0), 150,
                                           devicePixelRatioF()));
 
   Heading(this, {152, 16}, QStringLiteral("業者名"))->setObjectName(QStringLiteral("NameHeading"));

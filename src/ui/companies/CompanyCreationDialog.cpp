@@ -14,7 +14,6 @@
 #include "ui/common/NamedButton.h"
 #include "core/state/GameSession.h"
 
-using namespace companies_ui;
 
 namespace {
 
@@ -108,7 +107,7 @@ CompanyCreationDialog::CompanyCreationDialog(velmora::GameSession& session, QWid
 
 void CompanyCreationDialog::kindClicked(std::uint8_t kindChoice) {
   // The tile is scaled down with smooth filtering, so the small picture keeps its detail.
-  picture_->setPixmap(velmora::ScaledTile(KindTile(kindChoice + 1, false).toImage(), PictureSize, devicePixelRatioF(),
+  picture_->setPixmap(ScaledTile(KindTile(kindChoice + 1, false).toImage(), PictureSize, devicePixelRatioF(),
                                           Qt::SmoothTransformation));
   choice_.ChooseKind(kindChoice);
   showEnabledStates();

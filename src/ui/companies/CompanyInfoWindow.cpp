@@ -19,7 +19,6 @@
 #include "core/state/GameSession.h"
 #include "core/state/MoneyText.h"
 
-using namespace companies_ui;
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include "ui/common/WindowParts.h"
 #include "core/state/GameSession.h"
 
-using namespace companies_ui;
 
 namespace {
 

@@ -17,7 +17,6 @@
 #include "core/state/GameSession.h"
 #include "core/state/MoneyText.h"
 
-using namespace companies_ui;
 
 namespace {
 
