@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "SessionFixture.h"
+#include "TileCheck.h"
 #include "ui/building/FloorView.h"
 #include "ui/common/TileSheet.h"
 
@@ -18,21 +19,7 @@ constexpr QRgb PureRed = 0xffff0000;
 // True when the drawn square shows the tile of that column, stretched by repeating or dropping whole pixels:
 // each drawn pixel equals a pixel of the tile within one pixel of where nearest-neighbour sampling puts it.
 bool ShowsTile(const QImage& drawn, const QRect& place, int column, int inset = 0) {
-  const QImage tile = SheetTile(KindSheet(), column);
-  for (int y = place.top() + inset; y <= place.bottom() - inset; ++y) {
-    for (int x = place.left() + inset; x <= place.right() - inset; ++x) {
-      const int sx = (x - place.left()) * 200 / place.width();
-      const int sy = (y - place.top()) * 200 / place.height();
-      bool found = false;
-      for (int dy = -1; dy <= 1 && !found; ++dy)
-        for (int dx = -1; dx <= 1 && !found; ++dx) {
-          const QPoint s(sx + dx, sy + dy);
-          found = tile.rect().contains(s) && tile.pixel(s) == drawn.pixel(x, y);
-        }
-      if (!found) return false;
-    }
-  }
-  return true;
+  return velmora::testing::ShowsTile(drawn, place, SheetTile(KindSheet(), column), inset);
 }
 
 QStringList Captions(const FloorView& view) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "TileCheck.h"
 #include "ui/building/BuildingWindow.h"
 #include "ui/building/ConstructionDialog.h"
 #include "ui/building/FloorView.h"
@@ -34,23 +35,6 @@ constexpr QRgb PureRed = 0xffff0000;
 QRect InScreenPixels(const QRect& place, qreal ratio) {
   return {qRound(place.x() * ratio), qRound(place.y() * ratio), qRound(place.width() * ratio),
           qRound(place.height() * ratio)};
-}
-
-// Each drawn pixel is a pixel of the tile near where nearest-neighbour sampling puts it: nothing blended.
-bool ShowsTileUnblended(const QImage& drawn, const QRect& square, const QImage& tile) {
-  for (int y = square.top(); y <= square.bottom(); ++y)
-    for (int x = square.left(); x <= square.right(); ++x) {
-      const int sx = (x - square.left()) * tile.width() / square.width();
-      const int sy = (y - square.top()) * tile.height() / square.height();
-      bool found = false;
-      for (int dy = -1; dy <= 1 && !found; ++dy)
-        for (int dx = -1; dx <= 1 && !found; ++dx) {
-          const QPoint s(sx + dx, sy + dy);
-          found = tile.rect().contains(s) && tile.pixel(s) == drawn.pixel(x, y);
-        }
-      if (!found) return false;
-    }
-  return true;
 }
 
 // Where a button draws its caption.
@@ -119,7 +103,7 @@ void HighDpiTest::tilesAreDrawnInTheScreensPixels() {
   const RoomPlace place = RoomPlaceOf(2, 3);
   const QRect square = InScreenPixels(QRect(place.X, place.Y, place.Size, place.Size), ratio);
   const QImage tile = SheetTile(KindSheet(), KindRestaurant);
-  QVERIFY(ShowsTileUnblended(drawn, square, tile));
+  QVERIFY(velmora::testing::ShowsTile(drawn, square, tile));
   // At twice the scale a room of 100 is as large as the tile in the screen's pixels: it is the tile itself.
   if (square.size() == tile.size()) QCOMPARE(drawn.copy(square), tile);
 }
