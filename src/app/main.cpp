@@ -6,10 +6,10 @@
 #include "app/CommandLine.h"
 #include "ui/common/FontSetup.h"
 #include "ui/common/QtTranslation.h"
+#include "ui/common/TileSheet.h"
 #include "ui/shell/GameApplication.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/SaveSlotCommands.h"
-#include "ui/common/TileSheet.h"
 
 int main(int argc, char* argv[]) {
   if (const auto exitCode = AnswerCommandLine(argc, argv)) return *exitCode;
