@@ -171,8 +171,9 @@ void MainWindow::startGame(const std::string& buildingName, const std::string& c
   velmora::SetUpNewGame(session_, buildingName, companyName);
   windows_->showGameWindows();
   growToHoldGameWindows();
-  windows_->runFirstPlacement();
+  // The game has begun once it is set up: the hint on how to begin goes before the first placement.
   statusLine_->showGameRunning(true);
+  windows_->runFirstPlacement();
   gate_->start();
 }
 

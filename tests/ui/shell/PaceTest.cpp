@@ -147,7 +147,17 @@ void PaceTest::statusBarGuidesSaysSavedAndShowsThePace() {
   // The child area keeps its size above the status bar.
   QCOMPARE(window.centralWidget()->size(), QSize(578, 346));
 
-  startGame(window, "ビル", "会社");
+  {
+    // The hint goes as soon as the game is set up, before the first company is placed.
+    ModalDriver driver(QMessageBox::Ok);
+    bool hintShownDuringPlacement = true;
+    driver.onDialog = [&](QDialog& placement) {
+      hintShownDuringPlacement = status.hintLabel()->isVisible();
+      placement.done(QDialog::Rejected);
+    };
+    window.startGame("ビル", "会社");
+    QVERIFY(!hintShownDuringPlacement);
+  }
   QVERIFY(!status.hintLabel()->isVisible());
   window.setSpeed(GameSpeed::VeryFast);
   window.setPaused(true);
