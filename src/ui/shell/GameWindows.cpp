@@ -18,8 +18,8 @@
 GameWindows::GameWindows(velmora::GameSession& session, GameSignals& gameSignals, QMdiArea& mdiArea,
                          QWidget& mainWindow)
     : QObject(&mainWindow), session_(session), signals_(gameSignals), mdiArea_(mdiArea), mainWindow_(mainWindow) {
-  connect(&signals_, &GameSignals::eventMessage, this, &GameWindows::ShowEventMessage);
-  connect(&signals_, &GameSignals::fiscalYearWarning, this, &GameWindows::ShowEventMessage);
+  connect(&signals_, &GameSignals::eventMessage, this, &GameWindows::showEventMessage);
+  connect(&signals_, &GameSignals::fiscalYearWarning, this, &GameWindows::showEventMessage);
 }
 
 void GameWindows::showLog() {
@@ -86,7 +86,7 @@ void GameWindows::runPlacement(bool closeEnabled) {
   confirmation.exec();
 }
 
-void GameWindows::ShowEventMessage(const QString& text) { ::ShowEventMessage(eventWindow_, text, &mainWindow_); }
+void GameWindows::showEventMessage(const QString& text) { ::ShowEventMessage(eventWindow_, text, &mainWindow_); }
 
 BuildingWindow* GameWindows::buildingWindow() {
   if (buildingWindow_ == nullptr) {

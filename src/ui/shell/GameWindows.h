@@ -51,7 +51,7 @@ class GameWindows : public QObject {
   void runFirstPlacement();
 
   // The event window shows text, created when none is open.
-  void ShowEventMessage(const QString& text);
+  void showEventMessage(const QString& text);
 
   EventWindow* eventWindow() const { return eventWindow_; }
 

@@ -169,12 +169,16 @@ void MainWindow::newGame() {
 
 void MainWindow::startGame(const std::string& buildingName, const std::string& companyName) {
   velmora::SetUpNewGame(session_, buildingName, companyName);
-  windows_->showGameWindows();
-  growToHoldGameWindows();
-  // The game has begun once it is set up: the hint on how to begin goes before the first placement.
-  statusLine_->showGameRunning(true);
+  showGame();
   windows_->runFirstPlacement();
   gate_->start();
+}
+
+void MainWindow::showGame() {
+  windows_->showGameWindows();
+  growToHoldGameWindows();
+  // The game has begun once it is set up or loaded: the hint on how to begin goes, even before a first placement.
+  statusLine_->showGameRunning(true);
 }
 
 void MainWindow::setSaveFilePath(const QString& path) { saveSlot_->setFilePath(path); }
@@ -194,9 +198,7 @@ void MainWindow::loadGame() {
   if (!loaded) return;
   velmora::ResumeLoadedGame(session_, std::move(*loaded));
   velmora::ReplaceHistory(session_, velmora::ReadHistoryFile(saveSlot_->loadedFile(), session_.State));
-  windows_->showGameWindows();
-  statusLine_->showGameRunning(true);
-  growToHoldGameWindows();
+  showGame();
   // A save made after the last December of the calendar holds a finished game: there are no weeks left to run.
   if (clockMayRun()) gate_->start();
 }

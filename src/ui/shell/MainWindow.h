@@ -82,6 +82,9 @@ class MainWindow : public QMainWindow {
   void createGameMenu();
   void showPace();
   void createWindowMenu();
+  // After a new game is set up or a game is loaded: the game windows at their places, the window grown to hold
+  // them, the status bar past its hint.
+  void showGame();
   // A game has started: the main window grows, within the screen, until it holds the three child windows.
   void growToHoldGameWindows();
   void advanceWeek();

@@ -122,7 +122,7 @@ void ClockGateTest::windowActivationsDriveTheClock() {
   QVERIFY(!main.clock().isActive());
 
   // The event window keeps the weeks going while it is read.
-  main.windows().ShowEventMessage(QStringLiteral("地震です！"));
+  main.windows().showEventMessage(QStringLiteral("地震です！"));
   EventWindow* events = main.windows().eventWindow();
   QVERIFY(events != nullptr);
   Activate(*events);

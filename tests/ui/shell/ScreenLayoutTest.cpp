@@ -222,7 +222,7 @@ class ScreenLayoutTest : public QObject {
     QTRY_VERIFY(window.windows().companyWindow()->isVisible());
     QTest::qWait(200);  // the grown frame settles
 
-    window.windows().ShowEventMessage(QStringLiteral("社員が株式売買のミスをして損失1億円…"));
+    window.windows().showEventMessage(QStringLiteral("社員が株式売買のミスをして損失1億円…"));
     // It closes itself after ten seconds; a slow failure must not leave a dangling pointer.
     const QPointer<EventWindow> events = window.windows().eventWindow();
     QVERIFY(events != nullptr);
