@@ -19,10 +19,7 @@ class SimulationFixture : public SessionFixture<> {
   }
 
   BuildingState& Building() { return state.Building; }
-  std::uint8_t& CalendarAt(int year, int month, int week) {
-    return state.EventCalendar[static_cast<std::size_t>(year)][static_cast<std::size_t>(month)]
-                              [static_cast<std::size_t>(week)];
-  }
+  std::uint8_t& CalendarAt(int year, int month, int week) { return state.EventCalendar.At(year, month, week); }
 };
 
 // Splits a label text at its carriage returns.

@@ -37,10 +37,10 @@ void WriteRoomGrid(JsonWriter& json, const GameState& state) {
 void WriteEventCalendar(JsonWriter& json, const GameState& state) {
   json.Key("EventCalendar");
   json.BeginArray();
-  for (std::size_t year = 0; year <= MaxYear; ++year)
-    for (std::size_t month = 0; month <= MonthsPerYear; ++month)
-      for (std::size_t week = 0; week <= WeeksPerMonth; ++week) {
-        const std::uint8_t code = state.EventCalendar[year][month][week];
+  for (int year = 0; year <= MaxYear; ++year)
+    for (int month = 0; month <= MonthsPerYear; ++month)
+      for (int week = 0; week <= WeeksPerMonth; ++week) {
+        const std::uint8_t code = state.EventCalendar.At(year, month, week);
         if (code == EventNone) continue;
         json.BeginObject();
         Member(json, "Year", static_cast<std::int64_t>(year));

@@ -2,7 +2,6 @@
 #include "core/save/SaveFile.h"
 
 #include <array>
-#include <bit>
 #include <cstring>
 #include <memory>
 
@@ -27,81 +26,8 @@ void ForEachCellInFileOrder(Grid& grid, Each each) {
     for (std::size_t floor = 0; floor <= MaxFloor; ++floor) each(grid[floor][slot]);
 }
 
-// The event calendar's byte in the file: the year varies fastest, then the month, then the week.
-constexpr std::size_t CalendarFileIndex(std::size_t year, std::size_t month, std::size_t week) {
-  return year + (MaxYear + 1) * (month + (MonthsPerYear + 1) * week);
-}
-
-// The calendar in memory: for each year, the 13 months of 5 weeks, one byte each, with no gaps.
-constexpr std::size_t CalendarColumns = (MonthsPerYear + 1) * (WeeksPerMonth + 1);
-static_assert(sizeof(EventCalendarTable) == (MaxYear + 1) * CalendarColumns);
-
-// Transposes an 8 × 8 block of bytes held as 8 little-endian words: byte j of word i goes to byte i of word j.
-// Three rounds swap ever smaller halves (4, 2, then 1 byte) between rows 4, 2 and 1 apart.
-inline void TransposeBytes8x8(std::array<std::uint64_t, 8>& rows) {
-#pragma GCC unroll 4
-  for (std::size_t i = 0; i < 4; ++i) {
-    const std::uint64_t x = rows[i];
-    const std::uint64_t y = rows[i + 4];
-    rows[i] = (x & 0x00000000FFFFFFFFull) | (y << 32);
-    rows[i + 4] = (x >> 32) | (y & 0xFFFFFFFF00000000ull);
-  }
-#pragma GCC unroll 4
-  for (std::size_t i : {0u, 1u, 4u, 5u}) {
-    const std::uint64_t x = rows[i];
-    const std::uint64_t y = rows[i + 2];
-    rows[i] = (x & 0x0000FFFF0000FFFFull) | ((y & 0x0000FFFF0000FFFFull) << 16);
-    rows[i + 2] = ((x >> 16) & 0x0000FFFF0000FFFFull) | (y & 0xFFFF0000FFFF0000ull);
-  }
-#pragma GCC unroll 4
-  for (std::size_t i : {0u, 2u, 4u, 6u}) {
-    const std::uint64_t x = rows[i];
-    const std::uint64_t y = rows[i + 1];
-    rows[i] = (x & 0x00FF00FF00FF00FFull) | ((y & 0x00FF00FF00FF00FFull) << 8);
-    rows[i + 1] = ((x >> 8) & 0x00FF00FF00FF00FFull) | (y & 0xFF00FF00FF00FF00ull);
-  }
-}
-
-// Fills the calendar from its file bytes. The file holds a row of 101 years for each week and month, memory a
-// row of 65 weeks and months for each year: a transposition, done in blocks of 8 × 8 bytes where the machine
-// is little-endian and byte by byte at the edges (and elsewhere).
-void ReadCalendar(const std::uint8_t* file, EventCalendarTable& calendar) {
-  constexpr std::size_t years = MaxYear + 1;
-  auto* memory = reinterpret_cast<std::uint8_t*>(&calendar);
-  // Memory column c is week c mod 5 of month c div 5; its file row is that week and month.
-  static constexpr auto fileRows = [] {
-    std::array<std::size_t, CalendarColumns> rows{};
-    for (std::size_t column = 0; column < CalendarColumns; ++column)
-      rows[column] = CalendarFileIndex(0, column / (WeeksPerMonth + 1), column % (WeeksPerMonth + 1));
-    return rows;
-  }();
-  const auto fileRow = [](std::size_t column) { return fileRows[column]; };
-  const auto copyOne = [&](std::size_t year, std::size_t column) {
-    memory[year * CalendarColumns + column] = file[fileRow(column) + year];
-  };
-  std::size_t year = 0;
-  if constexpr (std::endian::native == std::endian::little) {
-    for (; year + 8 <= years; year += 8) {
-      std::size_t column = 0;
-      for (; column + 8 <= CalendarColumns; column += 8) {
-        std::array<std::uint64_t, 8> block{};
-#pragma GCC unroll 8
-        for (std::size_t i = 0; i < 8; ++i) std::memcpy(&block[i], file + fileRow(column + i) + year, 8);
-        TransposeBytes8x8(block);
-#pragma GCC unroll 8
-        for (std::size_t i = 0; i < 8; ++i) std::memcpy(memory + (year + i) * CalendarColumns + column, &block[i], 8);
-      }
-      for (; column < CalendarColumns; ++column)
-        for (std::size_t i = 0; i < 8; ++i) copyOne(year + i, column);
-    }
-  }
-  for (; year < years; ++year)
-    for (std::size_t column = 0; column < CalendarColumns; ++column) copyOne(year, column);
-}
-
 constexpr std::size_t CellBytes = 3;
 constexpr std::size_t RoomGridBytes = CellBytes * SlotCount * (MaxFloor + 1);
-constexpr std::size_t CalendarBytes = (MaxYear + 1) * (MonthsPerYear + 1) * (WeeksPerMonth + 1);
 
 // Appends little-endian numbers and counted texts. The grid, the calendar and the room lists are written as
 // blocks into room made for them at once, not byte by byte.
@@ -122,13 +48,6 @@ class RecordWriter {
       at[2] = static_cast<std::uint8_t>(company >> 8);
       at += CellBytes;
     });
-  }
-
-  void Calendar(const EventCalendarTable& calendar) {
-    std::uint8_t* at = Grow(CalendarBytes);
-    for (std::size_t week = 0; week <= WeeksPerMonth; ++week)
-      for (std::size_t month = 0; month <= MonthsPerYear; ++month)
-        for (std::size_t year = 0; year <= MaxYear; ++year) *at++ = calendar[year][month][week];
   }
 
   template <std::size_t N>
@@ -194,10 +113,6 @@ class RecordReader {
       cell.Company = static_cast<std::int16_t>(Little16(at + 1));
       at += CellBytes;
     });
-  }
-
-  void Calendar(EventCalendarTable& calendar) {
-    if (const std::uint8_t* at = Take(CalendarBytes)) ReadCalendar(at, calendar);
   }
 
   template <std::size_t N>
@@ -299,7 +214,7 @@ struct WritingVisit {
   void Field(std::int16_t value) { writer.Int16(value); }
   void Field(std::int32_t value) { writer.Int32(value); }
   void Field(const RoomGridTable& grid) { writer.Grid(grid); }
-  void Field(const EventCalendarTable& calendar) { writer.Calendar(calendar); }
+  void Field(const EventCalendarTable& calendar) { writer.Bytes(calendar.Codes); }
   void Field(const std::array<std::uint8_t, RoomListSize>& list) { writer.Bytes(list); }
   void TextField(const std::string& text, const TextPlace& place) {
     if (!refusal) refusal = writer.Text(text, place);
@@ -313,7 +228,7 @@ struct ReadingVisit {
   void Field(std::int16_t& value) { value = reader.Int16(); }
   void Field(std::int32_t& value) { value = reader.Int32(); }
   void Field(RoomGridTable& grid) { reader.Grid(grid); }
-  void Field(EventCalendarTable& calendar) { reader.Calendar(calendar); }
+  void Field(EventCalendarTable& calendar) { reader.Bytes(calendar.Codes); }
   void Field(std::array<std::uint8_t, RoomListSize>& list) { reader.Bytes(list); }
   void TextField(std::string& text, const TextPlace& place) { text = reader.Text(place); }
 };

@@ -11,8 +11,7 @@ namespace velmora {
 namespace {
 
 std::uint8_t CalendarCode(const GameState& state, const GameDate& date) {
-  return state.EventCalendar[static_cast<std::size_t>(date.Year)][static_cast<std::size_t>(date.Month)]
-                            [static_cast<std::size_t>(date.Week)];
+  return state.EventCalendar.At(date.Year, date.Month, date.Week);
 }
 
 }  // namespace

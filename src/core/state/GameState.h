@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -117,11 +118,27 @@ struct BuildingState {
   friend bool operator==(const BuildingState&, const BuildingState&) = default;
 };
 
-// Indexed as RoomGrid[floor][slot] and EventCalendar[year][month][week]; the save file writes them with the
-// first index varying fastest.
+// Indexed as RoomGrid[floor][slot]; the save file writes it with the floor varying fastest.
 using RoomGridTable = std::array<std::array<RoomCell, SlotCount>, MaxFloor + 1>;
-using EventCalendarTable =
-    std::array<std::array<std::array<std::uint8_t, WeeksPerMonth + 1>, MonthsPerYear + 1>, MaxYear + 1>;
+
+// The event code of each week: years 0..100, months 0..12, weeks 0..4 (a zero year, month or week never holds
+// one). Held with the year varying fastest, then the month, then the week: the save file's own order, so saving
+// and loading move the calendar as one block.
+struct EventCalendarTable {
+  static constexpr std::size_t Size = (MaxYear + 1) * (MonthsPerYear + 1) * (WeeksPerMonth + 1);
+
+  std::uint8_t& At(int year, int month, int week) { return Codes[Index(year, month, week)]; }
+  std::uint8_t At(int year, int month, int week) const { return Codes[Index(year, month, week)]; }
+
+  std::array<std::uint8_t, Size> Codes{};
+
+  friend bool operator==(const EventCalendarTable&, const EventCalendarTable&) = default;
+
+ private:
+  static constexpr std::size_t Index(int year, int month, int week) {
+    return static_cast<std::size_t>(year + (MaxYear + 1) * (month + (MonthsPerYear + 1) * week));
+  }
+};
 
 struct GameState {
   RoomGridTable RoomGrid{};

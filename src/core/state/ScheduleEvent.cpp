@@ -25,7 +25,7 @@ void ScheduleEvent(GameState& state, std::int16_t year, std::int16_t month, std:
   while (y >= MaxYear + 1) y -= MaxYear;
   // Only a date inside the calendar is written; no caller asks for week, month or year 0.
   if (y < 1 || m < 1 || w < 1) return;
-  state.EventCalendar[static_cast<std::size_t>(y)][static_cast<std::size_t>(m)][static_cast<std::size_t>(w)] = code;
+  state.EventCalendar.At(y, m, w) = code;
 }
 
 }  // namespace velmora

@@ -29,9 +29,10 @@ GameState EveryMemberFilled() {
       cell.Kind = 0;
       cell.Company = 0;
     }
-  for (auto& year : state.EventCalendar)
-    for (auto& month : year)
-      for (auto& week : month) week = static_cast<std::uint8_t>(n++ * 7);
+  for (int year = 0; year <= MaxYear; ++year)
+    for (int month = 0; month <= MonthsPerYear; ++month)
+      for (int week = 0; week <= WeeksPerMonth; ++week)
+        state.EventCalendar.At(year, month, week) = static_cast<std::uint8_t>(n++ * 7);
   state.Reserved0 = 0xA5;
   BuildingState& b = state.Building;
   b.Reserved1 = "予備\r";
@@ -95,7 +96,7 @@ TEST(SaveFile, SizesFollowTheTexts) {
 TEST(SaveFile, LayoutPutsMembersAtTheirOffsets) {
   GameState state;
   state.RoomGrid[5][2] = RoomCell{4, 0x0102};  // cell number 5 + 101 × 2
-  state.EventCalendar[3][4][2] = 0x33;         // byte 3 + 101 × 4 + 1313 × 2
+  state.EventCalendar.At(3, 4, 2) = 0x33;      // byte 3 + 101 × 4 + 1313 × 2
   state.Reserved0 = 0x77;
   state.Building.BuildingName = "AB";
   state.Building.Funds = -2;

@@ -81,10 +81,10 @@ TEST(NewGame, RollsAboutSixEventsInTenYearsAndNoneOutsideTheCalendar) {
   constexpr int games = 20;
   for (int game = 0; game < games; ++game) {
     SetUpNewGame(session, "ビル", "会社");
-    for (std::size_t y = 0; y <= MaxYear; ++y)
-      for (std::size_t m = 0; m <= MonthsPerYear; ++m)
-        for (std::size_t w = 0; w <= WeeksPerMonth; ++w) {
-          const std::uint8_t code = state.EventCalendar[y][m][w];
+    for (int y = 0; y <= MaxYear; ++y)
+      for (int m = 0; m <= MonthsPerYear; ++m)
+        for (int w = 0; w <= WeeksPerMonth; ++w) {
+          const std::uint8_t code = state.EventCalendar.At(y, m, w);
           if (code == 0) continue;
           ++events;
           EXPECT_TRUE(y >= 1 && m >= 1 && w >= 1) << "index 0 of each dimension stays unused";

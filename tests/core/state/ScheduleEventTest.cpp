@@ -31,10 +31,7 @@ TEST(ScheduleEvent, RelativeDatesRollOver) {
   for (const auto& c : cases) {
     GameState state = StateOn(c.today.Year, c.today.Month, c.today.Week);
     ScheduleEvent(state, c.years, c.months, c.weeks, 9, true);
-    EXPECT_EQ(state.EventCalendar[static_cast<std::size_t>(c.expected.Year)]
-                                 [static_cast<std::size_t>(c.expected.Month)]
-                                 [static_cast<std::size_t>(c.expected.Week)],
-              9)
+    EXPECT_EQ(state.EventCalendar.At(c.expected.Year, c.expected.Month, c.expected.Week), 9)
         << c.today.Year << "/" << c.today.Month << "/" << c.today.Week << " + " << c.weeks;
   }
 }
@@ -43,10 +40,8 @@ TEST(ScheduleEvent, AbsoluteDateAndLaterCodeReplacesEarlier) {
   GameState state = StateOn(5, 6, 2);
   ScheduleEvent(state, 3, 7, 2, 4, false);
   ScheduleEvent(state, 3, 7, 2, 2, false);
-  EXPECT_EQ(state.EventCalendar[3][7][2], 2);
+  EXPECT_EQ(state.EventCalendar.At(3, 7, 2), 2);
   int written = 0;
-  for (const auto& year : state.EventCalendar)
-    for (const auto& month : year)
-      for (std::uint8_t code : month) written += code != 0 ? 1 : 0;
+  for (std::uint8_t code : state.EventCalendar.Codes) written += code != 0 ? 1 : 0;
   EXPECT_EQ(written, 1);
 }

@@ -70,7 +70,8 @@ class FoundingFlowTest : public QObject {
     CompanyInfoWindow* information = windows.companyWindow();
 
     // No random event in the weeks waited for below.
-    for (int month = 4; month <= 7; ++month) game.state.EventCalendar[1][static_cast<std::size_t>(month)] = {};
+    for (int month = 4; month <= 7; ++month)
+      for (int week = 0; week <= velmora::WeeksPerMonth; ++week) game.state.EventCalendar.At(1, month, week) = 0;
     // Level 2 first (four rooms a floor), then sixteen floors.
     ClickNamed(building, "LevelUpButton");
     QCOMPARE(game.state.Building.BuildingLevel, std::uint8_t{2});

@@ -55,7 +55,7 @@ static void FillWithAnOldGame(GameApplication& game) {
   state.Building.Today = {7, 9, 3};
   state.Building.Companies[5].Name = "旧会社";
   state.Building.Companies[5].Kind = velmora::KindHotel;
-  state.EventCalendar[3][3][3] = 4;
+  state.EventCalendar.At(3, 3, 3) = 4;
   state.RoomGrid[2][1] = {velmora::KindHotel, 5};
 }
 
