@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 #include "core/state/Balance.h"
 
@@ -84,9 +86,43 @@ CellMarks CellsListedByTheirCompany(const GameState& state) {
   return listed;
 }
 
+using Floor = std::array<RoomCell, SlotCount>;
+
+// Whether every cell of a floor is empty, read a word at a time with the cells' padding masked out: most floors
+// of a building are empty, and this is much quicker than looking at each cell's members.
+bool FloorIsEmpty(const Floor& floor) {
+  static_assert(sizeof(Floor) == SlotCount * sizeof(RoomCell));
+  constexpr std::size_t wholeWords = sizeof(Floor) / 8;
+  constexpr std::size_t rest = sizeof(Floor) % 8;
+  static constexpr auto mask = [] {
+    std::array<std::uint8_t, sizeof(Floor)> bytes{};
+    for (std::size_t slot = 0; slot < SlotCount; ++slot) {
+      const std::size_t cell = slot * sizeof(RoomCell);
+      for (std::size_t i = 0; i < sizeof(RoomCell::Kind); ++i) bytes[cell + offsetof(RoomCell, Kind) + i] = 0xFF;
+      for (std::size_t i = 0; i < sizeof(RoomCell::Company); ++i)
+        bytes[cell + offsetof(RoomCell, Company) + i] = 0xFF;
+    }
+    return bytes;
+  }();
+  // Straight from the floor's own bytes: a copy first would cost a stalled read for every word.
+  const auto* cells = reinterpret_cast<const unsigned char*>(floor.data());
+  const auto masked = [&](std::size_t at, std::size_t count) {
+    std::uint64_t cellWord = 0;
+    std::uint64_t maskWord = 0;
+    std::memcpy(&cellWord, cells + at, count);
+    std::memcpy(&maskWord, mask.data() + at, count);
+    return cellWord & maskWord;
+  };
+  std::uint64_t occupied = 0;
+  for (std::size_t i = 0; i < wholeWords; ++i) occupied |= masked(8 * i, 8);
+  if constexpr (rest != 0) occupied |= masked(8 * wholeWords, rest);
+  return occupied == 0;
+}
+
 std::optional<std::string> RoomGridBreach(const GameState& state) {
   const CellMarks listed = CellsListedByTheirCompany(state);
   for (int floor = 0; floor <= MaxFloor; ++floor) {
+    if (FloorIsEmpty(state.RoomGrid[static_cast<std::size_t>(floor)])) continue;
     for (int slot = 0; slot < SlotCount; ++slot) {
       const RoomCell& cell = CellAt(state, floor, slot);
       if (cell.Kind == KindNone && cell.Company == NoCompany) continue;
