@@ -128,24 +128,29 @@ std::optional<std::string> WriteSaveFile(const QString& path, const GameState& s
 }
 
 std::optional<std::string> ReadSaveFile(const QString& path, GameState& state) {
+  // The open does not wait, for a pipe with no writer would hold it; the kind is checked on what was opened, so
+  // no other file can take the save file's place between a check and the open.
   const QByteArray native = QFile::encodeName(path);
-  // The kind is checked before opening, and the open does not wait: a pipe with no writer would hold it.
-  struct stat status {};
-  if (::stat(native.constData(), &status) != 0) return ReadFailure(errno);
-  if (const char* kind = IrregularKindName(status.st_mode)) return NotRegularFileReason(kind);
   const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return ReadFailure(errno);
-  // The file may have been swapped for another kind between the check and the open.
+  if (fd < 0) {
+    const int error = errno;
+    // A socket cannot be opened at all: it is named like any other odd file.
+    struct stat status {};
+    if (error != ENOENT && ::stat(native.constData(), &status) == 0)
+      if (const char* kind = IrregularKindName(status.st_mode)) return NotRegularFileReason(kind);
+    return ReadFailure(error);
+  }
+  // No record is longer than LargestRecordBytes; whatever follows one record is never read. The buffer takes
+  // the file's size, so a load neither clears nor touches a megabyte it does not use.
   std::unique_ptr<std::uint8_t[]> buffer;
   std::size_t filled = 0;
   std::optional<std::string> failure;
+  struct stat status {};
   if (::fstat(fd, &status) != 0) {
     failure = FailureReason(errno);
   } else if (const char* kind = IrregularKindName(status.st_mode)) {
     failure = NotRegularFileReason(kind);
   } else {
-    // No record is longer than LargestRecordBytes; whatever follows one record is never read. The buffer takes
-    // the file's size, so a load neither clears nor touches a megabyte it does not use.
     const auto wanted = std::min(static_cast<std::size_t>(status.st_size), LargestRecordBytes);
     buffer = std::make_unique_for_overwrite<std::uint8_t[]>(wanted);
     while (filled < wanted) {

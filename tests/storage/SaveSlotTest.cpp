@@ -7,13 +7,16 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <chrono>
+#include <cstring>
 #include <future>
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "ChildProcess.h"
@@ -265,6 +268,16 @@ TEST_F(SaveSlotTest, OddFilesAreRefusedAtOnceAndLeftAlone) {
     device = QStringLiteral("/dev/null");
   const QString subfolder = folder.filePath(QStringLiteral("subfolder"));
   ASSERT_TRUE(QDir().mkpath(subfolder));
+  // A socket, which cannot even be opened.
+  const QString socketPath = folder.filePath(QStringLiteral("socket"));
+  const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(listener, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const QByteArray socketName = QFile::encodeName(socketPath);
+  ASSERT_LT(static_cast<std::size_t>(socketName.size()), sizeof address.sun_path);
+  std::memcpy(address.sun_path, socketName.constData(), static_cast<std::size_t>(socketName.size()));
+  ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
 
   const struct {
     const char* what;
@@ -274,6 +287,7 @@ TEST_F(SaveSlotTest, OddFilesAreRefusedAtOnceAndLeftAlone) {
       {"a FIFO", fifo, "名前付きパイプ"},
       {"a device", device, "デバイス"},
       {"a folder", subfolder, "フォルダ"},
+      {"a socket", socketPath, "ソケット"},
   };
   for (const auto& c : cases) {
     for (const bool throughLink : {false, true}) {
@@ -312,6 +326,7 @@ TEST_F(SaveSlotTest, OddFilesAreRefusedAtOnceAndLeftAlone) {
       }
     }
   }
+  ::close(listener);
 }
 
 TEST_F(SaveSlotTest, StaleTemporariesAreRemovedAndOtherFilesKept) {
