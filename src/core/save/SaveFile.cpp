@@ -1,7 +1,9 @@
 // The save file's bytes: the whole record packed member by member, little-endian, texts in code page 932.
 #include "core/save/SaveFile.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -24,6 +26,18 @@ template <typename Grid, typename Each>
 void ForEachCellInFileOrder(Grid& grid, Each each) {
   for (std::size_t slot = 0; slot < SlotCount; ++slot)
     for (std::size_t floor = 0; floor <= MaxFloor; ++floor) each(grid[floor][slot]);
+}
+
+// Copies a block between the file's bytes and the record. A large one (the calendar) goes through memmove,
+// which GCC leaves to the C library, whose copy runs at full speed at any alignment; GCC's inline copy of a
+// large known size, a string move, is several times slower from the odd offset the file puts the calendar at.
+// A small one (a room list) is quickest inline.
+template <std::size_t N>
+void CopyBlock(void* to, const void* from) {
+  if constexpr (N > 1024)
+    std::memmove(to, from, N);
+  else
+    std::memcpy(to, from, N);
 }
 
 constexpr std::size_t CellBytes = 3;
@@ -52,7 +66,7 @@ class RecordWriter {
 
   template <std::size_t N>
   void Bytes(const std::array<std::uint8_t, N>& values) {
-    std::memcpy(Grow(N), values.data(), N);
+    CopyBlock<N>(Grow(N), values.data());
   }
 
   // Refuses rather than writing a text that would not read back as it is.
@@ -86,7 +100,8 @@ class RecordWriter {
 // block (the grid, the calendar, a room list) is checked against the end of the file once.
 class RecordReader {
  public:
-  explicit RecordReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+  explicit RecordReader(std::span<const std::uint8_t> bytes)
+      : at_(bytes.data()), end_(bytes.data() + bytes.size()) {}
 
   const std::optional<std::string>& Failure() const { return failure_; }
 
@@ -105,19 +120,37 @@ class RecordReader {
                                      static_cast<std::uint32_t>(Little16(at + 2)) << 16);
   }
 
+  // Most rooms of a building are empty: the grid starts cleared, and only cells whose bytes are not all zero,
+  // found eight cells at a time, are read.
   void Grid(RoomGridTable& grid) {
     const std::uint8_t* at = Take(RoomGridBytes);
     if (!at) return;
-    ForEachCellInFileOrder(grid, [&](RoomCell& cell) {
-      cell.Kind = at[0];
-      cell.Company = static_cast<std::int16_t>(Little16(at + 1));
-      at += CellBytes;
-    });
+    grid = RoomGridTable{};
+    constexpr std::size_t group = 8;
+    for (std::size_t first = 0; first < CellCount; first += group) {
+      const std::size_t last = std::min(first + group, CellCount);
+      if (AllZero(at + first * CellBytes, (last - first) * CellBytes)) continue;
+      for (std::size_t cell = first; cell < last; ++cell) {
+        const std::uint8_t* bytes = at + cell * CellBytes;
+        if (bytes[0] == 0 && bytes[1] == 0 && bytes[2] == 0) continue;
+        const auto [slot, floor] = std::div(static_cast<int>(cell), MaxFloor + 1);
+        grid[static_cast<std::size_t>(floor)][static_cast<std::size_t>(slot)] =
+            RoomCell{bytes[0], static_cast<std::int16_t>(Little16(bytes + 1))};
+      }
+    }
   }
+
+  void Skip(std::size_t count) { Take(count); }
 
   template <std::size_t N>
   void Bytes(std::array<std::uint8_t, N>& values) {
-    if (const std::uint8_t* at = Take(N)) std::memcpy(values.data(), at, N);
+    if (const std::uint8_t* at = Take(N)) CopyBlock<N>(values.data(), at);
+  }
+
+  // Reads only the first used values of the N that the file holds.
+  template <std::size_t N>
+  void Bytes(std::array<std::uint8_t, N>& values, std::size_t used) {
+    if (const std::uint8_t* at = Take(N)) std::memcpy(values.data(), at, std::min(used, N));
   }
 
   std::string Text(const TextPlace& place) {
@@ -127,11 +160,11 @@ class RecordReader {
       Fail("セーブファイルの" + place.Describe() + "の長さが正しくありません");
       return {};
     }
-    if (count > bytes_.size() - at_) {
+    if (count > Left()) {
       Fail("セーブファイルの" + place.Describe() + "がファイルの終わりを越えています");
       return {};
     }
-    const std::string_view raw(reinterpret_cast<const char*>(bytes_.data() + at_), count);
+    const std::string_view raw(reinterpret_cast<const char*>(at_), count);
     at_ += count;
     auto decoded = Cp932ToUtf8(raw);
     if (!decoded) {
@@ -141,32 +174,50 @@ class RecordReader {
     return std::move(*decoded);
   }
 
+  // Passes over a text that an earlier walk has read.
+  void SkipText() { Skip(static_cast<std::uint16_t>(Int16())); }
+
  private:
+  static constexpr std::size_t CellCount = SlotCount * (MaxFloor + 1);
+
   static std::uint16_t Little16(const std::uint8_t* at) { return static_cast<std::uint16_t>(at[0] | at[1] << 8); }
+
+  // Whether count bytes (a multiple of 3, at most 24) are all zero, read as three words where that many.
+  static bool AllZero(const std::uint8_t* at, std::size_t count) {
+    if (count == 24) {
+      std::uint64_t words[3];
+      std::memcpy(words, at, sizeof words);
+      return (words[0] | words[1] | words[2]) == 0;
+    }
+    return std::all_of(at, at + count, [](std::uint8_t byte) { return byte == 0; });
+  }
+
+  std::size_t Left() const { return static_cast<std::size_t>(end_ - at_); }
 
   // The next count bytes, or nothing (and the failure kept) when the file ends before them.
   const std::uint8_t* Take(std::size_t count) {
-    if (failure_) return nullptr;
-    if (count > bytes_.size() - at_) {
+    if (count > Left()) {
       Fail("セーブファイルが短すぎます（記録の途中で終わっています）");
       return nullptr;
     }
-    const std::uint8_t* at = bytes_.data() + at_;
+    const std::uint8_t* at = at_;
     at_ += count;
     return at;
   }
 
+  // Moves the end to where reading stopped, so every later read fails on the one comparison in Take.
   void Fail(std::string why) {
     if (!failure_) failure_ = std::move(why);
+    end_ = at_;
   }
 
-  std::span<const std::uint8_t> bytes_;
-  std::size_t at_ = 0;
+  const std::uint8_t* at_;
+  const std::uint8_t* end_;
   std::optional<std::string> failure_;
 };
 
-// One routine for both directions keeps the member order in a single place: the visitor is either the
-// writer (over a const record) or the reader, and Field/TextField bind each member to it.
+// One routine for both directions keeps the member order in a single place: the visitor is the writer (over
+// a const record) or one of the two readers, and Field, RoomList and TextField bind each member to it.
 template <typename Record, typename Visit>
 void VisitRecord(Record& state, Visit& visit) {
   visit.Field(state.RoomGrid);
@@ -200,8 +251,9 @@ void VisitRecord(Record& state, Visit& visit) {
     visit.Field(company.MinRooms);
     visit.Field(company.Status);
     visit.Field(company.Expectation);
-    visit.Field(company.RoomFloors);
-    visit.Field(company.RoomSlots);
+    // Rooms is visited first, so a reader has its value here.
+    visit.RoomList(company.RoomFloors, company.Rooms);
+    visit.RoomList(company.RoomSlots, company.Rooms);
   }
   for (auto& flag : state.ReservedFlags) visit.Field(flag);
 }
@@ -215,23 +267,63 @@ struct WritingVisit {
   void Field(std::int32_t value) { writer.Int32(value); }
   void Field(const RoomGridTable& grid) { writer.Grid(grid); }
   void Field(const EventCalendarTable& calendar) { writer.Bytes(calendar.Codes); }
-  void Field(const std::array<std::uint8_t, RoomListSize>& list) { writer.Bytes(list); }
+  void RoomList(const std::array<std::uint8_t, RoomListSize>& list, std::uint8_t) { writer.Bytes(list); }
   void TextField(const std::string& text, const TextPlace& place) {
     if (!refusal) refusal = writer.Text(text, place);
   }
 };
 
-struct ReadingVisit {
+// A load reads the bytes twice. The first walk reads what the record checks look at into a scratch record
+// and decodes the texts; only a record that passes is read, by the second walk, into the running game, which
+// a refused file therefore never touches. Neither walk copies the record as a whole.
+using RecordTexts = std::array<std::string, TextsPerRecord>;
+
+struct NumberReading {
   RecordReader& reader;
 
   void Field(std::uint8_t& value) { value = reader.Byte(); }
   void Field(std::int16_t& value) { value = reader.Int16(); }
   void Field(std::int32_t& value) { value = reader.Int32(); }
-  void Field(RoomGridTable& grid) { reader.Grid(grid); }
-  void Field(EventCalendarTable& calendar) { reader.Bytes(calendar.Codes); }
-  void Field(std::array<std::uint8_t, RoomListSize>& list) { reader.Bytes(list); }
-  void TextField(std::string& text, const TextPlace& place) { text = reader.Text(place); }
 };
+
+// Skips what no check reads: the calendar, and each room list past the company's rooms.
+struct CheckingVisit : NumberReading {
+  RecordTexts& texts;
+  std::size_t next = 0;
+
+  using NumberReading::Field;
+  void Field(RoomGridTable& grid) { reader.Grid(grid); }
+  void Field(EventCalendarTable&) { reader.Skip(EventCalendarTable::Size); }
+  void RoomList(std::array<std::uint8_t, RoomListSize>& list, std::uint8_t rooms) { reader.Bytes(list, rooms); }
+  void TextField(std::string&, const TextPlace& place) { texts.at(next++) = reader.Text(place); }
+};
+
+// Takes the grid from the checked record and the texts as the first walk decoded them.
+struct FillingVisit : NumberReading {
+  const GameState& checked;
+  RecordTexts& texts;
+  std::size_t next = 0;
+
+  using NumberReading::Field;
+  void Field(RoomGridTable& grid) {
+    grid = checked.RoomGrid;
+    reader.Skip(RoomGridBytes);
+  }
+  void Field(EventCalendarTable& calendar) { reader.Bytes(calendar.Codes); }
+  void RoomList(std::array<std::uint8_t, RoomListSize>& list, std::uint8_t) { reader.Bytes(list); }
+  // The running game's old text goes to the list, whose entries the next load replaces.
+  void TextField(std::string& text, const TextPlace&) {
+    text.swap(texts.at(next++));
+    reader.SkipText();
+  }
+};
+
+// The empty record is the only one saved as zeros alone: every text of it is empty, and a text's count is
+// written before its bytes.
+bool IsEmptyRecord(std::span<const std::uint8_t> bytes) {
+  const auto record = bytes.first(EmptyRecordBytes);
+  return std::all_of(record.begin(), record.end(), [](std::uint8_t byte) { return byte == 0; });
+}
 
 }  // namespace
 
@@ -258,17 +350,18 @@ std::optional<std::string> ParseGameState(std::span<const std::uint8_t> bytes, G
   if (bytes.size() < EmptyRecordBytes)
     return "セーブファイルが短すぎます（" + std::to_string(bytes.size()) + "バイト、少なくとも" +
            std::to_string(EmptyRecordBytes) + "バイト必要です）";
-  // Built aside so a refused file leaves the running game as it was. The record read aside is kept for the next
-  // load, which overwrites every member of it: neither a new record nor its clearing is needed each time, and
-  // copying it over keeps the buffers of the running game's texts.
-  thread_local const auto loaded = std::make_unique<GameState>();
-  RecordReader reader(bytes);
-  ReadingVisit visit{reader};
-  VisitRecord(*loaded, visit);
-  if (reader.Failure()) return reader.Failure();
-  if (auto breach = FindInvariantBreach(*loaded)) return "セーブファイルの内容が正しくありません：" + *breach;
-  if (HoldsNoGame(*loaded)) return std::string(NoGameInFileText);
-  state = *loaded;
+  // Kept for the next load: every member the checks read is read again, and the list's texts are replaced.
+  thread_local const auto checked = std::make_unique<GameState>();
+  thread_local RecordTexts texts;
+  RecordReader checking(bytes);
+  CheckingVisit check{{checking}, texts};
+  VisitRecord(*checked, check);
+  if (checking.Failure()) return checking.Failure();
+  if (auto breach = FindInvariantBreach(*checked)) return "セーブファイルの内容が正しくありません：" + *breach;
+  if (IsEmptyRecord(bytes)) return std::string(NoGameInFileText);
+  RecordReader filling(bytes);
+  FillingVisit fill{{filling}, *checked, texts};
+  VisitRecord(state, fill);
   return std::nullopt;
 }
 
