@@ -25,24 +25,32 @@ class Conversion {
   Conversion(const Conversion&) = delete;
   Conversion& operator=(const Conversion&) = delete;
 
-  // The converted text; nothing when any byte or character does not convert.
-  std::optional<std::string> Run(std::string_view input) {
-    if (IsAscii(input)) return std::string(input);
-    if (!IsOpen()) return std::nullopt;
-    // Back to the initial shift state, whatever an earlier conversion that failed half-way left behind.
-    iconv(handle_, nullptr, nullptr, nullptr, nullptr);
+  // Converts into output, reusing its storage; false (and output unspecified) when any byte or character
+  // does not convert.
+  bool Run(std::string_view input, std::string& output) {
+    if (IsAscii(input)) {
+      output.assign(input);
+      return true;
+    }
+    if (!IsOpen()) return false;
     // Code page 932 never takes more than 3 UTF-8 bytes per byte, nor more bytes than UTF-8 has.
-    std::string buffer(input.size() * 3 + 4, '\0');
+    output.resize(input.size() * 3 + 4);
     char* in = const_cast<char*>(input.data());  // iconv's prototype is not const-correct
     std::size_t inLeft = input.size();
-    char* out = buffer.data();
-    std::size_t outLeft = buffer.size();
-    bool ok = iconv(handle_, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1);
-    // Flush any pending state so a truncated multibyte sequence at the end is reported.
-    ok = ok && iconv(handle_, nullptr, nullptr, &out, &outLeft) != static_cast<std::size_t>(-1);
-    if (!ok || inLeft != 0) return std::nullopt;
-    buffer.resize(buffer.size() - outLeft);
-    return buffer;
+    char* out = output.data();
+    std::size_t outLeft = output.size();
+    // Both encodings are stateless: there is no shift state to reset before or to flush after, and a truncated
+    // multibyte sequence at the end fails the one call, leaving its bytes unconverted.
+    const bool ok = iconv(handle_, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1);
+    if (!ok || inLeft != 0) return false;
+    output.resize(output.size() - outLeft);
+    return true;
+  }
+
+  std::optional<std::string> Run(std::string_view input) {
+    std::string output;
+    if (!Run(input, output)) return std::nullopt;
+    return output;
   }
 
  private:
@@ -83,6 +91,8 @@ std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
 }
 
 std::optional<std::string> Cp932ToUtf8(std::string_view cp932) { return ToUtf8().Run(cp932); }
+
+bool Cp932ToUtf8(std::string_view cp932, std::string& utf8) { return ToUtf8().Run(cp932, utf8); }
 
 std::optional<std::string> StoredTextRefusal(const std::string& utf8) {
   const auto encoded = Utf8ToCp932(utf8);

@@ -17,6 +17,8 @@ std::optional<std::string> Utf8ToCp932(std::string_view utf8);
 
 // The UTF-8 text of code page 932 bytes, or nothing when the bytes are not valid code page 932.
 std::optional<std::string> Cp932ToUtf8(std::string_view cp932);
+// The same into utf8, reusing its storage; false (and utf8 unspecified) when the bytes are not valid.
+bool Cp932ToUtf8(std::string_view cp932, std::string& utf8);
 
 // Why a text cannot be saved (a character outside code page 932, or too long), or nothing when it can.
 std::optional<std::string> StoredTextRefusal(const std::string& utf8);
