@@ -116,21 +116,23 @@ class RecordReader {
   std::int32_t Int32() {
     const std::uint8_t* at = Take(4);
     if (!at) return 0;
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(Little16(at)) |
-                                     static_cast<std::uint32_t>(Little16(at + 2)) << 16);
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(at[0]) | static_cast<std::uint32_t>(at[1]) << 8 |
+                                     static_cast<std::uint32_t>(at[2]) << 16 |
+                                     static_cast<std::uint32_t>(at[3]) << 24);
   }
 
   // Most rooms of a building are empty: the grid starts cleared, and only cells whose bytes are not all zero,
-  // found eight cells at a time, are read.
+  // found a stretch of 64 bytes at a time, are read.
   void Grid(RoomGridTable& grid) {
     const std::uint8_t* at = Take(RoomGridBytes);
     if (!at) return;
     grid = RoomGridTable{};
-    constexpr std::size_t group = 8;
-    for (std::size_t first = 0; first < CellCount; first += group) {
-      const std::size_t last = std::min(first + group, CellCount);
-      if (AllZero(at + first * CellBytes, (last - first) * CellBytes)) continue;
-      for (std::size_t cell = first; cell < last; ++cell) {
+    constexpr std::size_t stretch = 64;
+    for (std::size_t start = 0; start < RoomGridBytes; start += stretch) {
+      const std::size_t end = std::min(start + stretch, RoomGridBytes);
+      if (AllZero(at + start, end - start)) continue;
+      // The cells that have a byte in the stretch, the first and last perhaps only in part.
+      for (std::size_t cell = start / CellBytes; cell * CellBytes < end; ++cell) {
         const std::uint8_t* bytes = at + cell * CellBytes;
         if (bytes[0] == 0 && bytes[1] == 0 && bytes[2] == 0) continue;
         const auto [slot, floor] = std::div(static_cast<int>(cell), MaxFloor + 1);
@@ -150,28 +152,29 @@ class RecordReader {
   // Reads only the first used values of the N that the file holds.
   template <std::size_t N>
   void Bytes(std::array<std::uint8_t, N>& values, std::size_t used) {
-    if (const std::uint8_t* at = Take(N)) std::memcpy(values.data(), at, std::min(used, N));
+    const std::uint8_t* at = Take(N);
+    if (at && used > 0) std::memcpy(values.data(), at, std::min(used, N));  // most companies have no rooms
   }
 
-  std::string Text(const TextPlace& place) {
+  // Reads a text into text, reusing its storage.
+  void Text(const TextPlace& place, std::string& text) {
     const std::uint32_t count = static_cast<std::uint16_t>(Int16());
-    if (failure_) return {};
+    text.clear();
+    if (count == 0 || failure_) return;
     if (count > MaxStoredTextBytes) {
       Fail("セーブファイルの" + place.Describe() + "の長さが正しくありません");
-      return {};
+      return;
     }
     if (count > Left()) {
       Fail("セーブファイルの" + place.Describe() + "がファイルの終わりを越えています");
-      return {};
+      return;
     }
     const std::string_view raw(reinterpret_cast<const char*>(at_), count);
     at_ += count;
-    auto decoded = Cp932ToUtf8(raw);
-    if (!decoded) {
+    if (!Cp932ToUtf8(raw, text)) {
+      text.clear();
       Fail("セーブファイルの" + place.Describe() + "に読めない文字があります");
-      return {};
     }
-    return std::move(*decoded);
   }
 
   // Passes over a text that an earlier walk has read.
@@ -182,28 +185,34 @@ class RecordReader {
 
   static std::uint16_t Little16(const std::uint8_t* at) { return static_cast<std::uint16_t>(at[0] | at[1] << 8); }
 
-  // Whether count bytes (a multiple of 3, at most 24) are all zero, read as three words where that many.
+  // Whether count bytes (at most 64) are all zero, read eight at a time where the count allows.
   static bool AllZero(const std::uint8_t* at, std::size_t count) {
-    if (count == 24) {
-      std::uint64_t words[3];
-      std::memcpy(words, at, sizeof words);
-      return (words[0] | words[1] | words[2]) == 0;
+    std::uint64_t any = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, at + i, 8);
+      any |= word;
     }
-    return std::all_of(at, at + count, [](std::uint8_t byte) { return byte == 0; });
+    for (; i < count; ++i) any |= at[i];
+    return any == 0;
   }
 
   std::size_t Left() const { return static_cast<std::size_t>(end_ - at_); }
 
   // The next count bytes, or nothing (and the failure kept) when the file ends before them.
   const std::uint8_t* Take(std::size_t count) {
-    if (count > Left()) {
-      Fail("セーブファイルが短すぎます（記録の途中で終わっています）");
+    if (count > Left()) [[unlikely]] {
+      FailShort();
       return nullptr;
     }
     const std::uint8_t* at = at_;
     at_ += count;
     return at;
   }
+
+  // Out of line, so that every read, inlined, stays a comparison and an addition.
+  [[gnu::noinline, gnu::cold]] void FailShort() { Fail("セーブファイルが短すぎます（記録の途中で終わっています）"); }
 
   // Moves the end to where reading stopped, so every later read fails on the one comparison in Take.
   void Fail(std::string why) {
@@ -295,7 +304,7 @@ struct CheckingVisit : NumberReading {
   void Field(RoomGridTable& grid) { reader.Grid(grid); }
   void Field(EventCalendarTable&) { reader.Skip(EventCalendarTable::Size); }
   void RoomList(std::array<std::uint8_t, RoomListSize>& list, std::uint8_t rooms) { reader.Bytes(list, rooms); }
-  void TextField(std::string&, const TextPlace& place) { texts.at(next++) = reader.Text(place); }
+  void TextField(std::string&, const TextPlace& place) { reader.Text(place, texts.at(next++)); }
 };
 
 // Takes the grid from the checked record and the texts as the first walk decoded them.
@@ -313,7 +322,8 @@ struct FillingVisit : NumberReading {
   void RoomList(std::array<std::uint8_t, RoomListSize>& list, std::uint8_t) { reader.Bytes(list); }
   // The running game's old text goes to the list, whose entries the next load replaces.
   void TextField(std::string& text, const TextPlace&) {
-    text.swap(texts.at(next++));
+    std::string& decoded = texts.at(next++);
+    if (!text.empty() || !decoded.empty()) text.swap(decoded);
     reader.SkipText();
   }
 };
