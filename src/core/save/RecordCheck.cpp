@@ -1,6 +1,7 @@
 // The rules every game record keeps, checked before a loaded record replaces the running game.
 #include "core/save/RecordCheck.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -86,44 +87,47 @@ CellMarks CellsListedByTheirCompany(const GameState& state) {
   return listed;
 }
 
-using Floor = std::array<RoomCell, SlotCount>;
+// The grid's bytes are looked at 64 at a time, the cells' padding masked out: most rooms of a building are
+// empty, and sixteen empty cells are passed over at once, much quicker than looking at each cell's members.
+constexpr std::size_t Stretch = 64;
+static_assert(sizeof(RoomGridTable) == SlotCount * (MaxFloor + 1) * sizeof(RoomCell));
+static_assert(Stretch % sizeof(RoomCell) == 0);
 
-// Whether every cell of a floor is empty, read a word at a time with the cells' padding masked out: most floors
-// of a building are empty, and this is much quicker than looking at each cell's members.
-bool FloorIsEmpty(const Floor& floor) {
-  static_assert(sizeof(Floor) == SlotCount * sizeof(RoomCell));
-  constexpr std::size_t wholeWords = sizeof(Floor) / 8;
-  constexpr std::size_t rest = sizeof(Floor) % 8;
+bool StretchIsEmpty(const unsigned char* bytes, std::size_t count) {
   static constexpr auto mask = [] {
-    std::array<std::uint8_t, sizeof(Floor)> bytes{};
-    for (std::size_t slot = 0; slot < SlotCount; ++slot) {
-      const std::size_t cell = slot * sizeof(RoomCell);
-      for (std::size_t i = 0; i < sizeof(RoomCell::Kind); ++i) bytes[cell + offsetof(RoomCell, Kind) + i] = 0xFF;
+    std::array<std::uint8_t, Stretch> masked{};
+    for (std::size_t cell = 0; cell < Stretch; cell += sizeof(RoomCell)) {
+      for (std::size_t i = 0; i < sizeof(RoomCell::Kind); ++i) masked[cell + offsetof(RoomCell, Kind) + i] = 0xFF;
       for (std::size_t i = 0; i < sizeof(RoomCell::Company); ++i)
-        bytes[cell + offsetof(RoomCell, Company) + i] = 0xFF;
+        masked[cell + offsetof(RoomCell, Company) + i] = 0xFF;
     }
-    return bytes;
+    return masked;
   }();
-  // Straight from the floor's own bytes: a copy first would cost a stalled read for every word.
-  const auto* cells = reinterpret_cast<const unsigned char*>(floor.data());
-  const auto masked = [&](std::size_t at, std::size_t count) {
-    std::uint64_t cellWord = 0;
-    std::uint64_t maskWord = 0;
-    std::memcpy(&cellWord, cells + at, count);
-    std::memcpy(&maskWord, mask.data() + at, count);
-    return cellWord & maskWord;
-  };
   std::uint64_t occupied = 0;
-  for (std::size_t i = 0; i < wholeWords; ++i) occupied |= masked(8 * i, 8);
-  if constexpr (rest != 0) occupied |= masked(8 * wholeWords, rest);
+  if (count == Stretch) {
+#pragma GCC unroll 8
+    for (std::size_t i = 0; i < Stretch; i += 8) {
+      std::uint64_t cellWord = 0;
+      std::uint64_t maskWord = 0;
+      std::memcpy(&cellWord, bytes + i, 8);
+      std::memcpy(&maskWord, mask.data() + i, 8);
+      occupied |= cellWord & maskWord;
+    }
+  } else {
+    for (std::size_t i = 0; i < count; ++i) occupied |= static_cast<std::uint64_t>(bytes[i] & mask[i]);
+  }
   return occupied == 0;
 }
 
 std::optional<std::string> RoomGridBreach(const GameState& state) {
   const CellMarks listed = CellsListedByTheirCompany(state);
-  for (int floor = 0; floor <= MaxFloor; ++floor) {
-    if (FloorIsEmpty(state.RoomGrid[static_cast<std::size_t>(floor)])) continue;
-    for (int slot = 0; slot < SlotCount; ++slot) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(&state.RoomGrid);
+  for (std::size_t start = 0; start < sizeof(RoomGridTable); start += Stretch) {
+    const std::size_t end = std::min(start + Stretch, sizeof(RoomGridTable));
+    if (StretchIsEmpty(bytes + start, end - start)) continue;
+    for (std::size_t index = start / sizeof(RoomCell); index < end / sizeof(RoomCell); ++index) {
+      const int floor = static_cast<int>(index / SlotCount);
+      const int slot = static_cast<int>(index % SlotCount);
       const RoomCell& cell = CellAt(state, floor, slot);
       if (cell.Kind == KindNone && cell.Company == NoCompany) continue;
       const auto where = [&] { return std::to_string(floor) + "階の部屋" + std::to_string(slot); };

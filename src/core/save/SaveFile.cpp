@@ -96,8 +96,13 @@ class RecordWriter {
   std::vector<std::uint8_t>& bytes_;
 };
 
+// Whether a reader checks its reads against the end of the bytes: a load's second walk reads only bytes that its
+// first walk has read whole.
+enum class Bounds { Checked, Trusted };
+
 // Reads little-endian numbers and counted texts; the first failure is kept and later reads do nothing. Each
 // block (the grid, the calendar, a room list) is checked against the end of the file once.
+template <Bounds bounds>
 class RecordReader {
  public:
   explicit RecordReader(std::span<const std::uint8_t> bytes)
@@ -107,15 +112,15 @@ class RecordReader {
 
   std::uint8_t Byte() {
     const std::uint8_t* at = Take(1);
-    return at ? at[0] : 0;
+    return Failed(at) ? 0 : at[0];
   }
   std::int16_t Int16() {
     const std::uint8_t* at = Take(2);
-    return at ? static_cast<std::int16_t>(Little16(at)) : 0;
+    return Failed(at) ? 0 : static_cast<std::int16_t>(Little16(at));
   }
   std::int32_t Int32() {
     const std::uint8_t* at = Take(4);
-    if (!at) return 0;
+    if (Failed(at)) return 0;
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(at[0]) | static_cast<std::uint32_t>(at[1]) << 8 |
                                      static_cast<std::uint32_t>(at[2]) << 16 |
                                      static_cast<std::uint32_t>(at[3]) << 24);
@@ -185,26 +190,33 @@ class RecordReader {
 
   static std::uint16_t Little16(const std::uint8_t* at) { return static_cast<std::uint16_t>(at[0] | at[1] << 8); }
 
-  // Whether count bytes (at most 64) are all zero, read eight at a time where the count allows.
+  // Whether count bytes (at most 64) are all zero. A whole stretch of 64 is read as eight words, unrolled.
   static bool AllZero(const std::uint8_t* at, std::size_t count) {
     std::uint64_t any = 0;
-    std::size_t i = 0;
-    for (; i + 8 <= count; i += 8) {
-      std::uint64_t word;
-      std::memcpy(&word, at + i, 8);
-      any |= word;
+    if (count == 64) {
+#pragma GCC unroll 8
+      for (std::size_t i = 0; i < 64; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, at + i, 8);
+        any |= word;
+      }
+    } else {
+      for (std::size_t i = 0; i < count; ++i) any |= at[i];
     }
-    for (; i < count; ++i) any |= at[i];
     return any == 0;
   }
 
   std::size_t Left() const { return static_cast<std::size_t>(end_ - at_); }
 
+  static bool Failed(const std::uint8_t* at) { return bounds == Bounds::Checked && at == nullptr; }
+
   // The next count bytes, or nothing (and the failure kept) when the file ends before them.
   const std::uint8_t* Take(std::size_t count) {
-    if (count > Left()) [[unlikely]] {
-      FailShort();
-      return nullptr;
+    if constexpr (bounds == Bounds::Checked) {
+      if (count > Left()) [[unlikely]] {
+        FailShort();
+        return nullptr;
+      }
     }
     const std::uint8_t* at = at_;
     at_ += count;
@@ -287,8 +299,9 @@ struct WritingVisit {
 // a refused file therefore never touches. Neither walk copies the record as a whole.
 using RecordTexts = std::array<std::string, TextsPerRecord>;
 
+template <Bounds bounds>
 struct NumberReading {
-  RecordReader& reader;
+  RecordReader<bounds>& reader;
 
   void Field(std::uint8_t& value) { value = reader.Byte(); }
   void Field(std::int16_t& value) { value = reader.Int16(); }
@@ -296,7 +309,7 @@ struct NumberReading {
 };
 
 // Skips what no check reads: the calendar, and each room list past the company's rooms.
-struct CheckingVisit : NumberReading {
+struct CheckingVisit : NumberReading<Bounds::Checked> {
   RecordTexts& texts;
   std::size_t next = 0;
 
@@ -308,7 +321,7 @@ struct CheckingVisit : NumberReading {
 };
 
 // Takes the grid from the checked record and the texts as the first walk decoded them.
-struct FillingVisit : NumberReading {
+struct FillingVisit : NumberReading<Bounds::Trusted> {
   const GameState& checked;
   RecordTexts& texts;
   std::size_t next = 0;
@@ -363,13 +376,13 @@ std::optional<std::string> ParseGameState(std::span<const std::uint8_t> bytes, G
   // Kept for the next load: every member the checks read is read again, and the list's texts are replaced.
   thread_local const auto checked = std::make_unique<GameState>();
   thread_local RecordTexts texts;
-  RecordReader checking(bytes);
+  RecordReader<Bounds::Checked> checking(bytes);
   CheckingVisit check{{checking}, texts};
   VisitRecord(*checked, check);
   if (checking.Failure()) return checking.Failure();
   if (auto breach = FindInvariantBreach(*checked)) return "セーブファイルの内容が正しくありません：" + *breach;
   if (IsEmptyRecord(bytes)) return std::string(NoGameInFileText);
-  RecordReader filling(bytes);
+  RecordReader<Bounds::Trusted> filling(bytes);
   FillingVisit fill{{filling}, *checked, texts};
   VisitRecord(state, fill);
   return std::nullopt;
