@@ -1,10 +1,12 @@
 // Saving and loading a game beside their floors: the same file operations with bare calls (temporary files
-// written, flushed and renamed, the previous save kept; the file read back).
+// written, flushed and renamed, the previous save kept; the file opened, its kind looked up, and read back).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QString>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -117,16 +119,20 @@ void BM_Load(benchmark::State& bench) {
 }
 BENCHMARK(BM_Load);
 
-// The same file read into memory with open, read and close.
+// The file operations of a safe load with plain calls: the file opened without waiting (a pipe would otherwise
+// hold the open), its kind and size looked up on what was opened (only a regular file is read, and no more than
+// it holds), its bytes read and the file closed.
 void BM_Load_Floor(benchmark::State& bench) {
   const BenchFolder folder("load-floor");
   const fs::path path = folder.File("Save.Oxil");
   velmora::WriteSaveFile(QString::fromStdString(path.string()), *SetUpGame());
   std::vector<std::uint8_t> buffer(velmora::LargestRecordBytes);
   for (auto _ : bench) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    struct stat status {};
     ssize_t got = 0;
-    if (fd >= 0) got = ::read(fd, buffer.data(), buffer.size());
+    if (fd >= 0 && ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode))
+      got = ::read(fd, buffer.data(), std::min(static_cast<std::size_t>(status.st_size), buffer.size()));
     if (fd >= 0) ::close(fd);
     if (got <= 0) bench.SkipWithError("the plain read failed");
     benchmark::DoNotOptimize(buffer.data());

@@ -103,18 +103,21 @@ bool StretchIsEmpty(const unsigned char* bytes, std::size_t count) {
     }
     return masked;
   }();
+  const auto masked = [&](std::size_t at) {
+    std::uint64_t cellWord = 0;
+    std::uint64_t maskWord = 0;
+    std::memcpy(&cellWord, bytes + at, 8);
+    std::memcpy(&maskWord, mask.data() + at, 8);
+    return cellWord & maskWord;
+  };
   std::uint64_t occupied = 0;
   if (count == Stretch) {
 #pragma GCC unroll 8
-    for (std::size_t i = 0; i < Stretch; i += 8) {
-      std::uint64_t cellWord = 0;
-      std::uint64_t maskWord = 0;
-      std::memcpy(&cellWord, bytes + i, 8);
-      std::memcpy(&maskWord, mask.data() + i, 8);
-      occupied |= cellWord & maskWord;
-    }
+    for (std::size_t i = 0; i < Stretch; i += 8) occupied |= masked(i);
   } else {
-    for (std::size_t i = 0; i < count; ++i) occupied |= static_cast<std::uint64_t>(bytes[i] & mask[i]);
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) occupied |= masked(i);
+    for (; i < count; ++i) occupied |= static_cast<std::uint64_t>(bytes[i] & mask[i]);
   }
   return occupied == 0;
 }

@@ -190,18 +190,21 @@ class RecordReader {
 
   static std::uint16_t Little16(const std::uint8_t* at) { return static_cast<std::uint16_t>(at[0] | at[1] << 8); }
 
-  // Whether count bytes (at most 64) are all zero. A whole stretch of 64 is read as eight words, unrolled.
+  // Whether count bytes (at most 64) are all zero, read a word at a time; a whole stretch of 64 unrolled.
   static bool AllZero(const std::uint8_t* at, std::size_t count) {
+    const auto word = [&](std::size_t i) {
+      std::uint64_t bytes;
+      std::memcpy(&bytes, at + i, 8);
+      return bytes;
+    };
     std::uint64_t any = 0;
     if (count == 64) {
 #pragma GCC unroll 8
-      for (std::size_t i = 0; i < 64; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, at + i, 8);
-        any |= word;
-      }
+      for (std::size_t i = 0; i < 64; i += 8) any |= word(i);
     } else {
-      for (std::size_t i = 0; i < count; ++i) any |= at[i];
+      std::size_t i = 0;
+      for (; i + 8 <= count; i += 8) any |= word(i);
+      for (; i < count; ++i) any |= at[i];
     }
     return any == 0;
   }
