@@ -96,9 +96,11 @@ class RecordWriter {
   std::vector<std::uint8_t>& bytes_;
 };
 
-// Whether a reader checks its reads against the end of the bytes: a load's second walk reads only bytes that its
-// first walk has read whole.
-enum class Bounds { Checked, Trusted };
+// How much a reader checks its reads against the end of the bytes. A load's first walk checks only its texts:
+// with each it makes sure that the bytes left hold the text and every member of fixed size still to come, so
+// no other read can pass the end (where that fails, a walk checking every read finds the exact failure). The
+// second walk reads only bytes that the first has read whole.
+enum class Bounds { EveryRead, TextsOnly, None };
 
 // Reads little-endian numbers and counted texts; the first failure is kept and later reads do nothing. Each
 // block (the grid, the calendar, a room list) is checked against the end of the file once.
@@ -106,7 +108,7 @@ template <Bounds bounds>
 class RecordReader {
  public:
   explicit RecordReader(std::span<const std::uint8_t> bytes)
-      : at_(bytes.data()), end_(bytes.data() + bytes.size()) {}
+      : begin_(bytes.data()), at_(bytes.data()), end_(bytes.data() + bytes.size()) {}
 
   const std::optional<std::string>& Failure() const { return failure_; }
 
@@ -174,6 +176,15 @@ class RecordReader {
       Fail("セーブファイルの" + place.Describe() + "がファイルの終わりを越えています");
       return;
     }
+    if constexpr (bounds == Bounds::TextsOnly) {
+      // The members of fixed size read so far, and so those still to come, whose bytes must follow the text.
+      const auto fixedRead = static_cast<std::size_t>(at_ - begin_) - textBytes_;
+      if (Left() - count < EmptyRecordBytes - fixedRead) {
+        FailShort();
+        return;
+      }
+      textBytes_ += count;
+    }
     const std::string_view raw(reinterpret_cast<const char*>(at_), count);
     at_ += count;
     if (!Cp932ToUtf8(raw, text)) {
@@ -211,11 +222,11 @@ class RecordReader {
 
   std::size_t Left() const { return static_cast<std::size_t>(end_ - at_); }
 
-  static bool Failed(const std::uint8_t* at) { return bounds == Bounds::Checked && at == nullptr; }
+  static bool Failed(const std::uint8_t* at) { return bounds == Bounds::EveryRead && at == nullptr; }
 
   // The next count bytes, or nothing (and the failure kept) when the file ends before them.
   const std::uint8_t* Take(std::size_t count) {
-    if constexpr (bounds == Bounds::Checked) {
+    if constexpr (bounds == Bounds::EveryRead) {
       if (count > Left()) [[unlikely]] {
         FailShort();
         return nullptr;
@@ -235,8 +246,10 @@ class RecordReader {
     end_ = at_;
   }
 
+  const std::uint8_t* begin_;
   const std::uint8_t* at_;
   const std::uint8_t* end_;
+  std::size_t textBytes_ = 0;  // the bytes of the texts read so far
   std::optional<std::string> failure_;
 };
 
@@ -312,11 +325,13 @@ struct NumberReading {
 };
 
 // Skips what no check reads: the calendar, and each room list past the company's rooms.
-struct CheckingVisit : NumberReading<Bounds::Checked> {
+template <Bounds bounds>
+struct CheckingVisit : NumberReading<bounds> {
   RecordTexts& texts;
   std::size_t next = 0;
 
-  using NumberReading::Field;
+  using NumberReading<bounds>::reader;
+  using NumberReading<bounds>::Field;
   void Field(RoomGridTable& grid) { reader.Grid(grid); }
   void Field(EventCalendarTable&) { reader.Skip(EventCalendarTable::Size); }
   void RoomList(std::array<std::uint8_t, RoomListSize>& list, std::uint8_t rooms) { reader.Bytes(list, rooms); }
@@ -324,7 +339,7 @@ struct CheckingVisit : NumberReading<Bounds::Checked> {
 };
 
 // Takes the grid from the checked record and the texts as the first walk decoded them.
-struct FillingVisit : NumberReading<Bounds::Trusted> {
+struct FillingVisit : NumberReading<Bounds::None> {
   const GameState& checked;
   RecordTexts& texts;
   std::size_t next = 0;
@@ -379,13 +394,20 @@ std::optional<std::string> ParseGameState(std::span<const std::uint8_t> bytes, G
   // Kept for the next load: every member the checks read is read again, and the list's texts are replaced.
   thread_local const auto checked = std::make_unique<GameState>();
   thread_local RecordTexts texts;
-  RecordReader<Bounds::Checked> checking(bytes);
-  CheckingVisit check{{checking}, texts};
+  RecordReader<Bounds::TextsOnly> checking(bytes);
+  CheckingVisit<Bounds::TextsOnly> check{{checking}, texts};
   VisitRecord(*checked, check);
-  if (checking.Failure()) return checking.Failure();
+  if (checking.Failure()) {
+    // Found again by a walk that checks every read, which stops where the file does and so names the failure
+    // that comes first in it.
+    RecordReader<Bounds::EveryRead> exact(bytes);
+    CheckingVisit<Bounds::EveryRead> exactCheck{{exact}, texts};
+    VisitRecord(*checked, exactCheck);
+    return exact.Failure().value_or(*checking.Failure());
+  }
   if (auto breach = FindInvariantBreach(*checked)) return "セーブファイルの内容が正しくありません：" + *breach;
   if (IsEmptyRecord(bytes)) return std::string(NoGameInFileText);
-  RecordReader<Bounds::Trusted> filling(bytes);
+  RecordReader<Bounds::None> filling(bytes);
   FillingVisit fill{{filling}, *checked, texts};
   VisitRecord(state, fill);
   return std::nullopt;

@@ -145,6 +145,22 @@ TEST(SaveFile, UnsavableTextIsRefusedNotTruncated) {
   EXPECT_TRUE(SerializeGameState(state, bytes).has_value());
 }
 
+// A file cut short anywhere after its fixed-size members would fit is refused as short, or, where the cut falls
+// inside a text, as that text running past the end; the running game is never touched.
+TEST(SaveFile, FilesCutShortAnywhereAreRefused) {
+  const Bytes good = Serialized(EveryMemberFilled());
+  const GameState before = EveryMemberFilled();
+  for (std::size_t size = EmptyRecordBytes; size < good.size(); ++size) {
+    GameState running = before;
+    const auto refusal = ParseGameState(std::span(good).first(size), running);
+    ASSERT_TRUE(refusal.has_value()) << size;
+    const bool named = refusal->find("短すぎます（記録の途中で終わっています）") != std::string::npos ||
+                       refusal->find("がファイルの終わりを越えています") != std::string::npos;
+    EXPECT_TRUE(named) << size << ": " << *refusal;
+    EXPECT_TRUE(running == before) << size;
+  }
+}
+
 TEST(SaveFile, MalformedFilesAreRefusedAndTheRecordKept) {
   const Bytes good = Serialized(EveryMemberFilled());
   const std::size_t name = 9295 + Read16(good, 9293);  // BuildingName's count follows Reserved1
