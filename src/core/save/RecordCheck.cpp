@@ -94,32 +94,35 @@ static_assert(sizeof(RoomGridTable) == SlotCount * (MaxFloor + 1) * sizeof(RoomC
 static_assert(Stretch % sizeof(RoomCell) == 0);
 
 bool StretchIsEmpty(const unsigned char* bytes, std::size_t count) {
-  static constexpr auto mask = [] {
-    std::array<std::uint8_t, Stretch> masked{};
-    for (std::size_t cell = 0; cell < Stretch; cell += sizeof(RoomCell)) {
+  // A word holds two whole cells, so one mask serves every word: the words are joined first and masked once.
+  static_assert(8 % sizeof(RoomCell) == 0);
+  static constexpr auto maskBytes = [] {
+    std::array<std::uint8_t, 8> masked{};
+    for (std::size_t cell = 0; cell < masked.size(); cell += sizeof(RoomCell)) {
       for (std::size_t i = 0; i < sizeof(RoomCell::Kind); ++i) masked[cell + offsetof(RoomCell, Kind) + i] = 0xFF;
       for (std::size_t i = 0; i < sizeof(RoomCell::Company); ++i)
         masked[cell + offsetof(RoomCell, Company) + i] = 0xFF;
     }
     return masked;
   }();
-  const auto masked = [&](std::size_t at) {
-    std::uint64_t cellWord = 0;
-    std::uint64_t maskWord = 0;
-    std::memcpy(&cellWord, bytes + at, 8);
-    std::memcpy(&maskWord, mask.data() + at, 8);
-    return cellWord & maskWord;
+  const auto word = [&](std::size_t at) {
+    std::uint64_t cells = 0;
+    std::memcpy(&cells, bytes + at, 8);
+    return cells;
   };
-  std::uint64_t occupied = 0;
+  std::uint64_t joined = 0;
+  std::size_t i = 0;
   if (count == Stretch) {
 #pragma GCC unroll 8
-    for (std::size_t i = 0; i < Stretch; i += 8) occupied |= masked(i);
+    for (; i < Stretch; i += 8) joined |= word(i);
   } else {
-    std::size_t i = 0;
-    for (; i + 8 <= count; i += 8) occupied |= masked(i);
-    for (; i < count; ++i) occupied |= static_cast<std::uint64_t>(bytes[i] & mask[i]);
+    for (; i + 8 <= count; i += 8) joined |= word(i);
   }
-  return occupied == 0;
+  std::uint64_t mask = 0;
+  std::memcpy(&mask, maskBytes.data(), 8);
+  bool empty = (joined & mask) == 0;
+  for (; i < count; ++i) empty = empty && (bytes[i] & maskBytes[i % 8]) == 0;
+  return empty;
 }
 
 std::optional<std::string> RoomGridBreach(const GameState& state) {
