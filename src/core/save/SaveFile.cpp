@@ -102,8 +102,8 @@ class RecordWriter {
 // second walk reads only bytes that the first has read whole.
 enum class Bounds { EveryRead, TextsOnly, None };
 
-// Reads little-endian numbers and counted texts; the first failure is kept and later reads do nothing. Each
-// block (the grid, the calendar, a room list) is checked against the end of the file once.
+// Reads little-endian numbers and counted texts; the first failure is kept and later reads do nothing. Checking
+// every read, it checks each block (the grid, the calendar, a room list) against the end of the file once.
 template <Bounds bounds>
 class RecordReader {
  public:
@@ -197,8 +197,6 @@ class RecordReader {
   void SkipText() { Skip(static_cast<std::uint16_t>(Int16())); }
 
  private:
-  static constexpr std::size_t CellCount = SlotCount * (MaxFloor + 1);
-
   static std::uint16_t Little16(const std::uint8_t* at) { return static_cast<std::uint16_t>(at[0] | at[1] << 8); }
 
   // Whether count bytes (at most 64) are all zero, read a word at a time; a whole stretch of 64 unrolled.
