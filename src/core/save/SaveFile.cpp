@@ -163,11 +163,21 @@ class RecordReader {
     if (at && used > 0) std::memcpy(values.data(), at, std::min(used, N));  // most companies have no rooms
   }
 
-  // Reads a text into text, reusing its storage.
+  // Reads a text into text, reusing its storage. Most texts of a record are empty, and an empty one is read
+  // here, inline; the others out of line.
   void Text(const TextPlace& place, std::string& text) {
     const std::uint32_t count = static_cast<std::uint16_t>(Int16());
     text.clear();
     if (count == 0 || failure_) return;
+    CountedText(count, place, text);
+  }
+
+  // Passes over a text that an earlier walk has read.
+  void SkipText() { Skip(static_cast<std::uint16_t>(Int16())); }
+
+ private:
+  // The count bytes of a text after its count: checked against the end of the file, then decoded.
+  [[gnu::noinline]] void CountedText(std::uint32_t count, const TextPlace& place, std::string& text) {
     if (count > MaxStoredTextBytes) {
       Fail("セーブファイルの" + place.Describe() + "の長さが正しくありません");
       return;
@@ -193,10 +203,6 @@ class RecordReader {
     }
   }
 
-  // Passes over a text that an earlier walk has read.
-  void SkipText() { Skip(static_cast<std::uint16_t>(Int16())); }
-
- private:
   static std::uint16_t Little16(const std::uint8_t* at) { return static_cast<std::uint16_t>(at[0] | at[1] << 8); }
 
   // Whether count bytes (at most 64) are all zero, read a word at a time; a whole stretch of 64 unrolled.
