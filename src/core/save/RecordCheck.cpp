@@ -46,13 +46,23 @@ const RoomCell& CellAt(const GameState& state, int floor, int slot) {
 // The lobby's list keeps floor 0, slot 0 while its cell is the ground floor's slot 0.
 bool IsLobbyListing(int index, int floor, int slot) { return index == LobbyCompany && floor == 0 && slot == 0; }
 
-std::optional<std::string> RoomListBreach(const GameState& state) {
+// Which cells the company they name lists among its rooms.
+using CellMarks = std::array<std::array<bool, SlotCount>, MaxFloor + 1>;
+
+// Checks every listed room against the grid, marking the cells listed on the way: one pass over the lists
+// instead of a search of a list per cell. The lobby's floor 0, slot 0 marks that cell as well as the ground
+// floor's slot 0 it stands for.
+std::optional<std::string> RoomListBreach(const GameState& state, CellMarks& listed) {
+  const auto mark = [&](int floor, int slot) {
+    listed[static_cast<std::size_t>(floor)][static_cast<std::size_t>(slot)] = true;
+  };
   for (int index = 0; index < CompanyEntries; ++index) {
     const Company& company = state.Building.Companies[static_cast<std::size_t>(index)];
     for (std::size_t k = 0; k < company.Rooms; ++k) {
       int floor = company.RoomFloors[k];
       int slot = company.RoomSlots[k];
       if (IsLobbyListing(index, floor, slot)) {
+        if (CellAt(state, floor, slot).Company == index) mark(floor, slot);
         floor = GroundFloor;
         slot = 0;
       }
@@ -61,30 +71,10 @@ std::optional<std::string> RoomListBreach(const GameState& state) {
       const RoomCell& cell = CellAt(state, floor, slot);
       if (cell.Company != index || cell.Kind != company.Kind)
         return Numbered("会社", index, "の部屋に別の会社が入っています");
+      mark(floor, slot);
     }
   }
   return std::nullopt;
-}
-
-// Marks every cell that the company it names lists among its rooms (the lobby's floor 0, slot 0 standing
-// for the ground floor's slot 0 as well): one pass over the lists instead of a search of a list per cell.
-using CellMarks = std::array<std::array<bool, SlotCount>, MaxFloor + 1>;
-CellMarks CellsListedByTheirCompany(const GameState& state) {
-  CellMarks listed{};
-  const auto mark = [&](int index, int floor, int slot) {
-    if (floor <= MaxFloor && slot < SlotCount && CellAt(state, floor, slot).Company == index)
-      listed[static_cast<std::size_t>(floor)][static_cast<std::size_t>(slot)] = true;
-  };
-  for (int index = 0; index < CompanyEntries; ++index) {
-    const Company& company = state.Building.Companies[static_cast<std::size_t>(index)];
-    for (std::size_t k = 0; k < company.Rooms; ++k) {
-      const int floor = company.RoomFloors[k];
-      const int slot = company.RoomSlots[k];
-      mark(index, floor, slot);
-      if (IsLobbyListing(index, floor, slot)) mark(index, GroundFloor, 0);
-    }
-  }
-  return listed;
 }
 
 // The grid's bytes are looked at 64 at a time, the cells' padding masked out: most rooms of a building are
@@ -125,8 +115,7 @@ bool StretchIsEmpty(const unsigned char* bytes, std::size_t count) {
   return empty;
 }
 
-std::optional<std::string> RoomGridBreach(const GameState& state) {
-  const CellMarks listed = CellsListedByTheirCompany(state);
+std::optional<std::string> RoomGridBreach(const GameState& state, const CellMarks& listed) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(&state.RoomGrid);
   for (std::size_t start = 0; start < sizeof(RoomGridTable); start += Stretch) {
     const std::size_t end = std::min(start + Stretch, sizeof(RoomGridTable));
@@ -151,8 +140,9 @@ std::optional<std::string> RoomGridBreach(const GameState& state) {
 
 std::optional<std::string> FindInvariantBreach(const GameState& state) {
   if (auto breach = BuildingBreach(state.Building)) return breach;
-  if (auto breach = RoomListBreach(state)) return breach;
-  return RoomGridBreach(state);
+  CellMarks listed{};
+  if (auto breach = RoomListBreach(state, listed)) return breach;
+  return RoomGridBreach(state, listed);
 }
 
 }  // namespace velmora
