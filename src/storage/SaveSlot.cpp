@@ -104,7 +104,8 @@ std::optional<std::string> WriteSaveFile(const QString& path, const GameState& s
     if (const char* kind = IrregularKindName(status.st_mode)) return SaveFailure(NotRegularFileReason(kind), path, false);
     replacing = true;
   }
-  QDir().mkpath(QFileInfo(target).absolutePath());  // a folder that cannot be made fails below, with its reason
+  // A save that replaces one has its folder already; a folder that cannot be made fails below, with its reason.
+  if (!replacing) QDir().mkpath(QFileInfo(target).absolutePath());
 
   switch (lock.Take()) {
     case SlotLock::Claim::HeldByAnother:
