@@ -15,18 +15,9 @@ class RecordCheckTest : public ::testing::Test, protected velmora::testing::Sess
 
   // A closed office in entry 2 with rooms on floor 3 slot 0 and floor 4 slot 0, as the confirmation leaves it.
   void PlaceOffice(const std::string& name) {
-    Company& office = state.Building.Companies[2];
+    Company& office = AddCompany(2, KindOffice, 0, 2, StatusClosed, 3);
     office.Name = name;
-    office.Kind = KindOffice;
-    office.Level = 1;
-    office.MinRooms = 1;
-    office.Rooms = 2;
-    office.Status = StatusClosed;
     office.Expectation = 6;
-    office.RoomFloors[0] = 3;
-    office.RoomFloors[1] = 4;
-    state.RoomGrid[3][0] = RoomCell{KindOffice, 2};
-    state.RoomGrid[4][0] = RoomCell{KindOffice, 2};
   }
 };
 
