@@ -33,7 +33,6 @@
 #include "core/state/MoneyText.h"
 #include "core/state/NewGame.h"
 #include "core/state/GameHistory.h"
-#include "storage/HistoryFile.h"
 
 MainWindow::MainWindow(velmora::GameSession& session, GameSignals& gameSignals, QWidget* parent)
     : QMainWindow(parent),
@@ -184,10 +183,11 @@ void MainWindow::showGame() {
 void MainWindow::setSaveFilePath(const QString& path) { saveSlot_->setFilePath(path); }
 
 void MainWindow::saveGame() {
-  if (!saveSlot_->save(session_)) return;
-  // The game itself is saved; a history that could not follow is said, and the next load starts a fresh one.
-  if (const auto failure = velmora::WriteHistoryFile(saveSlot_->savedFile(), session_.State, session_.History))
-    statusBar()->showMessage(QStringLiteral("保存しました（%1）").arg(QString::fromStdString(*failure)),
+  const auto saved = saveSlot_->save(session_);
+  if (!saved) return;
+  // A history that could not follow the game is said.
+  if (saved->HistoryFailure)
+    statusBar()->showMessage(QStringLiteral("保存しました（%1）").arg(QString::fromStdString(*saved->HistoryFailure)),
                              StatusLine::SavedMessageTime);
   else
     statusLine_->showSaved();
@@ -196,8 +196,8 @@ void MainWindow::saveGame() {
 void MainWindow::loadGame() {
   auto loaded = saveSlot_->load();
   if (!loaded) return;
-  velmora::ResumeLoadedGame(session_, std::move(*loaded));
-  velmora::ReplaceHistory(session_, velmora::ReadHistoryFile(saveSlot_->loadedFile(), session_.State));
+  velmora::ResumeLoadedGame(session_, std::move(loaded->State));
+  velmora::ReplaceHistory(session_, std::move(loaded->History));
   showGame();
   // A save made after the last December of the calendar holds a finished game: there are no weeks left to run.
   if (clockMayRun()) gate_->start();

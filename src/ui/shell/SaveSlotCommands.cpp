@@ -8,6 +8,7 @@
 
 #include "core/save/SaveRefusal.h"
 #include "core/state/GameSession.h"
+#include "storage/HistoryFile.h"
 #include "storage/SaveSlot.h"
 #include "storage/SlotLock.h"
 #include "ui/common/MessageBoxes.h"
@@ -52,39 +53,41 @@ void SaveSlotCommands::claimAtStartUp() {
   if (lock().Take() == velmora::SlotLock::Claim::HeldByAnother) ShowNotice(&parent_, slotInUseNotice());
 }
 
-bool SaveSlotCommands::save(const velmora::GameSession& session) {
+std::optional<SaveSlotCommands::Saved> SaveSlotCommands::save(const velmora::GameSession& session) {
   if (const auto refusal = velmora::SaveRefusal(session)) {
     ShowNotice(&parent_, Shown(*refusal));
-    return false;
+    return std::nullopt;
   }
   if (lock().Take() == velmora::SlotLock::Claim::HeldByAnother) {
     ShowNotice(&parent_, slotInUseNotice());
-    return false;
+    return std::nullopt;
   }
-  if (!AskYesNo(&parent_, QStringLiteral("保存しますか？"))) return false;
-  if (const auto failure = velmora::WriteSaveFile(saveFile(), session.State, lock())) {
+  if (!AskYesNo(&parent_, QStringLiteral("保存しますか？"))) return std::nullopt;
+  const QString path = saveFile();
+  if (const auto failure = velmora::WriteSaveFile(path, session.State, lock())) {
     ShowNotice(&parent_, Shown(*failure));
-    return false;
+    return std::nullopt;
   }
-  return true;
+  // The game itself is saved; a history that could not follow it does not undo that.
+  return Saved{velmora::WriteHistoryFile(path, session.State, session.History)};
 }
 
-std::optional<velmora::GameState> SaveSlotCommands::load() {
+std::optional<SaveSlotCommands::Loaded> SaveSlotCommands::load() {
   if (!AskYesNo(&parent_, QStringLiteral("読み込みますか？"))) return std::nullopt;
   const QString path = loadFile();
+  // The history kept beside the file the game was read from.
+  const auto withHistory = [](const QString& file, velmora::GameState& state) {
+    velmora::GameHistory history = velmora::ReadHistoryFile(file, state);
+    return Loaded{std::move(state), std::move(history)};
+  };
   velmora::GameState loaded;
   const auto refusal = velmora::ReadSaveFile(path, loaded);
-  if (!refusal) {
-    loadedFile_ = path;
-    return loaded;
-  }
+  if (!refusal) return withHistory(path, loaded);
+  const QString previousPath = velmora::PreviousSavePath(path);
   velmora::GameState previous;
-  if (!velmora::ReadSaveFile(velmora::PreviousSavePath(path), previous)) {
+  if (!velmora::ReadSaveFile(previousPath, previous)) {
     // No keeps the running game, as a refused load does.
-    if (AskYesNo(&parent_, Shown(velmora::PreviousSaveQuestion(*refusal)))) {
-      loadedFile_ = velmora::PreviousSavePath(path);
-      return previous;
-    }
+    if (AskYesNo(&parent_, Shown(velmora::PreviousSaveQuestion(*refusal)))) return withHistory(previousPath, previous);
     return std::nullopt;
   }
   ShowNotice(&parent_, Shown(velmora::LoadFailureText(path, *refusal)));

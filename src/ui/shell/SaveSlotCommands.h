@@ -1,11 +1,13 @@
 // The save slot as the menu reaches it: the slot held for the game's life, the save command, and the load
-// command with its offer of the previous save.
+// command with its offer of the previous save. The game's history is saved and loaded beside the game.
 #pragma once
 
 #include <QString>
 #include <memory>
 #include <optional>
+#include <string>
 
+#include "core/state/GameHistory.h"
 #include "core/state/GameState.h"
 
 class QWidget;
@@ -29,16 +31,23 @@ class SaveSlotCommands {
   // Takes the slot for this game until it ends; tells the player when another running game holds it.
   void claimAtStartUp();
 
+  // A saved game: why its history could not be saved beside it, when it could not (the next load of that
+  // save then starts a fresh history).
+  struct Saved {
+    std::optional<std::string> HistoryFailure;
+  };
   // 保存する！: refused with a notice when there is no game or another game holds the slot, else asked
-  // and saved; a failed save says why. True when the game was saved, to savedFile().
-  bool save(const velmora::GameSession& session);
-  QString savedFile() const { return saveFile(); }
+  // and saved with its history; a failed save says why. Nothing when the game was not saved.
+  std::optional<Saved> save(const velmora::GameSession& session);
 
+  // A loaded game and the history saved with it (an empty one when none was, or it was another save's).
+  struct Loaded {
+    velmora::GameState State;
+    velmora::GameHistory History;
+  };
   // 読み込む！: asked, then read. A refused file is reported, or, when the previous save loads, that one is
-  // offered instead. The record to resume, or nothing when the player said no or nothing could be loaded.
-  std::optional<velmora::GameState> load();
-  // The file the last successful load read: the save file, or the previous save.
-  QString loadedFile() const { return loadedFile_; }
+  // offered instead. The game to resume, or nothing when the player said no or nothing could be loaded.
+  std::optional<Loaded> load();
 
   // The notice a game gets while another running game holds its slot.
   QString slotInUseNotice() const;
@@ -50,6 +59,5 @@ class SaveSlotCommands {
 
   QWidget& parent_;
   QString fixedPath_;
-  QString loadedFile_;
   std::unique_ptr<velmora::SlotLock> lock_;
 };
