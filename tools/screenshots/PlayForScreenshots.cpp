@@ -323,10 +323,14 @@ int main(int argc, char* argv[]) {
     window.restoreWindowPlacesAction()->trigger();
     Shot("windows-restored");
 
-    // The widest date: a December of year 100.
+    // The widest date: a December of year 100, shown and then taken back, for the game goes on for two years
+    // below and would otherwise run out of calendar.
+    const velmora::GameDate today = state.Building.Today;
     state.Building.Today = velmora::GameDate{100, 12, 3};
     session.Observer.DateChanged();
     Shot("december-date");
+    state.Building.Today = today;
+    session.Observer.DateChanged();
 
     // Saving and loading, each confirmed.
     WithModal<QMessageBox>([&] { window.saveAction()->trigger(); }, [&](QMessageBox& box) {
@@ -364,7 +368,8 @@ int main(int argc, char* argv[]) {
     Shot("log-and-chart-on-screen");
 
     // A February that leaves too little for the annual upkeep: the warning in the event window and the log.
-    while (!(state.Building.Today.Month == 2 && state.Building.Today.Week == 4)) velmora::ClockTick(session);
+    while (!(state.Building.Today.Month == 2 && state.Building.Today.Week == 4) && !velmora::GameHasEnded(state))
+      velmora::ClockTick(session);
     state.Building.Funds = 1000;
     velmora::ClockTick(session);
     if (EventWindow* events = window.windows().eventWindow()) ShotOf(*events, "fiscal-year-warning");
