@@ -323,8 +323,8 @@ int main(int argc, char* argv[]) {
     window.restoreWindowPlacesAction()->trigger();
     Shot("windows-restored");
 
-    // The widest date: a December of year 100, shown and then taken back, for the game goes on for two years
-    // below and would otherwise run out of calendar.
+    // The widest date: a December of year 100, shown and then taken back, since the play below goes on from
+    // the game's own date.
     const velmora::GameDate today = state.Building.Today;
     state.Building.Today = velmora::GameDate{100, 12, 3};
     session.Observer.DateChanged();
@@ -368,8 +368,15 @@ int main(int argc, char* argv[]) {
     Shot("log-and-chart-on-screen");
 
     // A February that leaves too little for the annual upkeep: the warning in the event window and the log.
-    while (!(state.Building.Today.Month == 2 && state.Building.Today.Week == 4) && !velmora::GameHasEnded(state))
+    while (!(state.Building.Today.Month == 2 && state.Building.Today.Week == 4)) {
+      // A game that has ended never reaches one: the run stops instead of waiting for ever or showing no warning.
+      if (velmora::GameHasEnded(state)) {
+        std::fprintf(stderr, "the game ended before a February\n");
+        QApplication::exit(1);
+        return;
+      }
       velmora::ClockTick(session);
+    }
     state.Building.Funds = 1000;
     velmora::ClockTick(session);
     if (EventWindow* events = window.windows().eventWindow()) ShotOf(*events, "fiscal-year-warning");
