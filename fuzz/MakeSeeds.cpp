@@ -1,5 +1,6 @@
-// Writes the fuzz seeds beside the hand-made ones: games with long Japanese texts, and one file for each rule
-// a save file can break (each reader failure and each record check), all made from the placed-office seed.
+// Writes the fuzz seeds beside the hand-made ones: games with long Japanese texts, and one file for each reason
+// the loader can give for refusing a file (each reader failure at each text, and each record check), all made
+// from the placed-office seed. Each seed is loaded as it is written and must give the reason it was made for.
 //   make_seeds SEED_FOLDER
 #include <cstdint>
 #include <cstdio>
@@ -8,9 +9,12 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "LoadRefusals.h"
 #include "core/save/SaveFile.h"
 
 namespace {
@@ -45,8 +49,26 @@ std::string JapaneseText(std::size_t count) {
   return text;
 }
 
-// The offset of BuildingName's count: after RoomGrid, EventCalendar, Reserved0 and an empty Reserved1.
-constexpr std::size_t BuildingNameAt = 9295;
+// A text of the record: the place the loader names in its reasons, and the seeds' name for it.
+struct TextMember {
+  const char* Place;
+  const char* SeedName;
+  std::function<std::string&(GameState&)> Of;
+};
+
+// Where the text's two-byte count sits in the record's bytes: the first byte that differs between the record
+// saved with the text empty and with one letter (what comes before the count does not depend on the text).
+std::size_t CountOffset(const GameState& state, const TextMember& member) {
+  auto empty = std::make_unique<GameState>(state);
+  member.Of(*empty).clear();
+  auto letter = std::make_unique<GameState>(state);
+  member.Of(*letter) = "A";
+  const Bytes a = Serialized(*empty);
+  const Bytes b = Serialized(*letter);
+  std::size_t at = 0;
+  while (at < a.size() && a[at] == b[at]) ++at;
+  return at;
+}
 
 }  // namespace
 
@@ -71,78 +93,126 @@ int main(int argc, char** argv) {
   }
   base->Building.BuildingName = "テストビル";
 
+  // Writes a seed after loading it: it must load (no reason expected) or be refused for the reason expected.
   int written = 0;
-  const auto seed = [&](const char* name, const Bytes& bytes) {
-    if (!WriteFile(folder + "/" + name, bytes)) {
-      std::fprintf(stderr, "cannot write %s\n", name);
+  std::set<std::string> reached;
+  const auto seed = [&](const std::string& name, const Bytes& bytes, const std::optional<std::string>& expected) {
+    auto loaded = std::make_unique<GameState>();
+    const auto reason = velmora::ParseGameState(bytes, *loaded);
+    const std::string got = reason ? velmora::fuzz::WithoutNumbers(*reason) : "(loaded)";
+    const std::string wanted = expected ? velmora::fuzz::WithoutNumbers(*expected) : "(loaded)";
+    if (got != wanted) {
+      std::fprintf(stderr, "%s: expected %s, got %s\n", name.c_str(), wanted.c_str(), got.c_str());
       std::exit(1);
     }
+    if (!WriteFile(folder + "/" + name, bytes)) {
+      std::fprintf(stderr, "cannot write %s\n", name.c_str());
+      std::exit(1);
+    }
+    reached.insert(got);
     ++written;
   };
   // A copy of the base with one change, saved as it stands.
-  const auto changed = [&](const char* name, const std::function<void(GameState&)>& change) {
+  const auto changed = [&](const char* name, const std::optional<std::string>& expected,
+                           const std::function<void(GameState&)>& change) {
     auto state = std::make_unique<GameState>(*base);
     change(*state);
-    seed(name, Serialized(*state));
+    seed(name, Serialized(*state), expected);
   };
 
   // Long Japanese texts: every text of the record at 600 characters (about 61 KB in all), and the building
   // name at the longest a text may be.
-  changed("long-texts.Oxil", [](GameState& s) {
+  changed("long-texts.Oxil", std::nullopt, [](GameState& s) {
     s.Building.Reserved1 = JapaneseText(600);
     s.Building.BuildingName = JapaneseText(600);
     s.Building.Ledger.MonthReport = JapaneseText(600);
     s.Building.Ledger.YearReport = JapaneseText(600);
     for (auto& company : s.Building.Companies) company.Name = JapaneseText(600);
   });
-  changed("longest-name.Oxil", [](GameState& s) { s.Building.BuildingName = JapaneseText(16383) + "A"; });
+  changed("longest-name.Oxil", std::nullopt,
+          [](GameState& s) { s.Building.BuildingName = JapaneseText(16383) + "A"; });
 
-  // The reader's own refusals.
-  Bytes bytes = Serialized(*base);
-  const auto patched = [&](const char* name, const std::function<void(Bytes&)>& change) {
-    Bytes copy = bytes;
-    change(copy);
-    seed(name, copy);
+  // The reader's own refusals: each text of the record (a company name standing for all of them) with a count
+  // too large for any text, a count past the end of the file, and a first byte that starts no character.
+  const std::string reader = "セーブファイルの";
+  const TextMember texts[] = {
+      {"予備の文字列", "reserved-text", [](GameState& s) -> std::string& { return s.Building.Reserved1; }},
+      {"ビル名", "building-name", [](GameState& s) -> std::string& { return s.Building.BuildingName; }},
+      {"月の報告", "month-report", [](GameState& s) -> std::string& { return s.Building.Ledger.MonthReport; }},
+      {"年の報告", "year-report", [](GameState& s) -> std::string& { return s.Building.Ledger.YearReport; }},
+      {"会社5の名前", "company-name", [](GameState& s) -> std::string& { return s.Building.Companies[5].Name; }},
   };
-  patched("broken-text-too-long.Oxil", [](Bytes& b) {
-    b[BuildingNameAt] = 0x00;
-    b[BuildingNameAt + 1] = 0x80;  // 32768
-  });
-  patched("broken-text-past-end.Oxil", [](Bytes& b) {
-    b[BuildingNameAt] = 0xFF;
-    b[BuildingNameAt + 1] = 0x7F;  // 32767, more than the file holds after it
-  });
-  patched("broken-unreadable-text.Oxil", [](Bytes& b) {
-    b[BuildingNameAt + 2] = 0xFF;  // no character of code page 932 starts with this byte
-  });
-  patched("broken-cut-short.Oxil", [](Bytes& b) { b.resize(b.size() - 1); });
-  seed("broken-too-short.Oxil", Bytes(bytes.begin(), bytes.begin() + 100));
+  for (const TextMember& member : texts) {
+    auto state = std::make_unique<GameState>(*base);
+    if (member.Of(*state).empty()) member.Of(*state) = "テキスト";
+    const Bytes bytes = Serialized(*state);
+    const std::size_t at = CountOffset(*state, member);
+    const auto patched = [&](const char* failure, const char* reason, const std::function<void(Bytes&)>& change) {
+      Bytes copy = bytes;
+      change(copy);
+      seed(std::string("broken-") + member.SeedName + "-" + failure + ".Oxil", copy, reader + member.Place + reason);
+    };
+    patched("too-long", "の長さが正しくありません", [&](Bytes& b) {
+      b[at] = 0x00;
+      b[at + 1] = 0x80;  // 32768
+    });
+    patched("past-end", "がファイルの終わりを越えています", [&](Bytes& b) {
+      b[at] = 0xFF;
+      b[at + 1] = 0x7F;  // 32767, more than the file holds after it
+    });
+    patched("unreadable", "に読めない文字があります", [&](Bytes& b) {
+      b[at + 2] = 0xFF;  // no character of code page 932 starts with this byte
+    });
+  }
+  const Bytes bytes = Serialized(*base);
+  seed("broken-cut-short.Oxil", Bytes(bytes.begin(), bytes.end() - 1),
+       "セーブファイルが短すぎます（記録の途中で終わっています）");
+  seed("broken-too-short.Oxil", Bytes(bytes.begin(), bytes.begin() + 100),
+       "セーブファイルが短すぎます（Nバイト、少なくともNバイト必要です）");
 
   // Each record check broken once.
   using velmora::Company;
-  changed("broken-building-level.Oxil", [](GameState& s) { s.Building.BuildingLevel = 4; });
-  changed("broken-floor-count.Oxil", [](GameState& s) { s.Building.FloorCount = 101; });
-  changed("broken-construction-flag.Oxil", [](GameState& s) { s.Building.UnderConstruction = 1; });
-  changed("broken-date.Oxil", [](GameState& s) { s.Building.Today.Month = 13; });
-  changed("broken-company-kind.Oxil", [](GameState& s) { s.Building.Companies[5].Kind = 5; });
-  changed("broken-company-level.Oxil", [](GameState& s) { s.Building.Companies[5].Level = 4; });
-  changed("broken-company-status.Oxil", [](GameState& s) { s.Building.Companies[5].Status = 4; });
-  changed("broken-expectation.Oxil", [](GameState& s) { s.Building.Companies[5].Expectation = 101; });
-  changed("broken-room-floor.Oxil", [&](GameState& s) { s.Building.Companies[placed].RoomFloors[0] = 101; });
-  changed("broken-room-slot.Oxil", [&](GameState& s) { s.Building.Companies[placed].RoomSlots[0] = 9; });
-  changed("broken-room-of-another.Oxil", [&](GameState& s) {
+  const auto breach = [](const char* what) { return std::string("セーブファイルの内容が正しくありません：") + what; };
+  changed("broken-building-level.Oxil", breach("ビルのレベルが3を超えています"),
+          [](GameState& s) { s.Building.BuildingLevel = 4; });
+  changed("broken-floor-count.Oxil", breach("ビルの階数が100を超えています"),
+          [](GameState& s) { s.Building.FloorCount = 101; });
+  changed("broken-construction-flag.Oxil", breach("工事中の印が正しくありません"),
+          [](GameState& s) { s.Building.UnderConstruction = 1; });
+  changed("broken-date.Oxil", breach("日付が正しくありません"), [](GameState& s) { s.Building.Today.Month = 13; });
+  changed("broken-company-kind.Oxil", breach("会社5の種類が正しくありません"),
+          [](GameState& s) { s.Building.Companies[5].Kind = 5; });
+  changed("broken-company-level.Oxil", breach("会社5のレベルが3を超えています"),
+          [](GameState& s) { s.Building.Companies[5].Level = 4; });
+  changed("broken-company-status.Oxil", breach("会社5の状態が正しくありません"),
+          [](GameState& s) { s.Building.Companies[5].Status = 4; });
+  changed("broken-expectation.Oxil", breach("会社5の期待度が100を超えています"),
+          [](GameState& s) { s.Building.Companies[5].Expectation = 101; });
+  changed("broken-room-floor.Oxil", breach("会社Nの部屋の階が1から100の外です"),
+          [&](GameState& s) { s.Building.Companies[placed].RoomFloors[0] = 101; });
+  changed("broken-room-slot.Oxil", breach("会社Nの部屋の位置が0から8の外です"),
+          [&](GameState& s) { s.Building.Companies[placed].RoomSlots[0] = 9; });
+  changed("broken-room-of-another.Oxil", breach("会社Nの部屋に別の会社が入っています"), [&](GameState& s) {
     const Company& company = s.Building.Companies[placed];
     s.RoomGrid[company.RoomFloors[0]][company.RoomSlots[0]].Company = static_cast<std::int16_t>(placed + 1);
   });
-  changed("broken-cell-company.Oxil", [](GameState& s) { s.RoomGrid[50][4] = {velmora::KindOffice, 27}; });
-  changed("broken-cell-kind.Oxil", [&](GameState& s) {
+  changed("broken-cell-company.Oxil", breach("50階の部屋4の会社番号が正しくありません"),
+          [](GameState& s) { s.RoomGrid[50][4] = {velmora::KindOffice, 27}; });
+  changed("broken-cell-kind.Oxil", breach("50階の部屋4の種類が正しくありません"), [&](GameState& s) {
     s.RoomGrid[50][4] = {5, static_cast<std::int16_t>(placed)};
   });
-  changed("broken-cell-unlisted.Oxil", [&](GameState& s) {
+  changed("broken-cell-unlisted.Oxil", breach("50階の部屋4が会社の部屋一覧にありません"), [&](GameState& s) {
     s.RoomGrid[50][4] = {s.Building.Companies[placed].Kind, static_cast<std::int16_t>(placed)};
   });
-  seed("broken-no-game.Oxil", Serialized(GameState{}));
+  seed("broken-no-game.Oxil", Serialized(GameState{}), std::string(velmora::NoGameInFileText));
 
+  // A reason added to the list without a seed here is one the fuzzer might never reach.
+  int missing = 0;
+  for (const std::string& reason : velmora::fuzz::LoadRefusalPatterns())
+    if (!reached.contains(reason)) {
+      std::fprintf(stderr, "no seed gives: %s\n", reason.c_str());
+      ++missing;
+    }
   std::printf("%d seeds written to %s\n", written, folder.c_str());
-  return 0;
+  return missing == 0 ? 0 : 1;
 }
