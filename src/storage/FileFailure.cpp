@@ -20,6 +20,24 @@ std::string FailureReason(int error) {
       return "アクセスが許可されていません";
     case EROFS:
       return "読み取り専用のため保存できません";
+    case ENAMETOOLONG:
+      return "ファイルの名前が長すぎます";
+    case EISDIR:
+      return "同じ名前のフォルダがあります";
+    case ELOOP:
+      return "シンボリックリンクをたどれません";
+    case ENOTDIR:
+      return "途中にフォルダではないファイルがあります";
+    case ENOENT:
+      return "ファイルかフォルダがありません";
+    case EIO:
+      return "ディスクの読み書きに失敗しました";
+    case EMFILE:
+    case ENFILE:
+      return "開いているファイルが多すぎます";
+    case EBUSY:
+    case ETXTBSY:
+      return "ファイルがほかのプログラムに使われています";
     default:
       // The system's message comes in the locale's encoding, which may be Japanese too.
       return QString::fromLocal8Bit(std::generic_category().message(error).c_str()).toStdString();
@@ -32,6 +50,7 @@ const char* IrregularKindName(mode_t mode) {
   if (S_ISFIFO(mode)) return "名前付きパイプ";
   if (S_ISCHR(mode) || S_ISBLK(mode)) return "デバイス";
   if (S_ISSOCK(mode)) return "ソケット";
+  if (S_ISLNK(mode)) return "シンボリックリンク";
   return "特殊なファイル";
 }
 

@@ -2,73 +2,53 @@
 // were interrupted.
 #include "storage/FileReplace.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <array>
 #include <cerrno>
 #include <fcntl.h>
+#include <filesystem>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "storage/FileDescriptor.h"
+#include "storage/FileFailure.h"
 
 namespace velmora {
 
 namespace {
 
-constexpr int TemporarySuffixLength = 6;
-
-QByteArray Native(const QString& path) { return QFile::encodeName(path); }
-
-// A file opened by this module, closed on every path out.
-class OpenFile {
- public:
-  explicit OpenFile(int fd) : fd_(fd) {}
-  ~OpenFile() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
-
-  int Fd() const { return fd_; }
-  // Closes now, since close itself may report a failed write (on network file systems).
-  std::optional<int> Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0 && errno != EINTR) return errno;
-    return std::nullopt;
-  }
-
- private:
-  int fd_;
-};
+constexpr std::size_t TemporarySuffixLength = 6;
 
 // A temporary file beside target, removed again unless it was renamed into its place.
 class Temporary {
  public:
-  explicit Temporary(const QString& target) : name_(Native(target + QStringLiteral(".XXXXXX"))) {
+  explicit Temporary(const FilePath& target) : name_(target.Native() + ".XXXXXX") {
     // mkostemp fills the six X with letters and digits, which is what IsTemporaryName looks for.
-    fd_ = ::mkostemp(name_.data(), O_CLOEXEC);
-    if (fd_ < 0) error_ = errno;
+    const int fd = ::mkostemp(name_.data(), O_CLOEXEC);
+    if (fd < 0) error_ = errno;
+    file_ = FileDescriptor(fd);
+    created_ = fd >= 0;
   }
   ~Temporary() {
-    if (fd_ >= 0 && !renamed_) ::unlink(name_.constData());
+    if (created_ && !renamed_) ::unlink(name_.c_str());
   }
   Temporary(const Temporary&) = delete;
   Temporary& operator=(const Temporary&) = delete;
 
   std::optional<int> Error() const { return error_; }
-  int Fd() const { return fd_; }
+  FileDescriptor& File() { return file_; }
 
-  std::optional<int> RenameTo(const QByteArray& path) {
-    if (::rename(name_.constData(), path.constData()) != 0) return errno;
+  std::optional<int> RenameTo(const FilePath& path) {
+    if (::rename(name_.c_str(), path.c_str()) != 0) return errno;
     renamed_ = true;
     return std::nullopt;
   }
 
  private:
-  QByteArray name_;
-  int fd_ = -1;
+  std::string name_;
+  FileDescriptor file_;
   std::optional<int> error_;
+  bool created_ = false;
   bool renamed_ = false;
 };
 
@@ -90,27 +70,29 @@ std::optional<int> WriteAll(int fd, const std::uint8_t* data, std::size_t size, 
 // disk and closes it, so that a rename can only ever put a whole file in place.
 template <typename Fill>
 std::optional<int> FillTemporary(Temporary& temporary, mode_t mode, Fill fill) {
-  OpenFile file(temporary.Fd());
+  FileDescriptor& file = temporary.File();
   if (::fchmod(file.Fd(), mode) != 0) return errno;
   if (auto error = fill(file.Fd())) return error;
   if (::fdatasync(file.Fd()) != 0) return errno;
   return file.Close();
 }
 
-std::optional<int> CopyFile(const QByteArray& from, int to, WriteCall write) {
-  const int fd = ::open(from.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return errno;
-  OpenFile source(fd);
+// Copies the open file `from` to `to`, and its date of last change with it: the previous save keeps the
+// date it was saved on.
+std::optional<int> CopyFile(int from, const struct stat& status, int to, WriteCall write) {
   std::array<std::uint8_t, 65536> buffer;
   for (;;) {
-    const ssize_t got = ::read(source.Fd(), buffer.data(), buffer.size());
+    const ssize_t got = ::read(from, buffer.data(), buffer.size());
     if (got < 0) {
       if (errno == EINTR) continue;
       return errno;
     }
-    if (got == 0) return std::nullopt;
+    if (got == 0) break;
     if (auto error = WriteAll(to, buffer.data(), static_cast<std::size_t>(got), write)) return error;
   }
+  const timespec times[2] = {status.st_atim, status.st_mtim};
+  if (::futimens(to, times) != 0) return errno;
+  return std::nullopt;
 }
 
 mode_t NewFileMode() {
@@ -121,63 +103,95 @@ mode_t NewFileMode() {
 
 // The rename is on disk only once the folder's entry is; a folder that cannot be flushed is no failure of
 // the save, which has already replaced the file.
-void FlushFolder(const QString& folder) {
-  const int fd = ::open(Native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void FlushFolder(const FilePath& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
 }
 
+// Gives the file `from` the name `to` as well, replacing what had that name, in one step. The link is made
+// under a name of from's temporaries first, so an interrupted attempt is swept up like any other temporary.
+std::optional<int> LinkOver(const FilePath& from, const FilePath& to) {
+  std::string name = from.Native() + ".XXXXXX";
+  if (FileDescriptor reserved(::mkostemp(name.data(), O_CLOEXEC)); !reserved.IsOpen()) return errno;
+  // The name was free a moment ago, and only the slot's holder makes these: the link takes it over.
+  if (::unlink(name.c_str()) != 0 || ::link(from.c_str(), name.c_str()) != 0 ||
+      ::rename(name.c_str(), to.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(name.c_str());
+    return error;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
-bool IsTemporaryName(const QString& name, const QString& targetName) {
+bool IsTemporaryName(std::string_view name, std::string_view targetName) {
   if (name.size() != targetName.size() + 1 + TemporarySuffixLength) return false;
-  if (!name.startsWith(targetName) || name.at(targetName.size()) != QLatin1Char('.')) return false;
-  for (qsizetype i = targetName.size() + 1; i < name.size(); ++i) {
-    const QChar c = name.at(i);
-    const bool letterOrDigit = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
-                               (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
-                               (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+  if (!name.starts_with(targetName) || name[targetName.size()] != '.') return false;
+  for (std::size_t i = targetName.size() + 1; i < name.size(); ++i) {
+    const char c = name[i];
+    const bool letterOrDigit = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
     if (!letterOrDigit) return false;
   }
   return true;
 }
 
-void RemoveStaleTemporaries(const QString& target) {
-  const QFileInfo info(target);
-  const QDir folder = info.absoluteDir();
-  const QString targetName = info.fileName();
-  // Symbolic links are not followed: only a regular file of that name can be a temporary of ours.
-  const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-  for (const QString& name : names) {
+void RemoveStaleTemporaries(const FilePath& target) {
+  namespace fs = std::filesystem;
+  const std::string targetName = target.FileName();
+  std::error_code error;
+  for (fs::directory_iterator entry(target.Folder().Native(), error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string name = entry->path().filename().native();
     if (!IsTemporaryName(name, targetName)) continue;
-    const QByteArray path = Native(folder.filePath(name));
+    // Links are not followed: only a regular file of that name can be a temporary of ours.
     struct stat status {};
-    if (::lstat(path.constData(), &status) == 0 && S_ISREG(status.st_mode)) ::unlink(path.constData());
+    const std::string path = entry->path().native();
+    if (::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode)) ::unlink(path.c_str());
   }
 }
 
-std::optional<int> ReplaceFile(const QString& target, std::span<const std::uint8_t> bytes,
-                               const QString& previous, WriteCall write) {
-  const QByteArray targetPath = Native(target);
+std::optional<FileProblem> ReplaceFile(const FilePath& target, std::span<const std::uint8_t> bytes,
+                                       const KeepOldBytes& keep, WriteCall write) {
+  // The old file is opened once and used for its mode, its date and its bytes. Opened without following a
+  // link or waiting: a link in target's place is replaced itself, and only a regular file is replaced at all.
+  FileDescriptor old(::open(target.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
   struct stat status {};
-  const bool replacing = ::stat(targetPath.constData(), &status) == 0;
+  if (!old.IsOpen()) {
+    const int error = errno;
+    if (error != ENOENT && ::lstat(target.c_str(), &status) == 0 && !S_ISLNK(status.st_mode)) {
+      // A socket cannot be opened; anything else that could not be opened is refused with its reason.
+      if (const char* kind = IrregularKindName(status.st_mode)) return FileProblem{0, kind};
+      return FileProblem{error, nullptr};
+    }
+  } else if (::fstat(old.Fd(), &status) != 0) {
+    return FileProblem{errno, nullptr};
+  } else if (const char* kind = IrregularKindName(status.st_mode)) {
+    return FileProblem{0, kind};
+  }
+  const bool replacing = old.IsOpen();
   const mode_t mode = replacing ? (status.st_mode & 07777) : NewFileMode();
+  const auto failed = [](int error) { return FileProblem{error, nullptr}; };
 
   Temporary saved(target);
-  if (auto error = saved.Error()) return error;
+  if (auto error = saved.Error()) return failed(*error);
   if (auto error = FillTemporary(saved, mode, [&](int fd) { return WriteAll(fd, bytes.data(), bytes.size(), write); }))
-    return error;
+    return failed(*error);
 
-  if (replacing) {
+  if (replacing && keep.CopyTo) {
     Temporary kept(target);
-    if (auto error = kept.Error()) return error;
-    if (auto error = FillTemporary(kept, mode, [&](int fd) { return CopyFile(targetPath, fd, write); }))
-      return error;
-    if (auto error = kept.RenameTo(Native(previous))) return error;
+    if (auto error = kept.Error()) return failed(*error);
+    if (auto error = FillTemporary(kept, mode, [&](int fd) { return CopyFile(old.Fd(), status, fd, write); }))
+      return failed(*error);
+    if (auto error = kept.RenameTo(*keep.CopyTo)) return failed(*error);
   }
-  if (auto error = saved.RenameTo(targetPath)) return error;
-  FlushFolder(QFileInfo(target).absolutePath());
+  // Kept aside where the file system allows a second name (not every one does); the replacement goes on
+  // either way, since those bytes are no save the game could load.
+  if (replacing && keep.LinkAs) static_cast<void>(LinkOver(target, *keep.LinkAs));
+  if (auto error = saved.RenameTo(target)) return failed(*error);
+  FlushFolder(target.Folder());
   return std::nullopt;
 }
 

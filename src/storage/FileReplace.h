@@ -2,12 +2,15 @@
 // were interrupted.
 #pragma once
 
-#include <QString>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <sys/types.h>
+
+#include "storage/FilePath.h"
+#include "storage/RegularFile.h"
 
 namespace velmora {
 
@@ -16,16 +19,27 @@ using WriteCall = ssize_t (*)(int fd, const void* data, std::size_t size);
 
 // Whether name is one of target's temporaries: target's file name, a dot and six letters or digits
 // ("Save.Oxil.Ab12Cd"), the names ReplaceFile gives them.
-bool IsTemporaryName(const QString& name, const QString& targetName);
+bool IsTemporaryName(std::string_view name, std::string_view targetName);
 
 // Removes the regular files beside target that carry a temporary's name; nothing else is touched. Only
 // for a writer that holds the slot, since another writer's temporary looks the same.
-void RemoveStaleTemporaries(const QString& target);
+void RemoveStaleTemporaries(const FilePath& target);
+
+// What becomes of the bytes a replacement overwrites.
+struct KeepOldBytes {
+  // Copied here (with the old file's date) before the replacement, when set: the previous save.
+  std::optional<FilePath> CopyTo;
+  // Given this name too, without a copy, when set and the file system allows: bytes kept aside for a person
+  // to look at, which are no previous save.
+  std::optional<FilePath> LinkAs;
+};
 
 // Writes bytes to a new temporary file beside target and flushes it to disk; then, when target exists (a
-// regular file), copies its bytes to `previous` the same way; then renames the temporary over target. A
-// failure at any step leaves target as it was and removes the temporaries. Returns the errno of a failure.
-std::optional<int> ReplaceFile(const QString& target, std::span<const std::uint8_t> bytes,
-                               const QString& previous, WriteCall write);
+// regular file), keeps its bytes as `keep` says; then renames the temporary over target and flushes the
+// folder. A failure at any step leaves target as it was and removes the temporaries. A link in target's
+// place is replaced, never written through; a pipe, a device or a folder there is refused. Returns why it
+// failed.
+std::optional<FileProblem> ReplaceFile(const FilePath& target, std::span<const std::uint8_t> bytes,
+                                       const KeepOldBytes& keep, WriteCall write);
 
 }  // namespace velmora

@@ -2,15 +2,15 @@
 #include "storage/HistoryFile.h"
 
 #include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <cmath>
 #include <limits>
+#include <vector>
+
+#include "storage/FileReplace.h"
+#include "storage/RegularFile.h"
 
 namespace velmora {
 
@@ -19,7 +19,9 @@ namespace {
 constexpr const char* Format = "velmora-history";
 constexpr int Version = 1;
 // A history of a hundred years is far below this; anything larger is not ours.
-constexpr qint64 LargestHistoryFile = 64 * 1024 * 1024;
+constexpr std::size_t LargestHistoryFile = 64 * 1024 * 1024;
+// A save file with more than this after its record is not one the game wrote: its history is not looked for.
+constexpr std::size_t LargestSaveFile = 64 * 1024 * 1024;
 
 struct KindName {
   HistoryKind Kind;
@@ -122,20 +124,19 @@ std::optional<HistoryEntry> EntryFromJson(const QJsonValue& value) {
   return e;
 }
 
-// The SHA-256 of the file's bytes in hexadecimal, or nothing when it cannot be read.
-std::optional<QByteArray> FileHash(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  QCryptographicHash hash(QCryptographicHash::Sha256);
-  if (!hash.addData(&file)) return std::nullopt;
-  return hash.result().toHex();
+// The SHA-256 of the save file's bytes in hexadecimal, or nothing when it cannot be read. The save file is
+// read as a load reads it: through the player's link, never waiting on a pipe.
+std::optional<QByteArray> SaveFileHash(const FilePath& path) {
+  std::vector<std::uint8_t> bytes;
+  if (ReadRegularFile(path, Links::Follow, LargestSaveFile, bytes)) return std::nullopt;
+  return QCryptographicHash::hash(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
+                                  QCryptographicHash::Sha256)
+      .toHex();
 }
 
 }  // namespace
 
-QString HistoryFilePath(const QString& saveFilePath) {
-  return QFileInfo(saveFilePath).dir().filePath(QString::fromLatin1(HistoryFileName));
-}
+FilePath HistoryFilePath(const FilePath& saveFilePath) { return saveFilePath.Folder() / HistoryFileName; }
 
 QByteArray HistoryToJson(const GameHistory& history, const std::string& buildingName, const QByteArray& saveHash) {
   QJsonArray entries;
@@ -170,24 +171,28 @@ std::optional<GameHistory> HistoryFromJson(const QByteArray& json, const std::st
   return history;
 }
 
-std::optional<std::string> WriteHistoryFile(const QString& saveFilePath, const GameState& saved,
-                                            const GameHistory& history) {
-  const auto hash = FileHash(saveFilePath);
-  if (!hash) return "保存したファイルを読み直せませんでした。";
-  QSaveFile file(HistoryFilePath(saveFilePath));
-  if (!file.open(QIODevice::WriteOnly)) return "記録のファイルを作れませんでした。";
+std::optional<std::string> WriteHistoryFile(const FilePath& saveFilePath, const GameState& saved,
+                                            const GameHistory& history, WriteCall write) {
+  const auto failure = [](const std::string& reason) { return "記録のファイルを書き込めませんでした（" + reason + "）"; };
+  const auto hash = SaveFileHash(saveFilePath);
+  if (!hash) return failure("保存したファイルを読み直せません");
   const QByteArray json = HistoryToJson(history, saved.Building.BuildingName, *hash);
-  if (file.write(json) != json.size() || !file.commit()) return "記録のファイルを書き込めませんでした。";
+  const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(json.constData()),
+                                            static_cast<std::size_t>(json.size()));
+  // Written like the save: a failure leaves the previous history whole, and a link in its place is replaced.
+  if (auto problem = ReplaceFile(HistoryFilePath(saveFilePath), bytes, KeepOldBytes{}, write))
+    return failure(problem->Reason());
   return std::nullopt;
 }
 
-GameHistory ReadHistoryFile(const QString& saveFilePath, const GameState& loaded) {
-  QFile file(HistoryFilePath(saveFilePath));
-  if (!file.open(QIODevice::ReadOnly) || file.size() > LargestHistoryFile) return {};
-  const QByteArray json = file.readAll();
-  const auto hash = FileHash(saveFilePath);
+GameHistory ReadHistoryFile(const FilePath& saveFilePath, const GameState& loaded) {
+  // Only a regular file of that name, never a link, up to a size no history reaches.
+  std::vector<std::uint8_t> json;
+  if (ReadRegularFile(HistoryFilePath(saveFilePath), Links::Refuse, LargestHistoryFile, json)) return {};
+  const auto hash = SaveFileHash(saveFilePath);
   if (!hash) return {};
-  return HistoryFromJson(json, loaded.Building.BuildingName, *hash).value_or(GameHistory{});
+  const QByteArray text(reinterpret_cast<const char*>(json.data()), static_cast<qsizetype>(json.size()));
+  return HistoryFromJson(text, loaded.Building.BuildingName, *hash).value_or(GameHistory{});
 }
 
 }  // namespace velmora

@@ -2,32 +2,31 @@
 #include "storage/SaveSlot.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <memory>
+#include <sys/stat.h>
 #include <vector>
 
 #include "core/save/SaveFile.h"
 #include "storage/FileFailure.h"
+#include "storage/HistoryFile.h"
+#include "storage/RegularFile.h"
 
 namespace velmora {
 
 namespace {
 
-std::string ShownPath(const QString& path) { return QDir::toNativeSeparators(path).toStdString(); }
-
-std::string SaveFailure(const std::string& reason, const QString& path, bool previousKept) {
+std::string SaveFailure(const std::string& reason, const FilePath& path, bool previousKept) {
   return std::string(previousKept ? "セーブできませんでした。前のセーブはそのまま残っています。"
                                   : "セーブできませんでした。") +
-         "\n" + reason + "\n" + ShownPath(path);
+         "\n" + reason + "\n" + path.Native();
 }
 
 bool EntryExists(const QString& path) {
@@ -45,9 +44,44 @@ void IgnoreFileSizeSignal() {
   static_cast<void>(ignored);
 }
 
-std::optional<std::string> ReadFailure(int error) {
-  if (error == ENOENT) return std::string("セーブファイルがありません");
-  return FailureReason(error);
+// The bytes of a save file as a load reads them: no more than the longest record, in a buffer of the file's
+// size, so a load neither clears nor touches a megabyte it does not use.
+struct SaveBytes {
+  std::unique_ptr<std::uint8_t[]> Buffer;
+  std::size_t Size = 0;
+
+  std::span<const std::uint8_t> Bytes() const { return {Buffer.get(), Size}; }
+};
+
+// Reads the save file at path, which must be a regular file (or a link to one). Why not, for the player.
+std::optional<std::string> ReadSaveBytes(const FilePath& path, SaveBytes& read) {
+  FileProblem problem;
+  auto opened = OpenRegularFile(path, Links::Follow, problem);
+  if (!opened) {
+    if (problem.Error == ENOENT) return std::string("セーブファイルがありません");
+    return problem.Reason();
+  }
+  // No record is longer than LargestRecordBytes; whatever follows one record is never read.
+  const auto wanted = std::min(static_cast<std::size_t>(opened->Size), LargestRecordBytes);
+  read.Buffer = std::make_unique_for_overwrite<std::uint8_t[]>(wanted);
+  read.Size = 0;
+  while (read.Size < wanted) {
+    const ssize_t got = ::read(opened->File.Fd(), read.Buffer.get() + read.Size, wanted - read.Size);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return FailureReason(errno);
+    if (got == 0) break;
+    read.Size += static_cast<std::size_t>(got);
+  }
+  return std::nullopt;
+}
+
+// A folder of the previous save's name cannot hold the save the next one keeps: said, never emptied.
+std::optional<std::string> PreviousSaveBlocked(const FilePath& previous) {
+  struct stat status {};
+  if (::lstat(previous.c_str(), &status) != 0 || S_ISLNK(status.st_mode)) return std::nullopt;
+  const char* kind = IrregularKindName(status.st_mode);
+  if (!kind) return std::nullopt;
+  return "ひとつ前のセーブを残すファイルが" + NotRegularFileReason(kind) + "\n" + previous.Native();
 }
 
 }  // namespace
@@ -87,93 +121,89 @@ QString LoadFilePath() {
   return ChooseLoadFile(SaveFilePath(), InFolder(ProgramFolder()), InFolder(DataFolder()));
 }
 
-QString PreviousSavePath(const QString& path) { return ResolvedSaveFile(path) + QStringLiteral(".bak"); }
+FilePath PreviousSavePath(const FilePath& path) { return ResolvedSaveFile(path) + ".bak"; }
 
-std::optional<std::string> WriteSaveFile(const QString& path, const GameState& state, SlotLock& lock,
+FilePath DamagedSavePath(const FilePath& path) { return ResolvedSaveFile(path) + ".damaged"; }
+
+std::optional<std::string> WriteSaveFile(const FilePath& path, const GameState& state, SlotLock& lock,
                                          WriteCall write) {
   IgnoreFileSizeSignal();
   if (HoldsNoGame(state)) return SaveFailure(NoGameToSaveText, path, false);
   std::vector<std::uint8_t> bytes;
   if (auto refusal = SerializeGameState(state, bytes)) return SaveFailure(*refusal, path, false);
 
-  const QString target = ResolvedSaveFile(path);
+  const FilePath target = ResolvedSaveFile(path);
   struct stat status {};
   bool replacing = false;
-  if (::stat(QFile::encodeName(target).constData(), &status) == 0) {
+  if (::stat(target.c_str(), &status) == 0) {
     // A pipe or a device is never opened for writing, nor replaced by a file of ours.
     if (const char* kind = IrregularKindName(status.st_mode)) return SaveFailure(NotRegularFileReason(kind), path, false);
     replacing = true;
   }
-  // A save that replaces one has its folder already; a folder that cannot be made fails below, with its reason.
-  if (!replacing) QDir().mkpath(QFileInfo(target).absolutePath());
+  if (auto blocked = PreviousSaveBlocked(PreviousSavePath(target))) return SaveFailure(*blocked, path, replacing);
+  // Only the save file's own folder is made (the data folder before a first save), as mkdir without -p
+  // would: a path whose folders are missing further up is more likely mistyped. One that cannot be made
+  // fails below, with its reason.
+  if (!replacing) ::mkdir(target.Folder().c_str(), 0777);
 
   switch (lock.Take()) {
     case SlotLock::Claim::HeldByAnother:
       return SaveFailure(SlotInUseText, path, replacing);
+    case SlotLock::Claim::Refused:
+      return SaveFailure(lock.RefusalReason(), path, replacing);
     case SlotLock::Claim::Held:
       // Holding the slot, no other save can be writing these: they are what interrupted saves left. The
       // first save under the lock sweeps them; none can appear while it stays held.
-      if (lock.TakeSweepTurn()) RemoveStaleTemporaries(target);
+      if (lock.TakeSweepTurn()) {
+        RemoveStaleTemporaries(target);
+        RemoveStaleTemporaries(HistoryFilePath(path));
+      }
       break;
     case SlotLock::Claim::Unavailable:
       break;
   }
-  if (auto error = ReplaceFile(target, bytes, PreviousSavePath(target), write))
-    return SaveFailure(FailureReason(*error), path, replacing);
+
+  // Only a file that loads becomes the previous save, so the previous save is always a game; one that does
+  // not (a damaged file, or one the player loaded the previous save instead of) is kept aside by itself.
+  KeepOldBytes keep;
+  if (replacing) {
+    SaveBytes old;
+    if (auto failure = ReadSaveBytes(target, old)) return SaveFailure(*failure, path, true);
+    auto scratch = std::make_unique<GameState>();
+    if (ParseGameState(old.Bytes(), *scratch))
+      keep.LinkAs = DamagedSavePath(target);
+    else
+      keep.CopyTo = PreviousSavePath(target);
+  }
+  if (auto problem = ReplaceFile(target, bytes, keep, write)) return SaveFailure(problem->Reason(), path, replacing);
   return std::nullopt;
 }
 
-std::optional<std::string> WriteSaveFile(const QString& path, const GameState& state) {
+std::optional<std::string> WriteSaveFile(const FilePath& path, const GameState& state) {
   SlotLock lock(path);
   return WriteSaveFile(path, state, lock);
 }
 
-std::optional<std::string> ReadSaveFile(const QString& path, GameState& state) {
-  // The open does not wait, for a pipe with no writer would hold it; the kind is checked on what was opened, so
-  // no other file can take the save file's place between a check and the open.
-  const QByteArray native = QFile::encodeName(path);
-  const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) {
-    const int error = errno;
-    // A socket cannot be opened at all: it is named like any other odd file.
-    struct stat status {};
-    if (error != ENOENT && ::stat(native.constData(), &status) == 0)
-      if (const char* kind = IrregularKindName(status.st_mode)) return NotRegularFileReason(kind);
-    return ReadFailure(error);
-  }
-  // No record is longer than LargestRecordBytes; whatever follows one record is never read. The buffer takes
-  // the file's size, so a load neither clears nor touches a megabyte it does not use.
-  std::unique_ptr<std::uint8_t[]> buffer;
-  std::size_t filled = 0;
-  std::optional<std::string> failure;
+std::optional<std::string> ReadSaveFile(const FilePath& path, GameState& state) {
+  SaveBytes read;
+  if (auto failure = ReadSaveBytes(path, read)) return failure;
+  return ParseGameState(read.Bytes(), state);
+}
+
+std::string LoadFailureText(const FilePath& path, const std::string& reason) {
+  return "セーブファイルを読み込めません（" + reason + "）。\n" + path.Native();
+}
+
+std::string PreviousSaveQuestion(const std::string& reason, const FilePath& previous) {
+  std::string question = "セーブファイルを読み込めません（" + reason + "）。ひとつ前のセーブを読み込みますか？\n" +
+                         "ひとつ前のセーブ：" + previous.Native();
+  // The previous save keeps the date it was saved on.
   struct stat status {};
-  if (::fstat(fd, &status) != 0) {
-    failure = FailureReason(errno);
-  } else if (const char* kind = IrregularKindName(status.st_mode)) {
-    failure = NotRegularFileReason(kind);
-  } else {
-    const auto wanted = std::min(static_cast<std::size_t>(status.st_size), LargestRecordBytes);
-    buffer = std::make_unique_for_overwrite<std::uint8_t[]>(wanted);
-    while (filled < wanted) {
-      const ssize_t got = ::read(fd, buffer.get() + filled, wanted - filled);
-      if (got < 0 && errno == EINTR) continue;
-      if (got < 0) failure = FailureReason(errno);
-      if (got <= 0) break;
-      filled += static_cast<std::size_t>(got);
-    }
+  if (::stat(previous.c_str(), &status) == 0) {
+    const QDateTime saved = QDateTime::fromSecsSinceEpoch(status.st_mtim.tv_sec);
+    question += "（" + saved.toString(QStringLiteral("yyyy年M月d日 H:mm")).toStdString() + " に保存）";
   }
-  ::close(fd);
-  if (failure) return failure;
-  const std::span<const std::uint8_t> bytes(buffer.get(), filled);
-  return ParseGameState(bytes, state);
-}
-
-std::string LoadFailureText(const QString& path, const std::string& reason) {
-  return "セーブファイルを読み込めません（" + reason + "）。\n" + ShownPath(path);
-}
-
-std::string PreviousSaveQuestion(const std::string& reason) {
-  return "セーブファイルを読み込めません（" + reason + "）。ひとつ前のセーブを読み込みますか？";
+  return question;
 }
 
 }  // namespace velmora

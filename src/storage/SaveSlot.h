@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "core/state/GameState.h"
+#include "storage/FilePath.h"
 #include "storage/FileReplace.h"
 #include "storage/SlotLock.h"
 
@@ -32,27 +33,33 @@ QString ChooseLoadFile(const QString& saveFile, const QString& besideProgram, co
 QString LoadFilePath();
 
 // The previous save that each save keeps beside the file it replaces: "Save.Oxil.bak".
-QString PreviousSavePath(const QString& path);
+FilePath PreviousSavePath(const FilePath& path);
 
-// Writes the record to path, through the slot's lock: refused while another running program holds it.
-// The new bytes go to a temporary file in the same folder that is flushed to disk and renamed over the old
-// file, whose bytes are kept as the previous save first; a failed save leaves the file as it was. Temporary
-// files of interrupted saves beside it are removed. Returns why it failed, for the player.
-std::optional<std::string> WriteSaveFile(const QString& path, const GameState& state, SlotLock& lock,
+// Where a save puts the file it replaces when that file does not load: "Save.Oxil.damaged".
+FilePath DamagedSavePath(const FilePath& path);
+
+// Writes the record to path, through the slot's lock: refused while another running program holds it or
+// something that is no lock file is in the lock's place. The new bytes go to a temporary file in the same
+// folder that is flushed to disk and renamed over the old file. The old file's bytes are kept as the previous
+// save first when they load, else aside as DamagedSavePath; a failed save leaves the file as it was.
+// Temporary files of interrupted saves and history writes beside it are removed. Of the folders only the
+// last is made. Returns why it failed, for the player.
+std::optional<std::string> WriteSaveFile(const FilePath& path, const GameState& state, SlotLock& lock,
                                          WriteCall write = ::write);
 
 // The same with a lock of its own, held for this one write.
-std::optional<std::string> WriteSaveFile(const QString& path, const GameState& state);
+std::optional<std::string> WriteSaveFile(const FilePath& path, const GameState& state);
 
 // Reads and checks the record at path, which must be a regular file (or a link to one); a pipe or a device
 // is refused without being opened for long. On success it replaces state; otherwise state is untouched and
 // the reason is returned, one line without the path.
-std::optional<std::string> ReadSaveFile(const QString& path, GameState& state);
+std::optional<std::string> ReadSaveFile(const FilePath& path, GameState& state);
 
 // The notice for a load refused for `reason`, naming the file.
-std::string LoadFailureText(const QString& path, const std::string& reason);
+std::string LoadFailureText(const FilePath& path, const std::string& reason);
 
-// The question that offers the previous save when the save file was refused for `reason`.
-std::string PreviousSaveQuestion(const std::string& reason);
+// The question that offers the previous save at `previous` when the save file was refused for `reason`,
+// naming the previous save and the date it was saved on.
+std::string PreviousSaveQuestion(const std::string& reason, const FilePath& previous);
 
 }  // namespace velmora

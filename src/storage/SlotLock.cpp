@@ -1,8 +1,15 @@
 // The lock that gives one save slot to one running game (or tool) at a time.
 #include "storage/SlotLock.h"
 
-#include <QFileInfo>
-#include <QLockFile>
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <string>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "storage/FileFailure.h"
 
 namespace velmora {
 
@@ -10,30 +17,84 @@ namespace {
 
 // Enough for any chain a system allows; a loop of links ends here and fails when it is opened.
 constexpr int MaxLinkSteps = 40;
+// A holder that lets go removes the file; a taker that opened the removed file tries again, this often at most.
+constexpr int MaxTakeAttempts = 16;
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Who holds the lock, for a person who finds the file: the process number and the program's name.
+void WriteHolder(int fd) {
+  const std::string holder = std::to_string(::getpid()) + "\n" + program_invocation_short_name + "\n";
+  if (::ftruncate(fd, 0) == 0) {
+    // Only for people to read: a holder that cannot write it still holds the lock.
+    [[maybe_unused]] const ssize_t written = ::pwrite(fd, holder.data(), holder.size(), 0);
+  }
+}
 
 }  // namespace
 
-QString ResolvedSaveFile(const QString& path) {
-  QFileInfo info(path);
-  for (int step = 0; step < MaxLinkSteps && info.isSymLink(); ++step) info = QFileInfo(info.symLinkTarget());
-  return info.absoluteFilePath();
+FilePath ResolvedSaveFile(const FilePath& path) {
+  namespace fs = std::filesystem;
+  fs::path file(path.Native());
+  std::error_code error;
+  for (int step = 0; step < MaxLinkSteps && fs::is_symlink(fs::symlink_status(file, error)); ++step) {
+    const fs::path target = fs::read_symlink(file, error);
+    if (error) break;
+    file = target.is_absolute() ? target : file.parent_path() / target;
+  }
+  const fs::path absolute = fs::absolute(file, error);
+  return FilePath((error ? file : absolute).lexically_normal().native());
 }
 
-SlotLock::SlotLock(const QString& saveFile)
-    : lock_(std::make_unique<QLockFile>(ResolvedSaveFile(saveFile) + QStringLiteral(".lock"))) {
-  // A game holds its slot for hours: only a holder that is no longer running makes the lock stale.
-  lock_->setStaleLockTime(0);
+SlotLock::SlotLock(const FilePath& saveFile) : path_(ResolvedSaveFile(saveFile) + ".lock") {}
+
+SlotLock::~SlotLock() {
+  // Removed while still held, so that no other program can have locked this file meanwhile; one that opened
+  // it just before sees that it was removed and makes a new one.
+  if (file_.IsOpen()) ::unlink(path_.c_str());
 }
 
-SlotLock::~SlotLock() = default;
+SlotLock::Claim SlotLock::Refuse(const char* kind) {
+  refusal_ = "ロックファイルが" + NotRegularFileReason(kind) + "\n" + path_.Native();
+  return Claim::Refused;
+}
 
 SlotLock::Claim SlotLock::Take() {
-  if (lock_->isLocked()) return Claim::Held;
-  if (lock_->tryLock(0)) {
+  if (file_.IsOpen()) return Claim::Held;
+  for (int attempt = 0; attempt < MaxTakeAttempts; ++attempt) {
+    // Never through a link, never waiting on a pipe in the lock's place.
+    const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+    if (fd < 0) {
+      const int error = errno;
+      struct stat status {};
+      if (::lstat(path_.c_str(), &status) == 0) {
+        if (const char* kind = IrregularKindName(status.st_mode)) return Refuse(kind);
+        // A lock file of ours that its mode keeps us from opening: its contents mean nothing, so it is made
+        // usable again (the link case cannot reach here: it is refused above).
+        if (error == EACCES && status.st_uid == ::geteuid() &&
+            ::fchmodat(AT_FDCWD, path_.c_str(), 0644, AT_SYMLINK_NOFOLLOW) == 0)
+          continue;
+      }
+      return Claim::Unavailable;
+    }
+    FileDescriptor file(fd);
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0) return Claim::Unavailable;
+    if (const char* kind = IrregularKindName(opened.st_mode)) return Refuse(kind);
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      if (errno == EWOULDBLOCK) return Claim::HeldByAnother;
+      if (errno == EINTR) continue;
+      return Claim::Unavailable;
+    }
+    // A holder that let go between our open and our lock removed the file we locked: it locks nothing now.
+    struct stat named {};
+    if (::lstat(path_.c_str(), &named) != 0 || !SameFile(named, opened)) continue;
+    WriteHolder(fd);
+    file_ = std::move(file);
     sweepDue_ = true;
     return Claim::Held;
   }
-  return lock_->error() == QLockFile::LockFailedError ? Claim::HeldByAnother : Claim::Unavailable;
+  return Claim::HeldByAnother;
 }
 
 bool SlotLock::TakeSweepTurn() {
@@ -41,9 +102,5 @@ bool SlotLock::TakeSweepTurn() {
   sweepDue_ = false;
   return due;
 }
-
-bool SlotLock::IsHeld() const { return lock_->isLocked(); }
-
-QString SlotLock::LockFilePath() const { return lock_->fileName(); }
 
 }  // namespace velmora

@@ -1,35 +1,42 @@
 // The lock that gives one save slot to one running game (or tool) at a time.
 #pragma once
 
-#include <QString>
-#include <memory>
+#include <string>
 
-class QLockFile;
+#include "storage/FileDescriptor.h"
+#include "storage/FilePath.h"
 
 namespace velmora {
 
 // What the slot says to a second game or tool that would write it.
 inline constexpr const char* SlotInUseText = "このセーブファイルは、起動中のほかのゲームが使っています";
 
-// A lock file beside the save file ("Save.Oxil.lock"), held from Take until this object goes away. The lock
-// of a process that has died is taken over, however old it is; a living holder keeps it however long.
+// A lock file beside the save file ("Save.Oxil.lock"), held from Take until this object goes away. The hold is
+// the kernel's lock on the open file, which ends with the process that holds it however that process ends:
+// a lock file that no running program holds (left by a program that died, empty, with any contents, from
+// another machine) is simply taken over, and a living holder keeps it however long.
 class SlotLock {
  public:
   enum class Claim {
     Held,           // this program holds the slot
     HeldByAnother,  // another running program holds it: do not write
+    Refused,        // something that is no lock file is in its place: do not write; RefusalReason says what
     Unavailable,    // no lock can be made there (a read-only or missing folder): a write says why it fails
   };
 
-  explicit SlotLock(const QString& saveFile);
+  explicit SlotLock(const FilePath& saveFile);
+  // Lets the slot go and removes the lock file.
   ~SlotLock();
   SlotLock(const SlotLock&) = delete;
   SlotLock& operator=(const SlotLock&) = delete;
 
-  // Takes the lock unless this object holds it already.
+  // Takes the lock unless this object holds it already. Never waits.
   Claim Take();
-  bool IsHeld() const;
-  QString LockFilePath() const;
+  bool IsHeld() const { return file_.IsOpen(); }
+  const FilePath& LockFilePath() const { return path_; }
+
+  // After Take said Refused: what is in the lock's place, with the lock's path, for the player.
+  const std::string& RefusalReason() const { return refusal_; }
 
   // True the first time it is asked after this object took the lock, false after that until the lock is
   // taken again: while it is held no other program writes beside the save, so the temporaries that
@@ -37,12 +44,16 @@ class SlotLock {
   bool TakeSweepTurn();
 
  private:
-  std::unique_ptr<QLockFile> lock_;
+  Claim Refuse(const char* kind);
+
+  FilePath path_;
+  FileDescriptor file_;
+  std::string refusal_;
   bool sweepDue_ = false;
 };
 
 // The file a save to path replaces: path itself, or the file its symbolic links lead to. The lock, the
 // temporaries and the previous save all sit beside it.
-QString ResolvedSaveFile(const QString& path);
+FilePath ResolvedSaveFile(const FilePath& path);
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 // save, loads refuse bad files, odd files are refused without blocking, and the folder falls back.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,6 +27,9 @@
 
 // Lists of names read as names in a failure.
 void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
+namespace velmora {
+void PrintTo(const FilePath& path, std::ostream* out) { *out << path.Native(); }
+}  // namespace velmora
 
 using namespace velmora;
 
@@ -87,21 +91,102 @@ TEST_F(SaveSlotTest, ShorterSaveReplacesTheWholeFile) {
 }
 
 TEST_F(SaveSlotTest, EachSaveKeepsTheBytesItReplacesAsThePreviousSave) {
-  const QString previous = PreviousSavePath(path);
+  const QString previous = PreviousSavePath(path).ToQString();
   EXPECT_EQ(previous, path + QStringLiteral(".bak"));
   ASSERT_EQ(WriteSaveFile(path, Sample("一回目")), std::nullopt);
   EXPECT_FALSE(QFileInfo::exists(previous)) << "a first save replaces nothing";
 
-  // Whatever the file held is kept byte for byte, even bytes that are no record.
-  const QByteArray foreign("not a save, but the player's bytes");
-  WriteBytes(path, foreign);
   ASSERT_EQ(WriteSaveFile(path, Sample("二回目")), std::nullopt);
-  EXPECT_EQ(FileBytes(previous), foreign);
   const QByteArray second = FileBytes(path);
   ASSERT_EQ(WriteSaveFile(path, Sample("三回目")), std::nullopt);
   EXPECT_EQ(FileBytes(previous), second);
   GameState loaded;
   ASSERT_EQ(ReadSaveFile(previous, loaded), std::nullopt);
+  EXPECT_TRUE(loaded == Sample("二回目"));
+}
+
+// The player loaded the previous save because the save file was damaged, then saved: the previous save must
+// still be the last good game, and the damaged bytes are kept aside rather than lost.
+TEST_F(SaveSlotTest, AFileThatDoesNotLoadNeverBecomesThePreviousSave) {
+  const QString previous = PreviousSavePath(path).ToQString();
+  const QString damaged = DamagedSavePath(path).ToQString();
+  EXPECT_EQ(damaged, path + QStringLiteral(".damaged"));
+  ASSERT_EQ(WriteSaveFile(path, Sample("一回目")), std::nullopt);
+  ASSERT_EQ(WriteSaveFile(path, Sample("二回目")), std::nullopt);
+  const QByteArray good = FileBytes(previous);
+
+  const struct {
+    const char* what;
+    QByteArray bytes;
+  } cases[] = {
+      {"foreign bytes", "not a save, but the player's bytes"},
+      {"a save cut short", Serialized(Sample("切れた")).left(100)},
+      {"a record holding no game", Serialized(GameState{})},
+  };
+  for (const auto& c : cases) {
+    WriteBytes(path, c.bytes);
+    ASSERT_EQ(WriteSaveFile(path, Sample("三回目")), std::nullopt) << c.what;
+    EXPECT_EQ(FileBytes(previous), good) << c.what;
+    EXPECT_EQ(FileBytes(damaged), c.bytes) << c.what;
+    GameState loaded;
+    ASSERT_EQ(ReadSaveFile(path, loaded), std::nullopt) << c.what;
+    EXPECT_TRUE(loaded == Sample("三回目")) << c.what;
+  }
+  // A good file is the previous save again.
+  const QByteArray third = FileBytes(path);
+  ASSERT_EQ(WriteSaveFile(path, Sample("四回目")), std::nullopt);
+  EXPECT_EQ(FileBytes(previous), third);
+}
+
+// The previous save keeps the date it was saved on; the question that offers it names it and that date.
+TEST_F(SaveSlotTest, TheOfferOfThePreviousSaveNamesItsFileAndDate) {
+  ASSERT_EQ(WriteSaveFile(path, Sample("一回目")), std::nullopt);
+  const QDateTime savedAt(QDate(2026, 1, 2), QTime(3, 4));
+  const timespec times[2] = {{savedAt.toSecsSinceEpoch(), 0}, {savedAt.toSecsSinceEpoch(), 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+  ASSERT_EQ(WriteSaveFile(path, Sample("二回目")), std::nullopt);
+
+  const FilePath previous = PreviousSavePath(path);
+  EXPECT_EQ(PreviousSaveQuestion("理由", previous),
+            "セーブファイルを読み込めません（理由）。ひとつ前のセーブを読み込みますか？\n"
+            "ひとつ前のセーブ：" + previous.Native() + "（2026年1月2日 3:04 に保存）");
+}
+
+// A folder where the previous save goes is said by its name, in Japanese, and nothing is saved over the game.
+TEST_F(SaveSlotTest, AFolderInThePreviousSavesPlaceIsNamed) {
+  ASSERT_EQ(WriteSaveFile(path, Sample("古い")), std::nullopt);
+  const QByteArray before = FileBytes(path);
+  ASSERT_TRUE(QDir().mkpath(path + QStringLiteral(".bak")));
+  const auto failure = WriteSaveFile(path, Sample("新しい"));
+  EXPECT_TRUE(Contains(failure, "ひとつ前のセーブを残すファイルが通常のファイルではありません（フォルダです）"))
+      << failure.value_or("saved");
+  EXPECT_TRUE(Contains(failure, (path + QStringLiteral(".bak")).toStdString())) << failure.value_or("saved");
+  EXPECT_TRUE(Contains(failure, "前のセーブはそのまま残っています")) << failure.value_or("saved");
+  EXPECT_EQ(FileBytes(path), before);
+  EXPECT_TRUE(QFileInfo(path + QStringLiteral(".bak")).isDir());
+}
+
+// Like mkdir without -p: the save file's own folder is made, a chain of missing folders is not.
+TEST_F(SaveSlotTest, OnlyTheLastMissingFolderIsMade) {
+  const QString inNewFolder = folder.filePath(QStringLiteral("new/Save.Oxil"));
+  EXPECT_EQ(WriteSaveFile(inNewFolder, Sample("新しい")), std::nullopt);
+  EXPECT_TRUE(QFileInfo::exists(inNewFolder));
+
+  const auto deeper = WriteSaveFile(folder.filePath(QStringLiteral("a/b/Save.Oxil")), Sample("新しい"));
+  EXPECT_TRUE(Contains(deeper, "ファイルかフォルダがありません")) << deeper.value_or("saved");
+  EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("a"))));
+}
+
+// File names are bytes: one that is not UTF-8 is saved, loaded and kept under exactly its own name.
+TEST_F(SaveSlotTest, AFileNameThatIsNotUtf8KeepsItsBytes) {
+  const FilePath odd(QFile::encodeName(folder.path()).toStdString() + "/caf\xe9.Oxil");
+  ASSERT_EQ(WriteSaveFile(odd, Sample("一回目")), std::nullopt);
+  ASSERT_EQ(WriteSaveFile(odd, Sample("二回目")), std::nullopt);
+  struct stat status {};
+  EXPECT_EQ(::stat(odd.c_str(), &status), 0);
+  EXPECT_EQ(::stat((odd + ".bak").c_str(), &status), 0);
+  GameState loaded;
+  ASSERT_EQ(ReadSaveFile(odd, loaded), std::nullopt);
   EXPECT_TRUE(loaded == Sample("二回目"));
 }
 
@@ -245,11 +330,22 @@ TEST(FailureReasons, SayWhatHappenedInJapanese) {
       {ENOSPC, "ディスクの空き容量が足りません"}, {EDQUOT, "ディスクの空き容量が足りません"},
       {EFBIG, "ファイルが大きすぎます"},         {EACCES, "アクセスが許可されていません"},
       {EPERM, "アクセスが許可されていません"},   {EROFS, "読み取り専用のため保存できません"},
+      {ENAMETOOLONG, "ファイルの名前が長すぎます"}, {EISDIR, "同じ名前のフォルダがあります"},
+      {ELOOP, "シンボリックリンクをたどれません"}, {EIO, "ディスクの読み書きに失敗しました"},
   };
   for (const auto& c : cases) EXPECT_EQ(FailureReason(c.error), c.reason) << c.error;
   // Any other error in the system's own words.
-  EXPECT_FALSE(FailureReason(EIO).empty());
-  EXPECT_EQ(FailureReason(EIO).find("アクセス"), std::string::npos);
+  EXPECT_FALSE(FailureReason(EXDEV).empty());
+  EXPECT_EQ(FailureReason(EXDEV).find("アクセス"), std::string::npos);
+}
+
+// A name longer than the system takes is said in Japanese when it is met, not only in the table above.
+TEST_F(SaveSlotTest, ANameTooLongIsSaidInJapanese) {
+  const QString tooLong = folder.filePath(QString(300, QLatin1Char('x')));
+  const auto failure = WriteSaveFile(tooLong, Sample("新しい"));
+  EXPECT_TRUE(Contains(failure, "ファイルの名前が長すぎます")) << failure.value_or("saved");
+  GameState state;
+  EXPECT_TRUE(Contains(ReadSaveFile(tooLong, state), "ファイルの名前が長すぎます"));
 }
 
 // Opens a FIFO for writing once a reader waits on it, so a reader that blocked in open() is let go.
@@ -333,11 +429,12 @@ TEST_F(SaveSlotTest, StaleTemporariesAreRemovedAndOtherFilesKept) {
   ASSERT_EQ(WriteSaveFile(path, Sample("古い")), std::nullopt);
   // What interrupted saves leave: the slot's name, a dot and six letters or digits.
   const QStringList stale{QStringLiteral("Save.Oxil.Ab12Cd"), QStringLiteral("Save.Oxil.zzzzzz"),
-                          QStringLiteral("Save.Oxil.000000")};
+                          QStringLiteral("Save.Oxil.000000"), QStringLiteral("Save.history.json.Xy34Zw")};
   const QStringList kept{QStringLiteral("Save.Oxil.Ab12C"),  QStringLiteral("Save.Oxil.Ab12Cde"),
                          QStringLiteral("Save.Oxil.Ab-2Cd"), QStringLiteral("Other.Oxil.Ab12Cd"),
                          QStringLiteral("Save.Oxil"),        QStringLiteral("Save.Oxil.bak"),
-                         QStringLiteral("notes.txt"),        QStringLiteral("Save.OxilAb12Cd")};
+                         QStringLiteral("notes.txt"),        QStringLiteral("Save.OxilAb12Cd"),
+                         QStringLiteral("Save.history.json")};
   for (const QString& name : stale + kept) {
     if (name != QStringLiteral("Save.Oxil")) WriteBytes(folder.filePath(name), "some bytes");
   }
@@ -431,7 +528,6 @@ TEST_F(SaveSlotTest, BadFilesAreRefusedWithTheirReason) {
     EXPECT_TRUE(running == before) << c.what;
   }
   EXPECT_EQ(LoadFailureText(path, "理由"), "セーブファイルを読み込めません（理由）。\n" + path.toStdString());
-  EXPECT_EQ(PreviousSaveQuestion("理由"), "セーブファイルを読み込めません（理由）。ひとつ前のセーブを読み込みますか？");
 }
 
 TEST(SaveFolder, FallsBackToTheDataFolderWhenTheProgramFolderIsReadOnly) {

@@ -1,6 +1,4 @@
 // velmora-save: checks, prints and creates save files with the game's own code, for players and tests.
-#include <QFile>
-#include <QString>
 #include <charconv>
 #include <cstdio>
 #include <optional>
@@ -39,7 +37,8 @@ int Refused(const std::string& why) {
   return ExitRefused;
 }
 
-QString PathArgument(const std::string& argument) { return QFile::decodeName(argument.c_str()); }
+// A file name is the bytes it was given as, whatever the locale makes of them.
+velmora::FilePath PathArgument(const std::string& argument) { return velmora::FilePath(argument); }
 
 int Check(const std::string& file) {
   velmora::GameState state;

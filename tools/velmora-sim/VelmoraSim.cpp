@@ -4,7 +4,6 @@
 // game is lost; every event message is one line on standard error. Exit codes: 0 done, 1 the file could
 // not be read or written or a running game holds it, 2 bad arguments, 3 the game was lost (the file is
 // left as it was).
-#include <QString>
 #include <iostream>
 #include <string>
 #include <utility>
@@ -41,13 +40,21 @@ int main(int argc, char** argv) {
     std::cerr << sim::UsageText << '\n';
     return 2;
   }
-  const QString path = QString::fromLocal8Bit(parsed->File.c_str());
+  // The file name's own bytes, whatever the locale makes of them.
+  const FilePath path(parsed->File);
 
   // The slot stays taken from the read to the write, so that no game or other run saves in between.
   SlotLock lock(path);
-  if (lock.Take() == SlotLock::Claim::HeldByAnother) {
-    std::cerr << parsed->File << ": " << SlotInUseText << '\n';
-    return 1;
+  switch (lock.Take()) {
+    case SlotLock::Claim::HeldByAnother:
+      std::cerr << parsed->File << ": " << SlotInUseText << '\n';
+      return 1;
+    case SlotLock::Claim::Refused:
+      std::cerr << parsed->File << ": " << lock.RefusalReason() << '\n';
+      return 1;
+    case SlotLock::Claim::Held:
+    case SlotLock::Claim::Unavailable:
+      break;
   }
   GameState loaded;
   if (auto refusal = ReadSaveFile(path, loaded)) {

@@ -187,7 +187,7 @@ void MainWindow::saveGame() {
   if (!saved) return;
   // A history that could not follow the game is said.
   if (saved->HistoryFailure)
-    statusBar()->showMessage(QStringLiteral("保存しました（%1）").arg(QString::fromStdString(*saved->HistoryFailure)),
+    statusBar()->showMessage(QStringLiteral("保存しました。%1").arg(QString::fromStdString(*saved->HistoryFailure)),
                              StatusLine::SavedMessageTime);
   else
     statusLine_->showSaved();

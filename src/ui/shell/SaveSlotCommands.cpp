@@ -41,6 +41,19 @@ velmora::SlotLock& SaveSlotCommands::lock() {
   return *lock_;
 }
 
+std::optional<QString> SaveSlotCommands::lockRefusal() {
+  switch (lock().Take()) {
+    case velmora::SlotLock::Claim::HeldByAnother:
+      return slotInUseNotice();
+    case velmora::SlotLock::Claim::Refused:
+      return Shown(lock().RefusalReason());
+    case velmora::SlotLock::Claim::Held:
+    case velmora::SlotLock::Claim::Unavailable:
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 QString SaveSlotCommands::slotInUseNotice() const {
   return QStringLiteral("%1。\nそのゲームを終えるまで、このゲームでは保存できません。\n%2")
       .arg(Shown(velmora::SlotInUseText), QDir::toNativeSeparators(saveFile()));
@@ -50,7 +63,7 @@ void SaveSlotCommands::claimAtStartUp() {
   // The data folder may not exist before the first save; a slot that cannot be locked at all (a read-only
   // folder) is said when a save fails there.
   QDir().mkpath(QFileInfo(saveFile()).absolutePath());
-  if (lock().Take() == velmora::SlotLock::Claim::HeldByAnother) ShowNotice(&parent_, slotInUseNotice());
+  if (const auto refusal = lockRefusal()) ShowNotice(&parent_, *refusal);
 }
 
 std::optional<SaveSlotCommands::Saved> SaveSlotCommands::save(const velmora::GameSession& session) {
@@ -58,8 +71,8 @@ std::optional<SaveSlotCommands::Saved> SaveSlotCommands::save(const velmora::Gam
     ShowNotice(&parent_, Shown(*refusal));
     return std::nullopt;
   }
-  if (lock().Take() == velmora::SlotLock::Claim::HeldByAnother) {
-    ShowNotice(&parent_, slotInUseNotice());
+  if (const auto refusal = lockRefusal()) {
+    ShowNotice(&parent_, *refusal);
     return std::nullopt;
   }
   if (!AskYesNo(&parent_, QStringLiteral("保存しますか？"))) return std::nullopt;
@@ -76,18 +89,18 @@ std::optional<SaveSlotCommands::Loaded> SaveSlotCommands::load() {
   if (!AskYesNo(&parent_, QStringLiteral("読み込みますか？"))) return std::nullopt;
   const QString path = loadFile();
   // The history kept beside the file the game was read from.
-  const auto withHistory = [](const QString& file, velmora::GameState& state) {
+  const auto withHistory = [](const velmora::FilePath& file, velmora::GameState& state) {
     velmora::GameHistory history = velmora::ReadHistoryFile(file, state);
     return Loaded{std::move(state), std::move(history)};
   };
   velmora::GameState loaded;
   const auto refusal = velmora::ReadSaveFile(path, loaded);
   if (!refusal) return withHistory(path, loaded);
-  const QString previousPath = velmora::PreviousSavePath(path);
+  const velmora::FilePath previousPath = velmora::PreviousSavePath(path);
   velmora::GameState previous;
   if (!velmora::ReadSaveFile(previousPath, previous)) {
     // No keeps the running game, as a refused load does.
-    if (AskYesNo(&parent_, Shown(velmora::PreviousSaveQuestion(*refusal)))) return withHistory(previousPath, previous);
+    if (AskYesNo(&parent_, Shown(velmora::PreviousSaveQuestion(*refusal, previousPath)))) return withHistory(previousPath, previous);
     return std::nullopt;
   }
   ShowNotice(&parent_, Shown(velmora::LoadFailureText(path, *refusal)));

@@ -28,7 +28,8 @@ class SaveSlotCommands {
   // One file for save and load instead of the program's own (beside it, or in the data folder).
   void setFilePath(const QString& path);
 
-  // Takes the slot for this game until it ends; tells the player when another running game holds it.
+  // Takes the slot for this game until it ends; tells the player when another running game holds it or
+  // something that is no lock file is in the lock's place.
   void claimAtStartUp();
 
   // A saved game: why its history could not be saved beside it, when it could not (the next load of that
@@ -36,7 +37,7 @@ class SaveSlotCommands {
   struct Saved {
     std::optional<std::string> HistoryFailure;
   };
-  // 保存する！: refused with a notice when there is no game or another game holds the slot, else asked
+  // 保存する！: refused with a notice when there is no game or the slot cannot be taken, else asked
   // and saved with its history; a failed save says why. Nothing when the game was not saved.
   std::optional<Saved> save(const velmora::GameSession& session);
 
@@ -56,6 +57,8 @@ class SaveSlotCommands {
   QString saveFile() const;
   QString loadFile() const;
   velmora::SlotLock& lock();
+  // Takes the slot: what to tell the player when another game holds it or the lock cannot be a lock.
+  std::optional<QString> lockRefusal();
 
   QWidget& parent_;
   QString fixedPath_;

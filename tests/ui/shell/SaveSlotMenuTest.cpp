@@ -58,7 +58,8 @@ class SaveSlotMenuTest : public QObject {
   QString path_ = folder_.filePath(QStringLiteral("Save.Oxil"));
   void clearSlot() {
     QFile::remove(path_);
-    QFile::remove(velmora::PreviousSavePath(path_));
+    QFile::remove(velmora::PreviousSavePath(path_).ToQString());
+    QFile::remove(velmora::DamagedSavePath(path_).ToQString());
   }
 };
 
@@ -168,25 +169,38 @@ void SaveSlotMenuTest::thePreviousSaveIsOfferedWhenTheSaveFileIsRefused() {
   WriteBytes(path_, "broken");  // the save file is refused; its previous save is not
 
   startGame(window, "遊んでいるビル", "会社");
-  QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
-  ModalDriver driver(QMessageBox::Yes);
-  driver.choose = [&](const QMessageBox& box) {
-    if (box.text().contains(QStringLiteral("ひとつ前")))
-      defaultButton = box.standardButton(box.defaultButton());
-    return QMessageBox::Yes;
-  };
-  window.loadGame();
-  QCOMPARE(driver.texts.size(), 2);
-  const QString question = driver.texts.at(1);
-  QVERIFY2(question.startsWith(QStringLiteral("セーブファイルを読み込めません（セーブファイルが短すぎます")),
-           qPrintable(question));
-  QVERIFY(question.endsWith(QStringLiteral("）。ひとつ前のセーブを読み込みますか？")));
-  QCOMPARE(driver.icons.at(1), QMessageBox::Question);
-  QCOMPARE(driver.buttons.at(1), (QList<QMessageBox::StandardButton>{QMessageBox::Yes, QMessageBox::No}));
-  QCOMPARE(defaultButton, QMessageBox::Yes);
-  QVERIFY(game.State == older);
-  QVERIFY(window.clock().isActive());
-  QCOMPARE(FileBytes(path_), QByteArray("broken"));  // loading changes no file
+  const QString previousPath = velmora::PreviousSavePath(path_).ToQString();
+  {
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    ModalDriver driver(QMessageBox::Yes);
+    driver.choose = [&](const QMessageBox& box) {
+      if (box.text().contains(QStringLiteral("ひとつ前")))
+        defaultButton = box.standardButton(box.defaultButton());
+      return QMessageBox::Yes;
+    };
+    window.loadGame();
+    QCOMPARE(driver.texts.size(), 2);
+    const QString question = driver.texts.at(1);
+    QVERIFY2(question.startsWith(QStringLiteral("セーブファイルを読み込めません（セーブファイルが短すぎます")),
+             qPrintable(question));
+    // The question names the previous save's file and the date it was saved on.
+    QVERIFY2(question.contains(QStringLiteral("）。ひとつ前のセーブを読み込みますか？\nひとつ前のセーブ：") + previousPath +
+                               QStringLiteral("（")),
+             qPrintable(question));
+    QVERIFY2(question.endsWith(QStringLiteral(" に保存）")), qPrintable(question));
+    QCOMPARE(driver.icons.at(1), QMessageBox::Question);
+    QCOMPARE(driver.buttons.at(1), (QList<QMessageBox::StandardButton>{QMessageBox::Yes, QMessageBox::No}));
+    QCOMPARE(defaultButton, QMessageBox::Yes);
+    QVERIFY(game.State == older);
+    QVERIFY(window.clock().isActive());
+    QCOMPARE(FileBytes(path_), QByteArray("broken"));  // loading changes no file
+  }
+
+  // Saving the game loaded from the previous save keeps that previous save: the damaged file is set aside.
+  const QByteArray previousBytes = FileBytes(previousPath);
+  SaveFromTheMenu(window);
+  QCOMPARE(FileBytes(previousPath), previousBytes);
+  QCOMPARE(FileBytes(velmora::DamagedSavePath(path_).ToQString()), QByteArray("broken"));
 }
 
 void SaveSlotMenuTest::noToThePreviousSaveKeepsTheGame() {
