@@ -1,0 +1,347 @@
+// Guards the save slot against a tool killed at any moment: velmora-save new and velmora-sim, killed by strace at
+// each of their calls on the save's folder, leave the old game or the new one, and the next run takes the slot.
+// It does not cover a power cut (what the disk keeps of unflushed data), only a process that dies.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The names a slot may hold; anything else beside them after a finished save is litter.
+const char* const SlotNames[] = {"Save.Oxil", "Save.Oxil.bak", "Save.Oxil.lock", "Save.history.json"};
+
+struct Finished {
+  bool Started = false;  // false when the program could not be started at all
+  int Status = 0;        // as waitpid gives it
+  std::string Output;    // standard output and standard error together
+
+  bool Succeeded() const { return Started && WIFEXITED(Status) && WEXITSTATUS(Status) == 0; }
+  bool Killed() const { return Started && WIFSIGNALED(Status) && WTERMSIG(Status) == SIGKILL; }
+  std::string How() const {
+    if (!Started) return "could not start";
+    if (WIFSIGNALED(Status)) return "killed by signal " + std::to_string(WTERMSIG(Status));
+    return "exit " + std::to_string(WEXITSTATUS(Status));
+  }
+};
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteAll(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Runs argv[0] (looked up on PATH) with no input; both outputs go to outputFile and are returned.
+Finished RunProgram(const std::vector<std::string>& argv, const fs::path& outputFile, char** environment = environ) {
+  std::vector<char*> pointers;
+  for (const std::string& argument : argv) pointers.push_back(const_cast<char*>(argument.c_str()));
+  pointers.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  pid_t pid = 0;
+  const int error = posix_spawnp(&pid, pointers[0], &actions, nullptr, pointers.data(), environment);
+  posix_spawn_file_actions_destroy(&actions);
+  Finished finished;
+  if (error != 0) {
+    finished.Output = std::strerror(error);
+    return finished;
+  }
+  while (::waitpid(pid, &finished.Status, 0) < 0 && errno == EINTR) {
+  }
+  finished.Started = true;
+  finished.Output = ReadAll(outputFile);
+  return finished;
+}
+
+// The environment for a traced tool. LeakSanitizer (in the asan build) checks at exit by tracing the process
+// itself, which it cannot do under strace, and would fail every run; the plain runs still check for leaks.
+std::vector<std::string> TracedEnvironment() {
+  std::vector<std::string> variables;
+  std::string asanOptions = "detect_leaks=0";
+  for (char** variable = environ; *variable != nullptr; ++variable) {
+    const std::string text = *variable;
+    if (text.rfind("ASAN_OPTIONS=", 0) == 0)
+      asanOptions = text.substr(std::strlen("ASAN_OPTIONS=")) + ":detect_leaks=0";  // the last one counts
+    else
+      variables.push_back(text);
+  }
+  variables.push_back("ASAN_OPTIONS=" + asanOptions);
+  return variables;
+}
+
+// One call of the tool on the save's folder, found in a full trace of a run: the nth call of that name in its
+// process, which is how strace counts for `when=`.
+struct FolderCall {
+  std::string Name;
+  int Nth = 0;
+  std::string Shown;  // the traced line, short, with the folder's path cut off
+};
+
+std::string Shortened(std::string line, const std::string& folder) {
+  for (std::size_t at; (at = line.find(folder + "/")) != std::string::npos;) line.erase(at, folder.size() + 1);
+  const std::size_t result = line.rfind(" = ");
+  if (result != std::string::npos) line.erase(result);
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  return line.size() > 110 ? line.substr(0, 107) + "..." : line;
+}
+
+// One line of a trace that shows a call ("1234  openat(...) = 3"): the process (strace numbers each thread),
+// the call's name and the call as shown.
+struct TracedCall {
+  std::string Process;
+  std::string Name;
+  std::string Text;
+};
+
+// Nothing for a signal, an exit or the second half of a call that another thread interrupted.
+std::optional<TracedCall> ParsedCall(const std::string& line) {
+  std::size_t at = 0;
+  while (at < line.size() && std::isdigit(static_cast<unsigned char>(line[at]))) ++at;
+  if (at == 0) return std::nullopt;
+  const std::size_t processEnd = at;
+  while (at < line.size() && line[at] == ' ') ++at;
+  const std::size_t nameStart = at;
+  while (at < line.size() && (std::isalnum(static_cast<unsigned char>(line[at])) || line[at] == '_')) ++at;
+  if (at == nameStart || at >= line.size() || line[at] != '(') return std::nullopt;
+  return TracedCall{line.substr(0, processEnd), line.substr(nameStart, at - nameStart), line.substr(nameStart)};
+}
+
+// strace's -P would pick the calls on given paths, but only on whole paths: it would miss the temporaries,
+// whose names are random. A whole run's trace, with every descriptor shown as its path (-y), has them all.
+std::vector<FolderCall> CallsOnFolder(const std::string& trace, const std::string& folder) {
+  std::vector<FolderCall> calls;
+  std::map<std::pair<std::string, std::string>, int> counts;  // per process and name
+  std::istringstream lines(trace);
+  for (std::string line; std::getline(lines, line);) {
+    const auto call = ParsedCall(line);
+    if (!call) continue;
+    const int nth = ++counts[{call->Process, call->Name}];
+    // The start names the save in its arguments; a kill there is a tool that never ran.
+    if (call->Name == "execve" || call->Text.find(folder) == std::string::npos) continue;
+    calls.push_back({call->Name, nth, Shortened(call->Text, folder)});
+  }
+  return calls;
+}
+
+// The last call in a trace: where a killed run stopped.
+std::string LastCall(const std::string& trace, const std::string& folder) {
+  std::string last = "(none traced)";
+  std::istringstream lines(trace);
+  for (std::string line; std::getline(lines, line);)
+    if (const auto call = ParsedCall(line)) last = Shortened(call->Text, folder);
+  return last;
+}
+
+// A tool's message on one line, without the folder's path.
+std::string Message(std::string text, const std::string& folder) {
+  for (std::size_t at; (at = text.find(folder + "/")) != std::string::npos;) text.erase(at, folder.size() + 1);
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text.empty() ? "(no output)" : text;
+}
+
+// A tool that writes the slot: its program and the arguments before the save's path.
+struct SaveWriter {
+  const char* Name;
+  std::vector<std::string> Command;
+};
+
+std::ostream& operator<<(std::ostream& out, const SaveWriter& writer) { return out << writer.Name; }
+
+class SaveKillPoints : public ::testing::TestWithParam<SaveWriter> {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() /
+            ("velmora-kill-points-" + std::to_string(::getpid()) + "-" + GetParam().Name);
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "slot");
+    fs::create_directories(root_ / "logs");
+    root_ = fs::canonical(root_);  // strace shows paths resolved
+    slot_ = root_ / "slot";
+    tracedEnvironment_ = TracedEnvironment();
+    for (std::string& variable : tracedEnvironment_) tracedPointers_.push_back(variable.data());
+    tracedPointers_.push_back(nullptr);
+
+    const Finished probe = RunProgram({"strace", "-f", "-o", Log("probe.trace"), "--", VELMORA_SAVE_TOOL, "--help"},
+                                      Log("probe.txt"), tracedPointers_.data());
+    if (!probe.Started) GTEST_SKIP() << "strace is not installed (Debian package strace): " << probe.Output;
+    if (!probe.Succeeded()) GTEST_SKIP() << "strace cannot trace here: " << probe.Output;
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  std::string Log(const char* name) const { return (root_ / "logs" / name).string(); }
+  std::string SaveFile() const { return (slot_ / "Save.Oxil").string(); }
+
+  std::vector<std::string> ToolCommand() const {
+    std::vector<std::string> command = GetParam().Command;
+    command.push_back(SaveFile());
+    return command;
+  }
+
+  Finished RunTool() const { return RunProgram(ToolCommand(), Log("tool.txt")); }
+
+  Finished RunTraced(const std::vector<std::string>& strace, const char* log) {
+    std::vector<std::string> command = {"strace", "-f", "-y", "-o", Log(log)};
+    command.insert(command.end(), strace.begin(), strace.end());
+    command.push_back("--");
+    const std::vector<std::string> tool = ToolCommand();
+    command.insert(command.end(), tool.begin(), tool.end());
+    return RunProgram(command, Log("strace.txt"), tracedPointers_.data());
+  }
+
+  Finished Check(const fs::path& file) const {
+    return RunProgram({VELMORA_SAVE_TOOL, "check", file.string()}, Log("check.txt"));
+  }
+
+  // A game made by velmora-save itself, distinct for each seed.
+  std::string MadeGame(const char* seed) const {
+    const fs::path file = root_ / "logs" / "made.Oxil";
+    const Finished made = RunProgram(
+        {VELMORA_SAVE_TOOL, "new", "--building", "前のビル", "--company", "前の会社", "--seed", seed, file.string()},
+        Log("made.txt"));
+    EXPECT_TRUE(made.Succeeded()) << made.Output;
+    return ReadAll(file);
+  }
+
+  // The slot as a player has it before the tool runs: a game and the save before it.
+  void LaySlot() const {
+    fs::remove_all(slot_);
+    fs::create_directories(slot_);
+    WriteAll(slot_ / "Save.Oxil", old_);
+    WriteAll(slot_ / "Save.Oxil.bak", previous_);
+  }
+
+  // Whether bytes are one of the games this run can leave, or else load all the same.
+  std::optional<std::string> NotAGame(const fs::path& file) const {
+    if (!fs::exists(file)) return "is missing";
+    const std::string bytes = ReadAll(file);
+    if (bytes == previous_ || bytes == old_ || bytes == new_ || bytes == afterNew_) return std::nullopt;
+    const Finished checked = Check(file);
+    if (checked.Succeeded() && checked.Output == "ok\n") return std::nullopt;
+    return "does not load (" + std::to_string(bytes.size()) + " bytes): " + Message(checked.Output, slot_.string());
+  }
+
+  // What is wrong with the slot as a killed run left it, and after the plain run that follows it.
+  std::vector<std::string> Problems() const {
+    std::vector<std::string> problems;
+    const fs::path save = slot_ / "Save.Oxil";
+    const std::string left = ReadAll(save);
+    if (!fs::exists(save) || (left != old_ && left != new_)) {
+      const auto why = NotAGame(save);
+      problems.push_back("Save.Oxil is neither the old game nor the new one" + (why ? " and " + *why : ""));
+    }
+    if (fs::exists(slot_ / "Save.Oxil.bak"))
+      if (const auto why = NotAGame(slot_ / "Save.Oxil.bak")) problems.push_back("Save.Oxil.bak " + *why);
+
+    const Finished next = RunTool();
+    if (!next.Succeeded()) {
+      problems.push_back("the next run failed (" + next.How() + "): " + Message(next.Output, slot_.string()));
+      return problems;
+    }
+    const std::string& expected = left == new_ ? afterNew_ : new_;
+    if (ReadAll(save) != expected) problems.push_back("the next run did not save the game it played");
+    if (fs::exists(slot_ / "Save.Oxil.bak"))
+      if (const auto why = NotAGame(slot_ / "Save.Oxil.bak"))
+        problems.push_back("after the next run Save.Oxil.bak " + *why);
+    std::vector<std::string> litter;
+    for (const auto& entry : fs::directory_iterator(slot_)) {
+      const std::string name = entry.path().filename().string();
+      if (std::find(std::begin(SlotNames), std::end(SlotNames), name) == std::end(SlotNames)) litter.push_back(name);
+    }
+    std::sort(litter.begin(), litter.end());
+    for (const std::string& name : litter) problems.push_back(name + " is left behind after the next run");
+    return problems;
+  }
+
+  fs::path root_;
+  fs::path slot_;
+  std::vector<std::string> tracedEnvironment_;
+  std::vector<char*> tracedPointers_;
+  std::string previous_, old_, new_, afterNew_;  // the games the slot can hold, oldest first
+};
+
+TEST_P(SaveKillPoints, EveryKillLeavesAWholeGameAndAFreeSlot) {
+  previous_ = MadeGame("3");
+  old_ = MadeGame("2");
+  ASSERT_NE(previous_, old_);
+  // What the tool saves over the old game and over its own result, from plain runs.
+  LaySlot();
+  Finished run = RunTool();
+  ASSERT_TRUE(run.Succeeded()) << run.Output;
+  new_ = ReadAll(slot_ / "Save.Oxil");
+  run = RunTool();
+  ASSERT_TRUE(run.Succeeded()) << run.Output;
+  afterNew_ = ReadAll(slot_ / "Save.Oxil");
+  ASSERT_NE(new_, old_);
+
+  // A whole run, traced: every call it makes on the folder is a place to kill the next runs. The tool does
+  // the same calls in the same order each time (the seed fixes the game), so the nth call of a name is the
+  // same call in every run, whatever the loader and the sanitizers open first.
+  LaySlot();
+  run = RunTraced({}, "whole.trace");
+  ASSERT_TRUE(run.Succeeded()) << run.Output;
+  ASSERT_EQ(ReadAll(slot_ / "Save.Oxil"), new_) << "a traced run saves what a plain one does";
+  const std::vector<FolderCall> calls = CallsOnFolder(ReadAll(Log("whole.trace")), slot_.string());
+  ASSERT_FALSE(calls.empty()) << "no call on " << slot_ << " in the trace";
+
+  std::string failures;
+  int failed = 0;
+  for (std::size_t point = 0; point < calls.size(); ++point) {
+    const FolderCall& call = calls[point];
+    LaySlot();
+    // The kill comes as the call starts: it does not happen, and everything before it has.
+    const Finished killed = RunTraced({"-e", "inject=" + call.Name + ":signal=KILL:when=" + std::to_string(call.Nth)},
+                                      "killed.trace");
+    std::vector<std::string> problems;
+    if (!killed.Killed())
+      problems.push_back("the run was not killed (" + killed.How() + ", last call " +
+                         LastCall(ReadAll(Log("killed.trace")), slot_.string()) +
+                         "): its calls differ from run to run");
+    const std::vector<std::string> found = Problems();
+    problems.insert(problems.end(), found.begin(), found.end());
+    if (problems.empty()) continue;
+    ++failed;
+    failures += "\n  kill " + std::to_string(point + 1) + " of " + std::to_string(calls.size()) + ", at " + call.Name +
+                " call " + std::to_string(call.Nth) + ": " + call.Shown;
+    for (const std::string& problem : problems) failures += "\n      " + problem;
+  }
+  if (failed > 0)
+    ADD_FAILURE() << GetParam().Name << " broke the slot at " << failed << " of " << calls.size()
+                  << " kill points:" << failures;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tools, SaveKillPoints,
+    ::testing::Values(SaveWriter{"VelmoraSaveNew",
+                                 {VELMORA_SAVE_TOOL, "new", "--building", "B", "--company", "C", "--seed", "1"}},
+                      // velmora-sim holds the lock from its read to its write.
+                      SaveWriter{"VelmoraSim", {VELMORA_SIM_TOOL, "--seed", "1", "--weeks", "3"}}),
+    [](const ::testing::TestParamInfo<SaveWriter>& tool) { return std::string(tool.param.Name); });
+
+}  // namespace
