@@ -2,12 +2,21 @@
 // other save, or a file that is missing or damaged, starts an empty history.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include "ChildProcess.h"
 
 #include "SimulationFixture.h"
 #include "core/simulation/ClockTick.h"
 #include "storage/HistoryFile.h"
+#include "storage/RegularFile.h"
 #include "storage/SaveSlot.h"
 
 using namespace velmora;
@@ -44,6 +53,16 @@ class HistoryFileTest : public ::testing::Test, public SimulationFixture {
     QFile f(file);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
     return f.readAll();
+  }
+
+  // Runs a load in a child that is stopped after a few seconds, for files a careless reader would wait on or
+  // read for ever: how many entries came back, or why it never did.
+  std::string LoadInChild() {
+    const auto child = velmora::testing::RunInChild([&] {
+      ::alarm(5);
+      return std::to_string(Load().Entries.size());
+    });
+    return child.exited ? child.text : "stopped by signal " + std::to_string(child.signal);
   }
 
   QTemporaryDir folder;
@@ -105,6 +124,85 @@ TEST_F(HistoryFileTest, AMissingOrDamagedFileStartsAnEmptyHistory) {
   }
   QFile::remove(historyPath);
   EXPECT_TRUE(Load().Entries.empty());
+}
+
+// A link in the history's place is replaced by the history, never written through, and never read.
+TEST_F(HistoryFileTest, ALinkInTheHistorysPlaceIsReplacedNotWrittenThrough) {
+  QTemporaryDir elsewhere;
+  const QString notes = elsewhere.filePath(QStringLiteral("notes.txt"));
+  Rewrite(notes, "the player's notes");
+  // A device node of our own where the system allows one: it must stay a device.
+  const QString device = elsewhere.filePath(QStringLiteral("device"));
+  const bool haveDevice = ::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+
+  Save();
+  for (const QString& target : {notes, device}) {
+    if (target == device && !haveDevice) continue;
+    QFile::remove(historyPath);
+    ASSERT_TRUE(QFile::link(target, historyPath));
+    EXPECT_TRUE(Load().Entries.empty()) << "a link is not read";
+    Save();
+    EXPECT_FALSE(QFileInfo(historyPath).isSymLink());
+    EXPECT_EQ(Load().Entries, session.History.Entries);
+  }
+  EXPECT_EQ(Read(notes), QByteArray("the player's notes"));
+  if (haveDevice) {
+    struct stat status {};
+    ASSERT_EQ(::lstat(QFile::encodeName(device).constData(), &status), 0);
+    EXPECT_TRUE(S_ISCHR(status.st_mode)) << "the device was replaced";
+  }
+}
+
+// A pipe is neither waited on nor replaced; a link to an endless device is not read at all.
+TEST_F(HistoryFileTest, APipeOrAnEndlessDeviceNeitherBlocksNorRunsForEver) {
+  Save();
+  QFile::remove(historyPath);
+  ASSERT_EQ(::mkfifo(QFile::encodeName(historyPath).constData(), 0644), 0);
+  EXPECT_EQ(LoadInChild(), "0") << "a pipe";
+  const auto failure = WriteHistoryFile(savePath, state, session.History);
+  EXPECT_EQ(failure, "記録のファイルを書き込めませんでした（通常のファイルではありません（名前付きパイプです））");
+  struct stat status {};
+  ASSERT_EQ(::lstat(QFile::encodeName(historyPath).constData(), &status), 0);
+  EXPECT_TRUE(S_ISFIFO(status.st_mode));
+
+  for (const char* device : {"/dev/zero", "/dev/urandom"}) {
+    QFile::remove(historyPath);
+    ASSERT_TRUE(QFile::link(QString::fromLatin1(device), historyPath));
+    EXPECT_EQ(LoadInChild(), "0") << device;
+  }
+}
+
+// However small the system says a file is, a read stops at its bound.
+TEST(RegularFileRead, StopsAtItsBoundWhateverTheFileClaims) {
+  const int endless = ::open("/dev/zero", O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(endless, 0);
+  std::vector<std::uint8_t> bytes;
+  const auto problem = ReadAtMost(endless, 100000, bytes);
+  ::close(endless);
+  ASSERT_TRUE(problem);
+  EXPECT_EQ(problem->Error, EFBIG);
+  EXPECT_TRUE(bytes.empty());
+}
+
+// Writes go to /dev/full, which fails them as a full disk does.
+int fullDevice = -1;
+ssize_t WriteToFullDisk(int, const void* data, std::size_t size) { return ::write(fullDevice, data, size); }
+
+// A history that cannot be written leaves the one before it whole and says why; it is never reported as written.
+TEST_F(HistoryFileTest, AFailedWriteKeepsThePreviousHistoryAndSaysSo) {
+  fullDevice = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+  if (fullDevice < 0) GTEST_SKIP() << "no /dev/full here";
+  Save();
+  const QByteArray before = Read(historyPath);
+  ClockTick(session);
+  const auto failure = WriteHistoryFile(savePath, state, session.History, WriteToFullDisk);
+  ::close(fullDevice);
+  EXPECT_EQ(failure, "記録のファイルを書き込めませんでした（ディスクの空き容量が足りません）");
+  EXPECT_EQ(Read(historyPath), before);
+  QStringList left = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+  left.sort();
+  EXPECT_EQ(left, (QStringList{QStringLiteral("Save.Oxil"), QStringLiteral("Save.history.json")}))
+      << "no temporary is left behind";
 }
 
 TEST_F(HistoryFileTest, JsonNamesItsGameAndSave) {

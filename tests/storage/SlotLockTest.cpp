@@ -1,0 +1,178 @@
+// Guards the slot's lock: whatever a lock file that no running program holds contains, it is taken over; what
+// is no lock file in its place is refused at once, by name, and left alone; a living holder keeps the slot.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <csignal>
+#include <functional>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "ChildProcess.h"
+#include "storage/SaveSlot.h"
+#include "storage/SlotLock.h"
+
+using namespace velmora;
+
+namespace {
+
+// Seconds a lock attempt may take before the child doing it is stopped: a lock never waits.
+constexpr unsigned NoWaitLimit = 5;
+
+class SlotLockTest : public ::testing::Test {
+ protected:
+  QTemporaryDir folder;
+  QString save = folder.filePath(QStringLiteral("Save.Oxil"));
+  QString lockPath = save + QStringLiteral(".lock");
+  QByteArray nativeLock = QFile::encodeName(lockPath);
+
+  static GameState Sample(const std::string& name) {
+    GameState state;
+    state.Building.BuildingName = name;
+    state.Building.Funds = 777;
+    return state;
+  }
+
+  void WriteLock(const QByteArray& bytes) {
+    QFile f(lockPath);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+  }
+};
+
+const char* ClaimName(SlotLock::Claim claim) {
+  switch (claim) {
+    case SlotLock::Claim::Held:
+      return "held";
+    case SlotLock::Claim::HeldByAnother:
+      return "held by another";
+    case SlotLock::Claim::Refused:
+      return "refused";
+    case SlotLock::Claim::Unavailable:
+      return "unavailable";
+  }
+  return "?";
+}
+
+// Whatever a program that died left in the lock file (or a kill left of it: nothing at all), no running
+// program holds it, so it is no lock.
+TEST_F(SlotLockTest, ALockFileNoRunningProgramHoldsIsTakenOver) {
+  const struct {
+    const char* what;
+    QByteArray contents;
+    mode_t mode;
+  } cases[] = {
+      {"empty, as a kill right after creating it leaves it", "", 0644},
+      {"garbage", QByteArray("\xff\xfe not a lock \x01\x02", 19), 0644},
+      {"a dead process on another machine", "4242\nvelmora\nsome-other-host\n", 0644},
+      {"a dead process here", "999999999\nvelmora\n", 0644},
+      {"unreadable", "4242\n", 0},
+  };
+  for (const auto& c : cases) {
+    WriteLock(c.contents);
+    ASSERT_EQ(::chmod(nativeLock.constData(), c.mode), 0);
+    {
+      SlotLock lock(save);
+      EXPECT_STREQ(ClaimName(lock.Take()), "held") << c.what;
+      // Held for real: a second taker is kept out.
+      SlotLock second(save);
+      EXPECT_STREQ(ClaimName(second.Take()), "held by another") << c.what;
+      EXPECT_EQ(WriteSaveFile(save, Sample("新しい"), lock), std::nullopt) << c.what;
+    }
+    EXPECT_FALSE(QFileInfo::exists(lockPath)) << c.what << ": a holder that lets go removes the lock file";
+  }
+}
+
+// The kernel's lock ends with its holder however the holder ends: a kill while holding frees the slot.
+TEST_F(SlotLockTest, AKilledHolderFreesTheSlot) {
+  const auto child = velmora::testing::RunInChild([&] {
+    SlotLock lock(save);
+    if (lock.Take() != SlotLock::Claim::Held) return std::string("not held");
+    ::kill(::getpid(), SIGKILL);
+    return std::string("still alive");
+  });
+  ASSERT_EQ(child.signal, SIGKILL) << child.text;
+  ASSERT_TRUE(QFileInfo::exists(lockPath)) << "the killed holder left its file";
+  SlotLock lock(save);
+  EXPECT_STREQ(ClaimName(lock.Take()), "held");
+}
+
+// What is no lock file in the lock's place is never waited on, followed or replaced, and the refusal names it.
+TEST_F(SlotLockTest, WhatIsNoLockFileIsRefusedAtOnceByName) {
+  const QString notes = folder.filePath(QStringLiteral("notes.txt"));
+  {
+    QFile f(notes);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("the player's notes");
+  }
+  const struct {
+    const char* what;
+    std::function<bool()> make;
+    const char* kind;
+  } cases[] = {
+      {"a folder", [&] { return QDir().mkpath(lockPath); }, "フォルダ"},
+      {"a FIFO", [&] { return ::mkfifo(nativeLock.constData(), 0644) == 0; }, "名前付きパイプ"},
+      {"a link to a file", [&] { return QFile::link(notes, lockPath); }, "シンボリックリンク"},
+      {"a link to nothing", [&] { return QFile::link(folder.filePath(QStringLiteral("gone")), lockPath); },
+       "シンボリックリンク"},
+  };
+  for (const auto& c : cases) {
+    QDir(lockPath).removeRecursively();
+    QFile::remove(lockPath);
+    ASSERT_TRUE(c.make()) << c.what;
+    const auto child = velmora::testing::RunInChild([&] {
+      ::alarm(NoWaitLimit);
+      SlotLock lock(save);
+      const SlotLock::Claim claim = lock.Take();
+      return std::string(ClaimName(claim)) + "\n" + lock.RefusalReason() + "\n" +
+             WriteSaveFile(save, Sample("新しい")).value_or("saved");
+    });
+    ASSERT_TRUE(child.exited) << c.what << ": stopped by signal " << child.signal << " (a lock that waits)";
+    const std::string refusal = std::string("ロックファイルが通常のファイルではありません（") + c.kind + "です）";
+    EXPECT_TRUE(child.text.starts_with("refused\n" + refusal + "\n" + nativeLock.toStdString() + "\n"))
+        << c.what << ": " << child.text;
+    EXPECT_NE(child.text.find("セーブできませんでした"), std::string::npos) << c.what << ": " << child.text;
+    EXPECT_FALSE(QFileInfo::exists(save)) << c.what << ": nothing is saved without the lock";
+    EXPECT_FALSE(QFileInfo(lockPath).isFile() && !QFileInfo(lockPath).isSymLink()) << c.what << ": left alone";
+  }
+  QFile f(notes);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("the player's notes")) << "nothing is written through a link";
+}
+
+// A living holder in another process keeps the slot for as long as it runs.
+TEST_F(SlotLockTest, ALivingHolderInAnotherProcessKeepsTheSlot) {
+  int toChild[2];
+  int fromChild[2];
+  ASSERT_EQ(::pipe(toChild), 0);
+  ASSERT_EQ(::pipe(fromChild), 0);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    SlotLock lock(save);
+    const char held = lock.Take() == SlotLock::Claim::Held ? 'y' : 'n';
+    [[maybe_unused]] const ssize_t told = ::write(fromChild[1], &held, 1);
+    char done = 0;
+    [[maybe_unused]] const ssize_t heard = ::read(toChild[0], &done, 1);  // holds until the test says so
+    ::_exit(0);
+  }
+  char held = 0;
+  ASSERT_EQ(::read(fromChild[0], &held, 1), 1);
+  EXPECT_EQ(held, 'y');
+  {
+    SlotLock lock(save);
+    EXPECT_STREQ(ClaimName(lock.Take()), "held by another");
+  }
+  EXPECT_TRUE(QFileInfo::exists(lockPath)) << "a refused taker leaves the holder's file alone";
+  ASSERT_EQ(::write(toChild[1], "x", 1), 1);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  for (const int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) ::close(fd);
+  SlotLock lock(save);
+  EXPECT_STREQ(ClaimName(lock.Take()), "held");
+}
+
+}  // namespace
