@@ -141,6 +141,31 @@ TEST_F(VelmoraSaveTool, NewRefusesASlotThatARunningGameHolds) {
   EXPECT_EQ(RunTool("check " + File("held.Oxil")).exitCode, 0);
 }
 
+// A file name is bytes: one that is not UTF-8 (Latin-1 "café" here) is written, checked and dumped under exactly
+// the name it was given.
+TEST_F(VelmoraSaveTool, AFileNameThatIsNotUtf8IsTakenAsItsBytes) {
+  const std::string odd = (folder / "caf\xe9.Oxil").string();
+  const ToolRun created = RunTool("new --building ビル --company 会社 --seed 3 " + Quoted(odd));
+  ASSERT_EQ(created.exitCode, 0) << created.output;
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"caf\xe9.Oxil"});
+  const ToolRun checked = RunTool("check " + Quoted(odd));
+  EXPECT_EQ(checked.exitCode, 0) << checked.output;
+  EXPECT_EQ(checked.output, "ok\n");
+  EXPECT_EQ(RunTool("dump " + Quoted(odd)).exitCode, 0);
+}
+
+// Like mkdir without -p: new makes the file's own folder, never a chain of missing ones.
+TEST_F(VelmoraSaveTool, NewMakesOnlyTheLastFolder) {
+  EXPECT_EQ(RunTool("new --building ビル --company 会社 " + File("made/new.Oxil")).exitCode, 0);
+  EXPECT_TRUE(fs::is_regular_file(folder / "made" / "new.Oxil"));
+  const ToolRun deeper = RunTool("new --building ビル --company 会社 " + File("a/b/new.Oxil"));
+  EXPECT_EQ(deeper.exitCode, 1);
+  EXPECT_NE(deeper.output.find("ファイルかフォルダがありません"), std::string::npos) << deeper.output;
+  EXPECT_FALSE(fs::exists(folder / "a"));
+}
+
 TEST_F(VelmoraSaveTool, BadArgumentsShowUsage) {
   for (const std::string arguments :
        {"", "frobnicate x", "check", "check a b", "dump", "new --building A --company B",

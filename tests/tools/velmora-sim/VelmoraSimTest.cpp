@@ -115,6 +115,17 @@ class VelmoraSimTest : public ::testing::Test {
   std::filesystem::path save_;
 };
 
+// A file name is bytes: a save under a name that is not UTF-8 (Latin-1 "café") is played and saved back there.
+TEST_F(VelmoraSimTest, AFileNameThatIsNotUtf8IsTakenAsItsBytes) {
+  const auto odd = dir_ / "caf\xe9.Oxil";
+  const auto bytes = Serialized(CraftedGame());
+  WriteBytes(odd, bytes);
+  const RunResult run = Run("--seed 42 --weeks 5 '" + odd.string() + "'");
+  ASSERT_EQ(run.ExitCode, 0) << (run.Err.empty() ? "" : run.Err.front());
+  EXPECT_NE(ReadBytes(odd), bytes) << "the weeks played were saved back under the same name";
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "caf\xe9.Oxil.bak"));
+}
+
 TEST_F(VelmoraSimTest, MatchesTheGamesOwnTick) {
   const auto bytes = Serialized(CraftedGame());
   WriteBytes(save_, bytes);
