@@ -2,7 +2,10 @@
 // a file holding no game is refused, and the previous save is offered when the save file cannot be loaded.
 #include <QApplication>
 #include <QPushButton>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -52,6 +55,8 @@ class SaveSlotMenuTest : public QObject {
   void aSecondGameOnTheSlotIsToldAndSavesNothing();
   void thePreviousSaveIsOfferedWhenTheSaveFileIsRefused();
   void noToThePreviousSaveKeepsTheGame();
+  void aHistoryThatCannotBeWrittenIsSaidBesideSaved();
+  void somethingThatIsNoLockFileIsNamedAtStartUpAndOnSave();
 
  private:
   QTemporaryDir folder_;
@@ -224,6 +229,45 @@ void SaveSlotMenuTest::noToThePreviousSaveKeepsTheGame() {
   QVERIFY(driver.texts.at(1).contains(QStringLiteral("セーブファイルがありません")));
   QVERIFY(game.State == before);
   QVERIFY(!window.clock().isActive());
+}
+
+void SaveSlotMenuTest::aHistoryThatCannotBeWrittenIsSaidBesideSaved() {
+  clearSlot();
+  const QString history = QFileInfo(path_).dir().filePath(QStringLiteral("Save.history.json"));
+  QFile::remove(history);
+  QVERIFY(QDir().mkpath(history));  // a folder where the history goes
+  GameApplication game(1);
+  MainWindow window(game.Session, game.Signals);
+  window.setSaveFilePath(path_);
+  startGame(window, "ビル", "会社");
+  SaveFromTheMenu(window);
+  QVERIFY(!FileBytes(path_).isEmpty());  // the game itself is saved
+  QCOMPARE(window.statusBar()->currentMessage(),
+           QStringLiteral("保存しました。記録のファイルを書き込めませんでした（通常のファイルではありません（フォルダです））"));
+  QVERIFY(QDir().rmdir(history));
+}
+
+void SaveSlotMenuTest::somethingThatIsNoLockFileIsNamedAtStartUpAndOnSave() {
+  clearSlot();
+  const QString lock = path_ + QStringLiteral(".lock");
+  QVERIFY(QDir().mkpath(lock));
+  GameApplication game(1);
+  MainWindow window(game.Session, game.Signals);
+  window.setSaveFilePath(path_);
+  const QString refusal = QStringLiteral("ロックファイルが通常のファイルではありません（フォルダです）\n") + lock;
+  {
+    ModalDriver driver(QMessageBox::Ok);
+    window.saveSlot().claimAtStartUp();
+    QCOMPARE(driver.texts, QStringList{refusal});
+  }
+  startGame(window, "ビル", "会社");
+  {
+    ModalDriver driver(QMessageBox::Yes);
+    window.saveGame();
+    QCOMPARE(driver.texts, QStringList{refusal});  // said, and no question
+  }
+  QVERIFY(!QFileInfo::exists(path_));
+  QVERIFY(QDir().rmdir(lock));
 }
 
 QTEST_MAIN(SaveSlotMenuTest)
