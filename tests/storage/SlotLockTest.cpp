@@ -67,7 +67,7 @@ TEST_F(SlotLockTest, ALockFileNoRunningProgramHoldsIsTakenOver) {
     mode_t mode;
   } cases[] = {
       {"empty, as a kill right after creating it leaves it", "", 0644},
-      {"garbage", QByteArray("\xff\xfe not a lock \x01\x02", 19), 0644},
+      {"garbage", QByteArray("\xff\xfe not a lock \x01\x02"), 0644},
       {"a dead process on another machine", "4242\nvelmora\nsome-other-host\n", 0644},
       {"a dead process here", "999999999\nvelmora\n", 0644},
       {"unreadable", "4242\n", 0},
