@@ -23,12 +23,12 @@ QImage Load(const char* name, QImage::Format format = QImage::Format_RGB32) {
 }  // namespace
 
 const QImage& KindSheet() {
-  static const QImage sheet = Load("KaiMenu.png");
+  static const QImage sheet = Load("room-tiles.png");
   return sheet;
 }
 
 const QImage& WhiteKindSheet() {
-  static const QImage sheet = Load("KaiMenuWhite.png");
+  static const QImage sheet = Load("room-tiles-white.png");
   return sheet;
 }
 
@@ -44,12 +44,12 @@ QPixmap ScaledTile(const QImage& tile, int size, qreal devicePixelRatio, Qt::Tra
 }
 
 const QImage& MaskImage() {
-  static const QImage mask = Load("Mask.png");
+  static const QImage mask = Load("room-mask.png");
   return mask;
 }
 
 const QImage& FrameImage() {
-  static const QImage frame = Load("Waku.png");
+  static const QImage frame = Load("selection-frame.png");
   return frame;
 }
 
