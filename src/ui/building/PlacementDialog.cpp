@@ -101,7 +101,7 @@ void PlacementDialog::clearClicked() {
 
 void PlacementDialog::completeClicked() {
   summary_ = CommitPlacement(session_);
-  if (summary_.CountMismatch) ShowNotice(this, QStringLiteral("Error001"));
+  if (summary_.CountMismatch) ShowNotice(this, QString::fromUtf8(RoomCountMismatchMessage));
   // Whoever opened this window goes on to the confirmation.
   finish(QDialog::Accepted);
 }

@@ -1,38 +1,41 @@
 // The main window: the menu, the confirmations, help, quitting, the weekly clock and the frame of the game windows.
 #include "ui/shell/MainWindow.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QMdiArea>
 #include <QKeySequence>
+#include <QMdiArea>
 #include <QMenuBar>
 #include <QScopedValueRollback>
-#include <QStatusBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
-#include <algorithm>
-#include <utility>
 
+#include "core/save/LoadGame.h"
+#include "core/simulation/ClockMayRun.h"
+#include "core/simulation/ClockTick.h"
+#include "core/simulation/GameEndNotice.h"
+#include "core/state/GameHistory.h"
+#include "core/state/GameSession.h"
+#include "core/state/NewGame.h"
+#include "ui/common/GameSignals.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/WindowParts.h"
 #include "ui/shell/ClockGate.h"
 #include "ui/shell/GameMenu.h"
-#include "ui/shell/StatusLine.h"
-#include "ui/common/GameSignals.h"
 #include "ui/shell/GameWindows.h"
 #include "ui/shell/HelpPage.h"
-#include "ui/common/MessageBoxes.h"
 #include "ui/shell/NewGameDialog.h"
 #include "ui/shell/SaveSlotCommands.h"
-#include "core/simulation/ClockTick.h"
-#include "core/state/GameSession.h"
-#include "core/save/LoadGame.h"
-#include "core/state/MoneyText.h"
-#include "core/state/NewGame.h"
-#include "core/state/GameHistory.h"
+#include "ui/shell/StatusLine.h"
 
 MainWindow::MainWindow(velmora::GameSession& session, GameSignals& gameSignals, QWidget* parent)
     : QMainWindow(parent),
@@ -63,11 +66,11 @@ MainWindow::MainWindow(velmora::GameSession& session, GameSignals& gameSignals, 
   resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
 
   clock_.setObjectName(QStringLiteral("Clock"));
-  clock_.setInterval(ClockInterval);
+  clock_.setInterval(velmora::WeekInterval(speed_));
   connect(&clock_, &QTimer::timeout, this, &MainWindow::advanceWeek);
 
   windows_ = new GameWindows(session_, signals_, *mdiArea_, *this);
-  gate_ = new ClockGate(*this, clock_, [this] { return clockMayRun(); }, this);
+  gate_ = new ClockGate(*this, clock_, session_, this);
   connect(&signals_, &GameSignals::gameOver, this, &MainWindow::gameEnded);
   createGameMenu();
   showPace();
@@ -156,10 +159,6 @@ void MainWindow::growToHoldGameWindows() {
   if (frame.topLeft() != frameGeometry().topLeft()) move(frame.topLeft());
 }
 
-bool MainWindow::clockMayRun() const {
-  return session_.GameRunning && !velmora::GameHasEnded(session_.State);
-}
-
 void MainWindow::newGame() {
   NewGameDialog dialog(session_, signals_, this);
   if (dialog.exec() != QDialog::Accepted) return;
@@ -200,7 +199,7 @@ void MainWindow::loadGame() {
   velmora::ReplaceHistory(session_, std::move(loaded->History));
   showGame();
   // A save made after the last December of the calendar holds a finished game: there are no weeks left to run.
-  if (clockMayRun()) gate_->start();
+  if (velmora::ClockMayRun(session_)) gate_->start();
 }
 
 QString MainWindow::helpPagePath() { return FindHelpPage(QCoreApplication::applicationDirPath()); }
@@ -233,24 +232,13 @@ void MainWindow::advanceWeek() {
 void MainWindow::gameEnded(velmora::GameEnd why) {
   gate_->stop();
   // The message waits until the tick that ended the game has finished its work.
-  if (why == velmora::GameEnd::FundsNegative)
-    QTimer::singleShot(0, this, &MainWindow::showGameOver);
-  else
-    QTimer::singleShot(0, this, &MainWindow::showCalendarFinished);
+  QTimer::singleShot(0, this, [this, why] { showGameEnd(why); });
 }
 
-void MainWindow::showGameOver() {
-  ShowNotice(this, QStringLiteral("資金がマイナスです。"), QStringLiteral("ゲームオーバー"));
-  endWithoutSaving();
-}
-
-void MainWindow::showCalendarFinished() {
-  const QString funds = QString::fromStdString(velmora::MoneyText(session_.State.Building.Funds));
-  ShowNotice(this, QStringLiteral("100年間の経営、お疲れさまでした。\n"
-                                  "これでゲームは終わりです。\n\n"
-                                  "最終資金は%1です。\n\n"
-                                  "新しく始めるか、保存したゲームを読み込んでください。")
-                       .arg(funds));
+void MainWindow::showGameEnd(velmora::GameEnd why) {
+  const velmora::GameEndNotice notice = velmora::NoticeOfGameEnd(session_.State, why);
+  ShowNotice(this, LabelText(notice.Text), QString::fromStdString(notice.Title));
+  if (why == velmora::GameEnd::FundsNegative) endWithoutSaving();
 }
 
 void MainWindow::endWithoutSaving() {

@@ -32,7 +32,6 @@ class MainWindow : public QMainWindow {
   static constexpr int ClientWidth = 578;
   static constexpr int ClientHeight = 346;
   static constexpr int StripHeight = 25;
-  static constexpr int ClockInterval = 3000;
 
   MainWindow(velmora::GameSession& session, GameSignals& gameSignals, QWidget* parent = nullptr);
   ~MainWindow() override;
@@ -50,9 +49,6 @@ class MainWindow : public QMainWindow {
   void setSaveFilePath(const QString& path);
   // The save slot behind the save and load commands; main takes it for the game at start-up.
   SaveSlotCommands& saveSlot() const { return *saveSlot_; }
-
-  // Whether the weeks may pass: a game is running and it has not ended.
-  bool clockMayRun() const;
 
   QTimer& clock() { return clock_; }
   QMdiArea* mdiArea() const { return mdiArea_; }
@@ -89,8 +85,8 @@ class MainWindow : public QMainWindow {
   void growToHoldGameWindows();
   void advanceWeek();
   void gameEnded(velmora::GameEnd why);
-  void showGameOver();
-  void showCalendarFinished();
+  // The core's notice of the end; a lost game then ends the program.
+  void showGameEnd(velmora::GameEnd why);
   void endWithoutSaving();
 
   velmora::GameSession& session_;

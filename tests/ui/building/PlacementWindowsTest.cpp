@@ -136,6 +136,22 @@ class PlacementWindowsTest : public QObject {
     QCOMPARE(f.session.RoomSelection[2][8], 0);
   }
 
+  // Marks that do not match the company's count (only a record changed behind the window's back holds such) are
+  // said in words, and the company takes the rooms that are marked.
+  void marksThatDoNotMatchTheCountAreSaid() {
+    velmora::testing::SessionFixture<GameSignals> f{2024};
+    PlacementDialog window(f.session);
+    QTest::mouseClick(window.floorView()->roomLabel(0), Qt::LeftButton);
+    QTest::mouseClick(ButtonOf(window, "FloorUpButton"), Qt::LeftButton);
+    QTest::mouseClick(window.floorView()->roomLabel(0), Qt::LeftButton);
+    f.Entry(1).Rooms = 3;
+    QCOMPARE(MessageAfterClicking(window.completeButton()),
+             QStringLiteral("選んだ部屋の数が会社の部屋数と合いません。選んだ部屋だけで配置します。"));
+    QCOMPARE(window.result(), int{QDialog::Accepted});
+    QCOMPARE(window.summary().RoomCount, std::string("2"));
+    QCOMPARE(f.Entry(1).Rooms, 2);
+  }
+
   void onlyItsTwoButtonsCloseIt() {
     velmora::testing::SessionFixture<GameSignals> f{2024};
     PlacementDialog window(f.session);

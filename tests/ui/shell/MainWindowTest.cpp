@@ -14,6 +14,7 @@
 #include "ui/shell/GameApplication.h"
 #include "ui/shell/NewGameDialog.h"
 #include "ui/shell/MainWindow.h"
+#include "core/simulation/ClockMayRun.h"
 #include "core/state/MoneyText.h"
 
 using velmora::GameState;
@@ -311,7 +312,7 @@ void MainWindowTest::finishedCalendarStopsTheClockAndKeepsTheProgram() {
   window.clock().setInterval(1);
   QTRY_COMPARE(driver.texts.size(), 1);
   QVERIFY(!window.clock().isActive());
-  QVERIFY(!window.clockMayRun());
+  QVERIFY(!velmora::ClockMayRun(game.Session));
   const QString funds = QString::fromStdString(velmora::MoneyText(game.State.Building.Funds));
   QVERIFY2(driver.texts.at(0).contains(funds), qPrintable(driver.texts.at(0)));
   QVERIFY(window.isVisible());
