@@ -32,9 +32,9 @@ const QImage& WhiteKindSheet() {
   return sheet;
 }
 
-QImage SheetTile(const QImage& sheet, int column, int row) {
-  return sheet.copy(column * TileSize, row * TileSize, TileSize, TileSize);
-}
+QRect TileRect(int column, int row) { return {column * TileSize, row * TileSize, TileSize, TileSize}; }
+
+QImage SheetTile(const QImage& sheet, int column, int row) { return sheet.copy(TileRect(column, row)); }
 
 QPixmap ScaledTile(const QImage& tile, int size, qreal devicePixelRatio, Qt::TransformationMode mode) {
   const int pixels = qRound(size * devicePixelRatio);
