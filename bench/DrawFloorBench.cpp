@@ -12,6 +12,7 @@
 namespace {
 
 using namespace velmora;
+using velmora::ui::FloorView;
 
 // A level-3 tenant floor with every kind in its rooms, framed rooms as asked, drawn once before timing so
 // that the scaled pictures are made already (as they are after the first drawing in the game).

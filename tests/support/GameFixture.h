@@ -8,7 +8,7 @@
 #include "ui/common/GameSignals.h"
 
 // "ベルモア" / "アルファ商事", with an area for the windows to stand in.
-struct GameFixture : velmora::testing::SessionFixture<GameSignals> {
+struct GameFixture : velmora::testing::SessionFixture<velmora::ui::GameSignals> {
   explicit GameFixture(std::uint64_t seed = 5) : SessionFixture(seed, "ベルモア", "アルファ商事") {
     area.resize(1000, 700);
   }

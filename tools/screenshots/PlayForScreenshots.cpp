@@ -44,6 +44,8 @@
 #include "ui/simulation/GameLogWindow.h"
 #include "core/state/GameState.h"
 
+using namespace velmora::ui;
+
 namespace {
 
 QString outputFolder;

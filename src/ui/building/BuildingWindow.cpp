@@ -19,7 +19,7 @@
 #include "ui/common/WindowParts.h"
 #include "core/state/GameSession.h"
 
-using namespace velmora;
+namespace velmora::ui {
 
 namespace {
 
@@ -139,3 +139,4 @@ void BuildingWindow::constructionClicked() {
   emit constructionRequested();
 }
 
+}  // namespace velmora::ui

@@ -6,15 +6,17 @@
 
 #include "ui/common/KeptSubWindow.h"
 
-class GameSignals;
 class QLabel;
 class QPushButton;
-
-class FloorView;
 
 namespace velmora {
 class GameSession;
 }  // namespace velmora
+
+namespace velmora::ui {
+
+class FloorView;
+class GameSignals;
 
 class BuildingWindow : public KeptSubWindow {
   Q_OBJECT
@@ -57,3 +59,5 @@ class BuildingWindow : public KeptSubWindow {
   QLabel* reportLabel_ = nullptr;
   std::int16_t lastRoomLabel_ = 0;
 };
+
+}  // namespace velmora::ui

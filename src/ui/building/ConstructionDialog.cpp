@@ -10,6 +10,8 @@
 #include "ui/common/NamedButton.h"
 #include "core/state/GameSession.h"
 
+namespace velmora::ui {
+
 namespace {
 
 constexpr int ClientWidth = 218;
@@ -84,3 +86,5 @@ void ConstructionDialog::startClicked() {
   }
   accept();
 }
+
+}  // namespace velmora::ui

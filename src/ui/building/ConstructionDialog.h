@@ -12,6 +12,8 @@ namespace velmora {
 class GameSession;
 }
 
+namespace velmora::ui {
+
 class ConstructionDialog : public QDialog {
   Q_OBJECT
 
@@ -39,3 +41,5 @@ class ConstructionDialog : public QDialog {
   QPushButton* start_ = nullptr;
   QPushButton* stop_ = nullptr;
 };
+
+}  // namespace velmora::ui

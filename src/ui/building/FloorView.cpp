@@ -13,7 +13,7 @@
 #include "ui/building/SelectionFrame.h"
 #include "ui/common/TileSheet.h"
 
-using namespace velmora;
+namespace velmora::ui {
 
 namespace {
 
@@ -162,3 +162,4 @@ bool FloorView::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+}  // namespace velmora::ui

@@ -14,6 +14,8 @@ namespace velmora {
 class GameSession;
 }
 
+namespace velmora::ui {
+
 class FloorView : public QWidget {
   Q_OBJECT
 
@@ -51,3 +53,4 @@ class FloorView : public QWidget {
   std::array<QLabel*, velmora::RoomLabelCount> labels_{};
 };
 
+}  // namespace velmora::ui

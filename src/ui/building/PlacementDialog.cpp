@@ -13,7 +13,7 @@
 #include "ui/common/MessageBoxes.h"
 #include "core/state/GameSession.h"
 
-using namespace velmora;
+namespace velmora::ui {
 
 namespace {
 
@@ -110,3 +110,5 @@ void PlacementDialog::closeClicked() {
   CancelPlacement(session_);
   finish(QDialog::Rejected);
 }
+
+}  // namespace velmora::ui

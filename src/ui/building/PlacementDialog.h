@@ -9,11 +9,13 @@
 class QLabel;
 class QPushButton;
 
-class FloorView;
-
 namespace velmora {
 class GameSession;
 }  // namespace velmora
+
+namespace velmora::ui {
+
+class FloorView;
 
 class PlacementDialog : public ButtonClosedDialog {
   Q_OBJECT
@@ -49,3 +51,5 @@ class PlacementDialog : public ButtonClosedDialog {
   QPushButton* closeButton_ = nullptr;
   velmora::PlacementSummary summary_;
 };
+
+}  // namespace velmora::ui

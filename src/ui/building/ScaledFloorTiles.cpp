@@ -12,7 +12,7 @@
 #include "ui/building/SelectionFrame.h"
 #include "ui/common/TileSheet.h"
 
-using namespace velmora;
+namespace velmora::ui {
 
 namespace {
 
@@ -74,3 +74,5 @@ const ScaledRoomTiles& ScaledRoomTilesOfSize(int size, int scale) {
   }
   return *tiles;
 }
+
+}  // namespace velmora::ui

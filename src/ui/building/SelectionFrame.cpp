@@ -7,6 +7,8 @@
 
 #include "ui/common/TileSheet.h"
 
+namespace velmora::ui {
+
 namespace {
 
 // Stretched copies delete or repeat whole rows and columns of pixels and never blend colours. On a high-DPI
@@ -28,3 +30,5 @@ void DrawSelectionFrame(QPainter& painter, const QPoint& topLeft, int size, doub
   painter.drawImage(topLeft, Stretched(FrameImage(), size, devicePixelRatio));
   painter.setCompositionMode(before);
 }
+
+}  // namespace velmora::ui

@@ -5,11 +5,11 @@
 
 #include "core/building/FloorLayout.h"
 
-using namespace velmora;
-
-// The artwork lives in a static library: naming its resource initialiser keeps the linker from dropping it.
+// The artwork lives in a static library: naming its resource initialiser keeps the linker from dropping it. The
+// initialiser is declared at file scope, so the call stands outside the namespace.
 static void RegisterArtwork() { Q_INIT_RESOURCE(velmora); }
 
+namespace velmora::ui {
 
 namespace {
 
@@ -58,3 +58,4 @@ const QImage& ApplicationIcon() {
   return icon;
 }
 
+}  // namespace velmora::ui

@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QRect>
 
+namespace velmora::ui {
+
 // The 1200 × 400 sheet whose lower row is the grey floor background.
 const QImage& KindSheet();
 // The same sheet with white instead of grey in the lower row, for the company windows.
@@ -24,3 +26,4 @@ const QImage& FrameImage();
 // The application icon.
 const QImage& ApplicationIcon();
 
+}  // namespace velmora::ui

@@ -10,6 +10,7 @@
 #include "ui/common/TileSheet.h"
 #include "ui/common/FontSetup.h"
 
+namespace velmora::ui {
 
 QFont LabelFont(double pointSize, bool bold) { return GameFont(pointSize, bold); }
 
@@ -63,8 +64,6 @@ QPixmap KindTile(int column, bool whiteSheet) {
   return QPixmap::fromImage(SheetTile(whiteSheet ? WhiteKindSheet() : KindSheet(), column));
 }
 
-
-
 QString LabelText(const QString& text) {
   QString shown = text;
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -74,3 +73,4 @@ QString LabelText(const QString& text) {
 
 QString LabelText(const std::string& text) { return LabelText(QString::fromStdString(text)); }
 
+}  // namespace velmora::ui

@@ -12,6 +12,7 @@
 #include "ui/common/MessageBoxes.h"
 #include "core/state/GameSession.h"
 
+namespace velmora::ui {
 
 CompanyConfirmationDialog::CompanyConfirmationDialog(velmora::GameSession& session, GameSignals& /*gameSignals*/,
                          const velmora::PlacementSummary& summary, QWidget* parent)
@@ -76,3 +77,5 @@ void CompanyConfirmationDialog::openClicked() {
 void CompanyConfirmationDialog::waitClicked() {
   finishUnlessRefused(velmora::PlaceCompanyClosed(session_, nameBox_->text().toStdString()));
 }
+
+}  // namespace velmora::ui

@@ -8,7 +8,6 @@
 #include "core/building/Placement.h"
 #include "ui/common/ButtonClosedDialog.h"
 
-class GameSignals;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -16,6 +15,10 @@ class QPushButton;
 namespace velmora {
 class GameSession;
 }
+
+namespace velmora::ui {
+
+class GameSignals;
 
 class CompanyConfirmationDialog : public ButtonClosedDialog {
   Q_OBJECT
@@ -52,3 +55,5 @@ class CompanyConfirmationDialog : public ButtonClosedDialog {
   QPushButton* waitButton_ = nullptr;
   QLabel* picture_ = nullptr;
 };
+
+}  // namespace velmora::ui

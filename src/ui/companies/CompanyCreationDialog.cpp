@@ -14,6 +14,7 @@
 #include "ui/common/NamedButton.h"
 #include "core/state/GameSession.h"
 
+namespace velmora::ui {
 
 namespace {
 
@@ -140,3 +141,5 @@ void CompanyCreationDialog::showEnabledStates() {
   const bool chosen = choice_.KindChosen();
   for (QPushButton* button : {levelUp_, levelDown_, foundAndPlace_, foundOnly_}) button->setEnabled(chosen);
 }
+
+}  // namespace velmora::ui

@@ -14,6 +14,8 @@ namespace velmora {
 class GameSession;
 }
 
+namespace velmora::ui {
+
 class CompanyCreationDialog : public QDialog {
   Q_OBJECT
 
@@ -50,3 +52,5 @@ class CompanyCreationDialog : public QDialog {
   QPushButton* foundAndPlace_ = nullptr;
   QPushButton* foundOnly_ = nullptr;
 };
+
+}  // namespace velmora::ui

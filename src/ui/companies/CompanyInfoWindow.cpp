@@ -19,6 +19,7 @@
 #include "core/state/GameSession.h"
 #include "core/state/MoneyText.h"
 
+namespace velmora::ui {
 
 namespace {
 
@@ -191,3 +192,4 @@ void CompanyInfoWindow::openCloseClicked() {
   showSelectedCompany();
 }
 
+}  // namespace velmora::ui

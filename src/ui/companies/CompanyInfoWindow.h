@@ -6,14 +6,17 @@
 
 #include "ui/common/KeptSubWindow.h"
 
-class GameSignals;
-class CompanyListView;
 class QLabel;
 class QPushButton;
 
 namespace velmora {
 class GameSession;
 }
+
+namespace velmora::ui {
+
+class CompanyListView;
+class GameSignals;
 
 class CompanyInfoWindow : public KeptSubWindow {
   Q_OBJECT
@@ -70,3 +73,5 @@ class CompanyInfoWindow : public KeptSubWindow {
   QPushButton* openCloseButton_ = nullptr;
   CompanyListView* companyList_ = nullptr;
 };
+
+}  // namespace velmora::ui

@@ -9,6 +9,7 @@
 #include "ui/common/WindowParts.h"
 #include "core/state/GameSession.h"
 
+namespace velmora::ui {
 
 namespace {
 
@@ -124,3 +125,5 @@ bool CompanyListView::eventFilter(QObject* watched, QEvent* event) {
   }
   return QWidget::eventFilter(watched, event);
 }
+
+}  // namespace velmora::ui

@@ -14,6 +14,8 @@ namespace velmora {
 class GameSession;
 }
 
+namespace velmora::ui {
+
 class CompanyListView : public QWidget {
   Q_OBJECT
 
@@ -49,3 +51,5 @@ class CompanyListView : public QWidget {
   std::array<std::array<QLabel*, Columns>, velmora::CompanyListing::VisibleRows> rows_{};
   QScrollBar* scrollBar_ = nullptr;
 };
+
+}  // namespace velmora::ui

@@ -17,6 +17,7 @@
 #include "core/state/GameSession.h"
 #include "core/state/MoneyText.h"
 
+namespace velmora::ui {
 
 namespace {
 
@@ -140,3 +141,4 @@ void RoomTenantWindow::consultClicked() {
   showCompany();
 }
 
+}  // namespace velmora::ui

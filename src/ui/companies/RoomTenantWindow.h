@@ -6,13 +6,16 @@
 
 #include "ui/common/KeptSubWindow.h"
 
-class GameSignals;
 class QLabel;
 class QPushButton;
 
 namespace velmora {
 class GameSession;
 }
+
+namespace velmora::ui {
+
+class GameSignals;
 
 class RoomTenantWindow : public KeptSubWindow {
   Q_OBJECT
@@ -65,3 +68,5 @@ class RoomTenantWindow : public KeptSubWindow {
   QPushButton* openCloseButton_ = nullptr;
   QPushButton* consultButton_ = nullptr;
 };
+
+}  // namespace velmora::ui

@@ -12,6 +12,8 @@
 #include "ui/simulation/FinanceChartWindow.h"
 #include "ui/simulation/GameLogWindow.h"
 
+namespace velmora::ui {
+
 ClockGate::ClockGate(QWidget& mainWindow, QTimer& clock, const velmora::GameSession& session, QObject* parent)
     : QObject(parent), mainWindow_(mainWindow), clock_(clock), session_(session) {
   qApp->installEventFilter(this);
@@ -70,3 +72,5 @@ bool ClockGate::eventFilter(QObject* watched, QEvent* event) {
   }
   return QObject::eventFilter(watched, event);
 }
+
+}  // namespace velmora::ui

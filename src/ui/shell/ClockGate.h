@@ -14,6 +14,8 @@ namespace velmora {
 class GameSession;
 }  // namespace velmora
 
+namespace velmora::ui {
+
 // Installed on the application, it sees every window activation of the program. Message boxes and popups are
 // not window changes for the clock; switching to another program is not either.
 class ClockGate : public QObject {
@@ -52,3 +54,5 @@ class ClockGate : public QObject {
   QPointer<QWidget> lastWindow_;
   velmora::ClockPace pace_;
 };
+
+}  // namespace velmora::ui

@@ -9,6 +9,8 @@
 #include "core/state/GameState.h"
 #include "core/state/RandomSource.h"
 
+namespace velmora::ui {
+
 // Create it after QApplication (the signals are a QObject) and before the main window, which refers to it.
 class GameApplication {
  public:
@@ -21,3 +23,5 @@ class GameApplication {
   GameSignals Signals;
   velmora::GameSession Session;
 };
+
+}  // namespace velmora::ui

@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+namespace velmora::ui {
+
 GameMenu::GameMenu(QMenuBar& bar, QObject* parent) : QObject(parent), menu_(bar.addMenu(QStringLiteral("ゲーム"))) {
   using velmora::GameSpeed;
   menu_->setObjectName(QStringLiteral("GameMenu"));
@@ -40,3 +42,5 @@ GameMenu::GameMenu(QMenuBar& bar, QObject* parent) : QObject(parent), menu_(bar.
                                   &GameMenu::chartRequested);
   chartAction_->setObjectName(QStringLiteral("ChartAction"));
 }
+
+}  // namespace velmora::ui

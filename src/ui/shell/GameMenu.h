@@ -10,6 +10,8 @@ class QAction;
 class QMenu;
 class QMenuBar;
 
+namespace velmora::ui {
+
 class GameMenu : public QObject {
   Q_OBJECT
 
@@ -36,3 +38,5 @@ class GameMenu : public QObject {
   QAction* logAction_;
   QAction* chartAction_;
 };
+
+}  // namespace velmora::ui

@@ -15,6 +15,8 @@
 #include "ui/building/ConstructionDialog.h"
 #include "core/state/GameSession.h"
 
+namespace velmora::ui {
+
 GameWindows::GameWindows(velmora::GameSession& session, GameSignals& gameSignals, QMdiArea& mdiArea,
                          QWidget& mainWindow)
     : QObject(&mainWindow), session_(session), signals_(gameSignals), mdiArea_(mdiArea), mainWindow_(mainWindow) {
@@ -86,7 +88,7 @@ void GameWindows::runPlacement(bool closeEnabled) {
   confirmation.exec();
 }
 
-void GameWindows::showEventMessage(const QString& text) { ::ShowEventMessage(eventWindow_, text, &mainWindow_); }
+void GameWindows::showEventMessage(const QString& text) { ShowEventMessage(eventWindow_, text, &mainWindow_); }
 
 BuildingWindow* GameWindows::buildingWindow() {
   if (buildingWindow_ == nullptr) {
@@ -133,3 +135,5 @@ void GameWindows::runConstruction() {
   ConstructionDialog construction(session_, &mainWindow_);
   construction.exec();
 }
+
+}  // namespace velmora::ui

@@ -13,10 +13,6 @@
 #include "ui/simulation/FinanceChartWindow.h"
 #include "ui/simulation/GameLogWindow.h"
 
-class RoomTenantWindow;
-class BuildingWindow;
-class CompanyInfoWindow;
-class GameSignals;
 class QMdiArea;
 class QMdiSubWindow;
 class QWidget;
@@ -24,6 +20,13 @@ class QWidget;
 namespace velmora {
 class GameSession;
 }
+
+namespace velmora::ui {
+
+class BuildingWindow;
+class CompanyInfoWindow;
+class GameSignals;
+class RoomTenantWindow;
 
 // To add a window: keep a QPointer member for it, create it in the function that first needs it (child windows
 // with mdiArea_ as their area, separate windows with mainWindow_ as their owner) and let Qt clear the pointer when
@@ -91,3 +94,5 @@ class GameWindows : public QObject {
   QPointer<CompanyInfoWindow> companyWindow_;
   QPointer<RoomTenantWindow> roomTenantWindow_;
 };
+
+}  // namespace velmora::ui

@@ -37,6 +37,8 @@
 #include "ui/shell/SaveSlotCommands.h"
 #include "ui/shell/StatusLine.h"
 
+namespace velmora::ui {
+
 MainWindow::MainWindow(velmora::GameSession& session, GameSignals& gameSignals, QWidget* parent)
     : QMainWindow(parent),
       session_(session),
@@ -245,3 +247,5 @@ void MainWindow::endWithoutSaving() {
   quitConfirmed_ = true;
   close();
 }
+
+}  // namespace velmora::ui

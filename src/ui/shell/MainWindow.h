@@ -10,20 +10,23 @@
 #include "core/simulation/ClockPace.h"
 #include "core/state/GameObserver.h"
 
-class ClockGate;
-class GameMenu;
-class StatusLine;
-class GameSignals;
-class GameWindows;
 class QAction;
 class QMdiArea;
 class QMenu;
 class QWidget;
-class SaveSlotCommands;
 
 namespace velmora {
 class GameSession;
 }
+
+namespace velmora::ui {
+
+class ClockGate;
+class GameMenu;
+class GameSignals;
+class GameWindows;
+class SaveSlotCommands;
+class StatusLine;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -108,3 +111,5 @@ class MainWindow : public QMainWindow {
   bool tickRunning_ = false;
   bool quitConfirmed_ = false;
 };
+
+}  // namespace velmora::ui

@@ -9,6 +9,8 @@
 #include "ui/common/MessageBoxes.h"
 #include "core/state/NewGame.h"
 
+namespace velmora::ui {
+
 NewGameDialog::NewGameDialog(velmora::GameSession& /*session*/, GameSignals& /*signals*/, QWidget* parent)
     : QDialog(parent),
       buildingNameHeading_(new QLabel(QStringLiteral("ビルの名前"), this)),
@@ -59,3 +61,5 @@ void NewGameDialog::startClicked() {
   }
   accept();
 }
+
+}  // namespace velmora::ui

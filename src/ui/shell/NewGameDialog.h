@@ -4,7 +4,6 @@
 #include <QDialog>
 #include <string>
 
-class GameSignals;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -12,6 +11,10 @@ class QPushButton;
 namespace velmora {
 class GameSession;
 }
+
+namespace velmora::ui {
+
+class GameSignals;
 
 // Accepted only with two names the game can use; a refused name leaves the dialog open with what was typed.
 // Closing it any other way is a rejection, and the game that was running goes on.
@@ -37,3 +40,5 @@ class NewGameDialog : public QDialog {
   QLineEdit* companyNameBox_;
   QPushButton* startButton_;
 };
+
+}  // namespace velmora::ui

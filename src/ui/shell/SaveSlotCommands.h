@@ -17,6 +17,8 @@ class GameSession;
 class SlotLock;
 }  // namespace velmora
 
+namespace velmora::ui {
+
 class SaveSlotCommands {
  public:
   // Message boxes open over parent.
@@ -64,3 +66,5 @@ class SaveSlotCommands {
   QString fixedPath_;
   std::unique_ptr<velmora::SlotLock> lock_;
 };
+
+}  // namespace velmora::ui

@@ -8,6 +8,8 @@
 class QLabel;
 class QStatusBar;
 
+namespace velmora::ui {
+
 class StatusLine : public QObject {
   Q_OBJECT
 
@@ -29,3 +31,5 @@ class StatusLine : public QObject {
   QLabel* hint_;
   QLabel* pace_;
 };
+
+}  // namespace velmora::ui

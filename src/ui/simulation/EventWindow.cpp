@@ -12,6 +12,8 @@
 
 #include "ui/common/FontSetup.h"
 
+namespace velmora::ui {
+
 EventWindow::EventWindow(QWidget* parent, std::chrono::milliseconds lifetime)
     // A tool window of its owner: the window manager keeps it above the main window while it lives, so a click
     // into the game does not hide the message.
@@ -101,3 +103,5 @@ void ShowEventMessage(QPointer<EventWindow>& eventWindow, const QString& text, Q
   eventWindow->show();
   eventWindow->setMessage(text);
 }
+
+}  // namespace velmora::ui

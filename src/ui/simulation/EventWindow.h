@@ -10,6 +10,8 @@ class QFrame;
 class QLabel;
 class QString;
 
+namespace velmora::ui {
+
 class EventWindow : public QWidget {
   Q_OBJECT
 
@@ -42,3 +44,5 @@ void PlaceOver(QWidget& window, const QWidget& owner);
 // Shows text in the event window, creating the window when none is open (owned by owner and placed over it);
 // the window stays not modal. eventWindow is the program's one reference to it, cleared by Qt when it closes.
 void ShowEventMessage(QPointer<EventWindow>& eventWindow, const QString& text, QWidget* owner);
+
+}  // namespace velmora::ui

@@ -15,6 +15,8 @@
 #include "core/state/MoneyText.h"
 #include "ui/common/GameSignals.h"
 
+namespace velmora::ui {
+
 namespace {
 
 // Month labels stay readable up to two years; beyond that the year axis alone tells the time.
@@ -120,3 +122,5 @@ void FinanceChartWindow::showPoints() {
   ShowMoneyTicks(*fundsAxis_, velmora::FundsOf(points_));
   ShowMoneyTicks(*resultAxis_, velmora::ResultsOf(points_));
 }
+
+}  // namespace velmora::ui

@@ -7,7 +7,6 @@
 
 #include "core/simulation/FinanceSeries.h"
 
-class GameSignals;
 class QBarCategoryAxis;
 class QBarSet;
 class QCategoryAxis;
@@ -18,6 +17,10 @@ class QScatterSeries;
 namespace velmora {
 class GameSession;
 }
+
+namespace velmora::ui {
+
+class GameSignals;
 
 // A separate window owned by the main window; the weeks go on while it is active, and it follows each month end.
 class FinanceChartWindow : public QWidget {
@@ -52,3 +55,5 @@ class FinanceChartWindow : public QWidget {
   QCategoryAxis* resultAxis_;
   std::vector<velmora::FinancePoint> points_;
 };
+
+}  // namespace velmora::ui

@@ -5,12 +5,15 @@
 #include <cstddef>
 #include <cstdint>
 
-class GameSignals;
 class QListWidget;
 
 namespace velmora {
 class GameSession;
 }
+
+namespace velmora::ui {
+
+class GameSignals;
 
 // A separate window owned by the main window; the weeks go on while it is active.
 class GameLogWindow : public QWidget {
@@ -30,3 +33,5 @@ class GameLogWindow : public QWidget {
   std::size_t shown_ = 0;
   std::uint32_t era_ = 0;
 };
+
+}  // namespace velmora::ui

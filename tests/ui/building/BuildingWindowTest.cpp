@@ -13,6 +13,7 @@
 #include "ui/common/TileSheet.h"
 
 using namespace velmora;
+using namespace velmora::ui;
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "ui/building/ConstructionDialog.h"
 
 using namespace velmora;
+using namespace velmora::ui;
 
 class ConstructionDialogTest : public QObject {
   Q_OBJECT

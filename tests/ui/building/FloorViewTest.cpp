@@ -11,6 +11,7 @@
 #include "ui/common/TileSheet.h"
 
 using namespace velmora;
+using namespace velmora::ui;
 
 namespace {
 

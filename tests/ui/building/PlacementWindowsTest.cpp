@@ -21,6 +21,7 @@
 #include "core/state/MoneyText.h"
 
 using namespace velmora;
+using namespace velmora::ui;
 
 namespace {
 

@@ -26,6 +26,7 @@
 #include "ui/shell/NewGameDialog.h"
 
 using namespace velmora;
+using namespace velmora::ui;
 
 namespace {
 

@@ -29,6 +29,7 @@
 #include "ui/simulation/EventWindow.h"
 
 using namespace velmora;
+using namespace velmora::ui;
 
 namespace {
 

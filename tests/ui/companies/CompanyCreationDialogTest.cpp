@@ -10,6 +10,7 @@
 #include "ui/companies/CompanyCreationDialog.h"
 
 using namespace velmora;
+using namespace velmora::ui;
 
 namespace {
 

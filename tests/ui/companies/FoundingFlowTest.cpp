@@ -27,6 +27,7 @@
 #include "storage/SaveSlot.h"
 
 using namespace velmora;
+using namespace velmora::ui;
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include "ui/companies/CompanyInfoWindow.h"
 #include "ui/companies/CompanyCreationDialog.h"
 
+using namespace velmora::ui;
+
 namespace {
 
 struct HeadingCase {

@@ -11,6 +11,7 @@
 #include "core/state/MoneyText.h"
 
 using namespace velmora;
+using namespace velmora::ui;
 
 namespace {
 

@@ -13,6 +13,8 @@
 #include "ui/shell/MainWindow.h"
 #include "ui/simulation/EventWindow.h"
 
+using namespace velmora::ui;
+
 Q_DECLARE_METATYPE(ActiveWindowKind)
 Q_DECLARE_METATYPE(ClockChange)
 

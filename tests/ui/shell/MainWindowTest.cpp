@@ -17,6 +17,7 @@
 #include "core/simulation/ClockMayRun.h"
 #include "core/state/MoneyText.h"
 
+using namespace velmora::ui;
 using velmora::GameState;
 
 // A new game whose set-up dialogs (the first placement) are dismissed: the record is as the set-up left it.

@@ -9,6 +9,8 @@
 #include "ui/shell/GameApplication.h"
 #include "ui/shell/NewGameDialog.h"
 
+using namespace velmora::ui;
+
 class NewGameDialogTest : public QObject {
   Q_OBJECT
 

@@ -21,6 +21,7 @@
 #include "ui/simulation/FinanceChartWindow.h"
 #include "ui/simulation/GameLogWindow.h"
 
+using namespace velmora::ui;
 using velmora::GameSpeed;
 
 static void startGame(MainWindow& window, const std::string& building, const std::string& company) {

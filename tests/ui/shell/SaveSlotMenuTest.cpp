@@ -16,6 +16,7 @@
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/SaveSlotCommands.h"
 
+using namespace velmora::ui;
 using velmora::GameState;
 
 namespace {

@@ -24,6 +24,8 @@
 #include "ui/shell/GameWindows.h"
 #include "ui/shell/MainWindow.h"
 
+using namespace velmora::ui;
+
 namespace {
 
 // A new game whose first placement is dismissed.

@@ -10,6 +10,8 @@
 
 #include "ui/simulation/EventWindow.h"
 
+using namespace velmora::ui;
+
 class EventWindowTest : public QObject {
   Q_OBJECT
 

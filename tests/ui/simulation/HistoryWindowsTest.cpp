@@ -17,6 +17,8 @@
 #include "ui/simulation/FinanceChartWindow.h"
 #include "ui/simulation/GameLogWindow.h"
 
+using namespace velmora::ui;
+
 class HistoryWindowsTest : public QObject {
   Q_OBJECT
 
