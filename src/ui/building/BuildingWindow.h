@@ -31,11 +31,6 @@ class BuildingWindow : public KeptSubWindow {
   void showCurrentFloor();
   void showReport(const QString& report);
 
-  FloorView* floorView() const { return floorView_; }
-  QLabel* floorLabel() const { return floorLabel_; }
-  QLabel* reportLabel() const { return reportLabel_; }
-  std::int16_t lastRoomLabel() const { return lastRoomLabel_; }
-
  signals:
   // A room was clicked (or "詳細" pressed): the room tenant window shows that floor's room, numbered from 1,
   // with the tile of the given sheet column.

@@ -52,10 +52,10 @@ ConstructionDialog::ConstructionDialog(velmora::GameSession& session, QWidget* p
   lower_ = NamedButton(this, "LowerButton", QStringLiteral("階を下げる"), {32, 104, 73, 25});
   raise_ = NamedButton(this, "RaiseButton", QStringLiteral("階を上げる"), {112, 104, 73, 25});
   start_ = NamedButton(this, "StartButton", QStringLiteral("工事を行う"), {32, 192, 73, 33});
-  stop_ = NamedButton(this, "StopButton", QStringLiteral("やめる"), {112, 192, 73, 33});
+  auto* stop = NamedButton(this, "StopButton", QStringLiteral("やめる"), {112, 192, 73, 33});
   setTabOrder(raise_, lower_);
-  setTabOrder(lower_, stop_);
-  setTabOrder(stop_, start_);
+  setTabOrder(lower_, stop);
+  setTabOrder(stop, start_);
 
   connect(raise_, &QPushButton::clicked, this, [this] {
     plan_.Raise();
@@ -65,7 +65,7 @@ ConstructionDialog::ConstructionDialog(velmora::GameSession& session, QWidget* p
     plan_.Lower();
     showPlan();
   });
-  connect(stop_, &QPushButton::clicked, this, &QDialog::reject);
+  connect(stop, &QPushButton::clicked, this, &QDialog::reject);
   connect(start_, &QPushButton::clicked, this, &ConstructionDialog::startClicked);
 
   showPlan();

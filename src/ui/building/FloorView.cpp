@@ -37,6 +37,7 @@ int WholeScale(qreal devicePixelRatio) {
 }  // namespace
 
 FloorView::FloorView(QWidget* parent) : QWidget(parent), backBuffer_(BackBufferFor(devicePixelRatioF())) {
+  setObjectName(QStringLiteral("FloorView"));
   setFixedSize(FloorAreaSize, FloorAreaSize);
   QFont numbers = font();
   numbers.setBold(true);

@@ -28,7 +28,6 @@ class FloorView : public QWidget {
 
   // The drawing as it stands, persistent across repaints, in the screen's pixels (its devicePixelRatio).
   const QImage& backBuffer() const { return backBuffer_; }
-  QLabel* roomLabel(int index) const { return labels_.at(static_cast<std::size_t>(index)); }
 
  signals:
   void roomLabelClicked(int label);

@@ -26,11 +26,6 @@ class PlacementDialog : public ButtonClosedDialog {
   // The first company of a new game must be placed: "閉じる" is disabled.
   void setCloseEnabled(bool enabled);
 
-  FloorView* floorView() const { return floorView_; }
-  QLabel* floorLabel() const { return floorLabel_; }
-  QLabel* adviceLabel() const { return adviceLabel_; }
-  QPushButton* completeButton() const { return completeButton_; }
-  QPushButton* closeButton() const { return closeButton_; }
   // What "配置完了" committed, for the confirmation that follows.
   const velmora::PlacementSummary& summary() const { return summary_; }
 

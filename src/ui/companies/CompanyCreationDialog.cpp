@@ -59,7 +59,6 @@ CompanyCreationDialog::CompanyCreationDialog(velmora::GameSession& session, QWid
     option->setGeometry(8, k.y, 97, 25);
     option->setProperty("Tag", QString::number(velmora::GenreCountOf(k.choice)));
     connect(option, &QRadioButton::clicked, this, [this, choice = k.choice] { kindClicked(choice); });
-    kindOptions_[k.choice] = option;
   }
 
   auto* levelHeading = new QLabel(QStringLiteral("Lv."), this);

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <array>
 #include <cmath>
 
 #include "ui/companies/CompanyListView.h"

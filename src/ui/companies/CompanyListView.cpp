@@ -79,10 +79,6 @@ CompanyListView::CompanyListView(velmora::GameSession& session, QWidget* parent)
   });
 }
 
-QLabel* CompanyListView::rowLabel(int row, int column) const {
-  return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-}
-
 void CompanyListView::rebuild() {
   listing_.Rebuild(session_.State);
   showRows();

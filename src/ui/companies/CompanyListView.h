@@ -28,10 +28,7 @@ class CompanyListView : public QWidget {
   void selectRow(std::int16_t index);
   std::int16_t selectedCompany() const { return listing_.SelectedCompany; }
 
-  const velmora::CompanyListing& listing() const { return listing_; }
-  QLabel* rowLabel(int row, int column) const;
-  QScrollBar* scrollBar() const { return scrollBar_; }
-
+  // No, kind, genre, rooms and this month's result; a row's labels are named "Number_0" .. "Result_7".
   static constexpr int Columns = 5;
 
  signals:

@@ -51,9 +51,9 @@ RoomTenantWindow::RoomTenantWindow(velmora::GameSession& session, GameSignals& g
   roomCountLabel_ = ValueLabel(client, {208, 144, 99, 19}, QString());
   Heading(client, {240, 168}, QStringLiteral("期待度"))->setObjectName(QStringLiteral("ExpectationHeading"));
 
-  expectationTrack_ = new QLabel(client);
-  expectationTrack_->setGeometry(208, 181, GaugeFull, 18);
-  SetOpaque(expectationTrack_, true, GaugeTrack);
+  auto* expectationTrack = new QLabel(client);
+  expectationTrack->setGeometry(208, 181, GaugeFull, 18);
+  SetOpaque(expectationTrack, true, GaugeTrack);
   expectationBar_ = new QLabel(client);
   expectationBar_->setGeometry(208, 181, 0, 18);
   SetOpaque(expectationBar_, true, GaugeBar);
@@ -61,7 +61,7 @@ RoomTenantWindow::RoomTenantWindow(velmora::GameSession& session, GameSignals& g
   typeLabel_->setObjectName(QStringLiteral("TypeLabel"));
   resultLabel_->setObjectName(QStringLiteral("ResultLabel"));
   roomCountLabel_->setObjectName(QStringLiteral("RoomCountLabel"));
-  expectationTrack_->setObjectName(QStringLiteral("ExpectationTrack"));
+  expectationTrack->setObjectName(QStringLiteral("ExpectationTrack"));
   expectationBar_->setObjectName(QStringLiteral("ExpectationBar"));
   statusLabel_->setObjectName(QStringLiteral("StatusLabel"));
 

@@ -1,7 +1,6 @@
 // The room tenant window: the company in one room of the building, with open/close and the paid consultation.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "ui/common/KeptSubWindow.h"
@@ -35,18 +34,6 @@ class RoomTenantWindow : public KeptSubWindow {
   // What a room click does: names the room, draws the tile the building window chose and shows its company.
   void showRoom(std::int16_t floor, std::int16_t roomNumber, int tileColumn);
 
-  std::int16_t shownCompany() const { return shownCompany_; }
-  QLabel* locationLabel() const { return locationLabel_; }
-  QLabel* typeLabel() const { return typeLabel_; }
-  QLabel* resultLabel() const { return resultLabel_; }
-  QLabel* roomCountLabel() const { return roomCountLabel_; }
-  QLabel* expectationTrack() const { return expectationTrack_; }
-  QLabel* expectationBar() const { return expectationBar_; }
-  QLabel* statusLabel() const { return statusLabel_; }
-  QLabel* picture() const { return picture_; }
-  QPushButton* openCloseButton() const { return openCloseButton_; }
-  QPushButton* consultButton() const { return consultButton_; }
-
  private:
   void openCloseClicked();
   void consultClicked();
@@ -61,7 +48,6 @@ class RoomTenantWindow : public KeptSubWindow {
   QLabel* typeLabel_ = nullptr;
   QLabel* resultLabel_ = nullptr;
   QLabel* roomCountLabel_ = nullptr;
-  QLabel* expectationTrack_ = nullptr;
   QLabel* expectationBar_ = nullptr;
   QLabel* statusLabel_ = nullptr;
   QLabel* picture_ = nullptr;

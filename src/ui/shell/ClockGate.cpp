@@ -16,6 +16,7 @@ namespace velmora::ui {
 
 ClockGate::ClockGate(QWidget& mainWindow, QTimer& clock, const velmora::GameSession& session, QObject* parent)
     : QObject(parent), mainWindow_(mainWindow), clock_(clock), session_(session) {
+  setObjectName(QStringLiteral("ClockGate"));
   qApp->installEventFilter(this);
 }
 

@@ -7,7 +7,6 @@
 #include "core/simulation/ClockPace.h"
 
 class QAction;
-class QMenu;
 class QMenuBar;
 
 namespace velmora::ui {
@@ -19,11 +18,9 @@ class GameMenu : public QObject {
   // Adds the menu at the end of the bar.
   explicit GameMenu(QMenuBar& bar, QObject* parent = nullptr);
 
-  QMenu* menu() const { return menu_; }
+  // The main window checks them when the pause or the speed changes by other ways than the menu.
   QAction* pauseAction() const { return pauseAction_; }
   QAction* speedAction(velmora::GameSpeed speed) const { return speedActions_[static_cast<std::size_t>(speed)]; }
-  QAction* logAction() const { return logAction_; }
-  QAction* chartAction() const { return chartAction_; }
 
  signals:
   void pauseToggled(bool paused);
@@ -32,11 +29,8 @@ class GameMenu : public QObject {
   void chartRequested();
 
  private:
-  QMenu* menu_;
   QAction* pauseAction_;
   std::array<QAction*, 3> speedActions_{};
-  QAction* logAction_;
-  QAction* chartAction_;
 };
 
 }  // namespace velmora::ui

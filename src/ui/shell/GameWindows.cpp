@@ -20,6 +20,7 @@ namespace velmora::ui {
 GameWindows::GameWindows(velmora::GameSession& session, GameSignals& gameSignals, QMdiArea& mdiArea,
                          QWidget& mainWindow)
     : QObject(&mainWindow), session_(session), signals_(gameSignals), mdiArea_(mdiArea), mainWindow_(mainWindow) {
+  setObjectName(QStringLiteral("GameWindows"));
   connect(&signals_, &GameSignals::eventMessage, this, &GameWindows::showEventMessage);
   connect(&signals_, &GameSignals::fiscalYearWarning, this, &GameWindows::showEventMessage);
 }
@@ -42,9 +43,9 @@ void GameWindows::showGameWindows() {
   BuildingWindow* building = buildingWindow();
   building->show();
   building->raise();
-  CompanyInfoWindow* companys = companyWindow();
-  companys->show();
-  companys->raise();
+  CompanyInfoWindow* information = companyWindow();
+  information->show();
+  information->raise();
 }
 
 void GameWindows::placeInContent(QMdiSubWindow& window, QPoint place) const {
@@ -84,7 +85,7 @@ void GameWindows::runPlacement(bool closeEnabled) {
   placement.setCloseEnabled(closeEnabled);
   if (placement.exec() != QDialog::Accepted) return;
   // The placement window is gone by now; the confirmation is modal over the game.
-  CompanyConfirmationDialog confirmation(session_, signals_, placement.summary(), &mainWindow_);
+  CompanyConfirmationDialog confirmation(session_, placement.summary(), &mainWindow_);
   confirmation.exec();
 }
 
@@ -110,8 +111,6 @@ CompanyInfoWindow* GameWindows::companyWindow() {
   }
   return companyWindow_;
 }
-
-RoomTenantWindow* GameWindows::roomTenantWindow() const { return roomTenantWindow_; }
 
 void GameWindows::showRoomTenant(std::int16_t floor, std::int16_t roomNumber, int tileColumn) {
   if (roomTenantWindow_ == nullptr) {

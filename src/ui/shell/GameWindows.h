@@ -56,13 +56,9 @@ class GameWindows : public QObject {
   // The event window shows text, created when none is open.
   void showEventMessage(const QString& text);
 
-  EventWindow* eventWindow() const { return eventWindow_; }
-
   // ゲーム → 記録 and 経営グラフ: separate windows owned by the main window, brought forward when open already.
   void showLog();
   void showFinanceChart();
-  GameLogWindow* logWindow() const { return logWindow_; }
-  FinanceChartWindow* financeChartWindow() const { return chartWindow_; }
 
   // The building window, created inside the main window on first use.
   BuildingWindow* buildingWindow();
@@ -74,7 +70,6 @@ class GameWindows : public QObject {
   void runCompanyCreation();
   // "ビルの工事": the construction window.
   void runConstruction();
-  RoomTenantWindow* roomTenantWindow() const;
 
  private:
   // The founding flow after the creation window: the placement, then the confirmation once it is complete.

@@ -15,6 +15,7 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -44,6 +45,7 @@ MainWindow::MainWindow(velmora::GameSession& session, GameSignals& gameSignals, 
       session_(session),
       signals_(gameSignals),
       mdiArea_(new QMdiArea),
+      clock_(new QTimer(this)),
       saveSlot_(std::make_unique<SaveSlotCommands>(*this)) {
   setWindowTitle(QStringLiteral("Velmora！"));
 
@@ -67,12 +69,12 @@ MainWindow::MainWindow(velmora::GameSession& session, GameSignals& gameSignals, 
   statusLine_ = new StatusLine(*statusBar());
   resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
 
-  clock_.setObjectName(QStringLiteral("Clock"));
-  clock_.setInterval(velmora::WeekInterval(speed_));
-  connect(&clock_, &QTimer::timeout, this, &MainWindow::advanceWeek);
+  clock_->setObjectName(QStringLiteral("Clock"));
+  clock_->setInterval(velmora::WeekInterval(speed_));
+  connect(clock_, &QTimer::timeout, this, &MainWindow::advanceWeek);
 
   windows_ = new GameWindows(session_, signals_, *mdiArea_, *this);
-  gate_ = new ClockGate(*this, clock_, session_, this);
+  gate_ = new ClockGate(*this, *clock_, session_, this);
   connect(&signals_, &GameSignals::gameOver, this, &MainWindow::gameEnded);
   createGameMenu();
   showPace();
@@ -83,27 +85,27 @@ MainWindow::~MainWindow() = default;
 void MainWindow::createMenus() {
   QMenu* files = menuBar()->addMenu(QStringLiteral("ファイル"));
   files->setObjectName(QStringLiteral("FileMenu"));
-  newGameAction_ = files->addAction(QStringLiteral("新しく始める"), this, &MainWindow::newGame);
-  newGameAction_->setObjectName(QStringLiteral("NewGameAction"));
-  newGameAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-  saveAction_ = files->addAction(QStringLiteral("保存する！"), this, &MainWindow::saveGame);
-  saveAction_->setObjectName(QStringLiteral("SaveAction"));
-  saveAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-  loadAction_ = files->addAction(QStringLiteral("読み込む！"), this, &MainWindow::loadGame);
-  loadAction_->setObjectName(QStringLiteral("LoadAction"));
-  loadAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  QAction* newGameAction = files->addAction(QStringLiteral("新しく始める"), this, &MainWindow::newGame);
+  newGameAction->setObjectName(QStringLiteral("NewGameAction"));
+  newGameAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  QAction* saveAction = files->addAction(QStringLiteral("保存する！"), this, &MainWindow::saveGame);
+  saveAction->setObjectName(QStringLiteral("SaveAction"));
+  saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  QAction* loadAction = files->addAction(QStringLiteral("読み込む！"), this, &MainWindow::loadGame);
+  loadAction->setObjectName(QStringLiteral("LoadAction"));
+  loadAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   gameMenu_ = new GameMenu(*menuBar(), this);
   createWindowMenu();
   // Help is an item of the menu bar itself, with no drop-down.
-  helpAction_ = menuBar()->addAction(QStringLiteral("ヘルプ"), this, &MainWindow::showHelp);
-  helpAction_->setObjectName(QStringLiteral("HelpAction"));
-  helpAction_->setShortcut(QKeySequence(Qt::Key_F1));
+  QAction* helpAction = menuBar()->addAction(QStringLiteral("ヘルプ"), this, &MainWindow::showHelp);
+  helpAction->setObjectName(QStringLiteral("HelpAction"));
+  helpAction->setShortcut(QKeySequence(Qt::Key_F1));
   // Quitting has no menu item; its key asks "終了しますか？" like the close box.
-  quitAction_ = new QAction(this);
-  quitAction_->setObjectName(QStringLiteral("QuitAction"));
-  quitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-  connect(quitAction_, &QAction::triggered, this, &QWidget::close);
-  addAction(quitAction_);
+  auto* quitAction = new QAction(this);
+  quitAction->setObjectName(QStringLiteral("QuitAction"));
+  quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  connect(quitAction, &QAction::triggered, this, &QWidget::close);
+  addAction(quitAction);
 }
 
 void MainWindow::createGameMenu() {
@@ -121,7 +123,7 @@ void MainWindow::setPaused(bool paused) {
 
 void MainWindow::setSpeed(velmora::GameSpeed speed) {
   speed_ = speed;
-  clock_.setInterval(velmora::WeekInterval(speed));
+  clock_->setInterval(velmora::WeekInterval(speed));
   gameMenu_->speedAction(speed)->setChecked(true);
   showPace();
 }
@@ -136,9 +138,9 @@ void MainWindow::showPace() {
 void MainWindow::createWindowMenu() {
   QMenu* windowMenu = menuBar()->addMenu(QStringLiteral("ウィンドウ"));
   windowMenu->setObjectName(QStringLiteral("WindowMenu"));
-  restoreWindowPlacesAction_ =
+  QAction* restoreWindowPlacesAction =
       windowMenu->addAction(QStringLiteral("元の位置に戻す"), this, [this] { windows_->restoreWindowPlaces(); });
-  restoreWindowPlacesAction_->setObjectName(QStringLiteral("RestoreWindowPlacesAction"));
+  restoreWindowPlacesAction->setObjectName(QStringLiteral("RestoreWindowPlacesAction"));
 }
 
 void MainWindow::growToHoldGameWindows() {
@@ -162,7 +164,7 @@ void MainWindow::growToHoldGameWindows() {
 }
 
 void MainWindow::newGame() {
-  NewGameDialog dialog(session_, signals_, this);
+  NewGameDialog dialog(this);
   if (dialog.exec() != QDialog::Accepted) return;
   startGame(dialog.buildingName(), dialog.companyName());
 }

@@ -1,18 +1,17 @@
 // The main window: the menu, the confirmations, help, quitting, the weekly clock and the frame of the game windows.
 #pragma once
 
-#include <QMainWindow>
-#include <QString>
-#include <QTimer>
 #include <memory>
 #include <string>
+
+#include <QMainWindow>
+#include <QString>
 
 #include "core/simulation/ClockPace.h"
 #include "core/state/GameObserver.h"
 
-class QAction;
 class QMdiArea;
-class QMenu;
+class QTimer;
 class QWidget;
 
 namespace velmora {
@@ -53,19 +52,6 @@ class MainWindow : public QMainWindow {
   // The save slot behind the save and load commands; main takes it for the game at start-up.
   SaveSlotCommands& saveSlot() const { return *saveSlot_; }
 
-  QTimer& clock() { return clock_; }
-  QMdiArea* mdiArea() const { return mdiArea_; }
-  GameWindows& windows() const { return *windows_; }
-  ClockGate& gate() const { return *gate_; }
-  QAction* newGameAction() const { return newGameAction_; }
-  QAction* saveAction() const { return saveAction_; }
-  QAction* loadAction() const { return loadAction_; }
-  QAction* helpAction() const { return helpAction_; }
-  QAction* quitAction() const { return quitAction_; }
-  QAction* restoreWindowPlacesAction() const { return restoreWindowPlacesAction_; }
-  GameMenu& gameMenu() const { return *gameMenu_; }
-  StatusLine& statusLine() const { return *statusLine_; }
-
   // The ゲーム menu's pause and speed (also reachable from tests and tools).
   void setPaused(bool paused);
   void setSpeed(velmora::GameSpeed speed);
@@ -95,16 +81,10 @@ class MainWindow : public QMainWindow {
   velmora::GameSession& session_;
   GameSignals& signals_;
   QMdiArea* mdiArea_;
-  QTimer clock_;
+  QTimer* clock_;
   GameWindows* windows_;
   ClockGate* gate_;
-  QAction* newGameAction_ = nullptr;
-  QAction* saveAction_ = nullptr;
-  QAction* loadAction_ = nullptr;
-  QAction* helpAction_ = nullptr;
-  QAction* restoreWindowPlacesAction_ = nullptr;
   std::unique_ptr<SaveSlotCommands> saveSlot_;
-  QAction* quitAction_ = nullptr;
   GameMenu* gameMenu_ = nullptr;
   StatusLine* statusLine_ = nullptr;
   velmora::GameSpeed speed_ = velmora::GameSpeed::Standard;

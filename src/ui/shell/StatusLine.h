@@ -23,9 +23,6 @@ class StatusLine : public QObject {
   void showPace(velmora::GameSpeed speed, bool paused);
   void showSaved();
 
-  QLabel* hintLabel() const { return hint_; }
-  QLabel* paceLabel() const { return pace_; }
-
  private:
   QStatusBar& bar_;
   QLabel* hint_;

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QTimer>
 #include <algorithm>
 
 #include "ui/common/FontSetup.h"
@@ -19,6 +20,7 @@ EventWindow::EventWindow(QWidget* parent, std::chrono::milliseconds lifetime)
     // into the game does not hide the message.
     : QWidget(parent, Qt::Tool), frame_(new QFrame(this)), messageLabel_(new QLabel(frame_)) {
   setAttribute(Qt::WA_DeleteOnClose);
+  setObjectName(QStringLiteral("EventWindow"));
   setWindowTitle(QStringLiteral("情報"));
   setFixedSize(231, 136);
 
@@ -44,15 +46,15 @@ EventWindow::EventWindow(QWidget* parent, std::chrono::milliseconds lifetime)
   messageLabel_->setAttribute(Qt::WA_TranslucentBackground);
   messageLabel_->installEventFilter(this);
 
-  lifetimeTimer_.setSingleShot(true);
-  lifetimeTimer_.setInterval(lifetime);
-  connect(&lifetimeTimer_, &QTimer::timeout, this, &QWidget::close);
-  lifetimeTimer_.start();
+  auto* lifetimeTimer = new QTimer(this);
+  lifetimeTimer->setObjectName(QStringLiteral("LifetimeTimer"));
+  lifetimeTimer->setSingleShot(true);
+  lifetimeTimer->setInterval(lifetime);
+  connect(lifetimeTimer, &QTimer::timeout, this, &QWidget::close);
+  lifetimeTimer->start();
 }
 
 void EventWindow::setMessage(const QString& text) { messageLabel_->setText(text); }
-
-QString EventWindow::message() const { return messageLabel_->text(); }
 
 bool EventWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == messageLabel_ && event->type() == QEvent::MouseButtonRelease) {

@@ -1,10 +1,10 @@
 // The event window: one short message about what happened in the game, gone by itself after ten seconds.
 #pragma once
 
-#include <QPointer>
-#include <QTimer>
-#include <QWidget>
 #include <chrono>
+
+#include <QPointer>
+#include <QWidget>
 
 class QFrame;
 class QLabel;
@@ -23,11 +23,6 @@ class EventWindow : public QWidget {
 
   // Replaces the message shown; the ten seconds are not started again.
   void setMessage(const QString& text);
-  QString message() const;
-
-  const QTimer& lifetimeTimer() const { return lifetimeTimer_; }
-  QLabel* messageLabel() const { return messageLabel_; }
-  QFrame* messageFrame() const { return frame_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -35,7 +30,6 @@ class EventWindow : public QWidget {
  private:
   QFrame* frame_;
   QLabel* messageLabel_;
-  QTimer lifetimeTimer_;
 };
 
 // Moves a window that is not shown yet over owner: centred below the owner's menu bar, inside its frame.

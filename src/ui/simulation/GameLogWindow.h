@@ -20,9 +20,8 @@ class GameLogWindow : public QWidget {
   Q_OBJECT
 
  public:
+  // Its list is named "LogList".
   GameLogWindow(const velmora::GameSession& session, GameSignals& gameSignals, QWidget* owner);
-
-  QListWidget* list() const { return list_; }
 
  private:
   // Adds what the history gained since the last look, or starts over when it was replaced.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "NamedChild.h"
 #include "TileCheck.h"
 #include "ui/building/BuildingWindow.h"
 #include "ui/building/ConstructionDialog.h"
@@ -136,8 +137,8 @@ void HighDpiTest::theSelectionFrameKeepsItsShare() {
 void HighDpiTest::theConfirmationPictureIsScaledOnceToTheScreen() {
   GameFixture game;
   game.session.CurrentCompany = 1;
-  CompanyConfirmationDialog confirmation(game.session, game.observer, PlacementSummary{});
-  const QPixmap picture = confirmation.picture()->pixmap();
+  CompanyConfirmationDialog confirmation(game.session, PlacementSummary{});
+  const QPixmap picture = velmora::testing::NamedChild<QLabel>(confirmation, "Picture")->pixmap();
   const qreal ratio = confirmation.devicePixelRatioF();
   QCOMPARE(picture.devicePixelRatio(), ratio);
   QCOMPARE(picture.size(), QSize(qRound(150 * ratio), qRound(150 * ratio)));
@@ -148,9 +149,9 @@ void HighDpiTest::captionsFitTheirPlaces() {
   game.AddCompany(2, KindHotel, 1, 2, StatusOpen, 4);
   game.session.CurrentCompany = 2;
   std::vector<std::unique_ptr<QWidget>> windows;
-  windows.push_back(std::make_unique<NewGameDialog>(game.session, game.observer));
+  windows.push_back(std::make_unique<NewGameDialog>());
   windows.push_back(std::make_unique<CompanyCreationDialog>(game.session));
-  windows.push_back(std::make_unique<CompanyConfirmationDialog>(game.session, game.observer, PlacementSummary{}));
+  windows.push_back(std::make_unique<CompanyConfirmationDialog>(game.session, PlacementSummary{}));
   windows.push_back(std::make_unique<ConstructionDialog>(game.session));
   windows.push_back(std::make_unique<BuildingWindow>(game.session, game.observer));
   windows.push_back(std::make_unique<CompanyInfoWindow>(game.session, game.observer));

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "GameFixture.h"
+#include "NamedChild.h"
 #include "core/building/FloorLayout.h"
 #include "core/building/Placement.h"
 #include "core/state/GameState.h"
@@ -97,7 +98,7 @@ void FillGame(GameFixture& game) {
 
 const WindowCase Cases[] = {
     {"NewGameDialog",
-     [](GameFixture& g) -> std::unique_ptr<QWidget> { return std::make_unique<NewGameDialog>(g.session, g.observer); }},
+     [](GameFixture&) -> std::unique_ptr<QWidget> { return std::make_unique<NewGameDialog>(); }},
     {"BuildingWindow",
      [](GameFixture& g) -> std::unique_ptr<QWidget> {
        auto w = std::make_unique<BuildingWindow>(g.session, g.observer);
@@ -112,14 +113,14 @@ const WindowCase Cases[] = {
     {"CompanyCreationDialog",
      [](GameFixture& g) -> std::unique_ptr<QWidget> {
        auto w = std::make_unique<CompanyCreationDialog>(g.session);
-       w->findChild<QAbstractButton*>(QStringLiteral("KindOption2"))->click();
+       velmora::testing::NamedChild<QAbstractButton>(*w, "KindOption2")->click();
        return w;
      }},
     {"CompanyConfirmationDialog",
      [](GameFixture& g) -> std::unique_ptr<QWidget> {
        g.session.CurrentFloor = 2;
        ToggleRoom(g.session, 1);
-       return std::make_unique<CompanyConfirmationDialog>(g.session, g.observer, CommitPlacement(g.session));
+       return std::make_unique<CompanyConfirmationDialog>(g.session, CommitPlacement(g.session));
      }},
     {"RoomTenantWindow",
      [](GameFixture& g) -> std::unique_ptr<QWidget> {
@@ -130,7 +131,7 @@ const WindowCase Cases[] = {
     {"CompanyInfoWindow",
      [](GameFixture& g) -> std::unique_ptr<QWidget> {
        auto w = std::make_unique<CompanyInfoWindow>(g.session, g.observer);
-       w->companyList()->selectRow(0);
+       velmora::testing::NamedChild<CompanyListView>(*w, "CompanyList")->selectRow(0);
        return w;
      }},
     {"EventWindow",

@@ -55,7 +55,7 @@ class HeadingsTest : public QObject {
     std::unique_ptr<QWidget> shown;
     if (window == "CompanyCreationDialog") shown = std::make_unique<CompanyCreationDialog>(game.session);
     if (window == "CompanyConfirmationDialog")
-      shown = std::make_unique<CompanyConfirmationDialog>(game.session, game.observer, velmora::PlacementSummary{});
+      shown = std::make_unique<CompanyConfirmationDialog>(game.session, velmora::PlacementSummary{});
     if (window == "RoomTenantWindow") shown = std::make_unique<RoomTenantWindow>(game.session, game.observer);
     if (window == "CompanyInfoWindow") shown = std::make_unique<CompanyInfoWindow>(game.session, game.observer);
     QVERIFY(shown != nullptr);
