@@ -1,8 +1,9 @@
 // A new game with the real session and signals, for tests that drive the company windows.
 #pragma once
 
-#include <QMdiArea>
 #include <string>
+
+#include <QMdiArea>
 
 #include "SessionFixture.h"
 #include "ui/common/GameSignals.h"

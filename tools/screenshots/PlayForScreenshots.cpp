@@ -2,6 +2,10 @@
 // game on the way: velmora-screenshots <output folder>. Run under an X server (tools/screenshots.sh uses Xvfb).
 // Windows of their own (dialogs, message boxes) are saved by themselves and, where a player sees them over the
 // main window, also as the whole screen. The late-game pictures start from states set up through the core.
+#include <cstdio>
+#include <functional>
+#include <string>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -18,31 +22,28 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
-#include <cstdio>
-#include <functional>
-#include <string>
 
-#include "ui/building/PlacementDialog.h"
-#include "ui/building/FloorView.h"
+#include "core/simulation/ClockTick.h"
+#include "core/state/GameState.h"
 #include "ui/building/BuildingWindow.h"
-#include "ui/common/TileSheet.h"
-#include "ui/companies/CompanyConfirmationDialog.h"
-#include "ui/companies/RoomTenantWindow.h"
-#include "ui/companies/CompanyInfoWindow.h"
-#include "ui/companies/CompanyListView.h"
-#include "ui/companies/CompanyCreationDialog.h"
+#include "ui/building/ConstructionDialog.h"
+#include "ui/building/FloorView.h"
+#include "ui/building/PlacementDialog.h"
 #include "ui/common/FontSetup.h"
 #include "ui/common/QtTranslation.h"
+#include "ui/common/TileSheet.h"
+#include "ui/companies/CompanyConfirmationDialog.h"
+#include "ui/companies/CompanyCreationDialog.h"
+#include "ui/companies/CompanyInfoWindow.h"
+#include "ui/companies/CompanyListView.h"
+#include "ui/companies/RoomTenantWindow.h"
 #include "ui/shell/GameApplication.h"
 #include "ui/shell/GameMenu.h"
 #include "ui/shell/GameWindows.h"
-#include "ui/shell/NewGameDialog.h"
 #include "ui/shell/MainWindow.h"
-#include "core/simulation/ClockTick.h"
-#include "ui/building/ConstructionDialog.h"
+#include "ui/shell/NewGameDialog.h"
 #include "ui/simulation/FinanceChartWindow.h"
 #include "ui/simulation/GameLogWindow.h"
-#include "core/state/GameState.h"
 
 using namespace velmora::ui;
 

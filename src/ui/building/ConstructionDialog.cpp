@@ -1,14 +1,15 @@
 // The construction window: plan how many floors the building shall have, see the cost and the time, start.
 #include "ui/building/ConstructionDialog.h"
 
-#include <QLabel>
-#include <QPushButton>
 #include <algorithm>
 
-#include "ui/common/WindowParts.h"
+#include <QLabel>
+#include <QPushButton>
+
+#include "core/state/GameSession.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/NamedButton.h"
-#include "core/state/GameSession.h"
+#include "ui/common/WindowParts.h"
 
 namespace velmora::ui {
 

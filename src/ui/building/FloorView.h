@@ -2,9 +2,10 @@
 // selected rooms and the 36 transparent room labels that show the numbers and take the clicks.
 #pragma once
 
+#include <array>
+
 #include <QImage>
 #include <QWidget>
-#include <array>
 
 #include "core/building/FloorLayout.h"
 

@@ -6,12 +6,12 @@
 
 #include "core/building/FloorLayout.h"
 #include "core/building/FloorNavigation.h"
-#include "ui/building/FloorView.h"
 #include "core/building/LevelUp.h"
 #include "core/building/Placement.h"
+#include "core/state/GameSession.h"
+#include "ui/building/FloorView.h"
 #include "ui/common/FontSetup.h"
 #include "ui/common/MessageBoxes.h"
-#include "core/state/GameSession.h"
 
 namespace velmora::ui {
 

@@ -3,8 +3,9 @@
 // pixels.
 #pragma once
 
-#include <QImage>
 #include <array>
+
+#include <QImage>
 
 #include "core/building/FloorLayout.h"
 

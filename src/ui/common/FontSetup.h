@@ -1,9 +1,10 @@
 // The game's one typeface, "ＭＳ Ｐゴシック", mapped to the Japanese fonts a Linux desktop has.
 #pragma once
 
+#include <functional>
+
 #include <QFont>
 #include <QFontMetrics>
-#include <functional>
 
 namespace velmora::ui {
 

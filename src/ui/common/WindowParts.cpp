@@ -1,14 +1,15 @@
 // The pieces the company windows share: the game's label styles, tile pictures and multi-line texts.
 #include "ui/common/WindowParts.h"
 
+#include <algorithm>
+
 #include <QFontMetrics>
 #include <QPalette>
 #include <QWidget>
-#include <algorithm>
 
 #include "core/building/FloorLayout.h"
-#include "ui/common/TileSheet.h"
 #include "ui/common/FontSetup.h"
+#include "ui/common/TileSheet.h"
 
 namespace velmora::ui {
 

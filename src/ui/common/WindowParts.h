@@ -1,13 +1,14 @@
 // The pieces the company windows share: the game's label styles, tile pictures and multi-line texts.
 #pragma once
 
+#include <string>
+
 #include <QColor>
 #include <QFont>
 #include <QLabel>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
-#include <string>
 
 class QWidget;
 

@@ -7,12 +7,12 @@
 #include <QRadioButton>
 #include <QStyle>
 
+#include "core/state/GameSession.h"
 #include "ui/common/FontSetup.h"
-#include "ui/common/TileSheet.h"
-#include "ui/common/WindowParts.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/NamedButton.h"
-#include "core/state/GameSession.h"
+#include "ui/common/TileSheet.h"
+#include "ui/common/WindowParts.h"
 
 namespace velmora::ui {
 

@@ -6,8 +6,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
-#include "ui/common/WindowParts.h"
 #include "core/state/GameSession.h"
+#include "ui/common/WindowParts.h"
 
 namespace velmora::ui {
 

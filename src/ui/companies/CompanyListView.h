@@ -1,9 +1,10 @@
 // The company list control: eight rows of the player's companies with a scroll bar and a selected row.
 #pragma once
 
-#include <QWidget>
 #include <array>
 #include <cstdint>
+
+#include <QWidget>
 
 #include "core/companies/CompanyListing.h"
 

@@ -1,21 +1,22 @@
 // The room tenant window: the company in one room of the building, with open/close and the paid consultation.
 #include "ui/companies/RoomTenantWindow.h"
 
-#include <QLabel>
-#include <QPushButton>
 #include <algorithm>
 
+#include <QLabel>
+#include <QPushButton>
+
+#include "core/building/FloorLayout.h"
 #include "core/companies/CompanyDescription.h"
 #include "core/companies/Consultation.h"
-#include "ui/companies/OpenCloseFlow.h"
-#include "ui/common/WindowParts.h"
-#include "ui/common/MessageBoxes.h"
-#include "core/building/FloorLayout.h"
-#include "ui/common/GameSignals.h"
-#include "ui/common/NamedButton.h"
 #include "core/state/CatalogNames.h"
 #include "core/state/GameSession.h"
 #include "core/state/MoneyText.h"
+#include "ui/common/GameSignals.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/NamedButton.h"
+#include "ui/common/WindowParts.h"
+#include "ui/companies/OpenCloseFlow.h"
 
 namespace velmora::ui {
 

@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
-#include "ui/common/GameSignals.h"
 #include "core/state/GameSession.h"
 #include "core/state/GameState.h"
 #include "core/state/RandomSource.h"
+#include "ui/common/GameSignals.h"
 
 namespace velmora::ui {
 

@@ -1,8 +1,9 @@
 // The ゲーム menu: pause, the three speeds, the log and the finance chart.
 #pragma once
 
-#include <QObject>
 #include <array>
+
+#include <QObject>
 
 #include "core/simulation/ClockPace.h"
 

@@ -5,15 +5,15 @@
 #include <QScrollBar>
 #include <QWidget>
 
-#include "ui/common/GameSignals.h"
-#include "ui/building/PlacementDialog.h"
+#include "core/state/GameSession.h"
 #include "ui/building/BuildingWindow.h"
-#include "ui/companies/RoomTenantWindow.h"
-#include "ui/companies/CompanyInfoWindow.h"
+#include "ui/building/ConstructionDialog.h"
+#include "ui/building/PlacementDialog.h"
+#include "ui/common/GameSignals.h"
 #include "ui/companies/CompanyConfirmationDialog.h"
 #include "ui/companies/CompanyCreationDialog.h"
-#include "ui/building/ConstructionDialog.h"
-#include "core/state/GameSession.h"
+#include "ui/companies/CompanyInfoWindow.h"
+#include "ui/companies/RoomTenantWindow.h"
 
 namespace velmora::ui {
 

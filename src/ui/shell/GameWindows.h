@@ -2,12 +2,13 @@
 // and destroyed when it closes, so the next use creates it afresh.
 #pragma once
 
+#include <cstdint>
+
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
 #include <QSize>
 #include <QString>
-#include <cstdint>
 
 #include "ui/simulation/EventWindow.h"
 #include "ui/simulation/FinanceChartWindow.h"

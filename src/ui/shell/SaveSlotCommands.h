@@ -2,10 +2,11 @@
 // command with its offer of the previous save. The game's history is saved and loaded beside the game.
 #pragma once
 
-#include <QString>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include <QString>
 
 #include "core/state/GameHistory.h"
 #include "core/state/GameState.h"

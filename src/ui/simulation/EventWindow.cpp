@@ -1,6 +1,8 @@
 // The event window: one short message about what happened in the game, gone by itself after ten seconds.
 #include "ui/simulation/EventWindow.h"
 
+#include <algorithm>
+
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFrame>
@@ -9,7 +11,6 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QTimer>
-#include <algorithm>
 
 #include "ui/common/FontSetup.h"
 

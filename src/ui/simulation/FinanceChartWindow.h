@@ -1,9 +1,10 @@
 // The finance chart: the funds at every month end as a line, each month's result as bars, fiscal-year ends marked.
 #pragma once
 
-#include <QWidget>
 #include <cstdint>
 #include <vector>
+
+#include <QWidget>
 
 #include "core/simulation/FinanceSeries.h"
 

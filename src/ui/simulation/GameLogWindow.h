@@ -1,9 +1,10 @@
 // The log: every event message, month end and fiscal-year end of the game so far, newest first.
 #pragma once
 
-#include <QWidget>
 #include <cstddef>
 #include <cstdint>
+
+#include <QWidget>
 
 class QListWidget;
 

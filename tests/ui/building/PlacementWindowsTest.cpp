@@ -1,12 +1,13 @@
 // Guards the placement and confirmation windows driven by clicks: the advice and the enabled buttons, refused
 // closes, occupied rooms and the 256th room, cancelling, and the confirmation paying twelve months or nothing.
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QtTest>
-#include <QMdiArea>
 #include <memory>
 #include <vector>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QtTest>
 
 #include "InputMethod.h"
 #include "ModalDriver.h"

@@ -1,6 +1,9 @@
 // Guards the windows on a high-DPI screen; ctest runs it at the normal scale and again at QT_SCALE_FACTOR=2.
 // The tiles are drawn in the screen's own pixels without blending, the red frame keeps its share of a room,
 // and every caption fits the place its window gives it.
+#include <memory>
+#include <vector>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -9,8 +12,6 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QtTest>
-#include <memory>
-#include <vector>
 
 #include "GameFixture.h"
 #include "NamedChild.h"

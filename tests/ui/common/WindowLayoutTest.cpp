@@ -1,6 +1,9 @@
 // Guards the layout of every window as a player sees it: each control has a role name of its own, each one-line
 // text fits its control with the game's stand-in face, and no two controls cover each other unless one is the
 // background the other stands on (a frame or a gauge's track).
+#include <functional>
+#include <memory>
+
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,8 +12,6 @@
 #include <QSet>
 #include <QStyle>
 #include <QtTest>
-#include <functional>
-#include <memory>
 
 #include "GameFixture.h"
 #include "NamedChild.h"

@@ -10,12 +10,12 @@
 #include "ModalDriver.h"
 #include "NamedChild.h"
 #include "core/companies/Business.h"
+#include "core/simulation/ClockTick.h"
 #include "core/state/Funds.h"
+#include "core/state/MoneyText.h"
+#include "ui/common/FontSetup.h"
 #include "ui/companies/CompanyInfoWindow.h"
 #include "ui/companies/CompanyListView.h"
-#include "ui/common/FontSetup.h"
-#include "core/simulation/ClockTick.h"
-#include "core/state/MoneyText.h"
 
 using namespace velmora;
 using namespace velmora::ui;

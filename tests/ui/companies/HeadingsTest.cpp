@@ -1,13 +1,14 @@
 // Guards the headings of the company windows: each one is found by its role name and reads its caption.
+#include <memory>
+
 #include <QLabel>
 #include <QtTest>
-#include <memory>
 
 #include "GameFixture.h"
 #include "ui/companies/CompanyConfirmationDialog.h"
-#include "ui/companies/RoomTenantWindow.h"
-#include "ui/companies/CompanyInfoWindow.h"
 #include "ui/companies/CompanyCreationDialog.h"
+#include "ui/companies/CompanyInfoWindow.h"
+#include "ui/companies/RoomTenantWindow.h"
 
 using namespace velmora::ui;
 

@@ -8,8 +8,8 @@
 #include "ModalDriver.h"
 #include "NamedChild.h"
 #include "core/building/FloorLayout.h"
-#include "ui/companies/RoomTenantWindow.h"
 #include "core/state/MoneyText.h"
+#include "ui/companies/RoomTenantWindow.h"
 
 using namespace velmora;
 using namespace velmora::ui;

@@ -1,6 +1,8 @@
 // Guards a whole new game played through the real windows: the dialog, the building and information windows,
 // the placement of company 1 with "閉じる" disabled and the clock off, the confirmation, the clock on, the report
 // at the month end, and a save that loads back into the same windows with the same values.
+#include <memory>
+
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,7 +10,6 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QtTest>
-#include <memory>
 
 #include "ModalDriver.h"
 #include "NamedChild.h"

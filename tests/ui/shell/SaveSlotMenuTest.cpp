@@ -1,10 +1,10 @@
 // Guards save and load from the menu around the save slot: no game means nothing to save, one game per slot,
 // a file holding no game is refused, and the previous save is offered when the save file cannot be loaded.
 #include <QApplication>
-#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
