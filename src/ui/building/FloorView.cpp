@@ -107,7 +107,8 @@ void FloorView::stretchPictures(const GameSession& session, qreal devicePixelRat
   QPainter painter(&backBuffer_);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   const QImage& sheet = KindSheet();
-  painter.drawImage(QRect(0, 0, FloorAreaSize, FloorAreaSize), sheet, TileRect(BackgroundTileColumn, BackgroundTileRow));
+  painter.drawImage(QRect(0, 0, FloorAreaSize, FloorAreaSize), sheet,
+                    TileRect(BackgroundTileColumn, BackgroundTileRow));
 
   if (!IsTenantFloorView(floor)) {
     painter.drawImage(QPoint(50, 50), sheet, TileRect(TileColumnOfRoom(state, floor, 0)));
