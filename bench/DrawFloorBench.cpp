@@ -1,10 +1,10 @@
 // Drawing a level-3 floor with no room, one room and all nine rooms framed, beside the floor of any drawing:
 // one plain 300 × 300 drawImage.
 #include <benchmark/benchmark.h>
+#include <memory>
 
 #include <QImage>
 #include <QPainter>
-#include <memory>
 
 #include "core/state/GameSession.h"
 #include "ui/building/FloorView.h"
@@ -12,6 +12,7 @@
 namespace {
 
 using namespace velmora;
+using velmora::ui::FloorView;
 
 // A level-3 tenant floor with every kind in its rooms, framed rooms as asked, drawn once before timing so
 // that the scaled pictures are made already (as they are after the first drawing in the game).

@@ -18,13 +18,13 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Velmora"));
   // Ties the windows to the menu entry, its name and its icon (the Wayland app id).
   QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
-  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ApplicationIcon())));
-  InstallGameFonts();
-  InstallQtJapanese(application);
+  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(velmora::ui::ApplicationIcon())));
+  velmora::ui::InstallGameFonts();
+  velmora::ui::InstallQtJapanese(application);
 
   // Seeded once: re-seeding before each draw would repeat numbers drawn within the same instant.
-  GameApplication game(velmora::RandomSource::SeedFromTimeAndEntropy());
-  MainWindow window(game.Session, game.Signals);
+  velmora::ui::GameApplication game(velmora::RandomSource::SeedFromTimeAndEntropy());
+  velmora::ui::MainWindow window(game.Session, game.Signals);
   window.show();
   // One game per save slot: a second game started on it is told so and saves nothing.
   window.saveSlot().claimAtStartUp();

@@ -330,10 +330,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   const QString folder = QString::fromLocal8Bit(argv[1]);
-  const bool written = Save(TileSheet(FloorGrey), folder, QStringLiteral("KaiMenu.png")) &&
-                       Save(TileSheet(Qt::white), folder, QStringLiteral("KaiMenuWhite.png")) &&
-                       Save(Bordered(Qt::white, Qt::black), folder, QStringLiteral("Mask.png")) &&
-                       Save(Bordered(Qt::black, QColor(255, 0, 0)), folder, QStringLiteral("Waku.png")) &&
+  const bool written = Save(TileSheet(FloorGrey), folder, QStringLiteral("room-tiles.png")) &&
+                       Save(TileSheet(Qt::white), folder, QStringLiteral("room-tiles-white.png")) &&
+                       Save(Bordered(Qt::white, Qt::black), folder, QStringLiteral("room-mask.png")) &&
+                       Save(Bordered(Qt::black, QColor(255, 0, 0)), folder, QStringLiteral("selection-frame.png")) &&
                        Save(Icon(64), folder, QStringLiteral("velmora.png")) && SaveDesktopIcons(folder);
   return written ? 0 : 1;
 }

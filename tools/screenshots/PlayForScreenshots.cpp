@@ -2,6 +2,10 @@
 // game on the way: velmora-screenshots <output folder>. Run under an X server (tools/screenshots.sh uses Xvfb).
 // Windows of their own (dialogs, message boxes) are saved by themselves and, where a player sees them over the
 // main window, also as the whole screen. The late-game pictures start from states set up through the core.
+#include <cstdio>
+#include <functional>
+#include <string>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -18,31 +22,30 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
-#include <cstdio>
-#include <functional>
-#include <string>
 
-#include "ui/building/PlacementDialog.h"
-#include "ui/building/FloorView.h"
+#include "core/simulation/ClockTick.h"
+#include "core/state/GameState.h"
 #include "ui/building/BuildingWindow.h"
-#include "ui/common/TileSheet.h"
-#include "ui/companies/CompanyConfirmationDialog.h"
-#include "ui/companies/RoomTenantWindow.h"
-#include "ui/companies/CompanyInfoWindow.h"
-#include "ui/companies/CompanyListView.h"
-#include "ui/companies/CompanyCreationDialog.h"
+#include "ui/building/ConstructionDialog.h"
+#include "ui/building/FloorView.h"
+#include "ui/building/PlacementDialog.h"
 #include "ui/common/FontSetup.h"
 #include "ui/common/QtTranslation.h"
+#include "ui/common/TileSheet.h"
+#include "ui/companies/CompanyConfirmationDialog.h"
+#include "ui/companies/CompanyCreationDialog.h"
+#include "ui/companies/CompanyInfoWindow.h"
+#include "ui/companies/CompanyListView.h"
+#include "ui/companies/RoomTenantWindow.h"
 #include "ui/shell/GameApplication.h"
 #include "ui/shell/GameMenu.h"
 #include "ui/shell/GameWindows.h"
-#include "ui/shell/NewGameDialog.h"
 #include "ui/shell/MainWindow.h"
-#include "core/simulation/ClockTick.h"
-#include "ui/building/ConstructionDialog.h"
+#include "ui/shell/NewGameDialog.h"
 #include "ui/simulation/FinanceChartWindow.h"
 #include "ui/simulation/GameLogWindow.h"
-#include "core/state/GameState.h"
+
+using namespace velmora::ui;
 
 namespace {
 
@@ -95,11 +98,27 @@ void WithModal(const std::function<void()>& open, std::function<void(T&)> act) {
   open();
 }
 
-QPushButton* Button(QWidget& window, const char* name) {
-  return window.findChild<QPushButton*>(QString::fromLatin1(name));
+// A part of a window by its name; the driver stops with a message when the windows have changed under it.
+template <typename T>
+T* Named(const QObject& window, const QString& name) {
+  T* part = window.findChild<T*>(name);
+  if (part == nullptr) qFatal("no %s named %s", T::staticMetaObject.className(), qPrintable(name));
+  return part;
 }
 
+QPushButton* Button(QWidget& window, const char* name) { return Named<QPushButton>(window, QString::fromLatin1(name)); }
+
 void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+// A click on the room label of a floor drawing (0 .. 35, left to right and top down).
+void ClickRoom(QWidget& window, int label) { Click(Named<QLabel>(window, QStringLiteral("RoomLabel%1").arg(label))); }
+
+// The event window that is open (one closed a moment ago may not be deleted yet), or none.
+EventWindow* OpenEventWindow(const QWidget& mainWindow) {
+  for (EventWindow* events : mainWindow.findChildren<EventWindow*>())
+    if (events->isVisible()) return events;
+  return nullptr;
+}
 
 void Answer(QMessageBox& box, QMessageBox::StandardButton answer) { Click(box.button(answer)); }
 
@@ -177,78 +196,84 @@ int main(int argc, char* argv[]) {
   window.setSaveFilePath(saveFile);
   // As a player meets it: the start size, placed by the window manager; a game makes it grow.
   window.show();
+  // The parts of the main window the driver works with, found by their names.
+  QTimer& clock = *Named<QTimer>(window, QStringLiteral("Clock"));
+  GameWindows& windows = *Named<GameWindows>(window, QStringLiteral("GameWindows"));
+  const auto action = [&window](const char* name) -> QAction& {
+    return *Named<QAction>(window, QString::fromLatin1(name));
+  };
 
   QTimer::singleShot(500, [&] {
     Shot("main-window-before-game");
 
     // The new game: a refusal for the missing building name, then both names and the first placement.
-    WithModal<NewGameDialog>([&] { window.newGameAction()->trigger(); }, [&](NewGameDialog& dialog) {
+    WithModal<NewGameDialog>([&] { action("NewGameAction").trigger(); }, [&](NewGameDialog& dialog) {
       ShotOf(dialog, "new-game-dialog-empty");
-      WithModal<QMessageBox>([&] { Click(dialog.startButton()); }, [&](QMessageBox& box) {
+      WithModal<QMessageBox>([&] { Click(Button(dialog, "StartButton")); }, [&](QMessageBox& box) {
         ShotMessage(box, "new-game-refusal", "new-game-refusal-on-screen", QMessageBox::Ok);
       });
-      dialog.buildingNameBox()->setText(QStringLiteral("ベルモラビル"));
-      dialog.companyNameBox()->setText(QStringLiteral("第一商事"));
+      Named<QLineEdit>(dialog, "BuildingNameBox")->setText(QStringLiteral("ベルモラビル"));
+      Named<QLineEdit>(dialog, "CompanyNameBox")->setText(QStringLiteral("第一商事"));
       ShotOf(dialog, "new-game-dialog");
       Shot("new-game-dialog-on-screen");
       WhenModalOf<PlacementDialog>([&](PlacementDialog& placement) {
         ShotOf(placement, "placement-first-company");
         Shot("placement-first-company-on-screen");
-        Click(placement.floorView()->roomLabel(7));
+        ClickRoom(placement, 7);
         Click(Button(placement, "FloorUpButton"));
-        Click(placement.floorView()->roomLabel(7));
+        ClickRoom(placement, 7);
         ShotOf(placement, "placement-first-company-two-rooms");
         WhenModalOf<CompanyConfirmationDialog>([&](CompanyConfirmationDialog& confirmation) {
           ShotOf(confirmation, "confirmation");
           Shot("confirmation-on-screen");
-          Click(confirmation.openButton());
+          Click(Button(confirmation, "OpenButton"));
         });
-        Click(placement.completeButton());
+        Click(Button(placement, "CompleteButton"));
       });
-      Click(dialog.startButton());
+      Click(Button(dialog, "StartButton"));
     });
     // The weeks pass only when the driver says so.
-    window.clock().stop();
+    clock.stop();
 
-    BuildingWindow* building = window.windows().buildingWindow();
+    BuildingWindow* building = windows.buildingWindow();
     QPushButton* floorUp = Button(*building, "FloorUpButton");
     QPushButton* floorDown = Button(*building, "FloorDownButton");
     Shot("building-and-information-windows");
 
     // The room tenant window: an occupied room, an empty room, the rooftop.
     while (session.CurrentFloor > 2) Click(floorDown);
-    Click(building->floorView()->roomLabel(14));
+    ClickRoom(*building, 14);
     Shot("room-tenant-occupied");
     Click(floorUp);
     Click(floorUp);
-    Click(building->floorView()->roomLabel(14));
+    ClickRoom(*building, 14);
     Shot("room-tenant-empty");
     while (session.CurrentFloor != velmora::RooftopFloor) Click(floorUp);
-    Click(building->floorView()->roomLabel(14));
+    ClickRoom(*building, 14);
     Shot("room-tenant-rooftop");
 
     // A consultation for the first company: the question, then its result in the event window.
     while (session.CurrentFloor != 2) Click(floorDown);
-    Click(building->floorView()->roomLabel(14));
-    RoomTenantWindow* tenant = window.windows().roomTenantWindow();
-    WithModal<QMessageBox>([&] { Click(tenant->consultButton()); }, [&](QMessageBox& box) {
+    ClickRoom(*building, 14);
+    auto* tenant = Named<RoomTenantWindow>(window, "RoomTenantWindow");
+    WithModal<QMessageBox>([&] { Click(Button(*tenant, "ConsultButton")); }, [&](QMessageBox& box) {
       ShotMessage(box, "consultation-question", "consultation-question-on-screen", QMessageBox::Yes);
     });
-    if (EventWindow* events = window.windows().eventWindow()) ShotOf(*events, "event-window");
+    if (EventWindow* events = OpenEventWindow(window)) ShotOf(*events, "event-window");
     Shot("event-window-on-screen");
     // The main window taking the focus again leaves the message above it.
     window.activateWindow();
     window.raise();
     Shot("event-window-after-the-main-window-is-raised");
-    if (EventWindow* events = window.windows().eventWindow()) events->close();
+    if (EventWindow* events = OpenEventWindow(window)) events->close();
 
     // The construction window: a plan with its cost, started; the weeks run until the new floors stand, which the
     // event window tells. The first month's report comes on the way.
     WithModal<ConstructionDialog>([&] { Click(Button(*building, "ConstructionButton")); }, [&](ConstructionDialog& construction) {
-      Click(construction.raiseButton());
+      Click(Button(construction, "RaiseButton"));
       ShotOf(construction, "construction-plan");
       Shot("construction-plan-on-screen");
-      Click(construction.startButton());
+      Click(Button(construction, "StartButton"));
     });
     bool reportShown = false;
     while (state.Building.UnderConstruction != velmora::FlagFalse) {
@@ -257,13 +282,13 @@ int main(int argc, char* argv[]) {
         reportShown = true;
       }
     }
-    if (EventWindow* events = window.windows().eventWindow()) ShotOf(*events, "event-window-construction-finished");
-    if (EventWindow* events = window.windows().eventWindow()) events->close();
+    if (EventWindow* events = OpenEventWindow(window)) ShotOf(*events, "event-window-construction-finished");
+    if (EventWindow* events = OpenEventWindow(window)) events->close();
 
     // A restaurant through the creation window, placed on floors 4, 5 and 6.
     WithModal<CompanyCreationDialog>([&] { Click(Button(*building, "NewCompanyButton")); }, [&](CompanyCreationDialog& creation) {
       ShotOf(creation, "company-creation-opened");
-      Click(creation.kindOption(1));
+      Click(Named<QRadioButton>(creation, "KindOption1"));
       Click(Button(creation, "GenreNextButton"));
       Click(Button(creation, "GenreNextButton"));
       ShotOf(creation, "company-creation-restaurant");
@@ -271,19 +296,19 @@ int main(int argc, char* argv[]) {
       WhenModalOf<PlacementDialog>([&](PlacementDialog& placement) {
         QPushButton* up = Button(placement, "FloorUpButton");
         while (session.CurrentFloor < 4) Click(up);
-        Click(placement.floorView()->roomLabel(0));
+        ClickRoom(placement, 0);
         Click(up);
-        Click(placement.floorView()->roomLabel(0));
+        ClickRoom(placement, 0);
         ShotOf(placement, "placement-new-company-two-floors");
         Shot("placement-new-company-on-screen");
         Click(up);
-        Click(placement.floorView()->roomLabel(0));
+        ClickRoom(placement, 0);
         ShotOf(placement, "placement-new-company-three-rooms");
         WhenModalOf<CompanyConfirmationDialog>([&](CompanyConfirmationDialog& confirmation) {
           ShotOf(confirmation, "confirmation-restaurant");
-          Click(confirmation.waitButton());
+          Click(Button(confirmation, "WaitButton"));
         });
-        Click(placement.completeButton());
+        Click(Button(placement, "CompleteButton"));
       });
       Click(Button(creation, "FoundAndPlaceButton"));
     });
@@ -294,7 +319,7 @@ int main(int argc, char* argv[]) {
     state.Building.FloorCount = 20;
     WithModal<ConstructionDialog>([&] { Click(Button(*building, "ConstructionButton")); }, [&](ConstructionDialog& construction) {
       ShotOf(construction, "construction-limit");
-      Click(construction.stopButton());
+      Click(Button(construction, "StopButton"));
     });
     state.Building.FloorCount = floors;
 
@@ -312,15 +337,16 @@ int main(int argc, char* argv[]) {
     Click(floorUp);
     Click(floorDown);
     Shot("company-list-nine-or-more");
-    CompanyInfoWindow* information = window.windows().companyWindow();
-    information->companyList()->scrollBar()->setValue(information->companyList()->scrollBar()->maximum());
+    CompanyInfoWindow* information = windows.companyWindow();
+    auto* scrollBar = Named<QScrollBar>(*information, "ScrollBar");
+    scrollBar->setValue(scrollBar->maximum());
     Shot("company-list-scrolled");
 
     // Windows moved by the player go back to their places from the menu.
     building->move(building->pos() + QPoint(60, 40));
     information->move(information->pos() + QPoint(90, 10));
     Shot("windows-moved");
-    window.restoreWindowPlacesAction()->trigger();
+    action("RestoreWindowPlacesAction").trigger();
     Shot("windows-restored");
 
     // The widest date: a December of year 100, shown and then taken back, since the play below goes on from
@@ -333,21 +359,21 @@ int main(int argc, char* argv[]) {
     session.Observer.DateChanged();
 
     // Saving and loading, each confirmed.
-    WithModal<QMessageBox>([&] { window.saveAction()->trigger(); }, [&](QMessageBox& box) {
+    WithModal<QMessageBox>([&] { action("SaveAction").trigger(); }, [&](QMessageBox& box) {
       ShotMessage(box, "save-confirmation", "save-confirmation-on-screen", QMessageBox::Yes);
     });
     Shot("saved-in-status-bar");
-    WithModal<QMessageBox>([&] { window.loadAction()->trigger(); }, [&](QMessageBox& box) {
+    WithModal<QMessageBox>([&] { action("LoadAction").trigger(); }, [&](QMessageBox& box) {
       ShotMessage(box, "load-confirmation", "load-confirmation-on-screen", QMessageBox::Yes);
     });
-    window.clock().stop();
+    clock.stop();
     QFile::remove(saveFile);
     QFile::remove(QDir(outputFolder).filePath(QStringLiteral("Save.history.json")));
 
     // Two years of play, then the pause, the log and the finance chart.
     for (int week = 0; week < 96; ++week) velmora::ClockTick(session);
-    if (EventWindow* events = window.windows().eventWindow()) events->close();
-    window.gameMenu().pauseAction()->trigger();
+    if (EventWindow* events = OpenEventWindow(window)) events->close();
+    action("PauseAction").trigger();
     // The caption is drawn by a window manager: one runs for these pictures only, while the game is paused (the
     // windows it activates would otherwise start the clock).
     QProcess windowManager;
@@ -355,13 +381,13 @@ int main(int argc, char* argv[]) {
     if (!windowManager.waitForStarted()) std::fprintf(stderr, "openbox did not start: the captions are not shown\n");
     QTest::qWait(1500);
     Shot("paused-caption");
-    window.gameMenu().logAction()->trigger();
-    GameLogWindow* log = window.windows().logWindow();
+    action("LogAction").trigger();
+    auto* log = Named<GameLogWindow>(window, "GameLogWindow");
     // Over the right of the main window, as a player might keep them on a small screen.
     log->move(560, 40);
     ShotOf(*log, "log-after-two-years");
-    window.gameMenu().chartAction()->trigger();
-    FinanceChartWindow* chart = window.windows().financeChartWindow();
+    action("ChartAction").trigger();
+    auto* chart = Named<FinanceChartWindow>(window, "FinanceChartWindow");
     chart->resize(620, 360);
     chart->move(400, 320);
     ShotOf(*chart, "finance-chart-after-two-years");
@@ -379,16 +405,16 @@ int main(int argc, char* argv[]) {
     }
     state.Building.Funds = 1000;
     velmora::ClockTick(session);
-    if (EventWindow* events = window.windows().eventWindow()) ShotOf(*events, "fiscal-year-warning");
+    if (EventWindow* events = OpenEventWindow(window)) ShotOf(*events, "fiscal-year-warning");
     ShotOf(*log, "log-with-warning");
-    if (EventWindow* events = window.windows().eventWindow()) events->close();
+    if (EventWindow* events = OpenEventWindow(window)) events->close();
     log->close();
     chart->close();
     windowManager.terminate();
     windowManager.waitForFinished();
     QTest::qWait(500);
     window.setPaused(false);
-    window.clock().stop();
+    clock.stop();
 
     // The last week of the calendar: its closing message.
     state.Building.Today = velmora::GameDate{100, 12, 4};

@@ -69,6 +69,11 @@ RoomAdvice ShowRoomAdvice(GameSession& session) {
   return advice;
 }
 
+bool IsRoomMarked(const GameSession& session, int floor, int slot) {
+  if (floor < 0 || floor > RooftopFloor || slot < 0 || slot >= SlotCount) return false;
+  return session.RoomSelection[static_cast<std::size_t>(floor)][static_cast<std::size_t>(slot)] == 1;
+}
+
 std::optional<std::string> SelectAllRooms(GameSession& session) {
   const int floor = session.CurrentFloor;
   if (!IsPlacementFloor(session, floor)) return std::nullopt;

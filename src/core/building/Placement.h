@@ -11,6 +11,8 @@ class GameSession;
 
 inline constexpr const char* RoomTakenMessage = "すでに企業が入っています";
 inline constexpr const char* RoomLimitMessage = "1つの会社が借りられるのは255部屋までです";
+inline constexpr const char* RoomCountMismatchMessage =
+    "選んだ部屋の数が会社の部屋数と合いません。選んだ部屋だけで配置します。";
 
 // What the placement window shows after every change: the advice and whether "配置完了" may be pressed.
 struct RoomAdvice {
@@ -26,7 +28,7 @@ struct PlacementSummary {
   std::string RoomCount;
   std::string StatusText;
   bool CanOpen = false;        // "営業" is offered only when the company may operate
-  bool CountMismatch = false;  // the marks did not match the company's room count ("Error001")
+  bool CountMismatch = false;  // the marks did not match the company's room count (RoomCountMismatchMessage)
 };
 
 // Opening the placement window: moves CurrentFloor onto a tenant floor and gives the first advice.
@@ -39,6 +41,10 @@ std::optional<std::string> ToggleRoom(GameSession& session, std::int16_t slot);
 // The advice for the current count of rooms. It also sets the company's Status: 1 (may open) inside
 // MinRooms..2 × MinRooms, 0 outside, so the confirmation knows whether "営業" is offered.
 RoomAdvice ShowRoomAdvice(GameSession& session);
+
+// Whether a slot of a floor is marked for the company being placed, as the floor drawing frames it; a floor or
+// slot outside the marks' table is not.
+bool IsRoomMarked(const GameSession& session, int floor, int slot);
 
 // "全て選択": marks every free, unmarked room of CurrentFloor in slot order. Stops at the first refusal
 // (the room limit) and returns it.

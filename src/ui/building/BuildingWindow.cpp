@@ -9,17 +9,17 @@
 #include "core/building/ConstructionGate.h"
 #include "core/building/FloorLayout.h"
 #include "core/building/FloorNavigation.h"
-#include "ui/building/FloorView.h"
 #include "core/building/LevelUp.h"
+#include "core/state/GameSession.h"
+#include "ui/building/FloorView.h"
 #include "ui/building/ReportLabel.h"
 #include "ui/common/FontSetup.h"
 #include "ui/common/GameSignals.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/NamedButton.h"
 #include "ui/common/WindowParts.h"
-#include "core/state/GameSession.h"
 
-using namespace velmora;
+namespace velmora::ui {
 
 namespace {
 
@@ -139,3 +139,4 @@ void BuildingWindow::constructionClicked() {
   emit constructionRequested();
 }
 
+}  // namespace velmora::ui

@@ -6,15 +6,17 @@
 
 #include "ui/common/KeptSubWindow.h"
 
-class GameSignals;
 class QLabel;
 class QPushButton;
-
-class FloorView;
 
 namespace velmora {
 class GameSession;
 }  // namespace velmora
+
+namespace velmora::ui {
+
+class FloorView;
+class GameSignals;
 
 class BuildingWindow : public KeptSubWindow {
   Q_OBJECT
@@ -28,11 +30,6 @@ class BuildingWindow : public KeptSubWindow {
   // Sets the floor label from CurrentFloor and redraws the floor.
   void showCurrentFloor();
   void showReport(const QString& report);
-
-  FloorView* floorView() const { return floorView_; }
-  QLabel* floorLabel() const { return floorLabel_; }
-  QLabel* reportLabel() const { return reportLabel_; }
-  std::int16_t lastRoomLabel() const { return lastRoomLabel_; }
 
  signals:
   // A room was clicked (or "詳細" pressed): the room tenant window shows that floor's room, numbered from 1,
@@ -57,3 +54,5 @@ class BuildingWindow : public KeptSubWindow {
   QLabel* reportLabel_ = nullptr;
   std::int16_t lastRoomLabel_ = 0;
 };
+
+}  // namespace velmora::ui

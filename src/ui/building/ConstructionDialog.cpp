@@ -1,14 +1,17 @@
 // The construction window: plan how many floors the building shall have, see the cost and the time, start.
 #include "ui/building/ConstructionDialog.h"
 
-#include <QLabel>
-#include <QPushButton>
 #include <algorithm>
 
-#include "ui/common/WindowParts.h"
+#include <QLabel>
+#include <QPushButton>
+
+#include "core/state/GameSession.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/NamedButton.h"
-#include "core/state/GameSession.h"
+#include "ui/common/WindowParts.h"
+
+namespace velmora::ui {
 
 namespace {
 
@@ -50,10 +53,10 @@ ConstructionDialog::ConstructionDialog(velmora::GameSession& session, QWidget* p
   lower_ = NamedButton(this, "LowerButton", QStringLiteral("階を下げる"), {32, 104, 73, 25});
   raise_ = NamedButton(this, "RaiseButton", QStringLiteral("階を上げる"), {112, 104, 73, 25});
   start_ = NamedButton(this, "StartButton", QStringLiteral("工事を行う"), {32, 192, 73, 33});
-  stop_ = NamedButton(this, "StopButton", QStringLiteral("やめる"), {112, 192, 73, 33});
+  auto* stop = NamedButton(this, "StopButton", QStringLiteral("やめる"), {112, 192, 73, 33});
   setTabOrder(raise_, lower_);
-  setTabOrder(lower_, stop_);
-  setTabOrder(stop_, start_);
+  setTabOrder(lower_, stop);
+  setTabOrder(stop, start_);
 
   connect(raise_, &QPushButton::clicked, this, [this] {
     plan_.Raise();
@@ -63,7 +66,7 @@ ConstructionDialog::ConstructionDialog(velmora::GameSession& session, QWidget* p
     plan_.Lower();
     showPlan();
   });
-  connect(stop_, &QPushButton::clicked, this, &QDialog::reject);
+  connect(stop, &QPushButton::clicked, this, &QDialog::reject);
   connect(start_, &QPushButton::clicked, this, &ConstructionDialog::startClicked);
 
   showPlan();
@@ -84,3 +87,5 @@ void ConstructionDialog::startClicked() {
   }
   accept();
 }
+
+}  // namespace velmora::ui

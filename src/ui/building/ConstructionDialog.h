@@ -12,19 +12,13 @@ namespace velmora {
 class GameSession;
 }
 
+namespace velmora::ui {
+
 class ConstructionDialog : public QDialog {
   Q_OBJECT
 
  public:
-  ConstructionDialog(velmora::GameSession& session, QWidget* parent = nullptr);
-
-  const velmora::ConstructionPlan& plan() const { return plan_; }
-  QLabel* planLabel() const { return planLabel_; }
-  QLabel* costLabel() const { return costLabel_; }
-  QPushButton* raiseButton() const { return raise_; }
-  QPushButton* lowerButton() const { return lower_; }
-  QPushButton* startButton() const { return start_; }
-  QPushButton* stopButton() const { return stop_; }
+  explicit ConstructionDialog(velmora::GameSession& session, QWidget* parent = nullptr);
 
  private:
   void showPlan();
@@ -37,5 +31,6 @@ class ConstructionDialog : public QDialog {
   QPushButton* raise_ = nullptr;
   QPushButton* lower_ = nullptr;
   QPushButton* start_ = nullptr;
-  QPushButton* stop_ = nullptr;
 };
+
+}  // namespace velmora::ui

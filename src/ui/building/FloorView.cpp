@@ -6,28 +6,16 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <cstring>
 
-#include "ui/building/ScaledFloorTiles.h"
-#include "ui/common/TileSheet.h"
+#include "core/building/Placement.h"
 #include "core/state/GameSession.h"
+#include "ui/building/ScaledFloorTiles.h"
+#include "ui/building/SelectionFrame.h"
+#include "ui/common/TileSheet.h"
 
-using namespace velmora;
-
+namespace velmora::ui {
 
 namespace {
-
-QRect TileSource(int column, int row) { return {column * TileSize, row * TileSize, TileSize, TileSize}; }
-
-// Stretched copies delete or repeat whole rows and columns of pixels and never blend colours: the painter
-// is used without smooth transformation, and the overlays are scaled the same way before the raster ops.
-// On a high-DPI screen they are stretched to the screen's pixels, so a frame keeps its share of the room.
-QImage Stretched(const QImage& image, int size, qreal devicePixelRatio) {
-  const int pixels = qRound(size * devicePixelRatio);
-  QImage stretched = image.scaled(pixels, pixels);  // the default transformation is the fast, unblended one
-  stretched.setDevicePixelRatio(devicePixelRatio);
-  return stretched;
-}
 
 // The back-buffer holds the drawing in the screen's own pixels: on a high-DPI screen the tiles are stretched
 // once from the sheet, without smoothing, instead of being shrunk first and then blown up.
@@ -46,27 +34,10 @@ int WholeScale(qreal devicePixelRatio) {
   return scale >= 1 && devicePixelRatio == scale ? scale : 0;
 }
 
-// The back-buffer's pixel rows, taken once per drawing (each access through QImage checks for sharing).
-struct PixelRows {
-  explicit PixelRows(QImage& image) : First(image.bits()), Stride(static_cast<std::size_t>(image.bytesPerLine())) {}
-
-  // Copies a picture whose top-left corner goes to the pixel (x, y); the picture lies inside the target.
-  void Copy(const QImage& picture, int x, int y) const {
-    const auto rowBytes = static_cast<std::size_t>(picture.width()) * sizeof(QRgb);
-    const auto sourceStride = static_cast<std::size_t>(picture.bytesPerLine());
-    const uchar* source = picture.constBits();
-    uchar* target = First + static_cast<std::size_t>(y) * Stride + static_cast<std::size_t>(x) * sizeof(QRgb);
-    for (int row = 0; row < picture.height(); ++row, target += Stride, source += sourceStride)
-      std::memcpy(target, source, rowBytes);
-  }
-
-  uchar* First;
-  std::size_t Stride;
-};
-
 }  // namespace
 
 FloorView::FloorView(QWidget* parent) : QWidget(parent), backBuffer_(BackBufferFor(devicePixelRatioF())) {
+  setObjectName(QStringLiteral("FloorView"));
   setFixedSize(FloorAreaSize, FloorAreaSize);
   QFont numbers = font();
   numbers.setBold(true);
@@ -101,59 +72,53 @@ void FloorView::drawFloor(const GameSession& session) {
 
 void FloorView::copyScaledPictures(const GameSession& session, int scale) {
   const GameState& state = session.State;
-  const int floor = session.CurrentFloor;
+  const std::int16_t floor = session.CurrentFloor;
   const int level = state.Building.BuildingLevel;
-  const int rooms = IsTenantFloorView(session.CurrentFloor) ? RoomsOnFloor(level) : 0;
+  const int rooms = IsTenantFloorView(floor) ? RoomsOnFloor(level) : 0;
   const int roomSize = rooms > 0 ? RoomPlaceOf(level, 0).Size : 0;
 
-  const PixelRows target(backBuffer_);
+  // The pictures are in the back-buffer's pixels already: each one replaces the pixels under it, one to one.
+  QPainter painter(&backBuffer_);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
   // At levels 2 and 3 the rooms cover the whole area and the background would never show.
-  if (rooms * roomSize * roomSize != FloorAreaSize * FloorAreaSize) target.Copy(ScaledFloorBackground(scale), 0, 0);
+  if (rooms * roomSize * roomSize != FloorAreaSize * FloorAreaSize)
+    painter.drawImage(QPoint(0, 0), ScaledFloorBackground(scale));
 
-  if (!IsTenantFloorView(session.CurrentFloor)) {
-    target.Copy(ScaledWholeTile(TileColumnOfRoom(state, session.CurrentFloor, 0), scale), 50 * scale, 50 * scale);
+  if (!IsTenantFloorView(floor)) {
+    painter.drawImage(QPoint(50, 50), ScaledWholeTile(TileColumnOfRoom(state, floor, 0), scale));
     return;
   }
   if (rooms == 0) return;
   const ScaledRoomTiles& tiles = ScaledRoomTilesOfSize(roomSize, scale);
   for (int slot = 0; slot < rooms; ++slot) {
     const RoomPlace place = RoomPlaceOf(level, slot);
-    const auto column = static_cast<std::size_t>(TileColumnOfRoom(state, session.CurrentFloor, slot));
-    const bool selected = floor >= 0 && floor <= RooftopFloor &&
-                          session.RoomSelection[static_cast<std::size_t>(floor)][static_cast<std::size_t>(slot)] == 1;
-    // A selected room gets its framed tile: the frame is already in it.
-    target.Copy(selected ? tiles.Framed.at(column) : tiles.Plain.at(column), place.X * scale, place.Y * scale);
+    const auto column = static_cast<std::size_t>(TileColumnOfRoom(state, floor, slot));
+    // A marked room gets its framed tile: the frame is already in it.
+    const QImage& tile = IsRoomMarked(session, floor, slot) ? tiles.Framed.at(column) : tiles.Plain.at(column);
+    painter.drawImage(QPoint(place.X, place.Y), tile);
   }
 }
 
 void FloorView::stretchPictures(const GameSession& session, qreal devicePixelRatio) {
   const GameState& state = session.State;
-  const int floor = session.CurrentFloor;
+  const std::int16_t floor = session.CurrentFloor;
   const int level = state.Building.BuildingLevel;
+  // Stretched copies delete or repeat whole rows and columns of pixels and never blend colours.
   QPainter painter(&backBuffer_);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   const QImage& sheet = KindSheet();
   painter.drawImage(QRect(0, 0, FloorAreaSize, FloorAreaSize), sheet,
-                    TileSource(BackgroundTileColumn, BackgroundTileRow));
+                    TileRect(BackgroundTileColumn, BackgroundTileRow));
 
-  if (!IsTenantFloorView(session.CurrentFloor)) {
-    painter.drawImage(QPoint(50, 50), sheet, TileSource(TileColumnOfRoom(state, session.CurrentFloor, 0), 0));
+  if (!IsTenantFloorView(floor)) {
+    painter.drawImage(QPoint(50, 50), sheet, TileRect(TileColumnOfRoom(state, floor, 0)));
     return;
   }
   for (int slot = 0; slot < RoomsOnFloor(level); ++slot) {
     const RoomPlace place = RoomPlaceOf(level, slot);
     const QRect target(place.X, place.Y, place.Size, place.Size);
-    painter.drawImage(target, sheet, TileSource(TileColumnOfRoom(state, session.CurrentFloor, slot), 0));
-    const bool selected = floor >= 0 && floor <= RooftopFloor &&
-                          session.RoomSelection[static_cast<std::size_t>(floor)][static_cast<std::size_t>(slot)] == 1;
-    if (!selected) continue;
-    // AND with the mask blackens the border and keeps the inside; XOR with the frame turns the black
-    // border pure red and leaves the inside as it was.
-    painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    painter.drawImage(target.topLeft(), Stretched(MaskImage(), place.Size, devicePixelRatio));
-    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    painter.drawImage(target.topLeft(), Stretched(FrameImage(), place.Size, devicePixelRatio));
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.drawImage(target, sheet, TileRect(TileColumnOfRoom(state, floor, slot)));
+    if (IsRoomMarked(session, floor, slot)) DrawSelectionFrame(painter, target.topLeft(), place.Size, devicePixelRatio);
   }
 }
 
@@ -199,3 +164,4 @@ bool FloorView::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+}  // namespace velmora::ui

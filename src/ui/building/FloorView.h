@@ -2,9 +2,10 @@
 // selected rooms and the 36 transparent room labels that show the numbers and take the clicks.
 #pragma once
 
+#include <array>
+
 #include <QImage>
 #include <QWidget>
-#include <array>
 
 #include "core/building/FloorLayout.h"
 
@@ -13,6 +14,8 @@ class QLabel;
 namespace velmora {
 class GameSession;
 }
+
+namespace velmora::ui {
 
 class FloorView : public QWidget {
   Q_OBJECT
@@ -26,7 +29,6 @@ class FloorView : public QWidget {
 
   // The drawing as it stands, persistent across repaints, in the screen's pixels (its devicePixelRatio).
   const QImage& backBuffer() const { return backBuffer_; }
-  QLabel* roomLabel(int index) const { return labels_.at(static_cast<std::size_t>(index)); }
 
  signals:
   void roomLabelClicked(int label);
@@ -51,3 +53,4 @@ class FloorView : public QWidget {
   std::array<QLabel*, velmora::RoomLabelCount> labels_{};
 };
 
+}  // namespace velmora::ui

@@ -6,14 +6,14 @@
 
 #include "core/building/FloorLayout.h"
 #include "core/building/FloorNavigation.h"
-#include "ui/building/FloorView.h"
 #include "core/building/LevelUp.h"
 #include "core/building/Placement.h"
+#include "core/state/GameSession.h"
+#include "ui/building/FloorView.h"
 #include "ui/common/FontSetup.h"
 #include "ui/common/MessageBoxes.h"
-#include "core/state/GameSession.h"
 
-using namespace velmora;
+namespace velmora::ui {
 
 namespace {
 
@@ -101,7 +101,7 @@ void PlacementDialog::clearClicked() {
 
 void PlacementDialog::completeClicked() {
   summary_ = CommitPlacement(session_);
-  if (summary_.CountMismatch) ShowNotice(this, QStringLiteral("Error001"));
+  if (summary_.CountMismatch) ShowNotice(this, QString::fromUtf8(RoomCountMismatchMessage));
   // Whoever opened this window goes on to the confirmation.
   finish(QDialog::Accepted);
 }
@@ -110,3 +110,5 @@ void PlacementDialog::closeClicked() {
   CancelPlacement(session_);
   finish(QDialog::Rejected);
 }
+
+}  // namespace velmora::ui

@@ -9,11 +9,13 @@
 class QLabel;
 class QPushButton;
 
-class FloorView;
-
 namespace velmora {
 class GameSession;
 }  // namespace velmora
+
+namespace velmora::ui {
+
+class FloorView;
 
 class PlacementDialog : public ButtonClosedDialog {
   Q_OBJECT
@@ -24,11 +26,6 @@ class PlacementDialog : public ButtonClosedDialog {
   // The first company of a new game must be placed: "閉じる" is disabled.
   void setCloseEnabled(bool enabled);
 
-  FloorView* floorView() const { return floorView_; }
-  QLabel* floorLabel() const { return floorLabel_; }
-  QLabel* adviceLabel() const { return adviceLabel_; }
-  QPushButton* completeButton() const { return completeButton_; }
-  QPushButton* closeButton() const { return closeButton_; }
   // What "配置完了" committed, for the confirmation that follows.
   const velmora::PlacementSummary& summary() const { return summary_; }
 
@@ -49,3 +46,5 @@ class PlacementDialog : public ButtonClosedDialog {
   QPushButton* closeButton_ = nullptr;
   velmora::PlacementSummary summary_;
 };
+
+}  // namespace velmora::ui

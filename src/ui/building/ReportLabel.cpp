@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+namespace velmora::ui {
+
 namespace {
 
 // Breaks a piece that has no blank left to break at: as many characters per row as fit.
@@ -54,3 +56,5 @@ void ReportLabel::paintEvent(QPaintEvent* /*event*/) {
     top += metrics.lineSpacing();
   }
 }
+
+}  // namespace velmora::ui

@@ -6,6 +6,8 @@
 
 class QFontMetrics;
 
+namespace velmora::ui {
+
 class ReportLabel : public QLabel {
  public:
   explicit ReportLabel(QWidget* parent = nullptr);
@@ -17,3 +19,5 @@ class ReportLabel : public QLabel {
  protected:
   void paintEvent(QPaintEvent* event) override;
 };
+
+}  // namespace velmora::ui

@@ -3,19 +3,18 @@
 // pixels.
 #include "ui/building/ScaledFloorTiles.h"
 
-#include <QPainter>
 #include <map>
 #include <memory>
 #include <utility>
 
+#include <QPainter>
+
+#include "ui/building/SelectionFrame.h"
 #include "ui/common/TileSheet.h"
 
-using namespace velmora;
-
+namespace velmora::ui {
 
 namespace {
-
-QRect TileSource(int column, int row) { return {column * TileSize, row * TileSize, TileSize, TileSize}; }
 
 // An empty picture of size × size in the window's measure, held in the screen's pixels.
 QImage Canvas(int size, int scale) {
@@ -31,26 +30,14 @@ QImage StretchedTile(int column, int row, int size, int scale) {
   QImage tile = Canvas(size, scale);
   QPainter painter(&tile);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.drawImage(QRect(0, 0, size, size), KindSheet(), TileSource(column, row));
+  painter.drawImage(QRect(0, 0, size, size), KindSheet(), TileRect(column, row));
   return tile;
 }
 
-// The overlays are scaled to the room's pixels without blending, as the plain drawing scales them.
-QImage StretchedOverlay(const QImage& overlay, int size, int scale) {
-  QImage stretched = overlay.scaled(size * scale, size * scale);
-  stretched.setDevicePixelRatio(scale);
-  return stretched;
-}
-
-// AND with the mask blackens the border and keeps the inside; XOR with the frame turns the black border pure
-// red and leaves the inside as it was.
 QImage FramedTile(const QImage& plain, int size, int scale) {
   QImage framed = plain;
   QPainter painter(&framed);
-  painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-  painter.drawImage(QPoint(0, 0), StretchedOverlay(MaskImage(), size, scale));
-  painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-  painter.drawImage(QPoint(0, 0), StretchedOverlay(FrameImage(), size, scale));
+  DrawSelectionFrame(painter, QPoint(0, 0), size, scale);
   return framed;
 }
 
@@ -70,7 +57,7 @@ const QImage& ScaledWholeTile(int column, int scale) {
     tile = Canvas(TileSize, scale);
     QPainter painter(&tile);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QPoint(0, 0), KindSheet(), TileSource(column, 0));
+    painter.drawImage(QPoint(0, 0), KindSheet(), TileRect(column));
   }
   return tile;
 }
@@ -88,3 +75,4 @@ const ScaledRoomTiles& ScaledRoomTilesOfSize(int size, int scale) {
   return *tiles;
 }
 
+}  // namespace velmora::ui

@@ -3,11 +3,13 @@
 // pixels.
 #pragma once
 
-#include <QImage>
 #include <array>
+
+#include <QImage>
 
 #include "core/building/FloorLayout.h"
 
+namespace velmora::ui {
 
 // The tiles of row 0 of the sheet (columns 0..5) for rooms of one size, in the screen's pixels.
 struct ScaledRoomTiles {
@@ -29,3 +31,4 @@ const QImage& ScaledWholeTile(int column, int scale);
 // game uses three sizes.
 const ScaledRoomTiles& ScaledRoomTilesOfSize(int size, int scale);
 
+}  // namespace velmora::ui

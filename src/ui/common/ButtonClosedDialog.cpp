@@ -6,6 +6,8 @@
 
 #include "ui/common/NamedButton.h"
 
+namespace velmora::ui {
+
 ButtonClosedDialog::ButtonClosedDialog(QWidget* parent) : QDialog(parent) {
   setModal(true);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -33,3 +35,5 @@ void ButtonClosedDialog::closeEvent(QCloseEvent* event) {
   }
   event->ignore();
 }
+
+}  // namespace velmora::ui

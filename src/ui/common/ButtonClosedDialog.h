@@ -6,6 +6,8 @@
 class QPushButton;
 class QRect;
 
+namespace velmora::ui {
+
 // Escape, the window manager and reject() are all ignored until a button of the window calls Finish. The
 // dialog is modal and has no close box.
 class ButtonClosedDialog : public QDialog {
@@ -28,3 +30,5 @@ class ButtonClosedDialog : public QDialog {
  private:
   bool finishing_ = false;
 };
+
+}  // namespace velmora::ui

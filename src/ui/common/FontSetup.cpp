@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace velmora::ui {
+
 namespace {
 
 const QString GameFamily = QStringLiteral("ＭＳ Ｐゴシック");
@@ -42,3 +44,5 @@ QFont FittedFont(QFont font, double smallest, const std::function<bool(const QFo
   while (font.pointSizeF() - Step >= smallest && !fits(QFontMetrics(font))) font.setPointSizeF(font.pointSizeF() - Step);
   return font;
 }
+
+}  // namespace velmora::ui

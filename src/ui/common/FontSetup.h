@@ -1,9 +1,12 @@
 // The game's one typeface, "ＭＳ Ｐゴシック", mapped to the Japanese fonts a Linux desktop has.
 #pragma once
 
+#include <functional>
+
 #include <QFont>
 #include <QFontMetrics>
-#include <functional>
+
+namespace velmora::ui {
 
 // Registers the Japanese families that stand in for "ＭＳ Ｐゴシック" (and its Latin name "MS PGothic"), then
 // makes the game font the application font. Call once, after QApplication exists and before any window.
@@ -15,3 +18,5 @@ QFont GameFont(double pointSize, bool bold);
 // The texts were laid out for a narrower face than the stand-ins: steps font down a quarter point at a time
 // until fits says the text fits, stopping at smallest.
 QFont FittedFont(QFont font, double smallest, const std::function<bool(const QFontMetrics&)>& fits);
+
+}  // namespace velmora::ui

@@ -6,6 +6,8 @@
 
 #include "core/state/GameObserver.h"
 
+namespace velmora::ui {
+
 class GameSignals : public QObject, public velmora::GameObserver {
   Q_OBJECT
 
@@ -33,3 +35,5 @@ class GameSignals : public QObject, public velmora::GameObserver {
   void historyChanged();
   void gameOver(velmora::GameEnd why);
 };
+
+}  // namespace velmora::ui

@@ -3,8 +3,12 @@
 
 #include <QCloseEvent>
 
+namespace velmora::ui {
+
 KeptSubWindow::KeptSubWindow(QWidget* parent) : QMdiSubWindow(parent) {
   setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 }
 
 void KeptSubWindow::closeEvent(QCloseEvent* event) { event->ignore(); }
+
+}  // namespace velmora::ui

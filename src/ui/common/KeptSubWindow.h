@@ -3,6 +3,8 @@
 
 #include <QMdiSubWindow>
 
+namespace velmora::ui {
+
 // It offers no close, minimise or maximise box, and refuses every request to close.
 class KeptSubWindow : public QMdiSubWindow {
   Q_OBJECT
@@ -13,3 +15,5 @@ class KeptSubWindow : public QMdiSubWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
 };
+
+}  // namespace velmora::ui

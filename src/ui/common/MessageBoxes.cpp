@@ -8,6 +8,8 @@
 #include <QSpacerItem>
 #include <QStyle>
 
+namespace velmora::ui {
+
 namespace {
 
 // A box sizes itself to its text and buttons; the window manager then cuts a title wider than the box. The box
@@ -36,3 +38,5 @@ bool AskYesNo(QWidget* parent, const QString& question) {
   box.setDefaultButton(QMessageBox::Yes);
   return box.exec() == QMessageBox::Yes;
 }
+
+}  // namespace velmora::ui

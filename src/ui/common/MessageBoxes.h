@@ -5,8 +5,12 @@
 
 class QWidget;
 
+namespace velmora::ui {
+
 // A refusal or notice: OK only, no icon, and no title of the game's own unless one is given.
 void ShowNotice(QWidget* parent, const QString& text, const QString& title = QString());
 
 // A confirmation: the question icon with Yes and No; true only for Yes.
 bool AskYesNo(QWidget* parent, const QString& question);
+
+}  // namespace velmora::ui

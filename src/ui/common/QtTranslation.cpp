@@ -5,6 +5,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+namespace velmora::ui {
+
 bool InstallQtJapanese(QCoreApplication& application) {
   // The game speaks Japanese on every system, so the file is named, not chosen by the locale.
   auto* translator = new QTranslator(&application);
@@ -14,3 +16,5 @@ bool InstallQtJapanese(QCoreApplication& application) {
   }
   return QCoreApplication::installTranslator(translator);
 }
+
+}  // namespace velmora::ui

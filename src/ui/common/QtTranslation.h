@@ -3,6 +3,10 @@
 
 class QCoreApplication;
 
+namespace velmora::ui {
+
 // Loads Qt's Japanese translation (qtbase_ja) from Qt's translations folder, whatever the system's locale, and
 // installs it on the application; false when the translation is not installed (the buttons then stay English).
 bool InstallQtJapanese(QCoreApplication& application);
+
+}  // namespace velmora::ui

@@ -5,11 +5,11 @@
 
 #include "core/building/FloorLayout.h"
 
-using namespace velmora;
-
-// The artwork lives in a static library: naming its resource initialiser keeps the linker from dropping it.
+// The artwork lives in a static library: naming its resource initialiser keeps the linker from dropping it. The
+// initialiser is declared at file scope, so the call stands outside the namespace.
 static void RegisterArtwork() { Q_INIT_RESOURCE(velmora); }
 
+namespace velmora::ui {
 
 namespace {
 
@@ -23,18 +23,18 @@ QImage Load(const char* name, QImage::Format format = QImage::Format_RGB32) {
 }  // namespace
 
 const QImage& KindSheet() {
-  static const QImage sheet = Load("KaiMenu.png");
+  static const QImage sheet = Load("room-tiles.png");
   return sheet;
 }
 
 const QImage& WhiteKindSheet() {
-  static const QImage sheet = Load("KaiMenuWhite.png");
+  static const QImage sheet = Load("room-tiles-white.png");
   return sheet;
 }
 
-QImage SheetTile(const QImage& sheet, int column, int row) {
-  return sheet.copy(column * TileSize, row * TileSize, TileSize, TileSize);
-}
+QRect TileRect(int column, int row) { return {column * TileSize, row * TileSize, TileSize, TileSize}; }
+
+QImage SheetTile(const QImage& sheet, int column, int row) { return sheet.copy(TileRect(column, row)); }
 
 QPixmap ScaledTile(const QImage& tile, int size, qreal devicePixelRatio, Qt::TransformationMode mode) {
   const int pixels = qRound(size * devicePixelRatio);
@@ -44,12 +44,12 @@ QPixmap ScaledTile(const QImage& tile, int size, qreal devicePixelRatio, Qt::Tra
 }
 
 const QImage& MaskImage() {
-  static const QImage mask = Load("Mask.png");
+  static const QImage mask = Load("room-mask.png");
   return mask;
 }
 
 const QImage& FrameImage() {
-  static const QImage frame = Load("Waku.png");
+  static const QImage frame = Load("selection-frame.png");
   return frame;
 }
 
@@ -58,3 +58,4 @@ const QImage& ApplicationIcon() {
   return icon;
 }
 
+}  // namespace velmora::ui

@@ -3,12 +3,16 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QRect>
 
+namespace velmora::ui {
 
 // The 1200 × 400 sheet whose lower row is the grey floor background.
 const QImage& KindSheet();
 // The same sheet with white instead of grey in the lower row, for the company windows.
 const QImage& WhiteKindSheet();
+// Where the 200 × 200 tile at a column and row lies in a sheet.
+QRect TileRect(int column, int row = 0);
 // The 200 × 200 tile at a column and row of a sheet.
 QImage SheetTile(const QImage& sheet, int column, int row = 0);
 // A tile shown size × size in a window on a screen of the given device pixel ratio: scaled once, straight from
@@ -22,3 +26,4 @@ const QImage& FrameImage();
 // The application icon.
 const QImage& ApplicationIcon();
 
+}  // namespace velmora::ui

@@ -1,15 +1,17 @@
 // The pieces the company windows share: the game's label styles, tile pictures and multi-line texts.
 #include "ui/common/WindowParts.h"
 
+#include <algorithm>
+
 #include <QFontMetrics>
 #include <QPalette>
 #include <QWidget>
-#include <algorithm>
 
 #include "core/building/FloorLayout.h"
-#include "ui/common/TileSheet.h"
 #include "ui/common/FontSetup.h"
+#include "ui/common/TileSheet.h"
 
+namespace velmora::ui {
 
 QFont LabelFont(double pointSize, bool bold) { return GameFont(pointSize, bold); }
 
@@ -63,8 +65,6 @@ QPixmap KindTile(int column, bool whiteSheet) {
   return QPixmap::fromImage(SheetTile(whiteSheet ? WhiteKindSheet() : KindSheet(), column));
 }
 
-
-
 QString LabelText(const QString& text) {
   QString shown = text;
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -74,3 +74,4 @@ QString LabelText(const QString& text) {
 
 QString LabelText(const std::string& text) { return LabelText(QString::fromStdString(text)); }
 
+}  // namespace velmora::ui

@@ -1,16 +1,18 @@
 // The pieces the company windows share: the game's label styles, tile pictures and multi-line texts.
 #pragma once
 
+#include <string>
+
 #include <QColor>
 #include <QFont>
 #include <QLabel>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
-#include <string>
 
 class QWidget;
 
+namespace velmora::ui {
 
 // The background of value labels: the colour of title-bar text, white on the usual desktop themes.
 inline const QColor ValueBackground{255, 255, 255};
@@ -35,10 +37,9 @@ void SetFittedText(QLabel* label, const QString& text, double pointSize);
 // the one the company information and room tenant windows carry; the creation window carries the grey one.
 QPixmap KindTile(int column, bool whiteSheet);
 
-
-
 // A core text for a label: multi-line texts keep their lines apart by a carriage return (alone or before a
 // line feed), which a Qt label does not break on, so each becomes a single line feed.
 QString LabelText(const QString& text);
 QString LabelText(const std::string& text);
 
+}  // namespace velmora::ui

@@ -7,14 +7,15 @@
 #include <QPushButton>
 
 #include "core/companies/CompanyConfirmation.h"
-#include "ui/common/WindowParts.h"
-#include "ui/common/TileSheet.h"
-#include "ui/common/MessageBoxes.h"
 #include "core/state/GameSession.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/TileSheet.h"
+#include "ui/common/WindowParts.h"
 
+namespace velmora::ui {
 
-CompanyConfirmationDialog::CompanyConfirmationDialog(velmora::GameSession& session, GameSignals& /*gameSignals*/,
-                         const velmora::PlacementSummary& summary, QWidget* parent)
+CompanyConfirmationDialog::CompanyConfirmationDialog(velmora::GameSession& session,
+                                                     const velmora::PlacementSummary& summary, QWidget* parent)
     : ButtonClosedDialog(parent), session_(session) {
   setObjectName(QStringLiteral("CompanyConfirmationDialog"));
   setWindowTitle(QStringLiteral("企業作成完了！"));
@@ -25,39 +26,35 @@ CompanyConfirmationDialog::CompanyConfirmationDialog(velmora::GameSession& sessi
   // whole rows and columns.
   const std::size_t index = static_cast<std::size_t>(session_.CurrentCompany);
   const int kind = index < session_.State.Building.Companies.size() ? session_.State.Building.Companies[index].Kind : 0;
-  picture_ = new QLabel(this);
-  picture_->setObjectName(QStringLiteral("Picture"));
-  picture_->setGeometry(0, 0, 150, 150);
-  picture_->setPixmap(ScaledTile(SheetTile(WhiteKindSheet(), kind <= 5 ? kind : 0), 150,
-                                          devicePixelRatioF()));
+  auto* picture = new QLabel(this);
+  picture->setObjectName(QStringLiteral("Picture"));
+  picture->setGeometry(0, 0, 150, 150);
+  picture->setPixmap(ScaledTile(SheetTile(WhiteKindSheet(), kind <= 5 ? kind : 0), 150, devicePixelRatioF()));
 
+  const auto value = [this](const char* name, const QRect& place, const std::string& text) {
+    ValueLabel(this, place, QString::fromStdString(text))->setObjectName(QString::fromLatin1(name));
+  };
   Heading(this, {152, 16}, QStringLiteral("業者名"))->setObjectName(QStringLiteral("NameHeading"));
   nameBox_ = new QLineEdit(QString::fromStdString(velmora::ProposedCompanyName(session_)), this);
   nameBox_->setObjectName(QStringLiteral("NameBox"));
   nameBox_->setGeometry(208, 16, 137, 19);
   Heading(this, {176, 42}, QStringLiteral("費用"))->setObjectName(QStringLiteral("CostHeading"));
-  openingCostLabel_ = ValueLabel(this, {240, 40, 99, 19}, QString::fromStdString(summary.OpeningCost));
+  value("OpeningCostLabel", {240, 40, 99, 19}, summary.OpeningCost);
   Heading(this, {176, 66}, QStringLiteral("種類"))->setObjectName(QStringLiteral("TypeHeading"));
-  typeLabel_ = ValueLabel(this, {240, 64, 99, 19}, QString::fromStdString(summary.TypeText));
+  value("TypeLabel", {240, 64, 99, 19}, summary.TypeText);
   Heading(this, {152, 88}, QStringLiteral("予想維持費"))->setObjectName(QStringLiteral("UpkeepHeading"));
-  monthlyUpkeepLabel_ = ValueLabel(this, {240, 88, 99, 19}, QString::fromStdString(summary.MonthlyUpkeep));
+  value("MonthlyUpkeepLabel", {240, 88, 99, 19}, summary.MonthlyUpkeep);
   Heading(this, {150, 120}, QStringLiteral("部屋数＆状態"))->setObjectName(QStringLiteral("RoomsAndStatusHeading"));
-  roomCountLabel_ = ValueLabel(this, {256, 120, 56, 19}, QString::fromStdString(summary.RoomCount));
-  statusLabel_ = ValueLabel(this, {312, 120, 77, 19}, QString::fromStdString(summary.StatusText));
-  openingCostLabel_->setObjectName(QStringLiteral("OpeningCostLabel"));
-  typeLabel_->setObjectName(QStringLiteral("TypeLabel"));
-  monthlyUpkeepLabel_->setObjectName(QStringLiteral("MonthlyUpkeepLabel"));
-  roomCountLabel_->setObjectName(QStringLiteral("RoomCountLabel"));
-  statusLabel_->setObjectName(QStringLiteral("StatusLabel"));
+  value("RoomCountLabel", {256, 120, 56, 19}, summary.RoomCount);
+  value("StatusLabel", {312, 120, 77, 19}, summary.StatusText);
 
-  openButton_ = addButton("OpenButton", QStringLiteral("営業"), {352, 16, 41, 25});
-  openButton_->setEnabled(summary.CanOpen);
-  waitButton_ = addButton("WaitButton", QStringLiteral("待機"), {352, 48, 41, 25});
-  auto* back = addButton("BackButton", QStringLiteral("戻る"), {352, 80, 41, 25});
-  back->setEnabled(false);
+  QPushButton* open = addButton("OpenButton", QStringLiteral("営業"), {352, 16, 41, 25});
+  open->setEnabled(summary.CanOpen);
+  QPushButton* wait = addButton("WaitButton", QStringLiteral("待機"), {352, 48, 41, 25});
+  addButton("BackButton", QStringLiteral("戻る"), {352, 80, 41, 25})->setEnabled(false);
 
-  connect(openButton_, &QPushButton::clicked, this, &CompanyConfirmationDialog::openClicked);
-  connect(waitButton_, &QPushButton::clicked, this, &CompanyConfirmationDialog::waitClicked);
+  connect(open, &QPushButton::clicked, this, &CompanyConfirmationDialog::openClicked);
+  connect(wait, &QPushButton::clicked, this, &CompanyConfirmationDialog::waitClicked);
 }
 
 void CompanyConfirmationDialog::finishUnlessRefused(const std::optional<std::string>& refusal) {
@@ -76,3 +73,5 @@ void CompanyConfirmationDialog::openClicked() {
 void CompanyConfirmationDialog::waitClicked() {
   finishUnlessRefused(velmora::PlaceCompanyClosed(session_, nameBox_->text().toStdString()));
 }
+
+}  // namespace velmora::ui

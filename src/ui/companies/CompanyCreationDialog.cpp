@@ -7,13 +7,14 @@
 #include <QRadioButton>
 #include <QStyle>
 
+#include "core/state/GameSession.h"
 #include "ui/common/FontSetup.h"
-#include "ui/common/TileSheet.h"
-#include "ui/common/WindowParts.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/NamedButton.h"
-#include "core/state/GameSession.h"
+#include "ui/common/TileSheet.h"
+#include "ui/common/WindowParts.h"
 
+namespace velmora::ui {
 
 namespace {
 
@@ -58,7 +59,6 @@ CompanyCreationDialog::CompanyCreationDialog(velmora::GameSession& session, QWid
     option->setGeometry(8, k.y, 97, 25);
     option->setProperty("Tag", QString::number(velmora::GenreCountOf(k.choice)));
     connect(option, &QRadioButton::clicked, this, [this, choice = k.choice] { kindClicked(choice); });
-    kindOptions_[k.choice] = option;
   }
 
   auto* levelHeading = new QLabel(QStringLiteral("Lv."), this);
@@ -140,3 +140,5 @@ void CompanyCreationDialog::showEnabledStates() {
   const bool chosen = choice_.KindChosen();
   for (QPushButton* button : {levelUp_, levelDown_, foundAndPlace_, foundOnly_}) button->setEnabled(chosen);
 }
+
+}  // namespace velmora::ui

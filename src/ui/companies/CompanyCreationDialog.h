@@ -2,17 +2,17 @@
 #pragma once
 
 #include <QDialog>
-#include <array>
 
 #include "core/companies/CompanyTypeChoice.h"
 
 class QLabel;
 class QPushButton;
-class QRadioButton;
 
 namespace velmora {
 class GameSession;
 }
+
+namespace velmora::ui {
 
 class CompanyCreationDialog : public QDialog {
   Q_OBJECT
@@ -26,12 +26,6 @@ class CompanyCreationDialog : public QDialog {
   // True after "会社作成・配置" founded a company: the caller goes on to place it.
   bool placementChosen() const { return placementChosen_; }
 
-  const velmora::CompanyTypeChoice& choice() const { return choice_; }
-  QRadioButton* kindOption(int kindChoice) const { return kindOptions_[static_cast<std::size_t>(kindChoice)]; }
-  QLabel* titleLabel() const { return titleLabel_; }
-  QLabel* priceLabel() const { return priceLabel_; }
-  QLabel* picture() const { return picture_; }
-
  private:
   void kindClicked(std::uint8_t kindChoice);
   void step(bool changed);
@@ -41,7 +35,6 @@ class CompanyCreationDialog : public QDialog {
   velmora::GameSession& session_;
   velmora::CompanyTypeChoice choice_;
   bool placementChosen_ = false;
-  std::array<QRadioButton*, 4> kindOptions_{};  // indexed by kind choice 1..3
   QLabel* titleLabel_ = nullptr;
   QLabel* priceLabel_ = nullptr;
   QLabel* picture_ = nullptr;
@@ -50,3 +43,5 @@ class CompanyCreationDialog : public QDialog {
   QPushButton* foundAndPlace_ = nullptr;
   QPushButton* foundOnly_ = nullptr;
 };
+
+}  // namespace velmora::ui

@@ -2,23 +2,26 @@
 // the selected company with its open/close button.
 #include "ui/companies/CompanyInfoWindow.h"
 
+#include <array>
+#include <cmath>
+
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <cmath>
 
-#include "ui/companies/CompanyListView.h"
 #include "core/companies/CompanyDescription.h"
-#include "ui/companies/OpenCloseFlow.h"
-#include "ui/common/WindowParts.h"
-#include "ui/common/GameSignals.h"
-#include "ui/common/NamedButton.h"
 #include "core/state/CatalogNames.h"
 #include "core/state/GameSession.h"
 #include "core/state/MoneyText.h"
+#include "ui/common/GameSignals.h"
+#include "ui/common/NamedButton.h"
+#include "ui/common/WindowParts.h"
+#include "ui/companies/CompanyListView.h"
+#include "ui/companies/OpenCloseFlow.h"
 
+namespace velmora::ui {
 
 namespace {
 
@@ -191,3 +194,4 @@ void CompanyInfoWindow::openCloseClicked() {
   showSelectedCompany();
 }
 
+}  // namespace velmora::ui

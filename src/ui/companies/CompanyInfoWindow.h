@@ -2,18 +2,19 @@
 // the selected company with its open/close button.
 #pragma once
 
-#include <array>
-
 #include "ui/common/KeptSubWindow.h"
 
-class GameSignals;
-class CompanyListView;
 class QLabel;
 class QPushButton;
 
 namespace velmora {
 class GameSession;
 }
+
+namespace velmora::ui {
+
+class CompanyListView;
+class GameSignals;
 
 class CompanyInfoWindow : public KeptSubWindow {
   Q_OBJECT
@@ -26,24 +27,6 @@ class CompanyInfoWindow : public KeptSubWindow {
 
   // Shows company companyList.selectedCompany: picture, name, status, type, result, rooms and the button's caption.
   void showSelectedCompany();
-
-  CompanyListView* companyList() const { return companyList_; }
-  // The date frame with its three numbers, the funds, the selected company and the building summary.
-  QLabel* dateFrame() const { return dateFrame_; }
-  QLabel* yearLabel() const { return yearLabel_; }
-  QLabel* monthLabel() const { return monthLabel_; }
-  QLabel* weekLabel() const { return weekLabel_; }
-  QLabel* fundsLabel() const { return fundsLabel_; }
-  QLabel* typeLabel() const { return typeLabel_; }
-  QLabel* resultLabel() const { return resultLabel_; }
-  QLabel* statusLabel() const { return statusLabel_; }
-  QLabel* roomCountLabel() const { return roomCountLabel_; }
-  QLabel* companyNameLabel() const { return companyNameLabel_; }
-  QLabel* buildingNameLabel() const { return buildingNameLabel_; }
-  QLabel* buildingLevelLabel() const { return buildingLevelLabel_; }
-  QLabel* roomSlotsLabel() const { return roomSlotsLabel_; }
-  QLabel* picture() const { return picture_; }
-  QPushButton* openCloseButton() const { return openCloseButton_; }
 
  private:
   void placeDateValues();
@@ -70,3 +53,5 @@ class CompanyInfoWindow : public KeptSubWindow {
   QPushButton* openCloseButton_ = nullptr;
   CompanyListView* companyList_ = nullptr;
 };
+
+}  // namespace velmora::ui

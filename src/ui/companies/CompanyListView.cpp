@@ -6,9 +6,10 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
-#include "ui/common/WindowParts.h"
 #include "core/state/GameSession.h"
+#include "ui/common/WindowParts.h"
 
+namespace velmora::ui {
 
 namespace {
 
@@ -78,10 +79,6 @@ CompanyListView::CompanyListView(velmora::GameSession& session, QWidget* parent)
   });
 }
 
-QLabel* CompanyListView::rowLabel(int row, int column) const {
-  return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-}
-
 void CompanyListView::rebuild() {
   listing_.Rebuild(session_.State);
   showRows();
@@ -124,3 +121,5 @@ bool CompanyListView::eventFilter(QObject* watched, QEvent* event) {
   }
   return QWidget::eventFilter(watched, event);
 }
+
+}  // namespace velmora::ui

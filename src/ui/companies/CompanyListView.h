@@ -1,9 +1,10 @@
 // The company list control: eight rows of the player's companies with a scroll bar and a selected row.
 #pragma once
 
-#include <QWidget>
 #include <array>
 #include <cstdint>
+
+#include <QWidget>
 
 #include "core/companies/CompanyListing.h"
 
@@ -13,6 +14,8 @@ class QScrollBar;
 namespace velmora {
 class GameSession;
 }
+
+namespace velmora::ui {
 
 class CompanyListView : public QWidget {
   Q_OBJECT
@@ -26,10 +29,7 @@ class CompanyListView : public QWidget {
   void selectRow(std::int16_t index);
   std::int16_t selectedCompany() const { return listing_.SelectedCompany; }
 
-  const velmora::CompanyListing& listing() const { return listing_; }
-  QLabel* rowLabel(int row, int column) const;
-  QScrollBar* scrollBar() const { return scrollBar_; }
-
+  // No, kind, genre, rooms and this month's result; a row's labels are named "Number_0" .. "Result_7".
   static constexpr int Columns = 5;
 
  signals:
@@ -49,3 +49,5 @@ class CompanyListView : public QWidget {
   std::array<std::array<QLabel*, Columns>, velmora::CompanyListing::VisibleRows> rows_{};
   QScrollBar* scrollBar_ = nullptr;
 };
+
+}  // namespace velmora::ui

@@ -7,6 +7,8 @@
 #include "core/state/GameSession.h"
 #include "ui/common/MessageBoxes.h"
 
+namespace velmora::ui {
+
 void RunOpenClose(QWidget* parent, velmora::GameSession& session, std::int16_t company) {
   const velmora::OpenCloseQuestion question = velmora::AskOpenClose(session.State, company);
   if (!question.CanAct)
@@ -14,3 +16,5 @@ void RunOpenClose(QWidget* parent, velmora::GameSession& session, std::int16_t c
   else if (AskYesNo(parent, QString::fromStdString(question.Text)))
     velmora::CarryOutOpenClose(session, company);
 }
+
+}  // namespace velmora::ui

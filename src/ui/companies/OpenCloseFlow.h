@@ -9,6 +9,10 @@ namespace velmora {
 class GameSession;
 }
 
+namespace velmora::ui {
+
 // Asks about company (or tells why it cannot change) and, on yes, has the core carry it out. The core then
 // announces the change; the caller re-reads what it shows.
 void RunOpenClose(QWidget* parent, velmora::GameSession& session, std::int16_t company);
+
+}  // namespace velmora::ui

@@ -1,22 +1,24 @@
 // The room tenant window: the company in one room of the building, with open/close and the paid consultation.
 #include "ui/companies/RoomTenantWindow.h"
 
-#include <QLabel>
-#include <QPushButton>
 #include <algorithm>
 
+#include <QLabel>
+#include <QPushButton>
+
+#include "core/building/FloorLayout.h"
 #include "core/companies/CompanyDescription.h"
 #include "core/companies/Consultation.h"
-#include "ui/companies/OpenCloseFlow.h"
-#include "ui/common/WindowParts.h"
-#include "ui/common/MessageBoxes.h"
-#include "core/building/FloorLayout.h"
-#include "ui/common/GameSignals.h"
-#include "ui/common/NamedButton.h"
 #include "core/state/CatalogNames.h"
 #include "core/state/GameSession.h"
 #include "core/state/MoneyText.h"
+#include "ui/common/GameSignals.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/NamedButton.h"
+#include "ui/common/WindowParts.h"
+#include "ui/companies/OpenCloseFlow.h"
 
+namespace velmora::ui {
 
 namespace {
 
@@ -50,9 +52,9 @@ RoomTenantWindow::RoomTenantWindow(velmora::GameSession& session, GameSignals& g
   roomCountLabel_ = ValueLabel(client, {208, 144, 99, 19}, QString());
   Heading(client, {240, 168}, QStringLiteral("期待度"))->setObjectName(QStringLiteral("ExpectationHeading"));
 
-  expectationTrack_ = new QLabel(client);
-  expectationTrack_->setGeometry(208, 181, GaugeFull, 18);
-  SetOpaque(expectationTrack_, true, GaugeTrack);
+  auto* expectationTrack = new QLabel(client);
+  expectationTrack->setGeometry(208, 181, GaugeFull, 18);
+  SetOpaque(expectationTrack, true, GaugeTrack);
   expectationBar_ = new QLabel(client);
   expectationBar_->setGeometry(208, 181, 0, 18);
   SetOpaque(expectationBar_, true, GaugeBar);
@@ -60,7 +62,7 @@ RoomTenantWindow::RoomTenantWindow(velmora::GameSession& session, GameSignals& g
   typeLabel_->setObjectName(QStringLiteral("TypeLabel"));
   resultLabel_->setObjectName(QStringLiteral("ResultLabel"));
   roomCountLabel_->setObjectName(QStringLiteral("RoomCountLabel"));
-  expectationTrack_->setObjectName(QStringLiteral("ExpectationTrack"));
+  expectationTrack->setObjectName(QStringLiteral("ExpectationTrack"));
   expectationBar_->setObjectName(QStringLiteral("ExpectationBar"));
   statusLabel_->setObjectName(QStringLiteral("StatusLabel"));
 
@@ -140,3 +142,4 @@ void RoomTenantWindow::consultClicked() {
   showCompany();
 }
 
+}  // namespace velmora::ui

@@ -1,18 +1,20 @@
 // The room tenant window: the company in one room of the building, with open/close and the paid consultation.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "ui/common/KeptSubWindow.h"
 
-class GameSignals;
 class QLabel;
 class QPushButton;
 
 namespace velmora {
 class GameSession;
 }
+
+namespace velmora::ui {
+
+class GameSignals;
 
 class RoomTenantWindow : public KeptSubWindow {
   Q_OBJECT
@@ -32,18 +34,6 @@ class RoomTenantWindow : public KeptSubWindow {
   // What a room click does: names the room, draws the tile the building window chose and shows its company.
   void showRoom(std::int16_t floor, std::int16_t roomNumber, int tileColumn);
 
-  std::int16_t shownCompany() const { return shownCompany_; }
-  QLabel* locationLabel() const { return locationLabel_; }
-  QLabel* typeLabel() const { return typeLabel_; }
-  QLabel* resultLabel() const { return resultLabel_; }
-  QLabel* roomCountLabel() const { return roomCountLabel_; }
-  QLabel* expectationTrack() const { return expectationTrack_; }
-  QLabel* expectationBar() const { return expectationBar_; }
-  QLabel* statusLabel() const { return statusLabel_; }
-  QLabel* picture() const { return picture_; }
-  QPushButton* openCloseButton() const { return openCloseButton_; }
-  QPushButton* consultButton() const { return consultButton_; }
-
  private:
   void openCloseClicked();
   void consultClicked();
@@ -58,10 +48,11 @@ class RoomTenantWindow : public KeptSubWindow {
   QLabel* typeLabel_ = nullptr;
   QLabel* resultLabel_ = nullptr;
   QLabel* roomCountLabel_ = nullptr;
-  QLabel* expectationTrack_ = nullptr;
   QLabel* expectationBar_ = nullptr;
   QLabel* statusLabel_ = nullptr;
   QLabel* picture_ = nullptr;
   QPushButton* openCloseButton_ = nullptr;
   QPushButton* consultButton_ = nullptr;
 };
+
+}  // namespace velmora::ui

@@ -6,14 +6,17 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
-#include <utility>
 
+#include "core/simulation/ClockMayRun.h"
 #include "ui/simulation/EventWindow.h"
 #include "ui/simulation/FinanceChartWindow.h"
 #include "ui/simulation/GameLogWindow.h"
 
-ClockGate::ClockGate(QWidget& mainWindow, QTimer& clock, std::function<bool()> clockMayRun, QObject* parent)
-    : QObject(parent), mainWindow_(mainWindow), clock_(clock), clockMayRun_(std::move(clockMayRun)) {
+namespace velmora::ui {
+
+ClockGate::ClockGate(QWidget& mainWindow, QTimer& clock, const velmora::GameSession& session, QObject* parent)
+    : QObject(parent), mainWindow_(mainWindow), clock_(clock), session_(session) {
+  setObjectName(QStringLiteral("ClockGate"));
   qApp->installEventFilter(this);
 }
 
@@ -42,7 +45,7 @@ void ClockGate::windowActivated(QWidget* window) {
   const ActiveWindowKind kind = classify(window, &mainWindow_);
   const bool returning = window != nullptr && window == lastWindow_;
   if (CountsAsWindowChange(kind)) lastWindow_ = window;
-  apply(ClockGateRule(kind, returning, clockMayRun_()));
+  apply(ClockGateRule(kind, returning, velmora::ClockMayRun(session_)));
 }
 
 void ClockGate::apply(ClockChange change) {
@@ -70,3 +73,5 @@ bool ClockGate::eventFilter(QObject* watched, QEvent* event) {
   }
   return QObject::eventFilter(watched, event);
 }
+
+}  // namespace velmora::ui

@@ -3,7 +3,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <functional>
 
 #include "core/simulation/ClockGateRule.h"
 #include "core/simulation/ClockPace.h"
@@ -11,14 +10,20 @@
 class QTimer;
 class QWidget;
 
+namespace velmora {
+class GameSession;
+}  // namespace velmora
+
+namespace velmora::ui {
+
 // Installed on the application, it sees every window activation of the program. Message boxes and popups are
 // not window changes for the clock; switching to another program is not either.
 class ClockGate : public QObject {
   Q_OBJECT
 
  public:
-  // clockMayRun answers whether a game is running that has not ended.
-  ClockGate(QWidget& mainWindow, QTimer& clock, std::function<bool()> clockMayRun, QObject* parent = nullptr);
+  // The session says whether a game is running that has not ended (the core's ClockMayRun).
+  ClockGate(QWidget& mainWindow, QTimer& clock, const velmora::GameSession& session, QObject* parent = nullptr);
   ~ClockGate() override;
 
   static ActiveWindowKind classify(const QWidget* window, const QWidget* mainWindow);
@@ -44,8 +49,10 @@ class ClockGate : public QObject {
 
   QWidget& mainWindow_;
   QTimer& clock_;
-  std::function<bool()> clockMayRun_;
+  const velmora::GameSession& session_;
   // The window of ours that was active last; cleared when it is destroyed.
   QPointer<QWidget> lastWindow_;
   velmora::ClockPace pace_;
 };
+
+}  // namespace velmora::ui

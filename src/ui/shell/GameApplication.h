@@ -4,10 +4,12 @@
 
 #include <cstdint>
 
-#include "ui/common/GameSignals.h"
 #include "core/state/GameSession.h"
 #include "core/state/GameState.h"
 #include "core/state/RandomSource.h"
+#include "ui/common/GameSignals.h"
+
+namespace velmora::ui {
 
 // Create it after QApplication (the signals are a QObject) and before the main window, which refers to it.
 class GameApplication {
@@ -21,3 +23,5 @@ class GameApplication {
   GameSignals Signals;
   velmora::GameSession Session;
 };
+
+}  // namespace velmora::ui

@@ -6,17 +6,20 @@
 #include <QMenu>
 #include <QMenuBar>
 
-GameMenu::GameMenu(QMenuBar& bar, QObject* parent) : QObject(parent), menu_(bar.addMenu(QStringLiteral("ゲーム"))) {
-  using velmora::GameSpeed;
-  menu_->setObjectName(QStringLiteral("GameMenu"));
+namespace velmora::ui {
 
-  pauseAction_ = menu_->addAction(QStringLiteral("一時停止"));
+GameMenu::GameMenu(QMenuBar& bar, QObject* parent) : QObject(parent) {
+  using velmora::GameSpeed;
+  QMenu* menu = bar.addMenu(QStringLiteral("ゲーム"));
+  menu->setObjectName(QStringLiteral("GameMenu"));
+
+  pauseAction_ = menu->addAction(QStringLiteral("一時停止"));
   pauseAction_->setObjectName(QStringLiteral("PauseAction"));
   pauseAction_->setCheckable(true);
   pauseAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   connect(pauseAction_, &QAction::toggled, this, &GameMenu::pauseToggled);
 
-  QMenu* speeds = menu_->addMenu(QStringLiteral("速度"));
+  QMenu* speeds = menu->addMenu(QStringLiteral("速度"));
   speeds->setObjectName(QStringLiteral("SpeedMenu"));
   auto* group = new QActionGroup(this);
   const std::array<Qt::Key, 3> keys{Qt::Key_1, Qt::Key_2, Qt::Key_3};
@@ -32,11 +35,11 @@ GameMenu::GameMenu(QMenuBar& bar, QObject* parent) : QObject(parent), menu_(bar.
   }
   speedAction(GameSpeed::Standard)->setChecked(true);
 
-  menu_->addSeparator();
-  logAction_ = menu_->addAction(QStringLiteral("記録"), QKeySequence(Qt::CTRL | Qt::Key_L), this,
-                                &GameMenu::logRequested);
-  logAction_->setObjectName(QStringLiteral("LogAction"));
-  chartAction_ = menu_->addAction(QStringLiteral("経営グラフ"), QKeySequence(Qt::CTRL | Qt::Key_G), this,
-                                  &GameMenu::chartRequested);
-  chartAction_->setObjectName(QStringLiteral("ChartAction"));
+  menu->addSeparator();
+  menu->addAction(QStringLiteral("記録"), QKeySequence(Qt::CTRL | Qt::Key_L), this, &GameMenu::logRequested)
+      ->setObjectName(QStringLiteral("LogAction"));
+  menu->addAction(QStringLiteral("経営グラフ"), QKeySequence(Qt::CTRL | Qt::Key_G), this, &GameMenu::chartRequested)
+      ->setObjectName(QStringLiteral("ChartAction"));
 }
+
+}  // namespace velmora::ui

@@ -1,14 +1,16 @@
 // The ゲーム menu: pause, the three speeds, the log and the finance chart.
 #pragma once
 
-#include <QObject>
 #include <array>
+
+#include <QObject>
 
 #include "core/simulation/ClockPace.h"
 
 class QAction;
-class QMenu;
 class QMenuBar;
+
+namespace velmora::ui {
 
 class GameMenu : public QObject {
   Q_OBJECT
@@ -17,11 +19,9 @@ class GameMenu : public QObject {
   // Adds the menu at the end of the bar.
   explicit GameMenu(QMenuBar& bar, QObject* parent = nullptr);
 
-  QMenu* menu() const { return menu_; }
+  // The main window checks them when the pause or the speed changes by other ways than the menu.
   QAction* pauseAction() const { return pauseAction_; }
   QAction* speedAction(velmora::GameSpeed speed) const { return speedActions_[static_cast<std::size_t>(speed)]; }
-  QAction* logAction() const { return logAction_; }
-  QAction* chartAction() const { return chartAction_; }
 
  signals:
   void pauseToggled(bool paused);
@@ -30,9 +30,8 @@ class GameMenu : public QObject {
   void chartRequested();
 
  private:
-  QMenu* menu_;
   QAction* pauseAction_;
   std::array<QAction*, 3> speedActions_{};
-  QAction* logAction_;
-  QAction* chartAction_;
 };
+
+}  // namespace velmora::ui

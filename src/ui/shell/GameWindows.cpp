@@ -5,19 +5,22 @@
 #include <QScrollBar>
 #include <QWidget>
 
-#include "ui/common/GameSignals.h"
-#include "ui/building/PlacementDialog.h"
+#include "core/state/GameSession.h"
 #include "ui/building/BuildingWindow.h"
-#include "ui/companies/RoomTenantWindow.h"
-#include "ui/companies/CompanyInfoWindow.h"
+#include "ui/building/ConstructionDialog.h"
+#include "ui/building/PlacementDialog.h"
+#include "ui/common/GameSignals.h"
 #include "ui/companies/CompanyConfirmationDialog.h"
 #include "ui/companies/CompanyCreationDialog.h"
-#include "ui/building/ConstructionDialog.h"
-#include "core/state/GameSession.h"
+#include "ui/companies/CompanyInfoWindow.h"
+#include "ui/companies/RoomTenantWindow.h"
+
+namespace velmora::ui {
 
 GameWindows::GameWindows(velmora::GameSession& session, GameSignals& gameSignals, QMdiArea& mdiArea,
                          QWidget& mainWindow)
     : QObject(&mainWindow), session_(session), signals_(gameSignals), mdiArea_(mdiArea), mainWindow_(mainWindow) {
+  setObjectName(QStringLiteral("GameWindows"));
   connect(&signals_, &GameSignals::eventMessage, this, &GameWindows::showEventMessage);
   connect(&signals_, &GameSignals::fiscalYearWarning, this, &GameWindows::showEventMessage);
 }
@@ -40,9 +43,9 @@ void GameWindows::showGameWindows() {
   BuildingWindow* building = buildingWindow();
   building->show();
   building->raise();
-  CompanyInfoWindow* companys = companyWindow();
-  companys->show();
-  companys->raise();
+  CompanyInfoWindow* information = companyWindow();
+  information->show();
+  information->raise();
 }
 
 void GameWindows::placeInContent(QMdiSubWindow& window, QPoint place) const {
@@ -82,11 +85,11 @@ void GameWindows::runPlacement(bool closeEnabled) {
   placement.setCloseEnabled(closeEnabled);
   if (placement.exec() != QDialog::Accepted) return;
   // The placement window is gone by now; the confirmation is modal over the game.
-  CompanyConfirmationDialog confirmation(session_, signals_, placement.summary(), &mainWindow_);
+  CompanyConfirmationDialog confirmation(session_, placement.summary(), &mainWindow_);
   confirmation.exec();
 }
 
-void GameWindows::showEventMessage(const QString& text) { ::ShowEventMessage(eventWindow_, text, &mainWindow_); }
+void GameWindows::showEventMessage(const QString& text) { ShowEventMessage(eventWindow_, text, &mainWindow_); }
 
 BuildingWindow* GameWindows::buildingWindow() {
   if (buildingWindow_ == nullptr) {
@@ -108,8 +111,6 @@ CompanyInfoWindow* GameWindows::companyWindow() {
   }
   return companyWindow_;
 }
-
-RoomTenantWindow* GameWindows::roomTenantWindow() const { return roomTenantWindow_; }
 
 void GameWindows::showRoomTenant(std::int16_t floor, std::int16_t roomNumber, int tileColumn) {
   if (roomTenantWindow_ == nullptr) {
@@ -133,3 +134,5 @@ void GameWindows::runConstruction() {
   ConstructionDialog construction(session_, &mainWindow_);
   construction.exec();
 }
+
+}  // namespace velmora::ui

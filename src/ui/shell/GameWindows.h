@@ -2,21 +2,18 @@
 // and destroyed when it closes, so the next use creates it afresh.
 #pragma once
 
+#include <cstdint>
+
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
 #include <QSize>
 #include <QString>
-#include <cstdint>
 
 #include "ui/simulation/EventWindow.h"
 #include "ui/simulation/FinanceChartWindow.h"
 #include "ui/simulation/GameLogWindow.h"
 
-class RoomTenantWindow;
-class BuildingWindow;
-class CompanyInfoWindow;
-class GameSignals;
 class QMdiArea;
 class QMdiSubWindow;
 class QWidget;
@@ -24,6 +21,13 @@ class QWidget;
 namespace velmora {
 class GameSession;
 }
+
+namespace velmora::ui {
+
+class BuildingWindow;
+class CompanyInfoWindow;
+class GameSignals;
+class RoomTenantWindow;
 
 // To add a window: keep a QPointer member for it, create it in the function that first needs it (child windows
 // with mdiArea_ as their area, separate windows with mainWindow_ as their owner) and let Qt clear the pointer when
@@ -53,13 +57,9 @@ class GameWindows : public QObject {
   // The event window shows text, created when none is open.
   void showEventMessage(const QString& text);
 
-  EventWindow* eventWindow() const { return eventWindow_; }
-
   // ゲーム → 記録 and 経営グラフ: separate windows owned by the main window, brought forward when open already.
   void showLog();
   void showFinanceChart();
-  GameLogWindow* logWindow() const { return logWindow_; }
-  FinanceChartWindow* financeChartWindow() const { return chartWindow_; }
 
   // The building window, created inside the main window on first use.
   BuildingWindow* buildingWindow();
@@ -71,7 +71,6 @@ class GameWindows : public QObject {
   void runCompanyCreation();
   // "ビルの工事": the construction window.
   void runConstruction();
-  RoomTenantWindow* roomTenantWindow() const;
 
  private:
   // The founding flow after the creation window: the placement, then the confirmation once it is complete.
@@ -91,3 +90,5 @@ class GameWindows : public QObject {
   QPointer<CompanyInfoWindow> companyWindow_;
   QPointer<RoomTenantWindow> roomTenantWindow_;
 };
+
+}  // namespace velmora::ui

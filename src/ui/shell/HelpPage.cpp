@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+namespace velmora::ui {
+
 namespace {
 
 const QString PageName = QStringLiteral("Help.html");
@@ -27,3 +29,5 @@ QString FindHelpPage(const QString& programFolder) {
     if (QFileInfo(candidate).isFile()) return candidate;
   return candidates.at(1);
 }
+
+}  // namespace velmora::ui

@@ -1,44 +1,51 @@
 // The main window: the menu, the confirmations, help, quitting, the weekly clock and the frame of the game windows.
 #include "ui/shell/MainWindow.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QMdiArea>
 #include <QKeySequence>
+#include <QMdiArea>
 #include <QMenuBar>
 #include <QScopedValueRollback>
-#include <QStatusBar>
 #include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
-#include <algorithm>
-#include <utility>
 
+#include "core/save/LoadGame.h"
+#include "core/simulation/ClockMayRun.h"
+#include "core/simulation/ClockTick.h"
+#include "core/simulation/GameEndNotice.h"
+#include "core/state/GameHistory.h"
+#include "core/state/GameSession.h"
+#include "core/state/NewGame.h"
+#include "ui/common/GameSignals.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/WindowParts.h"
 #include "ui/shell/ClockGate.h"
 #include "ui/shell/GameMenu.h"
-#include "ui/shell/StatusLine.h"
-#include "ui/common/GameSignals.h"
 #include "ui/shell/GameWindows.h"
 #include "ui/shell/HelpPage.h"
-#include "ui/common/MessageBoxes.h"
 #include "ui/shell/NewGameDialog.h"
 #include "ui/shell/SaveSlotCommands.h"
-#include "core/simulation/ClockTick.h"
-#include "core/state/GameSession.h"
-#include "core/save/LoadGame.h"
-#include "core/state/MoneyText.h"
-#include "core/state/NewGame.h"
-#include "core/state/GameHistory.h"
+#include "ui/shell/StatusLine.h"
+
+namespace velmora::ui {
 
 MainWindow::MainWindow(velmora::GameSession& session, GameSignals& gameSignals, QWidget* parent)
     : QMainWindow(parent),
       session_(session),
       signals_(gameSignals),
       mdiArea_(new QMdiArea),
+      clock_(new QTimer(this)),
       saveSlot_(std::make_unique<SaveSlotCommands>(*this)) {
   setWindowTitle(QStringLiteral("Velmora！"));
 
@@ -62,12 +69,12 @@ MainWindow::MainWindow(velmora::GameSession& session, GameSignals& gameSignals, 
   statusLine_ = new StatusLine(*statusBar());
   resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
 
-  clock_.setObjectName(QStringLiteral("Clock"));
-  clock_.setInterval(ClockInterval);
-  connect(&clock_, &QTimer::timeout, this, &MainWindow::advanceWeek);
+  clock_->setObjectName(QStringLiteral("Clock"));
+  clock_->setInterval(velmora::WeekInterval(speed_));
+  connect(clock_, &QTimer::timeout, this, &MainWindow::advanceWeek);
 
   windows_ = new GameWindows(session_, signals_, *mdiArea_, *this);
-  gate_ = new ClockGate(*this, clock_, [this] { return clockMayRun(); }, this);
+  gate_ = new ClockGate(*this, *clock_, session_, this);
   connect(&signals_, &GameSignals::gameOver, this, &MainWindow::gameEnded);
   createGameMenu();
   showPace();
@@ -78,27 +85,27 @@ MainWindow::~MainWindow() = default;
 void MainWindow::createMenus() {
   QMenu* files = menuBar()->addMenu(QStringLiteral("ファイル"));
   files->setObjectName(QStringLiteral("FileMenu"));
-  newGameAction_ = files->addAction(QStringLiteral("新しく始める"), this, &MainWindow::newGame);
-  newGameAction_->setObjectName(QStringLiteral("NewGameAction"));
-  newGameAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-  saveAction_ = files->addAction(QStringLiteral("保存する！"), this, &MainWindow::saveGame);
-  saveAction_->setObjectName(QStringLiteral("SaveAction"));
-  saveAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-  loadAction_ = files->addAction(QStringLiteral("読み込む！"), this, &MainWindow::loadGame);
-  loadAction_->setObjectName(QStringLiteral("LoadAction"));
-  loadAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  QAction* newGameAction = files->addAction(QStringLiteral("新しく始める"), this, &MainWindow::newGame);
+  newGameAction->setObjectName(QStringLiteral("NewGameAction"));
+  newGameAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  QAction* saveAction = files->addAction(QStringLiteral("保存する！"), this, &MainWindow::saveGame);
+  saveAction->setObjectName(QStringLiteral("SaveAction"));
+  saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  QAction* loadAction = files->addAction(QStringLiteral("読み込む！"), this, &MainWindow::loadGame);
+  loadAction->setObjectName(QStringLiteral("LoadAction"));
+  loadAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   gameMenu_ = new GameMenu(*menuBar(), this);
   createWindowMenu();
   // Help is an item of the menu bar itself, with no drop-down.
-  helpAction_ = menuBar()->addAction(QStringLiteral("ヘルプ"), this, &MainWindow::showHelp);
-  helpAction_->setObjectName(QStringLiteral("HelpAction"));
-  helpAction_->setShortcut(QKeySequence(Qt::Key_F1));
+  QAction* helpAction = menuBar()->addAction(QStringLiteral("ヘルプ"), this, &MainWindow::showHelp);
+  helpAction->setObjectName(QStringLiteral("HelpAction"));
+  helpAction->setShortcut(QKeySequence(Qt::Key_F1));
   // Quitting has no menu item; its key asks "終了しますか？" like the close box.
-  quitAction_ = new QAction(this);
-  quitAction_->setObjectName(QStringLiteral("QuitAction"));
-  quitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-  connect(quitAction_, &QAction::triggered, this, &QWidget::close);
-  addAction(quitAction_);
+  auto* quitAction = new QAction(this);
+  quitAction->setObjectName(QStringLiteral("QuitAction"));
+  quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  connect(quitAction, &QAction::triggered, this, &QWidget::close);
+  addAction(quitAction);
 }
 
 void MainWindow::createGameMenu() {
@@ -116,7 +123,7 @@ void MainWindow::setPaused(bool paused) {
 
 void MainWindow::setSpeed(velmora::GameSpeed speed) {
   speed_ = speed;
-  clock_.setInterval(velmora::WeekInterval(speed));
+  clock_->setInterval(velmora::WeekInterval(speed));
   gameMenu_->speedAction(speed)->setChecked(true);
   showPace();
 }
@@ -131,9 +138,9 @@ void MainWindow::showPace() {
 void MainWindow::createWindowMenu() {
   QMenu* windowMenu = menuBar()->addMenu(QStringLiteral("ウィンドウ"));
   windowMenu->setObjectName(QStringLiteral("WindowMenu"));
-  restoreWindowPlacesAction_ =
+  QAction* restoreWindowPlacesAction =
       windowMenu->addAction(QStringLiteral("元の位置に戻す"), this, [this] { windows_->restoreWindowPlaces(); });
-  restoreWindowPlacesAction_->setObjectName(QStringLiteral("RestoreWindowPlacesAction"));
+  restoreWindowPlacesAction->setObjectName(QStringLiteral("RestoreWindowPlacesAction"));
 }
 
 void MainWindow::growToHoldGameWindows() {
@@ -156,12 +163,8 @@ void MainWindow::growToHoldGameWindows() {
   if (frame.topLeft() != frameGeometry().topLeft()) move(frame.topLeft());
 }
 
-bool MainWindow::clockMayRun() const {
-  return session_.GameRunning && !velmora::GameHasEnded(session_.State);
-}
-
 void MainWindow::newGame() {
-  NewGameDialog dialog(session_, signals_, this);
+  NewGameDialog dialog(this);
   if (dialog.exec() != QDialog::Accepted) return;
   startGame(dialog.buildingName(), dialog.companyName());
 }
@@ -200,7 +203,7 @@ void MainWindow::loadGame() {
   velmora::ReplaceHistory(session_, std::move(loaded->History));
   showGame();
   // A save made after the last December of the calendar holds a finished game: there are no weeks left to run.
-  if (clockMayRun()) gate_->start();
+  if (velmora::ClockMayRun(session_)) gate_->start();
 }
 
 QString MainWindow::helpPagePath() { return FindHelpPage(QCoreApplication::applicationDirPath()); }
@@ -233,27 +236,18 @@ void MainWindow::advanceWeek() {
 void MainWindow::gameEnded(velmora::GameEnd why) {
   gate_->stop();
   // The message waits until the tick that ended the game has finished its work.
-  if (why == velmora::GameEnd::FundsNegative)
-    QTimer::singleShot(0, this, &MainWindow::showGameOver);
-  else
-    QTimer::singleShot(0, this, &MainWindow::showCalendarFinished);
+  QTimer::singleShot(0, this, [this, why] { showGameEnd(why); });
 }
 
-void MainWindow::showGameOver() {
-  ShowNotice(this, QStringLiteral("資金がマイナスです。"), QStringLiteral("ゲームオーバー"));
-  endWithoutSaving();
-}
-
-void MainWindow::showCalendarFinished() {
-  const QString funds = QString::fromStdString(velmora::MoneyText(session_.State.Building.Funds));
-  ShowNotice(this, QStringLiteral("100年間の経営、お疲れさまでした。\n"
-                                  "これでゲームは終わりです。\n\n"
-                                  "最終資金は%1です。\n\n"
-                                  "新しく始めるか、保存したゲームを読み込んでください。")
-                       .arg(funds));
+void MainWindow::showGameEnd(velmora::GameEnd why) {
+  const velmora::GameEndNotice notice = velmora::NoticeOfGameEnd(session_.State, why);
+  ShowNotice(this, LabelText(notice.Text), QString::fromStdString(notice.Title));
+  if (why == velmora::GameEnd::FundsNegative) endWithoutSaving();
 }
 
 void MainWindow::endWithoutSaving() {
   quitConfirmed_ = true;
   close();
 }
+
+}  // namespace velmora::ui

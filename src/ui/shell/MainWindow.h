@@ -1,29 +1,31 @@
 // The main window: the menu, the confirmations, help, quitting, the weekly clock and the frame of the game windows.
 #pragma once
 
-#include <QMainWindow>
-#include <QString>
-#include <QTimer>
 #include <memory>
 #include <string>
+
+#include <QMainWindow>
+#include <QString>
 
 #include "core/simulation/ClockPace.h"
 #include "core/state/GameObserver.h"
 
-class ClockGate;
-class GameMenu;
-class StatusLine;
-class GameSignals;
-class GameWindows;
-class QAction;
 class QMdiArea;
-class QMenu;
+class QTimer;
 class QWidget;
-class SaveSlotCommands;
 
 namespace velmora {
 class GameSession;
 }
+
+namespace velmora::ui {
+
+class ClockGate;
+class GameMenu;
+class GameSignals;
+class GameWindows;
+class SaveSlotCommands;
+class StatusLine;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -32,7 +34,6 @@ class MainWindow : public QMainWindow {
   static constexpr int ClientWidth = 578;
   static constexpr int ClientHeight = 346;
   static constexpr int StripHeight = 25;
-  static constexpr int ClockInterval = 3000;
 
   MainWindow(velmora::GameSession& session, GameSignals& gameSignals, QWidget* parent = nullptr);
   ~MainWindow() override;
@@ -50,22 +51,6 @@ class MainWindow : public QMainWindow {
   void setSaveFilePath(const QString& path);
   // The save slot behind the save and load commands; main takes it for the game at start-up.
   SaveSlotCommands& saveSlot() const { return *saveSlot_; }
-
-  // Whether the weeks may pass: a game is running and it has not ended.
-  bool clockMayRun() const;
-
-  QTimer& clock() { return clock_; }
-  QMdiArea* mdiArea() const { return mdiArea_; }
-  GameWindows& windows() const { return *windows_; }
-  ClockGate& gate() const { return *gate_; }
-  QAction* newGameAction() const { return newGameAction_; }
-  QAction* saveAction() const { return saveAction_; }
-  QAction* loadAction() const { return loadAction_; }
-  QAction* helpAction() const { return helpAction_; }
-  QAction* quitAction() const { return quitAction_; }
-  QAction* restoreWindowPlacesAction() const { return restoreWindowPlacesAction_; }
-  GameMenu& gameMenu() const { return *gameMenu_; }
-  StatusLine& statusLine() const { return *statusLine_; }
 
   // The ゲーム menu's pause and speed (also reachable from tests and tools).
   void setPaused(bool paused);
@@ -89,26 +74,22 @@ class MainWindow : public QMainWindow {
   void growToHoldGameWindows();
   void advanceWeek();
   void gameEnded(velmora::GameEnd why);
-  void showGameOver();
-  void showCalendarFinished();
+  // The core's notice of the end; a lost game then ends the program.
+  void showGameEnd(velmora::GameEnd why);
   void endWithoutSaving();
 
   velmora::GameSession& session_;
   GameSignals& signals_;
   QMdiArea* mdiArea_;
-  QTimer clock_;
+  QTimer* clock_;
   GameWindows* windows_;
   ClockGate* gate_;
-  QAction* newGameAction_ = nullptr;
-  QAction* saveAction_ = nullptr;
-  QAction* loadAction_ = nullptr;
-  QAction* helpAction_ = nullptr;
-  QAction* restoreWindowPlacesAction_ = nullptr;
   std::unique_ptr<SaveSlotCommands> saveSlot_;
-  QAction* quitAction_ = nullptr;
   GameMenu* gameMenu_ = nullptr;
   StatusLine* statusLine_ = nullptr;
   velmora::GameSpeed speed_ = velmora::GameSpeed::Standard;
   bool tickRunning_ = false;
   bool quitConfirmed_ = false;
 };
+
+}  // namespace velmora::ui

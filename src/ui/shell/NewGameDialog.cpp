@@ -5,47 +5,48 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/state/NewGame.h"
 #include "ui/common/FontSetup.h"
 #include "ui/common/MessageBoxes.h"
-#include "core/state/NewGame.h"
 
-NewGameDialog::NewGameDialog(velmora::GameSession& /*session*/, GameSignals& /*signals*/, QWidget* parent)
-    : QDialog(parent),
-      buildingNameHeading_(new QLabel(QStringLiteral("ビルの名前"), this)),
-      buildingNameBox_(new QLineEdit(this)),
-      companyNameHeading_(new QLabel(QStringLiteral("会社名"), this)),
-      companyNameBox_(new QLineEdit(this)),
-      startButton_(new QPushButton(QStringLiteral("新しく始める！"), this)) {
+namespace velmora::ui {
+
+NewGameDialog::NewGameDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("ビルの名前と会社名を入れてください"));
   setFixedSize(261, 206);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-  buildingNameHeading_->setObjectName(QStringLiteral("BuildingNameHeading"));
-  buildingNameHeading_->setGeometry(80, 16, 107, 21);
-  buildingNameHeading_->setFont(GameFont(15.75, true));
+  auto* buildingNameHeading = new QLabel(QStringLiteral("ビルの名前"), this);
+  buildingNameHeading->setObjectName(QStringLiteral("BuildingNameHeading"));
+  buildingNameHeading->setGeometry(80, 16, 107, 21);
+  buildingNameHeading->setFont(GameFont(15.75, true));
 
+  buildingNameBox_ = new QLineEdit(this);
   buildingNameBox_->setObjectName(QStringLiteral("BuildingNameBox"));
   buildingNameBox_->setGeometry(8, 48, 241, 23);
   buildingNameBox_->setFont(GameFont(14.25, true));
 
-  companyNameHeading_->setObjectName(QStringLiteral("CompanyNameHeading"));
-  companyNameHeading_->setGeometry(96, 88, 66, 21);
-  companyNameHeading_->setFont(GameFont(15.75, true));
+  auto* companyNameHeading = new QLabel(QStringLiteral("会社名"), this);
+  companyNameHeading->setObjectName(QStringLiteral("CompanyNameHeading"));
+  companyNameHeading->setGeometry(96, 88, 66, 21);
+  companyNameHeading->setFont(GameFont(15.75, true));
 
+  companyNameBox_ = new QLineEdit(this);
   companyNameBox_->setObjectName(QStringLiteral("CompanyNameBox"));
   companyNameBox_->setGeometry(8, 112, 241, 23);
   companyNameBox_->setFont(GameFont(14.25, true));
 
-  startButton_->setObjectName(QStringLiteral("StartButton"));
-  startButton_->setGeometry(56, 152, 145, 41);
+  auto* startButton = new QPushButton(QStringLiteral("新しく始める！"), this);
+  startButton->setObjectName(QStringLiteral("StartButton"));
+  startButton->setGeometry(56, 152, 145, 41);
   // Enter in a name box does not start the game: only a click or Space on the button does.
-  startButton_->setAutoDefault(false);
+  startButton->setAutoDefault(false);
 
   setTabOrder(buildingNameBox_, companyNameBox_);
-  setTabOrder(companyNameBox_, startButton_);
+  setTabOrder(companyNameBox_, startButton);
   buildingNameBox_->setFocus();
 
-  connect(startButton_, &QPushButton::clicked, this, &NewGameDialog::startClicked);
+  connect(startButton, &QPushButton::clicked, this, &NewGameDialog::startClicked);
 }
 
 std::string NewGameDialog::buildingName() const { return buildingNameBox_->text().toStdString(); }
@@ -59,3 +60,5 @@ void NewGameDialog::startClicked() {
   }
   accept();
 }
+
+}  // namespace velmora::ui

@@ -13,6 +13,8 @@
 #include "storage/SlotLock.h"
 #include "ui/common/MessageBoxes.h"
 
+namespace velmora::ui {
+
 namespace {
 
 QString Shown(const std::string& text) { return QString::fromStdString(text); }
@@ -106,3 +108,5 @@ std::optional<SaveSlotCommands::Loaded> SaveSlotCommands::load() {
   ShowNotice(&parent_, Shown(velmora::LoadFailureText(path, *refusal)));
   return std::nullopt;
 }
+
+}  // namespace velmora::ui

@@ -2,10 +2,11 @@
 // command with its offer of the previous save. The game's history is saved and loaded beside the game.
 #pragma once
 
-#include <QString>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include <QString>
 
 #include "core/state/GameHistory.h"
 #include "core/state/GameState.h"
@@ -16,6 +17,8 @@ namespace velmora {
 class GameSession;
 class SlotLock;
 }  // namespace velmora
+
+namespace velmora::ui {
 
 class SaveSlotCommands {
  public:
@@ -64,3 +67,5 @@ class SaveSlotCommands {
   QString fixedPath_;
   std::unique_ptr<velmora::SlotLock> lock_;
 };
+
+}  // namespace velmora::ui

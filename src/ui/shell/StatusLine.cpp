@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QStatusBar>
 
+namespace velmora::ui {
+
 StatusLine::StatusLine(QStatusBar& bar)
     : QObject(&bar),
       bar_(bar),
@@ -23,3 +25,5 @@ void StatusLine::showPace(velmora::GameSpeed speed, bool paused) {
 }
 
 void StatusLine::showSaved() { bar_.showMessage(QStringLiteral("保存しました"), SavedMessageTime); }
+
+}  // namespace velmora::ui

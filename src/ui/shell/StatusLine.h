@@ -8,6 +8,8 @@
 class QLabel;
 class QStatusBar;
 
+namespace velmora::ui {
+
 class StatusLine : public QObject {
   Q_OBJECT
 
@@ -21,11 +23,10 @@ class StatusLine : public QObject {
   void showPace(velmora::GameSpeed speed, bool paused);
   void showSaved();
 
-  QLabel* hintLabel() const { return hint_; }
-  QLabel* paceLabel() const { return pace_; }
-
  private:
   QStatusBar& bar_;
   QLabel* hint_;
   QLabel* pace_;
 };
+
+}  // namespace velmora::ui

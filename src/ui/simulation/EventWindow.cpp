@@ -1,6 +1,8 @@
 // The event window: one short message about what happened in the game, gone by itself after ten seconds.
 #include "ui/simulation/EventWindow.h"
 
+#include <algorithm>
+
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFrame>
@@ -8,15 +10,18 @@
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPalette>
-#include <algorithm>
+#include <QTimer>
 
 #include "ui/common/FontSetup.h"
+
+namespace velmora::ui {
 
 EventWindow::EventWindow(QWidget* parent, std::chrono::milliseconds lifetime)
     // A tool window of its owner: the window manager keeps it above the main window while it lives, so a click
     // into the game does not hide the message.
     : QWidget(parent, Qt::Tool), frame_(new QFrame(this)), messageLabel_(new QLabel(frame_)) {
   setAttribute(Qt::WA_DeleteOnClose);
+  setObjectName(QStringLiteral("EventWindow"));
   setWindowTitle(QStringLiteral("情報"));
   setFixedSize(231, 136);
 
@@ -42,15 +47,15 @@ EventWindow::EventWindow(QWidget* parent, std::chrono::milliseconds lifetime)
   messageLabel_->setAttribute(Qt::WA_TranslucentBackground);
   messageLabel_->installEventFilter(this);
 
-  lifetimeTimer_.setSingleShot(true);
-  lifetimeTimer_.setInterval(lifetime);
-  connect(&lifetimeTimer_, &QTimer::timeout, this, &QWidget::close);
-  lifetimeTimer_.start();
+  auto* lifetimeTimer = new QTimer(this);
+  lifetimeTimer->setObjectName(QStringLiteral("LifetimeTimer"));
+  lifetimeTimer->setSingleShot(true);
+  lifetimeTimer->setInterval(lifetime);
+  connect(lifetimeTimer, &QTimer::timeout, this, &QWidget::close);
+  lifetimeTimer->start();
 }
 
 void EventWindow::setMessage(const QString& text) { messageLabel_->setText(text); }
-
-QString EventWindow::message() const { return messageLabel_->text(); }
 
 bool EventWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == messageLabel_ && event->type() == QEvent::MouseButtonRelease) {
@@ -101,3 +106,5 @@ void ShowEventMessage(QPointer<EventWindow>& eventWindow, const QString& text, Q
   eventWindow->show();
   eventWindow->setMessage(text);
 }
+
+}  // namespace velmora::ui

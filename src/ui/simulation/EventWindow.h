@@ -1,14 +1,16 @@
 // The event window: one short message about what happened in the game, gone by itself after ten seconds.
 #pragma once
 
-#include <QPointer>
-#include <QTimer>
-#include <QWidget>
 #include <chrono>
+
+#include <QPointer>
+#include <QWidget>
 
 class QFrame;
 class QLabel;
 class QString;
+
+namespace velmora::ui {
 
 class EventWindow : public QWidget {
   Q_OBJECT
@@ -21,11 +23,6 @@ class EventWindow : public QWidget {
 
   // Replaces the message shown; the ten seconds are not started again.
   void setMessage(const QString& text);
-  QString message() const;
-
-  const QTimer& lifetimeTimer() const { return lifetimeTimer_; }
-  QLabel* messageLabel() const { return messageLabel_; }
-  QFrame* messageFrame() const { return frame_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -33,7 +30,6 @@ class EventWindow : public QWidget {
  private:
   QFrame* frame_;
   QLabel* messageLabel_;
-  QTimer lifetimeTimer_;
 };
 
 // Moves a window that is not shown yet over owner: centred below the owner's menu bar, inside its frame.
@@ -42,3 +38,5 @@ void PlaceOver(QWidget& window, const QWidget& owner);
 // Shows text in the event window, creating the window when none is open (owned by owner and placed over it);
 // the window stays not modal. eventWindow is the program's one reference to it, cleared by Qt when it closes.
 void ShowEventMessage(QPointer<EventWindow>& eventWindow, const QString& text, QWidget* owner);
+
+}  // namespace velmora::ui

@@ -15,6 +15,8 @@
 #include "core/state/MoneyText.h"
 #include "ui/common/GameSignals.h"
 
+namespace velmora::ui {
+
 namespace {
 
 // Month labels stay readable up to two years; beyond that the year axis alone tells the time.
@@ -37,7 +39,6 @@ FinanceChartWindow::FinanceChartWindow(const velmora::GameSession& session, Game
                                        QWidget* owner)
     : QWidget(owner, Qt::Window),
       session_(session),
-      chart_(new QChart),
       funds_(new QLineSeries),
       results_(new QBarSet(QStringLiteral("月の収支"))),
       yearEnds_(new QScatterSeries),
@@ -49,14 +50,22 @@ FinanceChartWindow::FinanceChartWindow(const velmora::GameSession& session, Game
   setObjectName(QStringLiteral("FinanceChartWindow"));
   setWindowTitle(QStringLiteral("経営グラフ"));
 
+  funds_->setObjectName(QStringLiteral("FundsSeries"));
+  results_->setObjectName(QStringLiteral("ResultSet"));
+  yearEnds_->setObjectName(QStringLiteral("FiscalYearEndSeries"));
+  months_->setObjectName(QStringLiteral("MonthAxis"));
+  years_->setObjectName(QStringLiteral("YearAxis"));
+  fundsAxis_->setObjectName(QStringLiteral("FundsAxis"));
+  resultAxis_->setObjectName(QStringLiteral("ResultAxis"));
   funds_->setName(QStringLiteral("資金"));
   yearEnds_->setName(QStringLiteral("年度末"));
   yearEnds_->setMarkerSize(10);
   auto* bars = new QBarSeries;
   bars->append(results_);
-  chart_->addSeries(bars);
-  chart_->addSeries(funds_);
-  chart_->addSeries(yearEnds_);
+  auto* chart = new QChart;
+  chart->addSeries(bars);
+  chart->addSeries(funds_);
+  chart->addSeries(yearEnds_);
 
   fundsAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   resultAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
@@ -64,17 +73,18 @@ FinanceChartWindow::FinanceChartWindow(const velmora::GameSession& session, Game
   years_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
   years_->setGridLineVisible(false);
   months_->setLabelsAngle(-90);
-  chart_->addAxis(months_, Qt::AlignBottom);
-  chart_->addAxis(years_, Qt::AlignBottom);
-  chart_->addAxis(fundsAxis_, Qt::AlignLeft);
-  chart_->addAxis(resultAxis_, Qt::AlignRight);
-  for (QAbstractSeries* series : chart_->series()) {
+  chart->addAxis(months_, Qt::AlignBottom);
+  chart->addAxis(years_, Qt::AlignBottom);
+  chart->addAxis(fundsAxis_, Qt::AlignLeft);
+  chart->addAxis(resultAxis_, Qt::AlignRight);
+  for (QAbstractSeries* series : chart->series()) {
     series->attachAxis(months_);
     series->attachAxis(series == bars ? resultAxis_ : fundsAxis_);
   }
-  chart_->legend()->setAlignment(Qt::AlignBottom);
+  chart->legend()->setAlignment(Qt::AlignBottom);
 
-  auto* view = new QChartView(chart_);
+  auto* view = new QChartView(chart);
+  view->setObjectName(QStringLiteral("ChartView"));
   view->setRenderHint(QPainter::Antialiasing);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -120,3 +130,5 @@ void FinanceChartWindow::showPoints() {
   ShowMoneyTicks(*fundsAxis_, velmora::FundsOf(points_));
   ShowMoneyTicks(*resultAxis_, velmora::ResultsOf(points_));
 }
+
+}  // namespace velmora::ui

@@ -1,17 +1,16 @@
 // The finance chart: the funds at every month end as a line, each month's result as bars, fiscal-year ends marked.
 #pragma once
 
-#include <QWidget>
 #include <cstdint>
 #include <vector>
 
+#include <QWidget>
+
 #include "core/simulation/FinanceSeries.h"
 
-class GameSignals;
 class QBarCategoryAxis;
 class QBarSet;
 class QCategoryAxis;
-class QChart;
 class QLineSeries;
 class QScatterSeries;
 
@@ -19,22 +18,20 @@ namespace velmora {
 class GameSession;
 }
 
+namespace velmora::ui {
+
+class GameSignals;
+
 // A separate window owned by the main window; the weeks go on while it is active, and it follows each month end.
 class FinanceChartWindow : public QWidget {
   Q_OBJECT
 
  public:
+  // The chart is found by name ("ChartView"), and in it the funds ("FundsSeries"), the results ("ResultSet"), the
+  // fiscal-year ends ("FiscalYearEndSeries") and the axes ("MonthAxis", "YearAxis", "FundsAxis", "ResultAxis").
+  // Point i stands for the i-th month end of the game: x is i, y the amount. The funds' axis is on the left, the
+  // results' on the right: a month's result is small beside the funds.
   FinanceChartWindow(const velmora::GameSession& session, GameSignals& gameSignals, QWidget* owner);
-
-  QChart* chart() const { return chart_; }
-  // Point i stands for the i-th month end of the game: x is i, y the amount.
-  QLineSeries* fundsSeries() const { return funds_; }
-  QBarSet* resultSet() const { return results_; }
-  QScatterSeries* fiscalYearEndSeries() const { return yearEnds_; }
-  QBarCategoryAxis* monthAxis() const { return months_; }
-  // The funds' axis on the left, the results' on the right: a month's result is small beside the funds.
-  QCategoryAxis* fundsAxis() const { return fundsAxis_; }
-  QCategoryAxis* resultAxis() const { return resultAxis_; }
 
  private:
   // Redraws when the month ends of the history differ from those shown.
@@ -42,7 +39,6 @@ class FinanceChartWindow : public QWidget {
   void showPoints();
 
   const velmora::GameSession& session_;
-  QChart* chart_;
   QLineSeries* funds_;
   QBarSet* results_;
   QScatterSeries* yearEnds_;
@@ -52,3 +48,5 @@ class FinanceChartWindow : public QWidget {
   QCategoryAxis* resultAxis_;
   std::vector<velmora::FinancePoint> points_;
 };
+
+}  // namespace velmora::ui

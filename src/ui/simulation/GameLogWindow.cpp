@@ -8,6 +8,8 @@
 #include "core/state/GameSession.h"
 #include "ui/common/GameSignals.h"
 
+namespace velmora::ui {
+
 GameLogWindow::GameLogWindow(const velmora::GameSession& session, GameSignals& gameSignals, QWidget* owner)
     : QWidget(owner, Qt::Window), session_(session), list_(new QListWidget) {
   setAttribute(Qt::WA_DeleteOnClose);
@@ -35,3 +37,5 @@ void GameLogWindow::follow() {
   for (; shown_ < history.Entries.size(); ++shown_)
     list_->insertItem(0, QString::fromStdString(velmora::HistoryLine(history.Entries[shown_])));
 }
+
+}  // namespace velmora::ui

@@ -1,25 +1,28 @@
 // The log: every event message, month end and fiscal-year end of the game so far, newest first.
 #pragma once
 
-#include <QWidget>
 #include <cstddef>
 #include <cstdint>
 
-class GameSignals;
+#include <QWidget>
+
 class QListWidget;
 
 namespace velmora {
 class GameSession;
 }
 
+namespace velmora::ui {
+
+class GameSignals;
+
 // A separate window owned by the main window; the weeks go on while it is active.
 class GameLogWindow : public QWidget {
   Q_OBJECT
 
  public:
+  // Its list is named "LogList".
   GameLogWindow(const velmora::GameSession& session, GameSignals& gameSignals, QWidget* owner);
-
-  QListWidget* list() const { return list_; }
 
  private:
   // Adds what the history gained since the last look, or starts over when it was replaced.
@@ -30,3 +33,5 @@ class GameLogWindow : public QWidget {
   std::size_t shown_ = 0;
   std::uint32_t era_ = 0;
 };
+
+}  // namespace velmora::ui

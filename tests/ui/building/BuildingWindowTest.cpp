@@ -6,18 +6,31 @@
 #include <QtTest>
 
 #include "ModalDriver.h"
+#include "NamedChild.h"
 #include "SessionFixture.h"
-#include "ui/common/GameSignals.h"
-#include "ui/building/FloorView.h"
 #include "ui/building/BuildingWindow.h"
+#include "ui/building/FloorView.h"
+#include "ui/common/GameSignals.h"
 #include "ui/common/TileSheet.h"
 
 using namespace velmora;
+using namespace velmora::ui;
+using velmora::testing::NamedChild;
 
 namespace {
 
 QPushButton* ButtonOf(QWidget& window, const char* name) {
-  return window.findChild<QPushButton*>(QString::fromLatin1(name));
+  return NamedChild<QPushButton>(window, QString::fromLatin1(name));
+}
+
+QString FloorShown(const BuildingWindow& window) { return NamedChild<QLabel>(window, "FloorLabel")->text(); }
+
+QLabel* Report(const BuildingWindow& window) { return NamedChild<QLabel>(window, "ReportLabel"); }
+
+const QImage& Drawing(const BuildingWindow& window) { return NamedChild<FloorView>(window, "FloorView")->backBuffer(); }
+
+void ClickRoomLabel(const BuildingWindow& window, int label) {
+  QTest::mouseClick(NamedChild<QLabel>(window, QStringLiteral("RoomLabel%1").arg(label)), Qt::LeftButton);
 }
 
 bool ShowsWholeTileAt50(const QImage& drawn, int column) {
@@ -38,9 +51,9 @@ class BuildingWindowTest : public QObject {
     QCOMPARE(f.session.CurrentFloor, 1);
     QCOMPARE(window.pos(), QPoint(0, 232));
     QCOMPARE(window.widget()->size(), QSize(479, 299));
-    QCOMPARE(window.floorLabel()->text(), QStringLiteral("01階です"));
-    QCOMPARE(window.reportLabel()->text(), QStringLiteral("先月の業績"));
-    QVERIFY(ShowsWholeTileAt50(window.floorView()->backBuffer(), KindLobby));
+    QCOMPARE(FloorShown(window), QStringLiteral("01階です"));
+    QCOMPARE(Report(window)->text(), QStringLiteral("先月の業績"));
+    QVERIFY(ShowsWholeTileAt50(Drawing(window), KindLobby));
   }
 
   void floorButtonsRunFromGroundFloorToRooftop() {
@@ -49,18 +62,18 @@ class BuildingWindowTest : public QObject {
     QPushButton* up = ButtonOf(window, "FloorUpButton");
     QPushButton* down = ButtonOf(window, "FloorDownButton");
     QTest::mouseClick(down, Qt::LeftButton);
-    QCOMPARE(window.floorLabel()->text(), QStringLiteral("01階です"));
+    QCOMPARE(FloorShown(window), QStringLiteral("01階です"));
     for (int i = 0; i < 4; ++i) QTest::mouseClick(up, Qt::LeftButton);
-    QCOMPARE(window.floorLabel()->text(), QStringLiteral("05階です"));
-    QVERIFY(ShowsWholeTileAt50(window.floorView()->backBuffer(), KindNone));
+    QCOMPARE(FloorShown(window), QStringLiteral("05階です"));
+    QVERIFY(ShowsWholeTileAt50(Drawing(window), KindNone));
     QTest::mouseClick(up, Qt::LeftButton);
-    QCOMPARE(window.floorLabel()->text(), QStringLiteral("屋上です"));
-    QVERIFY(ShowsWholeTileAt50(window.floorView()->backBuffer(), 5));
+    QCOMPARE(FloorShown(window), QStringLiteral("屋上です"));
+    QVERIFY(ShowsWholeTileAt50(Drawing(window), 5));
     QTest::mouseClick(up, Qt::LeftButton);
     QCOMPARE(f.session.CurrentFloor, RooftopFloor);
     f.state.Building.FloorCount = 6;  // a construction finished meanwhile
     QTest::mouseClick(down, Qt::LeftButton);
-    QCOMPARE(window.floorLabel()->text(), QStringLiteral("06階です"));
+    QCOMPARE(FloorShown(window), QStringLiteral("06階です"));
   }
 
   void levelUpThresholdsAndMessages() {
@@ -114,16 +127,18 @@ class BuildingWindowTest : public QObject {
       return std::tuple(args.at(0).value<std::int16_t>(), args.at(1).value<std::int16_t>(), args.at(2).toInt());
     };
     // Anywhere on the ground floor: room 1 and the lobby tile.
-    QTest::mouseClick(window.floorView()->roomLabel(35), Qt::LeftButton);
+    ClickRoomLabel(window, 35);
     QCOMPARE(last(), std::tuple(std::int16_t{1}, std::int16_t{1}, int{KindLobby}));
     f.session.CurrentFloor = 3;
     window.showCurrentFloor();
     // "詳細" repeats the last click: label 35 is room 9 on floor 3.
     QTest::mouseClick(ButtonOf(window, "DetailsButton"), Qt::LeftButton);
     QCOMPARE(last(), std::tuple(std::int16_t{3}, std::int16_t{9}, int{KindNone}));
-    QTest::mouseClick(window.floorView()->roomLabel(27), Qt::LeftButton);
+    ClickRoomLabel(window, 27);
     QCOMPARE(last(), std::tuple(std::int16_t{3}, std::int16_t{8}, int{KindRestaurant}));
-    QCOMPARE(window.lastRoomLabel(), 27);
+    // "詳細" now names the room of label 27.
+    QTest::mouseClick(ButtonOf(window, "DetailsButton"), Qt::LeftButton);
+    QCOMPARE(last(), std::tuple(std::int16_t{3}, std::int16_t{8}, int{KindRestaurant}));
   }
 
   void detailsBeforeAnyClickShowsRoomOne() {
@@ -141,15 +156,15 @@ class BuildingWindowTest : public QObject {
     velmora::testing::SessionFixture<GameSignals> f{2024};
     BuildingWindow window(f.session, f.observer);
     f.observer.ReportChanged("4月の業績\r100万円");
-    QCOMPARE(window.reportLabel()->text(), QStringLiteral("4月の業績\n100万円"));
-    QVERIFY(window.reportLabel()->alignment().testFlag(Qt::AlignRight));
+    QCOMPARE(Report(window)->text(), QStringLiteral("4月の業績\n100万円"));
+    QVERIFY(Report(window)->alignment().testFlag(Qt::AlignRight));
   }
 
   void aWindowOpenedAfterALoadShowsTheLoadedReport() {
     velmora::testing::SessionFixture<GameSignals> f{2024};
     f.state.Building.Ledger.YearReport = "昨年度\r黒字";
     BuildingWindow window(f.session, f.observer);
-    QCOMPARE(window.reportLabel()->text(), QStringLiteral("昨年度\n黒字"));
+    QCOMPARE(Report(window)->text(), QStringLiteral("昨年度\n黒字"));
   }
 
   void closeRequestsAreRefused() {

@@ -5,10 +5,24 @@
 #include <QtTest>
 
 #include "GameFixture.h"
+#include "NamedChild.h"
+#include "core/building/ConstructionPlan.h"
 #include "core/simulation/ClockTick.h"
 #include "ui/building/ConstructionDialog.h"
 
 using namespace velmora;
+using namespace velmora::ui;
+using velmora::testing::NamedChild;
+
+namespace {
+
+QLabel* Label(const ConstructionDialog& window, const char* name) { return NamedChild<QLabel>(window, name); }
+
+QPushButton* Button(const ConstructionDialog& window, const char* name) {
+  return NamedChild<QPushButton>(window, name);
+}
+
+}  // namespace
 
 class ConstructionDialogTest : public QObject {
   Q_OBJECT
@@ -41,15 +55,15 @@ class ConstructionDialogTest : public QObject {
     window.show();
     QCOMPARE(window.windowTitle(), QStringLiteral("階数を増やす工事を行います"));
     QCOMPARE(window.size(), QSize(218, 229));
-    QTEST(window.planLabel()->text(), "plan");
-    QTEST(window.costLabel()->text(), "cost");
-    QTEST(window.raiseButton()->isEnabled(), "raise");
-    QTEST(window.lowerButton()->isEnabled(), "lower");
-    QTEST(window.startButton()->isEnabled(), "start");
-    QVERIFY(window.stopButton()->isEnabled());
+    QTEST(Label(window, "PlanLabel")->text(), "plan");
+    QTEST(Label(window, "CostLabel")->text(), "cost");
+    QTEST(Button(window, "RaiseButton")->isEnabled(), "raise");
+    QTEST(Button(window, "LowerButton")->isEnabled(), "lower");
+    QTEST(Button(window, "StartButton")->isEnabled(), "start");
+    QVERIFY(Button(window, "StopButton")->isEnabled());
     // Every text stays inside the window.
-    QVERIFY(window.planLabel()->geometry().right() < window.width());
-    QVERIFY(window.costLabel()->geometry().right() < window.width());
+    QVERIFY(Label(window, "PlanLabel")->geometry().right() < window.width());
+    QVERIFY(Label(window, "CostLabel")->geometry().right() < window.width());
   }
 
   void stepsUpAndDown() {
@@ -58,12 +72,14 @@ class ConstructionDialogTest : public QObject {
     game.state.Building.BuildingLevel = 2;
     ConstructionDialog window(game.session);
     window.show();
-    while (window.raiseButton()->isEnabled()) QTest::mouseClick(window.raiseButton(), Qt::LeftButton);
-    QCOMPARE(window.plan().TargetFloors, std::int16_t{60});
-    QVERIFY(window.lowerButton()->isEnabled());
-    QTest::mouseClick(window.lowerButton(), Qt::LeftButton);
-    QCOMPARE(window.planLabel()->text(), QStringLiteral("現在20階建てのビルを\n59階にします"));
-    QVERIFY(window.raiseButton()->isEnabled());
+    QPushButton* raise = Button(window, "RaiseButton");
+    QPushButton* lower = Button(window, "LowerButton");
+    while (raise->isEnabled()) QTest::mouseClick(raise, Qt::LeftButton);
+    QCOMPARE(Label(window, "PlanLabel")->text(), QStringLiteral("現在20階建てのビルを\n60階にします"));
+    QVERIFY(lower->isEnabled());
+    QTest::mouseClick(lower, Qt::LeftButton);
+    QCOMPARE(Label(window, "PlanLabel")->text(), QStringLiteral("現在20階建てのビルを\n59階にします"));
+    QVERIFY(raise->isEnabled());
   }
 
   void startsWorkThatArrivesInItsWeek() {
@@ -71,15 +87,18 @@ class ConstructionDialogTest : public QObject {
     game.state.EventCalendar = {};
     QStringList events;
     connect(&game.observer, &GameSignals::eventMessage, [&](const QString& text) { events << text; });
+    // The plan the window shows after one "階を上げる", for the weeks it takes.
+    ConstructionPlan shown(game.state);
+    shown.Raise();
     ConstructionDialog window(game.session);
     window.show();
-    QTest::mouseClick(window.raiseButton(), Qt::LeftButton);  // 7 floors: 12000 over 1 month
-    QTest::mouseClick(window.startButton(), Qt::LeftButton);
+    QTest::mouseClick(Button(window, "RaiseButton"), Qt::LeftButton);  // 7 floors: 12000 over 1 month
+    QTest::mouseClick(Button(window, "StartButton"), Qt::LeftButton);
     QCOMPARE(window.result(), int{QDialog::Accepted});
     QCOMPARE(game.state.Building.UnderConstruction, FlagTrue);
     QCOMPARE(game.state.Building.Funds, 100000 - 14000);
 
-    const int weeks = window.plan().ConstructionWeeks;
+    const int weeks = shown.ConstructionWeeks;
     for (int i = 0; i < weeks - 1; ++i) ClockTick(game.session);
     QCOMPARE(game.state.Building.FloorCount, std::uint8_t{5});
     ClockTick(game.session);
@@ -89,7 +108,7 @@ class ConstructionDialogTest : public QObject {
 
     ConstructionDialog stopped(game.session);
     stopped.show();
-    QTest::mouseClick(stopped.stopButton(), Qt::LeftButton);
+    QTest::mouseClick(Button(stopped, "StopButton"), Qt::LeftButton);
     QCOMPARE(stopped.result(), int{QDialog::Rejected});
     QCOMPARE(game.state.Building.FloorCount, std::uint8_t{7});
   }

@@ -5,12 +5,15 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "NamedChild.h"
 #include "SessionFixture.h"
 #include "TileCheck.h"
 #include "ui/building/FloorView.h"
 #include "ui/common/TileSheet.h"
 
 using namespace velmora;
+using namespace velmora::ui;
+using velmora::testing::NamedChild;
 
 namespace {
 
@@ -22,9 +25,13 @@ bool ShowsTile(const QImage& drawn, const QRect& place, int column, int inset = 
   return velmora::testing::ShowsTile(drawn, place, SheetTile(KindSheet(), column), inset);
 }
 
+QLabel* RoomLabel(const FloorView& view, int index) {
+  return NamedChild<QLabel>(view, QStringLiteral("RoomLabel%1").arg(index));
+}
+
 QStringList Captions(const FloorView& view) {
   QStringList captions;
-  for (int i = 0; i < 36; ++i) captions << view.roomLabel(i)->text();
+  for (int i = 0; i < 36; ++i) captions << RoomLabel(view, i)->text();
   return captions;
 }
 
@@ -213,7 +220,7 @@ class FloorViewTest : public QObject {
   void everyLabelReportsItsClick() {
     FloorView view;
     QSignalSpy clicks(&view, &FloorView::roomLabelClicked);
-    for (int i = 0; i < 36; ++i) QTest::mouseClick(view.roomLabel(i), Qt::LeftButton);
+    for (int i = 0; i < 36; ++i) QTest::mouseClick(RoomLabel(view, i), Qt::LeftButton);
     QCOMPARE(clicks.count(), 36);
     for (int i = 0; i < 36; ++i) QCOMPARE(clicks.at(i).at(0).toInt(), i);
   }

@@ -1,31 +1,47 @@
 // Guards the placement and confirmation windows driven by clicks: the advice and the enabled buttons, refused
 // closes, occupied rooms and the 256th room, cancelling, and the confirmation paying twelve months or nothing.
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QtTest>
-#include <QMdiArea>
 #include <memory>
 #include <vector>
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QtTest>
+
 #include "InputMethod.h"
 #include "ModalDriver.h"
+#include "NamedChild.h"
 #include "SessionFixture.h"
-#include "ui/common/GameSignals.h"
-#include "ui/building/PlacementDialog.h"
-#include "ui/building/FloorView.h"
 #include "core/building/Placement.h"
-#include "ui/companies/CompanyConfirmationDialog.h"
-#include "ui/shell/GameWindows.h"
 #include "core/state/CatalogNames.h"
 #include "core/state/MoneyText.h"
+#include "ui/building/FloorView.h"
+#include "ui/building/PlacementDialog.h"
+#include "ui/common/GameSignals.h"
+#include "ui/companies/CompanyConfirmationDialog.h"
+#include "ui/shell/GameWindows.h"
 
 using namespace velmora;
+using namespace velmora::ui;
+using velmora::testing::NamedChild;
 
 namespace {
 
-QPushButton* ButtonOf(QWidget& window, const char* name) {
-  return window.findChild<QPushButton*>(QString::fromLatin1(name));
+QPushButton* ButtonOf(const QWidget& window, const char* name) {
+  return NamedChild<QPushButton>(window, QString::fromLatin1(name));
+}
+
+QString TextOf(const QWidget& window, const char* name) { return NamedChild<QLabel>(window, name)->text(); }
+
+QLabel* RoomLabel(const QWidget& window, int index) {
+  return NamedChild<QLabel>(window, QStringLiteral("RoomLabel%1").arg(index));
+}
+
+void ClickRoomLabel(const QWidget& window, int index) { QTest::mouseClick(RoomLabel(window, index), Qt::LeftButton); }
+
+QLineEdit* NameBox(const CompanyConfirmationDialog& confirmation) {
+  return NamedChild<QLineEdit>(confirmation, "NameBox");
 }
 
 // What the confirmation window showed, and which of its buttons was then pressed.
@@ -45,14 +61,18 @@ void PlaceAndConfirm(velmora::testing::SessionFixture<GameSignals>& f, std::vect
   driver.Then<PlacementDialog>([rooms](PlacementDialog& placement) {
     for (std::size_t i = 0; i < rooms.size(); ++i) {
       if (i > 0) QTest::mouseClick(ButtonOf(placement, "FloorUpButton"), Qt::LeftButton);
-      QTest::mouseClick(placement.floorView()->roomLabel(rooms[i]), Qt::LeftButton);
+      ClickRoomLabel(placement, rooms[i]);
     }
-    QTest::mouseClick(placement.completeButton(), Qt::LeftButton);
+    QTest::mouseClick(ButtonOf(placement, "CompleteButton"), Qt::LeftButton);
   });
   driver.Then<CompanyConfirmationDialog>([seen, button](CompanyConfirmationDialog& confirmation) {
-    *seen = {confirmation.nameBox()->text(),     confirmation.openingCostLabel()->text(), confirmation.typeLabel()->text(),
-             confirmation.monthlyUpkeepLabel()->text(),    confirmation.roomCountLabel()->text(), confirmation.statusLabel()->text(),
-             confirmation.openButton()->isEnabled()};
+    *seen = {NameBox(confirmation)->text(),
+             TextOf(confirmation, "OpeningCostLabel"),
+             TextOf(confirmation, "TypeLabel"),
+             TextOf(confirmation, "MonthlyUpkeepLabel"),
+             TextOf(confirmation, "RoomCountLabel"),
+             TextOf(confirmation, "StatusLabel"),
+             ButtonOf(confirmation, "OpenButton")->isEnabled()};
     QTest::mouseClick(ButtonOf(confirmation, button), Qt::LeftButton);
   });
   windows.runFirstPlacement();
@@ -69,9 +89,9 @@ class PlacementWindowsTest : public QObject {
     velmora::testing::SessionFixture<GameSignals> f{2024};
     f.session.CurrentFloor = GroundFloor;
     PlacementDialog window(f.session);
-    QCOMPARE(window.floorLabel()->text(), QStringLiteral("02階です"));
-    QCOMPARE(window.adviceLabel()->text(), QStringLiteral("営業するにはあと2部屋必要です"));
-    QVERIFY(!window.completeButton()->isEnabled());
+    QCOMPARE(TextOf(window, "FloorLabel"), QStringLiteral("02階です"));
+    QCOMPARE(TextOf(window, "AdviceLabel"), QStringLiteral("営業するにはあと2部屋必要です"));
+    QVERIFY(!ButtonOf(window, "CompleteButton")->isEnabled());
     QCOMPARE(window.windowTitle(), QStringLiteral("1フロアに最大1つのテナントを置くことが出来ます"));
     QCOMPARE(window.size(), QSize(384, 297));
   }
@@ -81,26 +101,27 @@ class PlacementWindowsTest : public QObject {
     f.Entry(1).MinRooms = 1;
     PlacementDialog window(f.session);
     QPushButton* up = ButtonOf(window, "FloorUpButton");
+    QPushButton* complete = ButtonOf(window, "CompleteButton");
     // At level 1 every label, also those outside the room, toggles the one room.
-    QTest::mouseClick(window.floorView()->roomLabel(35), Qt::LeftButton);
-    QCOMPARE(window.adviceLabel()->text(), QStringLiteral("あと1部屋まで設置が可能です"));
-    QVERIFY(window.completeButton()->isEnabled());
-    QCOMPARE(window.floorView()->backBuffer().pixel(50, 50), qRgb(255, 0, 0));
+    ClickRoomLabel(window, 35);
+    QCOMPARE(TextOf(window, "AdviceLabel"), QStringLiteral("あと1部屋まで設置が可能です"));
+    QVERIFY(complete->isEnabled());
+    QCOMPARE(NamedChild<FloorView>(window, "FloorView")->backBuffer().pixel(50, 50), qRgb(255, 0, 0));
     QTest::mouseClick(up, Qt::LeftButton);
-    QTest::mouseClick(window.floorView()->roomLabel(0), Qt::LeftButton);
-    QCOMPARE(window.adviceLabel()->text(), QStringLiteral("もう部屋を増やせません"));
+    ClickRoomLabel(window, 0);
+    QCOMPARE(TextOf(window, "AdviceLabel"), QStringLiteral("もう部屋を増やせません"));
     QTest::mouseClick(up, Qt::LeftButton);
-    QTest::mouseClick(window.floorView()->roomLabel(14), Qt::LeftButton);
-    QCOMPARE(window.adviceLabel()->text(), QStringLiteral("営業するには1部屋多いです"));
-    QVERIFY(!window.completeButton()->isEnabled());
-    QTest::mouseClick(window.floorView()->roomLabel(14), Qt::LeftButton);
-    QVERIFY(window.completeButton()->isEnabled());
+    ClickRoomLabel(window, 14);
+    QCOMPARE(TextOf(window, "AdviceLabel"), QStringLiteral("営業するには1部屋多いです"));
+    QVERIFY(!complete->isEnabled());
+    ClickRoomLabel(window, 14);
+    QVERIFY(complete->isEnabled());
     QCOMPARE(f.Entry(1).Rooms, 2);
     // The floor buttons stay on the tenant floors.
     for (int i = 0; i < 5; ++i) QTest::mouseClick(up, Qt::LeftButton);
-    QCOMPARE(window.floorLabel()->text(), QStringLiteral("05階です"));
+    QCOMPARE(TextOf(window, "FloorLabel"), QStringLiteral("05階です"));
     for (int i = 0; i < 5; ++i) QTest::mouseClick(ButtonOf(window, "FloorDownButton"), Qt::LeftButton);
-    QCOMPARE(window.floorLabel()->text(), QStringLiteral("02階です"));
+    QCOMPARE(TextOf(window, "FloorLabel"), QStringLiteral("02階です"));
   }
 
   void selectAllAndClearWorkOnTheFloorShown() {
@@ -111,10 +132,10 @@ class PlacementWindowsTest : public QObject {
     PlacementDialog window(f.session);
     QTest::mouseClick(ButtonOf(window, "SelectAllButton"), Qt::LeftButton);
     QCOMPARE(f.Entry(1).Rooms, 7);
-    QCOMPARE(window.adviceLabel()->text(), QStringLiteral("営業するには3部屋多いです"));
+    QCOMPARE(TextOf(window, "AdviceLabel"), QStringLiteral("営業するには3部屋多いです"));
     QTest::mouseClick(ButtonOf(window, "ClearSelectionButton"), Qt::LeftButton);
     QCOMPARE(f.Entry(1).Rooms, 0);
-    QCOMPARE(window.adviceLabel()->text(), QStringLiteral("営業するにはあと2部屋必要です"));
+    QCOMPARE(TextOf(window, "AdviceLabel"), QStringLiteral("営業するにはあと2部屋必要です"));
   }
 
   void occupiedRoomAndTheTwoHundredFiftySixthRoomAreRefused() {
@@ -123,7 +144,7 @@ class PlacementWindowsTest : public QObject {
     f.state.Building.FloorCount = 40;
     f.state.RoomGrid[2][0] = {KindHotel, 3};
     PlacementDialog window(f.session);
-    QCOMPARE(MessageAfterClicking(window.floorView()->roomLabel(0)), QStringLiteral("すでに企業が入っています"));
+    QCOMPARE(MessageAfterClicking(RoomLabel(window, 0)), QStringLiteral("すでに企業が入っています"));
     QCOMPARE(f.Entry(1).Rooms, 0);
     // 255 rooms on floors 3..31, then one more from the window.
     for (std::int16_t floor = 3; f.Entry(1).Rooms < MaxRoomsPerCompany; ++floor) {
@@ -131,9 +152,25 @@ class PlacementWindowsTest : public QObject {
       SelectAllRooms(f.session);
     }
     f.session.CurrentFloor = 2;
-    QCOMPARE(MessageAfterClicking(window.floorView()->roomLabel(35)), QString::fromUtf8(RoomLimitMessage));
+    QCOMPARE(MessageAfterClicking(RoomLabel(window, 35)), QString::fromUtf8(RoomLimitMessage));
     QCOMPARE(f.Entry(1).Rooms, MaxRoomsPerCompany);
     QCOMPARE(f.session.RoomSelection[2][8], 0);
+  }
+
+  // Marks that do not match the company's count (only a record changed behind the window's back holds such) are
+  // said in words, and the company takes the rooms that are marked.
+  void marksThatDoNotMatchTheCountAreSaid() {
+    velmora::testing::SessionFixture<GameSignals> f{2024};
+    PlacementDialog window(f.session);
+    ClickRoomLabel(window, 0);
+    QTest::mouseClick(ButtonOf(window, "FloorUpButton"), Qt::LeftButton);
+    ClickRoomLabel(window, 0);
+    f.Entry(1).Rooms = 3;
+    QCOMPARE(MessageAfterClicking(ButtonOf(window, "CompleteButton")),
+             QStringLiteral("選んだ部屋の数が会社の部屋数と合いません。選んだ部屋だけで配置します。"));
+    QCOMPARE(window.result(), int{QDialog::Accepted});
+    QCOMPARE(window.summary().RoomCount, std::string("2"));
+    QCOMPARE(f.Entry(1).Rooms, 2);
   }
 
   void onlyItsTwoButtonsCloseIt() {
@@ -144,10 +181,10 @@ class PlacementWindowsTest : public QObject {
     QVERIFY(!window.close());
     QTest::keyClick(&window, Qt::Key_Escape);
     QVERIFY(window.isVisible());
-    QVERIFY(!window.closeButton()->isEnabled());
+    QVERIFY(!ButtonOf(window, "CloseButton")->isEnabled());
     window.setCloseEnabled(true);
-    QTest::mouseClick(window.floorView()->roomLabel(0), Qt::LeftButton);
-    QTest::mouseClick(window.closeButton(), Qt::LeftButton);
+    ClickRoomLabel(window, 0);
+    QTest::mouseClick(ButtonOf(window, "CloseButton"), Qt::LeftButton);
     QVERIFY(!window.isVisible());
     QCOMPARE(window.result(), int{QDialog::Rejected});
     QCOMPARE(f.Entry(1), Company{});  // the entry is free again
@@ -190,29 +227,26 @@ class PlacementWindowsTest : public QObject {
     f.Entry(1).MinRooms = 0;
     StartPlacement(f.session);
     const PlacementSummary summary = CommitPlacement(f.session);
-    CompanyConfirmationDialog confirmation(f.session, f.observer, summary);
+    CompanyConfirmationDialog confirmation(f.session, summary);
     confirmation.show();
     QVERIFY(!confirmation.close());
     QTest::keyClick(&confirmation, Qt::Key_Escape);
     QVERIFY(confirmation.isVisible());
-    confirmation.nameBox()->setText(QString::fromUtf8("会社\xF0\x9F\x98\x80"));  // an emoji has no stored form
-    const QString refusal = MessageAfterClicking(confirmation.waitButton());
+    NameBox(confirmation)->setText(QString::fromUtf8("会社\xF0\x9F\x98\x80"));  // an emoji has no stored form
+    const QString refusal = MessageAfterClicking(ButtonOf(confirmation, "WaitButton"));
     QVERIFY(!refusal.isEmpty());
     QVERIFY(confirmation.isVisible());
     QCOMPARE(QString::fromStdString(f.Entry(1).Name), QStringLiteral("会社"));  // as the new game named it
     // An empty name is refused with a message, as in the new-game dialog, and nothing is placed.
-    confirmation.nameBox()->clear();
-    QCOMPARE(MessageAfterClicking(confirmation.waitButton()), QStringLiteral("会社名が入力されていません"));
+    NameBox(confirmation)->clear();
+    QCOMPARE(MessageAfterClicking(ButtonOf(confirmation, "WaitButton")), QStringLiteral("会社名が入力されていません"));
     QVERIFY(confirmation.isVisible());
     QCOMPARE(QString::fromStdString(f.Entry(1).Name), QStringLiteral("会社"));
-    confirmation.nameBox()->setText(QStringLiteral("株式会社ビル"));
-    QTest::mouseClick(confirmation.waitButton(), Qt::LeftButton);
+    NameBox(confirmation)->setText(QStringLiteral("株式会社ビル"));
+    QTest::mouseClick(ButtonOf(confirmation, "WaitButton"), Qt::LeftButton);
     QVERIFY(!confirmation.isVisible());
     QCOMPARE(QString::fromStdString(f.Entry(1).Name), QStringLiteral("株式会社ビル"));
   }
-
-  // The name box of the confirmation window, as the input-method cases below type into it.
-  static QLineEdit* NameBox(const CompanyConfirmationDialog& confirmation) { return confirmation.nameBox(); }
 
   void confirmationTakesANameFromAnInputMethod() {
     using namespace velmora::testing;
@@ -220,7 +254,7 @@ class PlacementWindowsTest : public QObject {
     f.Entry(1).Rooms = 0;
     f.Entry(1).MinRooms = 0;
     StartPlacement(f.session);
-    CompanyConfirmationDialog confirmation(f.session, f.observer, CommitPlacement(f.session));
+    CompanyConfirmationDialog confirmation(f.session, CommitPlacement(f.session));
     confirmation.show();
     QVERIFY(TakesInputMethods(NameBox(confirmation)));
     NameBox(confirmation)->setFocus();
@@ -231,7 +265,7 @@ class PlacementWindowsTest : public QObject {
     Commit(NameBox(confirmation), QStringLiteral("株式会社"));
     ComposeAndCommit(NameBox(confirmation), {QStringLiteral("あさひ")}, QStringLiteral("朝日"));
     QCOMPARE(NameBox(confirmation)->text(), QStringLiteral("株式会社朝日"));
-    QTest::mouseClick(confirmation.waitButton(), Qt::LeftButton);
+    QTest::mouseClick(ButtonOf(confirmation, "WaitButton"), Qt::LeftButton);
     QVERIFY(!confirmation.isVisible());
     QCOMPARE(QString::fromStdString(f.Entry(1).Name), QStringLiteral("株式会社朝日"));
   }
@@ -242,7 +276,7 @@ class PlacementWindowsTest : public QObject {
     f.Entry(1).Rooms = 0;
     f.Entry(1).MinRooms = 0;
     StartPlacement(f.session);
-    CompanyConfirmationDialog confirmation(f.session, f.observer, CommitPlacement(f.session));
+    CompanyConfirmationDialog confirmation(f.session, CommitPlacement(f.session));
     confirmation.show();
     const QString proposed = NameBox(confirmation)->text();
     QVERIFY(!proposed.isEmpty());
@@ -251,7 +285,7 @@ class PlacementWindowsTest : public QObject {
     PreEdit(NameBox(confirmation), QStringLiteral("しょうじ"));
     Commit(NameBox(confirmation), QString());
     QCOMPARE(NameBox(confirmation)->text(), proposed);
-    QTest::mouseClick(confirmation.waitButton(), Qt::LeftButton);
+    QTest::mouseClick(ButtonOf(confirmation, "WaitButton"), Qt::LeftButton);
     QVERIFY(!confirmation.isVisible());
     QCOMPARE(QString::fromStdString(f.Entry(1).Name), proposed);
   }
@@ -261,9 +295,9 @@ class PlacementWindowsTest : public QObject {
     StartPlacement(f.session);
     f.session.CurrentFloor = 2;
     ToggleRoom(f.session, 0);  // one of at least two rooms
-    CompanyConfirmationDialog confirmation(f.session, f.observer, CommitPlacement(f.session));
-    QVERIFY(!confirmation.openButton()->isEnabled());
-    QCOMPARE(confirmation.statusLabel()->text(), QString::fromStdString(StatusName(StatusCannotOperate)));
+    CompanyConfirmationDialog confirmation(f.session, CommitPlacement(f.session));
+    QVERIFY(!ButtonOf(confirmation, "OpenButton")->isEnabled());
+    QCOMPARE(TextOf(confirmation, "StatusLabel"), QString::fromStdString(StatusName(StatusCannotOperate)));
   }
 };
 

@@ -6,6 +6,8 @@
 
 #include "ui/common/FontSetup.h"
 
+using namespace velmora::ui;
+
 class FontSetupTest : public QObject {
   Q_OBJECT
 

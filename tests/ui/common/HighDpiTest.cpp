@@ -1,6 +1,9 @@
 // Guards the windows on a high-DPI screen; ctest runs it at the normal scale and again at QT_SCALE_FACTOR=2.
 // The tiles are drawn in the screen's own pixels without blending, the red frame keeps its share of a room,
 // and every caption fits the place its window gives it.
+#include <memory>
+#include <vector>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -9,10 +12,9 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QtTest>
-#include <memory>
-#include <vector>
 
 #include "GameFixture.h"
+#include "NamedChild.h"
 #include "TileCheck.h"
 #include "ui/building/BuildingWindow.h"
 #include "ui/building/ConstructionDialog.h"
@@ -26,6 +28,7 @@
 #include "ui/shell/NewGameDialog.h"
 
 using namespace velmora;
+using namespace velmora::ui;
 
 namespace {
 
@@ -135,8 +138,8 @@ void HighDpiTest::theSelectionFrameKeepsItsShare() {
 void HighDpiTest::theConfirmationPictureIsScaledOnceToTheScreen() {
   GameFixture game;
   game.session.CurrentCompany = 1;
-  CompanyConfirmationDialog confirmation(game.session, game.observer, PlacementSummary{});
-  const QPixmap picture = confirmation.picture()->pixmap();
+  CompanyConfirmationDialog confirmation(game.session, PlacementSummary{});
+  const QPixmap picture = velmora::testing::NamedChild<QLabel>(confirmation, "Picture")->pixmap();
   const qreal ratio = confirmation.devicePixelRatioF();
   QCOMPARE(picture.devicePixelRatio(), ratio);
   QCOMPARE(picture.size(), QSize(qRound(150 * ratio), qRound(150 * ratio)));
@@ -147,9 +150,9 @@ void HighDpiTest::captionsFitTheirPlaces() {
   game.AddCompany(2, KindHotel, 1, 2, StatusOpen, 4);
   game.session.CurrentCompany = 2;
   std::vector<std::unique_ptr<QWidget>> windows;
-  windows.push_back(std::make_unique<NewGameDialog>(game.session, game.observer));
+  windows.push_back(std::make_unique<NewGameDialog>());
   windows.push_back(std::make_unique<CompanyCreationDialog>(game.session));
-  windows.push_back(std::make_unique<CompanyConfirmationDialog>(game.session, game.observer, PlacementSummary{}));
+  windows.push_back(std::make_unique<CompanyConfirmationDialog>(game.session, PlacementSummary{}));
   windows.push_back(std::make_unique<ConstructionDialog>(game.session));
   windows.push_back(std::make_unique<BuildingWindow>(game.session, game.observer));
   windows.push_back(std::make_unique<CompanyInfoWindow>(game.session, game.observer));

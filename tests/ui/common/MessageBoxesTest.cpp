@@ -13,6 +13,8 @@
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/QtTranslation.h"
 
+using namespace velmora::ui;
+
 namespace {
 
 // A button's caption without its keyboard mnemonic: "はい(&Y)" and "&Yes" read "はい" and "Yes".

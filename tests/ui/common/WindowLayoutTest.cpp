@@ -1,6 +1,9 @@
 // Guards the layout of every window as a player sees it: each control has a role name of its own, each one-line
 // text fits its control with the game's stand-in face, and no two controls cover each other unless one is the
 // background the other stands on (a frame or a gauge's track).
+#include <functional>
+#include <memory>
+
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,10 +12,9 @@
 #include <QSet>
 #include <QStyle>
 #include <QtTest>
-#include <functional>
-#include <memory>
 
 #include "GameFixture.h"
+#include "NamedChild.h"
 #include "core/building/FloorLayout.h"
 #include "core/building/Placement.h"
 #include "core/state/GameState.h"
@@ -29,6 +31,7 @@
 #include "ui/simulation/EventWindow.h"
 
 using namespace velmora;
+using namespace velmora::ui;
 
 namespace {
 
@@ -96,7 +99,7 @@ void FillGame(GameFixture& game) {
 
 const WindowCase Cases[] = {
     {"NewGameDialog",
-     [](GameFixture& g) -> std::unique_ptr<QWidget> { return std::make_unique<NewGameDialog>(g.session, g.observer); }},
+     [](GameFixture&) -> std::unique_ptr<QWidget> { return std::make_unique<NewGameDialog>(); }},
     {"BuildingWindow",
      [](GameFixture& g) -> std::unique_ptr<QWidget> {
        auto w = std::make_unique<BuildingWindow>(g.session, g.observer);
@@ -111,14 +114,14 @@ const WindowCase Cases[] = {
     {"CompanyCreationDialog",
      [](GameFixture& g) -> std::unique_ptr<QWidget> {
        auto w = std::make_unique<CompanyCreationDialog>(g.session);
-       w->findChild<QAbstractButton*>(QStringLiteral("KindOption2"))->click();
+       velmora::testing::NamedChild<QAbstractButton>(*w, "KindOption2")->click();
        return w;
      }},
     {"CompanyConfirmationDialog",
      [](GameFixture& g) -> std::unique_ptr<QWidget> {
        g.session.CurrentFloor = 2;
        ToggleRoom(g.session, 1);
-       return std::make_unique<CompanyConfirmationDialog>(g.session, g.observer, CommitPlacement(g.session));
+       return std::make_unique<CompanyConfirmationDialog>(g.session, CommitPlacement(g.session));
      }},
     {"RoomTenantWindow",
      [](GameFixture& g) -> std::unique_ptr<QWidget> {
@@ -129,7 +132,7 @@ const WindowCase Cases[] = {
     {"CompanyInfoWindow",
      [](GameFixture& g) -> std::unique_ptr<QWidget> {
        auto w = std::make_unique<CompanyInfoWindow>(g.session, g.observer);
-       w->companyList()->selectRow(0);
+       velmora::testing::NamedChild<CompanyListView>(*w, "CompanyList")->selectRow(0);
        return w;
      }},
     {"EventWindow",

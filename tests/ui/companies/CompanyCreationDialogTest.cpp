@@ -7,15 +7,34 @@
 
 #include "GameFixture.h"
 #include "ModalDriver.h"
+#include "NamedChild.h"
 #include "ui/companies/CompanyCreationDialog.h"
 
 using namespace velmora;
+using namespace velmora::ui;
+using velmora::testing::NamedChild;
 
 namespace {
 
-QPushButton* ButtonOf(CompanyCreationDialog& window, const char* name) { return window.findChild<QPushButton*>(name); }
+QPushButton* ButtonOf(const CompanyCreationDialog& window, const char* name) {
+  return NamedChild<QPushButton>(window, name);
+}
 
-void Click(CompanyCreationDialog& window, const char* name) { QTest::mouseClick(ButtonOf(window, name), Qt::LeftButton); }
+void Click(const CompanyCreationDialog& window, const char* name) {
+  QTest::mouseClick(ButtonOf(window, name), Qt::LeftButton);
+}
+
+QRadioButton* KindOption(const CompanyCreationDialog& window, int kindChoice) {
+  return NamedChild<QRadioButton>(window, QStringLiteral("KindOption%1").arg(kindChoice));
+}
+
+void ChooseKind(const CompanyCreationDialog& window, int kindChoice) {
+  QTest::mouseClick(KindOption(window, kindChoice), Qt::LeftButton);
+}
+
+QString Title(const CompanyCreationDialog& window) { return NamedChild<QLabel>(window, "TitleLabel")->text(); }
+
+QString Price(const CompanyCreationDialog& window) { return NamedChild<QLabel>(window, "PriceLabel")->text(); }
 
 }  // namespace
 
@@ -34,41 +53,43 @@ class CompanyCreationDialogTest : public QObject {
       QVERIFY2(!ButtonOf(window, name)->isEnabled(), name);
     QVERIFY(ButtonOf(window, "CancelButton")->isEnabled());
     // Nothing that reads as a type or a price before a kind is chosen, and the steps do not make one up.
-    QCOMPARE(window.titleLabel()->text(), QString());
-    QCOMPARE(window.priceLabel()->text(), QString());
+    QCOMPARE(Title(window), QString());
+    QCOMPARE(Price(window), QString());
     Click(window, "GenreBackButton");
-    QCOMPARE(window.titleLabel()->text(), QString());
-    QCOMPARE(window.priceLabel()->text(), QString());
-    QCOMPARE(window.kindOption(ChoiceOffice)->property("Tag").toString(), QStringLiteral("1"));
-    QCOMPARE(window.kindOption(ChoiceHotel)->property("Tag").toString(), QStringLiteral("4"));
-    QCOMPARE(window.kindOption(ChoiceOffice)->y(), 8);
-    QCOMPARE(window.kindOption(ChoiceHotel)->y(), 72);
+    QCOMPARE(Title(window), QString());
+    QCOMPARE(Price(window), QString());
+    QCOMPARE(KindOption(window, ChoiceOffice)->property("Tag").toString(), QStringLiteral("1"));
+    QCOMPARE(KindOption(window, ChoiceHotel)->property("Tag").toString(), QStringLiteral("4"));
+    // The player reads the kinds from the top: the office, the restaurant, the hotel.
+    QCOMPARE(KindOption(window, ChoiceOffice)->text(), QStringLiteral("会社（オフィス）"));
+    QVERIFY(KindOption(window, ChoiceOffice)->y() < KindOption(window, ChoiceRestaurant)->y());
+    QVERIFY(KindOption(window, ChoiceRestaurant)->y() < KindOption(window, ChoiceHotel)->y());
   }
 
   void stepsThroughGenresWithoutWrapping() {
     GameFixture game;
     CompanyCreationDialog window(game.session);
     window.show();
-    QTest::mouseClick(window.kindOption(ChoiceRestaurant), Qt::LeftButton);
-    QCOMPARE(window.titleLabel()->text(), QStringLiteral(" Lv.1 洋風レストラン"));
-    QCOMPARE(window.priceLabel()->text(), QStringLiteral("最低部屋数: 3ヶ所\n最低費用: 792万円"));
-    QCOMPARE(window.picture()->pixmap().size(), QSize(135, 135));
+    ChooseKind(window, ChoiceRestaurant);
+    QCOMPARE(Title(window), QStringLiteral(" Lv.1 洋風レストラン"));
+    QCOMPARE(Price(window), QStringLiteral("最低部屋数: 3ヶ所\n最低費用: 792万円"));
+    QCOMPARE(NamedChild<QLabel>(window, "Picture")->pixmap().size(), QSize(135, 135));
     QVERIFY(ButtonOf(window, "FoundAndPlaceButton")->isEnabled());
 
     QStringList titles;
     for (int i = 0; i < 4; ++i) {
       Click(window, "GenreNextButton");
-      titles << window.titleLabel()->text();
+      titles << Title(window);
     }
     QCOMPARE(titles, (QStringList{" Lv.1 中華レストラン", " Lv.1 和風レストラン", " Lv.1 高級レストラン",
                                   " Lv.1 高級レストラン"}));
     Click(window, "LevelUpButton");  // building level 1: no higher level
-    QCOMPARE(window.choice().TradeLevel, 1);
+    QCOMPARE(Title(window), QStringLiteral(" Lv.1 高級レストラン"));
 
-    QTest::mouseClick(window.kindOption(ChoiceHotel), Qt::LeftButton);
-    QCOMPARE(window.titleLabel()->text(), QStringLiteral(" Lv.1 ビジネスホテル"));
-    Click(window, "GenreBackButton");
-    QCOMPARE(window.choice().TradeGenre, 1);
+    ChooseKind(window, ChoiceHotel);
+    QCOMPARE(Title(window), QStringLiteral(" Lv.1 ビジネスホテル"));
+    Click(window, "GenreBackButton");  // the first genre: no earlier one
+    QCOMPARE(Title(window), QStringLiteral(" Lv.1 ビジネスホテル"));
   }
 
   void levelFollowsTheBuilding() {
@@ -76,22 +97,22 @@ class CompanyCreationDialogTest : public QObject {
     game.state.Building.BuildingLevel = 3;
     CompanyCreationDialog window(game.session);
     window.show();
-    QTest::mouseClick(window.kindOption(ChoiceHotel), Qt::LeftButton);
+    ChooseKind(window, ChoiceHotel);
     for (int i = 0; i < 3; ++i) Click(window, "GenreNextButton");
     for (int i = 0; i < 3; ++i) Click(window, "LevelUpButton");
-    QCOMPARE(window.titleLabel()->text(), QStringLiteral(" Lv.3 スイートホテル"));
-    QVERIFY(window.priceLabel()->text().startsWith(QStringLiteral("最低部屋数: 35ヶ所")));
-    QTest::mouseClick(window.kindOption(ChoiceOffice), Qt::LeftButton);
-    QCOMPARE(window.titleLabel()->text(), QStringLiteral(" Lv.3 オフィス"));
+    QCOMPARE(Title(window), QStringLiteral(" Lv.3 スイートホテル"));
+    QVERIFY(Price(window).startsWith(QStringLiteral("最低部屋数: 35ヶ所")));
+    ChooseKind(window, ChoiceOffice);
+    QCOMPARE(Title(window), QStringLiteral(" Lv.3 オフィス"));
     Click(window, "LevelDownButton");
-    QCOMPARE(window.titleLabel()->text(), QStringLiteral(" Lv.2 オフィス"));
+    QCOMPARE(Title(window), QStringLiteral(" Lv.2 オフィス"));
   }
 
   void foundsCompaniesAndRefusesWhenFull() {
     GameFixture game;
     CompanyCreationDialog window(game.session);
     window.show();
-    QTest::mouseClick(window.kindOption(ChoiceOffice), Qt::LeftButton);
+    ChooseKind(window, ChoiceOffice);
     {
       // "会社作成" says what it did; the company it leaves has no name and no rooms, so the next one takes its
       // entry instead of using up another.
@@ -128,7 +149,7 @@ class CompanyCreationDialogTest : public QObject {
     GameFixture game;
     CompanyCreationDialog window(game.session);
     window.show();
-    QTest::mouseClick(window.kindOption(ChoiceRestaurant), Qt::LeftButton);
+    ChooseKind(window, ChoiceRestaurant);
     Click(window, "GenreNextButton");
     Click(window, "FoundAndPlaceButton");
     QVERIFY(window.placementChosen());
@@ -138,8 +159,8 @@ class CompanyCreationDialogTest : public QObject {
 
     CompanyCreationDialog cancelled(game.session);
     cancelled.show();
-    QTest::mouseClick(cancelled.kindOption(ChoiceHotel), Qt::LeftButton);
-    QTest::mouseClick(cancelled.findChild<QPushButton*>("CancelButton"), Qt::LeftButton);
+    ChooseKind(cancelled, ChoiceHotel);
+    Click(cancelled, "CancelButton");
     QCOMPARE(cancelled.result(), int{QDialog::Rejected});
     QCOMPARE(game.state.Building.Companies[3].Kind, KindNone);
   }

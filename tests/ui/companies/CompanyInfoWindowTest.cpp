@@ -8,21 +8,39 @@
 
 #include "GameFixture.h"
 #include "ModalDriver.h"
+#include "NamedChild.h"
 #include "core/companies/Business.h"
+#include "core/simulation/ClockTick.h"
 #include "core/state/Funds.h"
+#include "core/state/MoneyText.h"
+#include "ui/common/FontSetup.h"
 #include "ui/companies/CompanyInfoWindow.h"
 #include "ui/companies/CompanyListView.h"
-#include "ui/common/FontSetup.h"
-#include "core/simulation/ClockTick.h"
-#include "core/state/MoneyText.h"
 
 using namespace velmora;
+using namespace velmora::ui;
+using velmora::testing::NamedChild;
 
 namespace {
 
 QString Text(QLabel* label) { return label->text(); }
 
-bool Highlighted(const CompanyListView& list, int row) { return list.rowLabel(row, 0)->autoFillBackground(); }
+// A label of the window by its name: "YearLabel", "FundsLabel", "CompanyNameLabel" ...
+QLabel* Label(const CompanyInfoWindow& window, const char* name) { return NamedChild<QLabel>(window, name); }
+
+QPushButton* OpenClose(const CompanyInfoWindow& window) { return NamedChild<QPushButton>(window, "OpenCloseButton"); }
+
+CompanyListView* List(const CompanyInfoWindow& window) { return NamedChild<CompanyListView>(window, "CompanyList"); }
+
+QScrollBar* ScrollBar(const CompanyListView& list) { return NamedChild<QScrollBar>(list, "ScrollBar"); }
+
+// The label of a row's column: No, kind, genre, rooms, this month's result.
+QLabel* RowLabel(const CompanyListView& list, int row, int column) {
+  static const char* const columns[] = {"Number", "Kind", "Genre", "Rooms", "Result"};
+  return NamedChild<QLabel>(list, QStringLiteral("%1_%2").arg(QLatin1String(columns[column])).arg(row));
+}
+
+bool Highlighted(const CompanyListView& list, int row) { return RowLabel(list, row, 0)->autoFillBackground(); }
 
 }  // namespace
 
@@ -42,28 +60,28 @@ class CompanyInfoWindowTest : public QObject {
     QCOMPARE(window.windowTitle(), QStringLiteral("会社情報"));
     QCOMPARE(window.pos(), QPoint(0, 0));
     QCOMPARE(window.widget()->size(), QSize(751, 200));
-    QCOMPARE(Text(window.dateFrame()), QStringLiteral("      年目   月   週"));
-    QCOMPARE(Text(window.yearLabel()), QStringLiteral("1"));
-    QCOMPARE(Text(window.monthLabel()), QStringLiteral("4"));
-    QCOMPARE(Text(window.weekLabel()), QStringLiteral("1"));
-    QCOMPARE(Text(window.fundsLabel()), QStringLiteral("10億0000万円"));
-    QVERIFY(window.fundsLabel()->alignment() & Qt::AlignRight);
-    QCOMPARE(Text(window.buildingNameLabel()), QStringLiteral("ベルモア"));
-    QCOMPARE(Text(window.buildingLevelLabel()), QStringLiteral("1"));
-    QCOMPARE(Text(window.roomSlotsLabel()), QStringLiteral("5"));
+    QCOMPARE(Text(Label(window, "DateFrame")), QStringLiteral("      年目   月   週"));
+    QCOMPARE(Text(Label(window, "YearLabel")), QStringLiteral("1"));
+    QCOMPARE(Text(Label(window, "MonthLabel")), QStringLiteral("4"));
+    QCOMPARE(Text(Label(window, "WeekLabel")), QStringLiteral("1"));
+    QCOMPARE(Text(Label(window, "FundsLabel")), QStringLiteral("10億0000万円"));
+    QVERIFY(Label(window, "FundsLabel")->alignment() & Qt::AlignRight);
+    QCOMPARE(Text(Label(window, "BuildingNameLabel")), QStringLiteral("ベルモア"));
+    QCOMPARE(Text(Label(window, "BuildingLevelLabel")), QStringLiteral("1"));
+    QCOMPARE(Text(Label(window, "RoomSlotsLabel")), QStringLiteral("5"));
 
-    CompanyListView* list = window.companyList();
+    CompanyListView* list = List(window);
     QCOMPARE(list->selectedCompany(), std::int16_t{1});
     QVERIFY(Highlighted(*list, 0));
-    QCOMPARE(list->rowLabel(0, 0)->palette().color(QPalette::Window), QColor(255, 255, 128));
-    QCOMPARE(Text(list->rowLabel(0, 1)), QStringLiteral("オフィス"));
-    QCOMPARE(Text(list->rowLabel(1, 0)), QString());
-    QCOMPARE(Text(window.companyNameLabel()), QStringLiteral("アルファ商事"));
-    QCOMPARE(Text(window.typeLabel()), QStringLiteral("オフィス"));
-    QCOMPARE(Text(window.statusLabel()), QStringLiteral("営業不可"));
-    QCOMPARE(window.openCloseButton()->text(), QStringLiteral("休業"));
-    QVERIFY(!window.picture()->pixmap().isNull());
-    QVERIFY(!list->scrollBar()->isEnabled());
+    QCOMPARE(RowLabel(*list, 0, 0)->palette().color(QPalette::Window), QColor(255, 255, 128));
+    QCOMPARE(Text(RowLabel(*list, 0, 1)), QStringLiteral("オフィス"));
+    QCOMPARE(Text(RowLabel(*list, 1, 0)), QString());
+    QCOMPARE(Text(Label(window, "CompanyNameLabel")), QStringLiteral("アルファ商事"));
+    QCOMPARE(Text(Label(window, "TypeLabel")), QStringLiteral("オフィス"));
+    QCOMPARE(Text(Label(window, "StatusLabel")), QStringLiteral("営業不可"));
+    QCOMPARE(OpenClose(window)->text(), QStringLiteral("休業"));
+    QVERIFY(!NamedChild<QLabel>(window, "Picture")->pixmap().isNull());
+    QVERIFY(!ScrollBar(*list)->isEnabled());
   }
 
   void listsCompaniesByPositionAndClickSelects() {
@@ -71,25 +89,25 @@ class CompanyInfoWindowTest : public QObject {
     game.AddCompany(3, KindHotel, 4, 2, StatusClosed);
     game.AddCompany(4, KindRestaurant, 2, 3, StatusOpen).Profit = 100;
     CompanyInfoWindow window(game.session, game.observer);
-    CompanyListView* list = window.companyList();
+    CompanyListView* list = List(window);
 
-    QCOMPARE(Text(list->rowLabel(0, 0)), QStringLiteral("1"));
-    QCOMPARE(Text(list->rowLabel(1, 0)), QStringLiteral("2"));
-    QCOMPARE(Text(list->rowLabel(1, 2)), QStringLiteral("スイート"));
-    QCOMPARE(Text(list->rowLabel(2, 0)), QStringLiteral("3"));
-    QCOMPARE(Text(list->rowLabel(2, 3)), QStringLiteral("3"));
-    QCOMPARE(Text(list->rowLabel(2, 4)), QString::fromStdString(MoneyText(100 - 3 * 22)));
+    QCOMPARE(Text(RowLabel(*list, 0, 0)), QStringLiteral("1"));
+    QCOMPARE(Text(RowLabel(*list, 1, 0)), QStringLiteral("2"));
+    QCOMPARE(Text(RowLabel(*list, 1, 2)), QStringLiteral("スイート"));
+    QCOMPARE(Text(RowLabel(*list, 2, 0)), QStringLiteral("3"));
+    QCOMPARE(Text(RowLabel(*list, 2, 3)), QStringLiteral("3"));
+    QCOMPARE(Text(RowLabel(*list, 2, 4)), QString::fromStdString(MoneyText(100 - 3 * 22)));
 
-    QTest::mouseClick(list->rowLabel(2, 4), Qt::LeftButton);
+    QTest::mouseClick(RowLabel(*list, 2, 4), Qt::LeftButton);
     QCOMPARE(list->selectedCompany(), std::int16_t{4});
     QVERIFY(Highlighted(*list, 2));
     QVERIFY(!Highlighted(*list, 0));
-    QCOMPARE(Text(window.companyNameLabel()), QStringLiteral("会社4"));
-    QCOMPARE(Text(window.typeLabel()), QStringLiteral("中華レストラン"));
-    QCOMPARE(Text(window.roomCountLabel()), QStringLiteral("3"));
-    QCOMPARE(Text(window.resultLabel()), QString::fromStdString(MoneyText(34)));
+    QCOMPARE(Text(Label(window, "CompanyNameLabel")), QStringLiteral("会社4"));
+    QCOMPARE(Text(Label(window, "TypeLabel")), QStringLiteral("中華レストラン"));
+    QCOMPARE(Text(Label(window, "RoomCountLabel")), QStringLiteral("3"));
+    QCOMPARE(Text(Label(window, "ResultLabel")), QString::fromStdString(MoneyText(34)));
 
-    QTest::mouseClick(list->rowLabel(5, 1), Qt::LeftButton);  // a blank row
+    QTest::mouseClick(RowLabel(*list, 5, 1), Qt::LeftButton);  // a blank row
     QCOMPARE(list->selectedCompany(), std::int16_t{4});
     QVERIFY(Highlighted(*list, 2));
   }
@@ -98,25 +116,25 @@ class CompanyInfoWindowTest : public QObject {
     GameFixture game;
     for (int i = 2; i <= 9; ++i) game.AddCompany(i, KindOffice, 0, 1, StatusClosed, i);
     CompanyInfoWindow window(game.session, game.observer);
-    CompanyListView* list = window.companyList();
-    QScrollBar* scrolls = list->scrollBar();
+    CompanyListView* list = List(window);
+    QScrollBar* scrolls = ScrollBar(*list);
     QVERIFY(scrolls->isEnabled());
     QCOMPARE(scrolls->maximum(), 1);
 
-    QTest::mouseClick(list->rowLabel(3, 0), Qt::LeftButton);
+    QTest::mouseClick(RowLabel(*list, 3, 0), Qt::LeftButton);
     QCOMPARE(list->selectedCompany(), std::int16_t{4});
     scrolls->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    QCOMPARE(Text(list->rowLabel(0, 0)), QStringLiteral("2"));
-    QCOMPARE(Text(list->rowLabel(7, 0)), QStringLiteral("9"));
+    QCOMPARE(Text(RowLabel(*list, 0, 0)), QStringLiteral("2"));
+    QCOMPARE(Text(RowLabel(*list, 7, 0)), QStringLiteral("9"));
     QVERIFY(Highlighted(*list, 3));
     QCOMPARE(list->selectedCompany(), std::int16_t{5});
-    QCOMPARE(Text(window.companyNameLabel()), QStringLiteral("会社5"));
+    QCOMPARE(Text(Label(window, "CompanyNameLabel")), QStringLiteral("会社5"));
 
     // A company leaves the list: the view moves back to the top and the row's company follows.
     game.state.Building.Companies[9].Name.clear();
     emit game.observer.companiesChanged();
     QVERIFY(!scrolls->isEnabled());
-    QCOMPARE(Text(list->rowLabel(0, 0)), QStringLiteral("1"));
+    QCOMPARE(Text(RowLabel(*list, 0, 0)), QStringLiteral("1"));
     QCOMPARE(list->selectedCompany(), std::int16_t{4});
   }
 
@@ -125,24 +143,24 @@ class CompanyInfoWindowTest : public QObject {
     game.AddCompany(2, KindRestaurant, 1, 3, StatusClosed);
     CompanyInfoWindow window(game.session, game.observer);
     window.show();
-    QTest::mouseClick(window.companyList()->rowLabel(1, 0), Qt::LeftButton);
-    QCOMPARE(window.openCloseButton()->text(), QStringLiteral("営業"));
+    QTest::mouseClick(RowLabel(*List(window), 1, 0), Qt::LeftButton);
+    QCOMPARE(OpenClose(window)->text(), QStringLiteral("営業"));
 
     {
       ModalDriver answer(QMessageBox::Yes);
-      QTest::mouseClick(window.openCloseButton(), Qt::LeftButton);
+      QTest::mouseClick(OpenClose(window), Qt::LeftButton);
       QVERIFY(!answer.texts.isEmpty());
       QCOMPARE(answer.texts.value(0), QStringLiteral("営業しますか？営業すると利益が生まれます"));
       QCOMPARE(answer.icons.value(0), QMessageBox::Question);
     }
     QCOMPARE(game.state.Building.Companies[2].Status, StatusOpen);
-    QCOMPARE(Text(window.statusLabel()), QStringLiteral("営業中"));
-    QCOMPARE(window.openCloseButton()->text(), QStringLiteral("休業"));
+    QCOMPARE(Text(Label(window, "StatusLabel")), QStringLiteral("営業中"));
+    QCOMPARE(OpenClose(window)->text(), QStringLiteral("休業"));
     QCOMPARE(game.state.Building.Funds, 100000);
 
     {
       ModalDriver answer(QMessageBox::No);
-      QTest::mouseClick(window.openCloseButton(), Qt::LeftButton);
+      QTest::mouseClick(OpenClose(window), Qt::LeftButton);
       QCOMPARE(answer.texts.value(0), QStringLiteral("休業しますか？休業すると利益がなくなります"));
     }
     QCOMPARE(game.state.Building.Companies[2].Status, StatusOpen);
@@ -150,18 +168,18 @@ class CompanyInfoWindowTest : public QObject {
     game.state.Building.Companies[2].Profit = 500;
     {
       ModalDriver answer(QMessageBox::Yes);
-      QTest::mouseClick(window.openCloseButton(), Qt::LeftButton);
+      QTest::mouseClick(OpenClose(window), Qt::LeftButton);
       QVERIFY(!answer.texts.isEmpty());
     }
     QCOMPARE(game.state.Building.Companies[2].Status, StatusClosed);
     QCOMPARE(game.state.Building.Companies[2].Profit, 0);
-    QCOMPARE(Text(window.resultLabel()), QString::fromStdString(MoneyText(-66)));
-    QCOMPARE(Text(window.companyList()->rowLabel(1, 4)), QString::fromStdString(MoneyText(-66)));
+    QCOMPARE(Text(Label(window, "ResultLabel")), QString::fromStdString(MoneyText(-66)));
+    QCOMPARE(Text(RowLabel(*List(window), 1, 4)), QString::fromStdString(MoneyText(-66)));
 
-    QTest::mouseClick(window.companyList()->rowLabel(0, 0), Qt::LeftButton);  // company 1: status 0
+    QTest::mouseClick(RowLabel(*List(window), 0, 0), Qt::LeftButton);  // company 1: status 0
     {
       ModalDriver answer(QMessageBox::Ok);
-      QTest::mouseClick(window.openCloseButton(), Qt::LeftButton);
+      QTest::mouseClick(OpenClose(window), Qt::LeftButton);
       QCOMPARE(answer.texts.value(0), QStringLiteral("営業できません"));
       QCOMPARE(answer.icons.value(0), QMessageBox::NoIcon);
       QCOMPARE(answer.buttons.value(0), QList<QMessageBox::StandardButton>{QMessageBox::Ok});
@@ -173,15 +191,15 @@ class CompanyInfoWindowTest : public QObject {
     game.state.EventCalendar = {};  // no events: only the calendar moves
     CompanyInfoWindow window(game.session, game.observer);
     for (int i = 0; i < 4; ++i) ClockTick(game.session);
-    QCOMPARE(Text(window.monthLabel()), QStringLiteral("5"));
-    QCOMPARE(Text(window.weekLabel()), QStringLiteral("1"));
+    QCOMPARE(Text(Label(window, "MonthLabel")), QStringLiteral("5"));
+    QCOMPARE(Text(Label(window, "WeekLabel")), QStringLiteral("1"));
     PayMoney(game.session, 1);
-    QCOMPARE(Text(window.fundsLabel()), QString::fromStdString(MoneyText(game.state.Building.Funds)));
+    QCOMPARE(Text(Label(window, "FundsLabel")), QString::fromStdString(MoneyText(game.state.Building.Funds)));
 
     game.state.Building.BuildingLevel = 3;
     game.state.Building.FloorCount = 20;
     Working(game.session, 0, 0);
-    QCOMPARE(Text(window.roomSlotsLabel()), QStringLiteral("180"));
+    QCOMPARE(Text(Label(window, "RoomSlotsLabel")), QStringLiteral("180"));
   }
 
   void longestFundsStayWhole_data() {
@@ -199,7 +217,7 @@ class CompanyInfoWindowTest : public QObject {
     CompanyInfoWindow window(game.session, game.observer);
     game.state.Building.Funds = funds;
     GetMoney(game.session, 0);
-    QLabel* label = window.fundsLabel();
+    QLabel* label = Label(window, "FundsLabel");
     QCOMPARE(Text(label), QString::fromStdString(MoneyText(funds)));
     const QFontMetrics metrics(label->font());
     const int room = label->contentsRect().width() - metrics.horizontalAdvance(QChar('x')) / 2;

@@ -11,42 +11,41 @@
 
 #include "GameFixture.h"
 #include "ModalDriver.h"
-#include "ui/building/PlacementDialog.h"
-#include "ui/building/FloorView.h"
-#include "ui/building/BuildingWindow.h"
-#include "ui/companies/CompanyConfirmationDialog.h"
-#include "ui/companies/RoomTenantWindow.h"
-#include "ui/companies/CompanyInfoWindow.h"
-#include "ui/companies/CompanyListView.h"
-#include "ui/companies/CompanyCreationDialog.h"
-#include "ui/shell/GameWindows.h"
-#include "core/simulation/ClockTick.h"
-#include "ui/building/ConstructionDialog.h"
+#include "NamedChild.h"
 #include "core/save/LoadGame.h"
+#include "core/simulation/ClockTick.h"
 #include "core/state/MoneyText.h"
 #include "storage/SaveSlot.h"
+#include "ui/building/BuildingWindow.h"
+#include "ui/building/ConstructionDialog.h"
+#include "ui/building/FloorView.h"
+#include "ui/building/PlacementDialog.h"
+#include "ui/companies/CompanyConfirmationDialog.h"
+#include "ui/companies/CompanyCreationDialog.h"
+#include "ui/companies/CompanyInfoWindow.h"
+#include "ui/companies/CompanyListView.h"
+#include "ui/companies/RoomTenantWindow.h"
+#include "ui/shell/GameWindows.h"
 
 using namespace velmora;
+using namespace velmora::ui;
+using velmora::testing::NamedChild;
 
 namespace {
 
 void ClickNamed(QWidget* window, const char* name) {
-  auto* button = window->findChild<QAbstractButton*>(name);
-  QVERIFY2(button != nullptr, name);
+  auto* button = NamedChild<QAbstractButton>(*window, name);
   QVERIFY2(button->isEnabled(), name);
   QTest::mouseClick(button, Qt::LeftButton);
 }
 
-// Everything one row of the information window shows, for comparing before and after a load.
-QStringList Shown(CompanyInfoWindow& information) {
+QString TextOf(const QWidget& window, const char* name) { return NamedChild<QLabel>(window, name)->text(); }
+
+// Everything the information window shows in its labels (the date, the funds, the building, the selected company
+// and every row of the list), for comparing before and after a load.
+QStringList Shown(const CompanyInfoWindow& information) {
   QStringList texts;
-  for (const QLabel* label : {information.yearLabel(), information.monthLabel(), information.weekLabel(), information.fundsLabel(),
-                              information.typeLabel(), information.resultLabel(), information.statusLabel(),
-                              information.roomCountLabel(), information.companyNameLabel(), information.buildingNameLabel(),
-                              information.buildingLevelLabel(), information.roomSlotsLabel()})
-    texts << label->text();
-  for (int r = 0; r < CompanyListing::VisibleRows; ++r)
-    for (int c = 0; c < CompanyListView::Columns; ++c) texts << information.companyList()->rowLabel(r, c)->text();
+  for (const QLabel* label : information.findChildren<QLabel*>()) texts << label->objectName() + ": " + label->text();
   return texts;
 }
 
@@ -87,7 +86,7 @@ class FoundingFlowTest : public QObject {
     QCOMPARE(game.state.Building.UnderConstruction, FlagTrue);
     for (int week = 0; week < 9; ++week) ClockTick(game.session);
     QCOMPARE(game.state.Building.FloorCount, std::uint8_t{16});
-    QCOMPARE(information->roomSlotsLabel()->text(), QStringLiteral("64"));
+    QCOMPARE(TextOf(*information, "RoomSlotsLabel"), QStringLiteral("64"));
     const Money fundsBefore = game.state.Building.Funds;
 
     // Each restaurant: genre, level and the floors its minimum rooms need at four rooms a floor.
@@ -124,27 +123,26 @@ class FoundingFlowTest : public QObject {
       openingCosts += placed.Rooms * placed.RoomCost * 12;
     }
     QCOMPARE(game.state.Building.Funds, fundsBefore - openingCosts);
-    QCOMPARE(information->fundsLabel()->text(), QString::fromStdString(MoneyText(game.state.Building.Funds)));
+    QCOMPARE(TextOf(*information, "FundsLabel"), QString::fromStdString(MoneyText(game.state.Building.Funds)));
 
     // Nine companies: the list scrolls one row, which brings the last restaurant into view.
-    QScrollBar* scrolls = information->companyList()->scrollBar();
+    auto* scrolls = NamedChild<QScrollBar>(*information, "ScrollBar");
     QVERIFY(scrolls->isEnabled());
     QCOMPARE(scrolls->maximum(), 1);
-    QCOMPARE(information->companyList()->rowLabel(7, 2)->text(), QStringLiteral("和風"));
+    QCOMPARE(TextOf(*information, "Genre_7"), QStringLiteral("和風"));
     scrolls->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    QCOMPARE(information->companyList()->rowLabel(7, 0)->text(), QStringLiteral("9"));
-    QCOMPARE(information->companyList()->rowLabel(7, 2)->text(), QStringLiteral("高級"));
+    QCOMPARE(TextOf(*information, "Number_7"), QStringLiteral("9"));
+    QCOMPARE(TextOf(*information, "Genre_7"), QStringLiteral("高級"));
 
     // The room of floor 2, slot 0 holds the first restaurant: a click opens it in the room tenant window.
     for (int i = 0; i < 20 && game.session.CurrentFloor != GroundFloor; ++i) ClickNamed(building, "FloorDownButton");
     ClickNamed(building, "FloorUpButton");
     QCOMPARE(game.session.CurrentFloor, std::int16_t{2});
-    QTest::mouseClick(building->floorView()->roomLabel(0), Qt::LeftButton);
-    RoomTenantWindow* tenant = windows.roomTenantWindow();
-    QVERIFY(tenant != nullptr);
+    QTest::mouseClick(NamedChild<QLabel>(*building, "RoomLabel0"), Qt::LeftButton);
+    auto* tenant = NamedChild<RoomTenantWindow>(main, "RoomTenantWindow");
     QCOMPARE(tenant->windowTitle(), QStringLiteral("レストラン - 2"));
-    QCOMPARE(tenant->typeLabel()->text(), QStringLiteral("洋風レストラン"));
-    QCOMPARE(tenant->statusLabel()->text(), QStringLiteral("営業中"));
+    QCOMPARE(TextOf(*tenant, "TypeLabel"), QStringLiteral("洋風レストラン"));
+    QCOMPARE(TextOf(*tenant, "StatusLabel"), QStringLiteral("営業中"));
 
     // Save, play on, load: the same building, list, report and date.
     for (int week = 0; week < 3; ++week) ClockTick(game.session);
@@ -152,7 +150,7 @@ class FoundingFlowTest : public QObject {
     const QString path = folder.filePath("Save.Oxil");
     QVERIFY(!WriteSaveFile(path, game.state).has_value());
     const QStringList saved = Shown(*information);
-    const QString report = building->reportLabel()->text();
+    const QString report = TextOf(*building, "ReportLabel");
     for (int week = 0; week < 6; ++week) ClockTick(game.session);
     QVERIFY(Shown(*information) != saved);
 
@@ -160,7 +158,7 @@ class FoundingFlowTest : public QObject {
     QVERIFY(!ReadSaveFile(path, loaded).has_value());
     ResumeLoadedGame(game.session, loaded);
     QCOMPARE(Shown(*information), saved);
-    QCOMPARE(building->reportLabel()->text(), report);
+    QCOMPARE(TextOf(*building, "ReportLabel"), report);
   }
 };
 

@@ -1,13 +1,16 @@
 // Guards the headings of the company windows: each one is found by its role name and reads its caption.
+#include <memory>
+
 #include <QLabel>
 #include <QtTest>
-#include <memory>
 
 #include "GameFixture.h"
 #include "ui/companies/CompanyConfirmationDialog.h"
-#include "ui/companies/RoomTenantWindow.h"
-#include "ui/companies/CompanyInfoWindow.h"
 #include "ui/companies/CompanyCreationDialog.h"
+#include "ui/companies/CompanyInfoWindow.h"
+#include "ui/companies/RoomTenantWindow.h"
+
+using namespace velmora::ui;
 
 namespace {
 
@@ -53,7 +56,7 @@ class HeadingsTest : public QObject {
     std::unique_ptr<QWidget> shown;
     if (window == "CompanyCreationDialog") shown = std::make_unique<CompanyCreationDialog>(game.session);
     if (window == "CompanyConfirmationDialog")
-      shown = std::make_unique<CompanyConfirmationDialog>(game.session, game.observer, velmora::PlacementSummary{});
+      shown = std::make_unique<CompanyConfirmationDialog>(game.session, velmora::PlacementSummary{});
     if (window == "RoomTenantWindow") shown = std::make_unique<RoomTenantWindow>(game.session, game.observer);
     if (window == "CompanyInfoWindow") shown = std::make_unique<CompanyInfoWindow>(game.session, game.observer);
     QVERIFY(shown != nullptr);

@@ -6,13 +6,21 @@
 
 #include "GameFixture.h"
 #include "ModalDriver.h"
+#include "NamedChild.h"
 #include "core/building/FloorLayout.h"
-#include "ui/companies/RoomTenantWindow.h"
 #include "core/state/MoneyText.h"
+#include "ui/companies/RoomTenantWindow.h"
 
 using namespace velmora;
+using namespace velmora::ui;
+using velmora::testing::NamedChild;
 
 namespace {
+
+// A label of the window by its name: "LocationLabel", "ExpectationBar" ...
+QLabel* Label(const RoomTenantWindow& window, const char* name) { return NamedChild<QLabel>(window, name); }
+
+QPushButton* Button(const RoomTenantWindow& window, const char* name) { return NamedChild<QPushButton>(window, name); }
 
 // Room 1 of a floor, with the tile the building window would pick for it.
 void Show(RoomTenantWindow& window, GameFixture& game, std::int16_t floor) {
@@ -38,45 +46,44 @@ class RoomTenantWindowTest : public QObject {
     QCOMPARE(window.pos(), QPoint(485, 232));
     QCOMPARE(window.widget()->size(), QSize(383, 200));
     QCOMPARE(window.windowTitle(), QStringLiteral("会社2"));
-    QCOMPARE(window.locationLabel()->text(), QStringLiteral("3階　No.1"));
-    QCOMPARE(window.typeLabel()->text(), QStringLiteral("和風レストラン"));
-    QCOMPARE(window.resultLabel()->text(), QString::fromStdString(MoneyText(10 - 66)));
-    QCOMPARE(window.roomCountLabel()->text(), QStringLiteral("3"));
-    QCOMPARE(window.statusLabel()->text(), QStringLiteral("休業中"));
-    QVERIFY(window.expectationTrack()->geometry().contains(window.expectationBar()->geometry()));
-    QCOMPARE(window.expectationTrack()->palette().color(QPalette::Window), QColor(0, 255, 255));
-    QCOMPARE(window.expectationBar()->palette().color(QPalette::Window), QColor(255, 128, 0));
-    QCOMPARE(window.expectationBar()->width(), 67);
-    QCOMPARE(window.openCloseButton()->text(), QStringLiteral("営業"));
-    QVERIFY(window.openCloseButton()->isEnabled());
-    QVERIFY(window.consultButton()->isEnabled());
-    QVERIFY(!window.picture()->pixmap().isNull());
-    QCOMPARE(window.picture()->pixmap().size(), QSize(200, 200));
+    QCOMPARE(Label(window, "LocationLabel")->text(), QStringLiteral("3階　No.1"));
+    QCOMPARE(Label(window, "TypeLabel")->text(), QStringLiteral("和風レストラン"));
+    QCOMPARE(Label(window, "ResultLabel")->text(), QString::fromStdString(MoneyText(10 - 66)));
+    QCOMPARE(Label(window, "RoomCountLabel")->text(), QStringLiteral("3"));
+    QCOMPARE(Label(window, "StatusLabel")->text(), QStringLiteral("休業中"));
+    QVERIFY(Label(window, "ExpectationTrack")->geometry().contains(Label(window, "ExpectationBar")->geometry()));
+    QCOMPARE(Label(window, "ExpectationTrack")->palette().color(QPalette::Window), QColor(0, 255, 255));
+    QCOMPARE(Label(window, "ExpectationBar")->palette().color(QPalette::Window), QColor(255, 128, 0));
+    QCOMPARE(Label(window, "ExpectationBar")->width(), 67);
+    QCOMPARE(Button(window, "OpenCloseButton")->text(), QStringLiteral("営業"));
+    QVERIFY(Button(window, "OpenCloseButton")->isEnabled());
+    QVERIFY(Button(window, "ConsultButton")->isEnabled());
+    QVERIFY(!Label(window, "Picture")->pixmap().isNull());
+    QCOMPARE(Label(window, "Picture")->pixmap().size(), QSize(200, 200));
   }
 
   void lobbyEmptyRoomAndRooftop() {
     GameFixture game;
     RoomTenantWindow window(game.session, game.observer);
     Show(window, game, GroundFloor);
-    QCOMPARE(window.typeLabel()->text(), QStringLiteral("フロント・ロビー"));
-    QCOMPARE(window.statusLabel()->text(), QStringLiteral("営業中"));
-    QVERIFY(!window.openCloseButton()->isEnabled());
-    QVERIFY(window.consultButton()->isEnabled());  // it may be consulted, though it always fails
+    QCOMPARE(Label(window, "TypeLabel")->text(), QStringLiteral("フロント・ロビー"));
+    QCOMPARE(Label(window, "StatusLabel")->text(), QStringLiteral("営業中"));
+    QVERIFY(!Button(window, "OpenCloseButton")->isEnabled());
+    QVERIFY(Button(window, "ConsultButton")->isEnabled());  // it may be consulted, though it always fails
 
-    Show(window, game, 4);  // empty
-    QCOMPARE(window.shownCompany(), std::int16_t{0});
+    Show(window, game, 4);  // empty: no company, no name
     QCOMPARE(window.windowTitle(), QString());
-    QCOMPARE(window.locationLabel()->text(), QStringLiteral("4階　No.1"));
-    QCOMPARE(window.statusLabel()->text(), QStringLiteral("営業不可"));
-    QVERIFY(!window.openCloseButton()->isEnabled());
-    QVERIFY(!window.consultButton()->isEnabled());
+    QCOMPARE(Label(window, "LocationLabel")->text(), QStringLiteral("4階　No.1"));
+    QCOMPARE(Label(window, "StatusLabel")->text(), QStringLiteral("営業不可"));
+    QVERIFY(!Button(window, "OpenCloseButton")->isEnabled());
+    QVERIFY(!Button(window, "ConsultButton")->isEnabled());
 
     Show(window, game, GroundFloor);
     Show(window, game, RooftopFloor);
-    QCOMPARE(window.locationLabel()->text(), QStringLiteral("屋上"));
-    QCOMPARE(window.typeLabel()->text(), QStringLiteral("屋上"));
-    QVERIFY(!window.openCloseButton()->isEnabled());
-    QVERIFY(!window.consultButton()->isEnabled());
+    QCOMPARE(Label(window, "LocationLabel")->text(), QStringLiteral("屋上"));
+    QCOMPARE(Label(window, "TypeLabel")->text(), QStringLiteral("屋上"));
+    QVERIFY(!Button(window, "OpenCloseButton")->isEnabled());
+    QVERIFY(!Button(window, "ConsultButton")->isEnabled());
   }
 
   void opensAndClosesWithQuestions() {
@@ -87,20 +94,20 @@ class RoomTenantWindowTest : public QObject {
     Show(window, game, 2);
     {
       ModalDriver answer(QMessageBox::Yes);
-      QTest::mouseClick(window.openCloseButton(), Qt::LeftButton);
+      QTest::mouseClick(Button(window, "OpenCloseButton"), Qt::LeftButton);
       QCOMPARE(answer.texts.value(0), QStringLiteral("営業しますか？営業すると利益が生まれます"));
     }
-    QCOMPARE(window.statusLabel()->text(), QStringLiteral("営業中"));
-    QCOMPARE(window.openCloseButton()->text(), QStringLiteral("休業"));
+    QCOMPARE(Label(window, "StatusLabel")->text(), QStringLiteral("営業中"));
+    QCOMPARE(Button(window, "OpenCloseButton")->text(), QStringLiteral("休業"));
 
     game.state.Building.Companies[2].Profit = 300;
     {
       ModalDriver answer(QMessageBox::Yes);
-      QTest::mouseClick(window.openCloseButton(), Qt::LeftButton);
+      QTest::mouseClick(Button(window, "OpenCloseButton"), Qt::LeftButton);
       QCOMPARE(answer.texts.value(0), QStringLiteral("休業しますか？休業すると利益がなくなります"));
     }
     QCOMPARE(game.state.Building.Companies[2].Status, StatusClosed);
-    QCOMPARE(window.resultLabel()->text(), QString::fromStdString(MoneyText(-44)));
+    QCOMPARE(Label(window, "ResultLabel")->text(), QString::fromStdString(MoneyText(-44)));
   }
 
   void consultsUntilTheGaugeMoves() {
@@ -115,15 +122,15 @@ class RoomTenantWindowTest : public QObject {
     Show(window, game, 2);
 
     int paid = 0;
-    for (int attempt = 0; attempt < 40 && window.expectationBar()->width() == 20; ++attempt) {
+    for (int attempt = 0; attempt < 40 && Label(window, "ExpectationBar")->width() == 20; ++attempt) {
       ModalDriver answer(QMessageBox::Yes);
-      QTest::mouseClick(window.consultButton(), Qt::LeftButton);
+      QTest::mouseClick(Button(window, "ConsultButton"), Qt::LeftButton);
       QCOMPARE(answer.texts.value(0), QStringLiteral("費用300万円かかりますが良いですか？"));
       paid += 300;
     }
-    QVERIFY(window.expectationBar()->width() > 20);
-    QVERIFY(window.expectationBar()->width() <= 40);
-    QCOMPARE(window.expectationBar()->width(), int{game.state.Building.Companies[2].Expectation});
+    QVERIFY(Label(window, "ExpectationBar")->width() > 20);
+    QVERIFY(Label(window, "ExpectationBar")->width() <= 40);
+    QCOMPARE(Label(window, "ExpectationBar")->width(), int{game.state.Building.Companies[2].Expectation});
     QCOMPARE(events.last(), QStringLiteral("成功！期待度アップ！"));
     QCOMPARE(events.size(), paid / 300);
     QCOMPARE(game.state.Building.Funds, 100000 - paid);
@@ -131,7 +138,7 @@ class RoomTenantWindowTest : public QObject {
     // No: nothing is paid.
     {
       ModalDriver answer(QMessageBox::No);
-      QTest::mouseClick(window.consultButton(), Qt::LeftButton);
+      QTest::mouseClick(Button(window, "ConsultButton"), Qt::LeftButton);
     }
     QCOMPARE(game.state.Building.Funds, 100000 - paid);
   }

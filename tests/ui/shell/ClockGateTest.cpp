@@ -5,24 +5,21 @@
 #include <QMessageBox>
 #include <QTest>
 
-#include "ModalDriver.h"
-#include "ui/shell/ClockGate.h"
+#include "NamedChild.h"
+#include "WindowFixture.h"
 #include "core/simulation/ClockGateRule.h"
-#include "ui/shell/GameApplication.h"
+#include "ui/shell/ClockGate.h"
 #include "ui/shell/GameWindows.h"
-#include "ui/shell/MainWindow.h"
 #include "ui/simulation/EventWindow.h"
+
+using namespace velmora::ui;
+using velmora::testing::NamedChild;
+using velmora::testing::WindowFixture;
 
 Q_DECLARE_METATYPE(ActiveWindowKind)
 Q_DECLARE_METATYPE(ClockChange)
 
 using Kind = ActiveWindowKind;
-
-// A new game whose set-up dialogs (the first placement) are dismissed: the record is as the set-up left it.
-static void startGame(MainWindow& window, const std::string& building, const std::string& company) {
-  ModalDriver driver(QMessageBox::Ok);
-  window.startGame(building, company);
-}
 
 class ClockGateTest : public QObject {
   Q_OBJECT
@@ -85,63 +82,63 @@ static void Activate(QWidget& window) {
 }
 
 void ClockGateTest::windowActivationsDriveTheClock() {
-  GameApplication game(1);
-  MainWindow main(game.Session, game.Signals);
+  WindowFixture f;
+  MainWindow& main = f.window;
+  QTimer& clock = f.Clock();
   main.show();
   Activate(main);
-  startGame(main, "ビル", "会社");
-  QVERIFY(main.clock().isActive());
+  f.StartGame();
+  QVERIFY(clock.isActive());
 
   QDialog dialog(&main);
   dialog.show();
   Activate(dialog);
-  QVERIFY(!main.clock().isActive());
+  QVERIFY(!clock.isActive());
 
   Activate(main);
-  QVERIFY(main.clock().isActive());
+  QVERIFY(clock.isActive());
 
   // Away to another program and back: the weeks go on, and nothing is switched when the player returns.
   QApplication::setActiveWindow(nullptr);
-  QVERIFY(main.clock().isActive());
-  main.clock().stop();
+  QVERIFY(clock.isActive());
+  clock.stop();
   Activate(main);
-  QVERIFY(!main.clock().isActive());
-  main.clock().start();
+  QVERIFY(!clock.isActive());
+  clock.start();
 
   // A message box neither stops the clock nor, when it goes, starts it.
   QMessageBox box(QMessageBox::NoIcon, QString(), QStringLiteral("お知らせ"), QMessageBox::Ok, &main);
   box.show();
   Activate(box);
-  QVERIFY(main.clock().isActive());
+  QVERIFY(clock.isActive());
   box.hide();
   Activate(dialog);
-  QVERIFY(!main.clock().isActive());
+  QVERIFY(!clock.isActive());
   box.show();
   Activate(box);
   Activate(dialog);
-  QVERIFY(!main.clock().isActive());
+  QVERIFY(!clock.isActive());
 
   // The event window keeps the weeks going while it is read.
-  main.windows().showEventMessage(QStringLiteral("地震です！"));
-  EventWindow* events = main.windows().eventWindow();
-  QVERIFY(events != nullptr);
+  f.Windows().showEventMessage(QStringLiteral("地震です！"));
+  auto* events = NamedChild<EventWindow>(main, "EventWindow");
   Activate(*events);
-  QVERIFY(main.clock().isActive());
+  QVERIFY(clock.isActive());
   dialog.hide();
   box.hide();
   events->close();
 }
 
 void ClockGateTest::nothingChangesBeforeAGame() {
-  GameApplication game(1);
-  MainWindow main(game.Session, game.Signals);
+  WindowFixture f;
+  MainWindow& main = f.window;
   QDialog dialog(&main);
   main.show();
   Activate(main);
   dialog.show();
   Activate(dialog);
   Activate(main);
-  QVERIFY(!main.clock().isActive());
+  QVERIFY(!f.Clock().isActive());
 }
 
 QTEST_MAIN(ClockGateTest)

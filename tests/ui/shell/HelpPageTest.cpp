@@ -8,6 +8,8 @@
 
 #include "ui/shell/HelpPage.h"
 
+using namespace velmora::ui;
+
 class HelpPageTest : public QObject {
   Q_OBJECT
 

@@ -10,19 +10,16 @@
 #include <QTest>
 
 #include "ModalDriver.h"
-#include "ui/shell/ClockGate.h"
-#include "ui/shell/GameApplication.h"
-#include "ui/shell/NewGameDialog.h"
-#include "ui/shell/MainWindow.h"
+#include "NamedChild.h"
+#include "WindowFixture.h"
+#include "core/simulation/ClockMayRun.h"
 #include "core/state/MoneyText.h"
+#include "ui/shell/NewGameDialog.h"
 
+using namespace velmora::ui;
 using velmora::GameState;
-
-// A new game whose set-up dialogs (the first placement) are dismissed: the record is as the set-up left it.
-static void startGame(MainWindow& window, const std::string& building, const std::string& company) {
-  ModalDriver driver(QMessageBox::Ok);
-  window.startGame(building, company);
-}
+using velmora::testing::NamedChild;
+using velmora::testing::WindowFixture;
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -60,72 +57,69 @@ static void FillWithAnOldGame(GameApplication& game) {
 }
 
 void MainWindowTest::captionSizeAndMenu() {
-  GameApplication game(1);
-  MainWindow window(game.Session, game.Signals);
+  WindowFixture f;
+  MainWindow& window = f.window;
   window.show();
   QCOMPARE(window.windowTitle(), QStringLiteral("Velmora！"));
   QCOMPARE(window.centralWidget()->size(), QSize(578, 346));
-  const auto* strip = window.findChild<QWidget*>(QStringLiteral("TopStrip"));
-  QVERIFY(strip != nullptr);
-  QVERIFY(window.mdiArea() != nullptr);
+  const auto* strip = NamedChild<QWidget>(window, "TopStrip");
   // The empty strip runs along the top, and the child windows' area starts below it.
   QCOMPARE(strip->geometry().top(), 0);
   QCOMPARE(strip->width(), window.centralWidget()->width());
-  QCOMPARE(window.mdiArea()->geometry().top(), strip->geometry().bottom() + 1);
+  QCOMPARE(f.Area().geometry().top(), strip->geometry().bottom() + 1);
 
   const QList<QAction*> bar = window.menuBar()->actions();
   QCOMPARE(bar.size(), 4);  // ファイル, ゲーム (its own test), ウィンドウ, ヘルプ
   QCOMPARE(bar.at(0)->text(), QStringLiteral("ファイル"));
   QVERIFY(bar.at(0)->menu() != nullptr);
   QCOMPARE(bar.at(2)->text(), QStringLiteral("ウィンドウ"));
-  QCOMPARE(bar.at(2)->menu()->actions(), QList<QAction*>{window.restoreWindowPlacesAction()});
-  QCOMPARE(window.restoreWindowPlacesAction()->text(), QStringLiteral("元の位置に戻す"));
-  QCOMPARE(bar.at(3), window.helpAction());
-  QCOMPARE(window.helpAction()->text(), QStringLiteral("ヘルプ"));
-  QVERIFY(window.helpAction()->menu() == nullptr);
+  QAction* restore = &f.Action("RestoreWindowPlacesAction");
+  QCOMPARE(bar.at(2)->menu()->actions(), QList<QAction*>{restore});
+  QCOMPARE(restore->text(), QStringLiteral("元の位置に戻す"));
+  QAction* help = &f.Action("HelpAction");
+  QCOMPARE(bar.at(3), help);
+  QCOMPARE(help->text(), QStringLiteral("ヘルプ"));
+  QVERIFY(help->menu() == nullptr);
   const QList<QAction*> files = bar.at(0)->menu()->actions();
-  QCOMPARE(files, (QList<QAction*>{window.newGameAction(), window.saveAction(), window.loadAction()}));
-  QCOMPARE(window.newGameAction()->text(), QStringLiteral("新しく始める"));
-  QCOMPARE(window.saveAction()->text(), QStringLiteral("保存する！"));
-  QCOMPARE(window.loadAction()->text(), QStringLiteral("読み込む！"));
+  QCOMPARE(files, (QList<QAction*>{&f.Action("NewGameAction"), &f.Action("SaveAction"), &f.Action("LoadAction")}));
+  QCOMPARE(f.Action("NewGameAction").text(), QStringLiteral("新しく始める"));
+  QCOMPARE(f.Action("SaveAction").text(), QStringLiteral("保存する！"));
+  QCOMPARE(f.Action("LoadAction").text(), QStringLiteral("読み込む！"));
 
-  QCOMPARE(window.clock().interval(), 3000);
-  QVERIFY(!window.clock().isActive());
-  QVERIFY(!game.Session.GameRunning);
+  QCOMPARE(f.Clock().interval(), 3000);
+  QVERIFY(!f.Clock().isActive());
+  QVERIFY(!f.game.Session.GameRunning);
   QVERIFY(MainWindow::helpPagePath().endsWith(QStringLiteral("/Help.html")));
 }
 
 void MainWindowTest::noToTheQuitQuestionKeepsItRunning() {
-  GameApplication game(1);
-  MainWindow window(game.Session, game.Signals);
-  window.show();
-  startGame(window, "ビル", "会社");
-  const GameState before = game.State;
+  WindowFixture f;
+  f.window.show();
+  f.StartGame();
+  const GameState before = f.game.State;
   ModalDriver driver(QMessageBox::No);
-  QVERIFY(!window.close());
+  QVERIFY(!f.window.close());
   QCOMPARE(driver.texts, QStringList{QStringLiteral("終了しますか？")});
   QCOMPARE(driver.icons.at(0), QMessageBox::Question);
   QCOMPARE(driver.buttons.at(0), (QList<QMessageBox::StandardButton>{QMessageBox::Yes, QMessageBox::No}));
-  QVERIFY(window.isVisible());
-  QVERIFY(window.clock().isActive());
-  QVERIFY(game.State == before);
+  QVERIFY(f.window.isVisible());
+  QVERIFY(f.Clock().isActive());
+  QVERIFY(f.game.State == before);
 }
 
 void MainWindowTest::yesToTheQuitQuestionCloses() {
-  GameApplication game(1);
-  MainWindow window(game.Session, game.Signals);
-  window.show();
+  WindowFixture f;
+  f.window.show();
   ModalDriver driver(QMessageBox::Yes);
-  QVERIFY(window.close());
+  QVERIFY(f.window.close());
   QCOMPARE(driver.texts, QStringList{QStringLiteral("終了しますか？")});
-  QVERIFY(!window.isVisible());
+  QVERIFY(!f.window.isVisible());
 }
 
 void MainWindowTest::newGameReplacesTheRunningGame() {
-  GameApplication game(1);
-  MainWindow window(game.Session, game.Signals);
-  window.show();
-  FillWithAnOldGame(game);
+  WindowFixture f;
+  f.window.show();
+  FillWithAnOldGame(f.game);
   bool dialogSeen = false;
   ModalDriver driver(QMessageBox::Ok);
   driver.onDialog = [&](QDialog& dialog) {
@@ -135,16 +129,16 @@ void MainWindowTest::newGameReplacesTheRunningGame() {
       return;
     }
     dialogSeen = true;
-    newGame->buildingNameBox()->setText(QStringLiteral("青空ビル"));
-    newGame->companyNameBox()->setText(QStringLiteral("青空商事"));
-    newGame->startButton()->click();
+    NamedChild<QLineEdit>(*newGame, "BuildingNameBox")->setText(QStringLiteral("青空ビル"));
+    NamedChild<QLineEdit>(*newGame, "CompanyNameBox")->setText(QStringLiteral("青空商事"));
+    NamedChild<QPushButton>(*newGame, "StartButton")->click();
   };
-  window.newGame();
+  f.window.newGame();
   QVERIFY(dialogSeen);
   QVERIFY(driver.texts.isEmpty());
 
-  const GameState& state = game.State;
-  QVERIFY(game.Session.GameRunning);
+  const GameState& state = f.game.State;
+  QVERIFY(f.game.Session.GameRunning);
   QCOMPARE(state.Building.BuildingName, std::string("青空ビル"));
   QCOMPARE(state.Building.Funds, 100000);
   QCOMPARE(state.Building.FloorCount, 5);
@@ -155,125 +149,110 @@ void MainWindowTest::newGameReplacesTheRunningGame() {
   QVERIFY(state.Building.Companies[5] == velmora::Company{});
   QVERIFY(state.RoomGrid[1][0] == (velmora::RoomCell{velmora::KindLobby, 26}));
   QVERIFY(state.RoomGrid[2][1] == velmora::RoomCell{});
-  QCOMPARE(game.Session.CurrentCompany, 1);
-  QVERIFY(window.clock().isActive());
+  QCOMPARE(f.game.Session.CurrentCompany, 1);
+  QVERIFY(f.Clock().isActive());
 }
 
 void MainWindowTest::closingTheNewGameDialogChangesNothing() {
-  GameApplication game(1);
-  MainWindow window(game.Session, game.Signals);
-  window.show();
-  startGame(window, "ビル", "会社");
-  const GameState before = game.State;
+  WindowFixture f;
+  f.window.show();
+  f.StartGame();
+  const GameState before = f.game.State;
   ModalDriver driver(QMessageBox::Ok);  // rejects the dialog as its close box would
-  window.newGame();
-  QVERIFY(game.State == before);
-  QVERIFY(game.Session.GameRunning);
+  f.window.newGame();
+  QVERIFY(f.game.State == before);
+  QVERIFY(f.game.Session.GameRunning);
 }
 
 void MainWindowTest::saveAndLoadFromTheMenu() {
-  QTemporaryDir folder;
-  GameApplication game(7);
-  MainWindow window(game.Session, game.Signals);
-  window.setSaveFilePath(folder.filePath(QStringLiteral("Save.Oxil")));
-  window.show();
-  startGame(window, "保存ビル", "保存商事");
-  game.State.Building.Ledger.YearReport = "今年の業績\r\r";
-  const GameState saved = game.State;
+  WindowFixture f(7);
+  f.window.show();
+  f.StartGame("保存ビル", "保存商事");
+  f.game.State.Building.Ledger.YearReport = "今年の業績\r\r";
+  const GameState saved = f.game.State;
   {
     ModalDriver driver(QMessageBox::Yes);
-    window.saveGame();
+    f.window.saveGame();
     QCOMPARE(driver.texts, QStringList{QStringLiteral("保存しますか？")});
     QCOMPARE(driver.icons.at(0), QMessageBox::Question);
   }
-  QVERIFY(QFile::exists(folder.filePath(QStringLiteral("Save.Oxil"))));
+  QVERIFY(QFile::exists(f.savePath));
 
-  startGame(window, "別のビル", "別の会社");
-  QVERIFY(!(game.State == saved));
-  window.clock().stop();
+  f.StartGame("別のビル", "別の会社");
+  QVERIFY(!(f.game.State == saved));
+  f.Clock().stop();
   QString report;
-  connect(&game.Signals, &GameSignals::reportChanged, this, [&](const QString& text) { report = text; });
+  connect(&f.game.Signals, &GameSignals::reportChanged, this, [&](const QString& text) { report = text; });
   {
     ModalDriver driver(QMessageBox::Yes);
-    window.loadGame();
+    f.window.loadGame();
     QCOMPARE(driver.texts, QStringList{QStringLiteral("読み込みますか？")});
   }
-  QVERIFY(game.State == saved);
-  QVERIFY(game.Session.GameRunning);
-  QVERIFY(window.clock().isActive());
+  QVERIFY(f.game.State == saved);
+  QVERIFY(f.game.Session.GameRunning);
+  QVERIFY(f.Clock().isActive());
   QCOMPARE(report, QStringLiteral("今年の業績\r\r"));
 }
 
 void MainWindowTest::answeringNoSavesAndLoadsNothing() {
-  QTemporaryDir folder;
-  const QString path = folder.filePath(QStringLiteral("Save.Oxil"));
-  GameApplication game(1);
-  MainWindow window(game.Session, game.Signals);
-  window.setSaveFilePath(path);
-  startGame(window, "ビル", "会社");
-  window.clock().stop();
-  const GameState before = game.State;
+  WindowFixture f;
+  f.StartGame();
+  f.Clock().stop();
+  const GameState before = f.game.State;
   ModalDriver driver(QMessageBox::No);
-  window.saveGame();
-  QVERIFY(!QFile::exists(path));
-  window.loadGame();
+  f.window.saveGame();
+  QVERIFY(!QFile::exists(f.savePath));
+  f.window.loadGame();
   QCOMPARE(driver.texts, (QStringList{QStringLiteral("保存しますか？"), QStringLiteral("読み込みますか？")}));
-  QVERIFY(game.State == before);
-  QVERIFY(!window.clock().isActive());
+  QVERIFY(f.game.State == before);
+  QVERIFY(!f.Clock().isActive());
 }
 
 void MainWindowTest::failedLoadShowsWhyAndKeepsTheGame() {
-  QTemporaryDir folder;
-  const QString path = folder.filePath(QStringLiteral("Save.Oxil"));
-  GameApplication game(1);
-  MainWindow window(game.Session, game.Signals);
-  window.setSaveFilePath(path);
-  startGame(window, "ビル", "会社");
-  const GameState before = game.State;
+  WindowFixture f;
+  f.StartGame();
+  const GameState before = f.game.State;
 
   for (const QByteArray& contents : {QByteArray(), QByteArray("too short")}) {
     if (!contents.isNull()) {
-      QFile file(path);
+      QFile file(f.savePath);
       QVERIFY(file.open(QIODevice::WriteOnly));
       file.write(contents);
     }
     ModalDriver driver(QMessageBox::Yes);
-    window.loadGame();
+    f.window.loadGame();
     QCOMPARE(driver.texts.size(), 2);
     QVERIFY(!driver.texts.at(1).isEmpty());
     QCOMPARE(driver.icons.at(1), QMessageBox::NoIcon);
     QCOMPARE(driver.buttons.at(1), QList<QMessageBox::StandardButton>{QMessageBox::Ok});
-    QVERIFY(game.State == before);
+    QVERIFY(f.game.State == before);
   }
 }
 
 void MainWindowTest::failedSaveShowsWhy() {
-  QTemporaryDir folder;
+  WindowFixture f;
   // The save file's folder is a plain file, so nothing can be written there (even by root).
-  const QString blocker = folder.filePath(QStringLiteral("not-a-folder"));
+  const QString blocker = f.folder.filePath(QStringLiteral("not-a-folder"));
   QFile file(blocker);
   QVERIFY(file.open(QIODevice::WriteOnly));
   file.close();
-  GameApplication game(1);
-  MainWindow window(game.Session, game.Signals);
-  window.setSaveFilePath(blocker + QStringLiteral("/Save.Oxil"));
-  startGame(window, "ビル", "会社");
+  f.window.setSaveFilePath(blocker + QStringLiteral("/Save.Oxil"));
+  f.StartGame();
   ModalDriver driver(QMessageBox::Yes);
-  window.saveGame();
+  f.window.saveGame();
   QCOMPARE(driver.texts.size(), 2);
   QVERIFY(!driver.texts.at(1).isEmpty());
   QCOMPARE(driver.icons.at(1), QMessageBox::NoIcon);
 }
 
 void MainWindowTest::negativeFundsEndTheProgramWithoutAsking() {
-  GameApplication game(1);
-  MainWindow window(game.Session, game.Signals);
-  window.show();
-  startGame(window, "ビル", "会社");
+  WindowFixture f;
+  f.window.show();
+  f.StartGame();
   ModalDriver driver(QMessageBox::Ok);
-  game.Signals.GameOver(velmora::GameEnd::FundsNegative);
-  QVERIFY(!window.clock().isActive());
-  QTRY_VERIFY(!window.isVisible());
+  f.game.Signals.GameOver(velmora::GameEnd::FundsNegative);
+  QVERIFY(!f.Clock().isActive());
+  QTRY_VERIFY(!f.window.isVisible());
   QCOMPARE(driver.texts, QStringList{QStringLiteral("資金がマイナスです。")});
   QCOMPARE(driver.titles, QStringList{QStringLiteral("ゲームオーバー")});
   QCOMPARE(driver.icons.at(0), QMessageBox::NoIcon);
@@ -281,10 +260,9 @@ void MainWindowTest::negativeFundsEndTheProgramWithoutAsking() {
 }
 
 void MainWindowTest::gameLostWhileTheQuitQuestionWaitsEndsTheProgram() {
-  GameApplication game(1);
-  MainWindow window(game.Session, game.Signals);
-  window.show();
-  startGame(window, "ビル", "会社");
+  WindowFixture f;
+  f.window.show();
+  f.StartGame();
   bool gameOverAnswered = false;
   ModalDriver driver(QMessageBox::No);
   // The quit question stays open until the game-over box that a tick raises over it has been closed.
@@ -295,47 +273,45 @@ void MainWindowTest::gameLostWhileTheQuitQuestionWaitsEndsTheProgram() {
     }
     return gameOverAnswered ? QMessageBox::No : QMessageBox::NoButton;
   };
-  QTimer::singleShot(20, this, [&] { game.Signals.GameOver(velmora::GameEnd::FundsNegative); });
-  window.close();
+  QTimer::singleShot(20, this, [&] { f.game.Signals.GameOver(velmora::GameEnd::FundsNegative); });
+  f.window.close();
   QCOMPARE(driver.texts, (QStringList{QStringLiteral("資金がマイナスです。"), QStringLiteral("終了しますか？")}));
-  QVERIFY(!window.isVisible());
+  QVERIFY(!f.window.isVisible());
 }
 
 void MainWindowTest::finishedCalendarStopsTheClockAndKeepsTheProgram() {
-  GameApplication game(1);
-  MainWindow window(game.Session, game.Signals);
-  window.show();
-  startGame(window, "ビル", "会社");
-  game.State.Building.Today = {100, 12, 4};
+  WindowFixture f;
+  f.window.show();
+  f.StartGame();
+  f.game.State.Building.Today = {100, 12, 4};
   ModalDriver driver(QMessageBox::Ok);
-  window.clock().setInterval(1);
+  f.Clock().setInterval(1);
   QTRY_COMPARE(driver.texts.size(), 1);
-  QVERIFY(!window.clock().isActive());
-  QVERIFY(!window.clockMayRun());
-  const QString funds = QString::fromStdString(velmora::MoneyText(game.State.Building.Funds));
+  QVERIFY(!f.Clock().isActive());
+  QVERIFY(!velmora::ClockMayRun(f.game.Session));
+  const QString funds = QString::fromStdString(velmora::MoneyText(f.game.State.Building.Funds));
   QVERIFY2(driver.texts.at(0).contains(funds), qPrintable(driver.texts.at(0)));
-  QVERIFY(window.isVisible());
+  QVERIFY(f.window.isVisible());
   // Coming back to the main window does not start the weeks of a finished game again.
-  window.gate().windowActivated(nullptr);
-  window.gate().windowActivated(&window);
-  QVERIFY(!window.clock().isActive());
+  f.Gate().windowActivated(nullptr);
+  f.Gate().windowActivated(&f.window);
+  QVERIFY(!f.Clock().isActive());
 }
 
 void MainWindowTest::aTickNeverStartsInsideAnother() {
-  GameApplication game(1);
-  MainWindow window(game.Session, game.Signals);
-  startGame(window, "ビル", "会社");
+  WindowFixture f;
+  f.StartGame();
   int ticks = 0;
   int depth = 0;
   int deepest = 0;
   // The first tick waits in an event loop of its own, as a message box raised by a tick would.
-  connect(&game.Signals, &GameSignals::dateChanged, this, [&] {
+  connect(&f.game.Signals, &GameSignals::dateChanged, this, [&] {
     ++depth;
     deepest = std::max(deepest, depth);
     if (ticks++ == 0) QTest::qWait(100);
     --depth;
   });
-  window.clock().setInterval(1);
+  f.Clock().setInterval(1);
   QTRY_VERIFY(ticks >= 3);
   QCOMPARE(deepest, 1);
 }

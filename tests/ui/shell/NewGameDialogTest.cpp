@@ -6,8 +6,11 @@
 
 #include "InputMethod.h"
 #include "ModalDriver.h"
-#include "ui/shell/GameApplication.h"
+#include "NamedChild.h"
 #include "ui/shell/NewGameDialog.h"
+
+using namespace velmora::ui;
+using velmora::testing::NamedChild;
 
 class NewGameDialogTest : public QObject {
   Q_OBJECT
@@ -21,6 +24,11 @@ class NewGameDialogTest : public QObject {
   void anAbandonedPreEditLeavesNoName();
 };
 
+// The two name boxes and the button, as the player types and clicks.
+static QLineEdit* BuildingBox(const NewGameDialog& dialog) { return NamedChild<QLineEdit>(dialog, "BuildingNameBox"); }
+static QLineEdit* CompanyBox(const NewGameDialog& dialog) { return NamedChild<QLineEdit>(dialog, "CompanyNameBox"); }
+static QPushButton* StartButton(const NewGameDialog& dialog) { return NamedChild<QPushButton>(dialog, "StartButton"); }
+
 // The next widget that Tab reaches: labels stand in the focus chain too, but take no focus.
 static QWidget* NextTabStop(QWidget* widget) {
   QWidget* next = widget->nextInFocusChain();
@@ -29,8 +37,7 @@ static QWidget* NextTabStop(QWidget* widget) {
 }
 
 void NewGameDialogTest::looksAsDesigned() {
-  GameApplication game(1);
-  NewGameDialog dialog(game.Session, game.Signals);
+  NewGameDialog dialog;
   QCOMPARE(dialog.windowTitle(), QStringLiteral("ビルの名前と会社名を入れてください"));
   QCOMPARE(dialog.size(), QSize(261, 206));
   QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
@@ -44,16 +51,16 @@ void NewGameDialogTest::looksAsDesigned() {
     QCOMPARE(label->font().pointSizeF(), 15.75);
     QVERIFY(label->font().bold());
   }
-  for (const QLineEdit* box : {dialog.buildingNameBox(), dialog.companyNameBox()}) {
+  for (const QLineEdit* box : {BuildingBox(dialog), CompanyBox(dialog)}) {
     QVERIFY(box->text().isEmpty());
     QCOMPARE(box->font().pointSizeF(), 14.25);
     QVERIFY(box->font().bold());
   }
-  QCOMPARE(dialog.startButton()->text(), QStringLiteral("新しく始める！"));
+  QCOMPARE(StartButton(dialog)->text(), QStringLiteral("新しく始める！"));
 
   // Tab goes from the building name to the company name to the button.
-  QCOMPARE(NextTabStop(dialog.buildingNameBox()), dialog.companyNameBox());
-  QCOMPARE(NextTabStop(dialog.companyNameBox()), dialog.startButton());
+  QCOMPARE(NextTabStop(BuildingBox(dialog)), CompanyBox(dialog));
+  QCOMPARE(NextTabStop(CompanyBox(dialog)), StartButton(dialog));
 }
 
 void NewGameDialogTest::refusesNamesItCannotUse_data() {
@@ -72,14 +79,13 @@ void NewGameDialogTest::refusesNamesItCannotUse() {
   QFETCH(QString, company);
   QFETCH(QString, message);
 
-  GameApplication game(1);
-  NewGameDialog dialog(game.Session, game.Signals);
+  NewGameDialog dialog;
   dialog.show();
-  dialog.buildingNameBox()->setText(building);
-  dialog.companyNameBox()->setText(company);
+  BuildingBox(dialog)->setText(building);
+  CompanyBox(dialog)->setText(company);
   {
     ModalDriver driver(QMessageBox::Ok);
-    QTest::mouseClick(dialog.startButton(), Qt::LeftButton);
+    QTest::mouseClick(StartButton(dialog), Qt::LeftButton);
     QCOMPARE(driver.texts.size(), 1);
     QVERIFY2(driver.texts.at(0).startsWith(message), qPrintable(driver.texts.at(0)));
     QCOMPARE(driver.icons.at(0), QMessageBox::NoIcon);
@@ -88,33 +94,26 @@ void NewGameDialogTest::refusesNamesItCannotUse() {
   }
   QVERIFY(dialog.isVisible());
   QCOMPARE(dialog.result(), int(QDialog::Rejected));
-  QCOMPARE(dialog.buildingNameBox()->text(), building);
-  QCOMPARE(dialog.companyNameBox()->text(), company);
-  QVERIFY(!game.Session.GameRunning);
+  QCOMPARE(BuildingBox(dialog)->text(), building);
+  QCOMPARE(CompanyBox(dialog)->text(), company);
 }
 
 void NewGameDialogTest::acceptsTwoNames() {
-  GameApplication game(1);
-  NewGameDialog dialog(game.Session, game.Signals);
+  NewGameDialog dialog;
   dialog.show();
   // Names are taken as typed: blanks are kept.
-  dialog.buildingNameBox()->setText(QStringLiteral(" 青空ビル "));
-  dialog.companyNameBox()->setText(QStringLiteral("①商事"));
-  QTest::mouseClick(dialog.startButton(), Qt::LeftButton);
+  BuildingBox(dialog)->setText(QStringLiteral(" 青空ビル "));
+  CompanyBox(dialog)->setText(QStringLiteral("①商事"));
+  QTest::mouseClick(StartButton(dialog), Qt::LeftButton);
   QCOMPARE(dialog.result(), int(QDialog::Accepted));
   QVERIFY(!dialog.isVisible());
   QCOMPARE(dialog.buildingName(), std::string(" 青空ビル "));
   QCOMPARE(dialog.companyName(), std::string("①商事"));
 }
 
-// The two name boxes, as the tests below type into them.
-static QLineEdit* BuildingBox(const NewGameDialog& dialog) { return dialog.buildingNameBox(); }
-static QLineEdit* CompanyBox(const NewGameDialog& dialog) { return dialog.companyNameBox(); }
-
 void NewGameDialogTest::namesComeThroughAnInputMethod() {
   using namespace velmora::testing;
-  GameApplication game(1);
-  NewGameDialog dialog(game.Session, game.Signals);
+  NewGameDialog dialog;
   dialog.show();
   for (QLineEdit* box : {BuildingBox(dialog), CompanyBox(dialog)}) QVERIFY(TakesInputMethods(box));
 
@@ -133,7 +132,7 @@ void NewGameDialogTest::namesComeThroughAnInputMethod() {
   ComposeAndCommit(CompanyBox(dialog), {QStringLiteral("しょうじ")}, QStringLiteral("商事"));
   QCOMPARE(CompanyBox(dialog)->text(), QStringLiteral("商事ABC"));
 
-  QTest::mouseClick(dialog.startButton(), Qt::LeftButton);
+  QTest::mouseClick(StartButton(dialog), Qt::LeftButton);
   QCOMPARE(dialog.result(), int(QDialog::Accepted));
   QCOMPARE(dialog.buildingName(), std::string("青空ビル"));
   QCOMPARE(dialog.companyName(), std::string("商事ABC"));
@@ -141,8 +140,7 @@ void NewGameDialogTest::namesComeThroughAnInputMethod() {
 
 void NewGameDialogTest::anAbandonedPreEditLeavesNoName() {
   using namespace velmora::testing;
-  GameApplication game(1);
-  NewGameDialog dialog(game.Session, game.Signals);
+  NewGameDialog dialog;
   dialog.show();
   BuildingBox(dialog)->setFocus();
   PreEdit(BuildingBox(dialog), QStringLiteral("びる"));
@@ -151,11 +149,10 @@ void NewGameDialogTest::anAbandonedPreEditLeavesNoName() {
   QCOMPARE(BuildingBox(dialog)->text(), QString());
   {
     ModalDriver driver(QMessageBox::Ok);
-    QTest::mouseClick(dialog.startButton(), Qt::LeftButton);
+    QTest::mouseClick(StartButton(dialog), Qt::LeftButton);
     QCOMPARE(driver.texts, QStringList{QStringLiteral("ビル名が入力されていません")});
   }
   QVERIFY(dialog.isVisible());
-  QVERIFY(!game.Session.GameRunning);
 }
 
 QTEST_MAIN(NewGameDialogTest)

@@ -1,30 +1,33 @@
 // Guards a whole new game played through the real windows: the dialog, the building and information windows,
 // the placement of company 1 with "閉じる" disabled and the clock off, the confirmation, the clock on, the report
 // at the month end, and a save that loads back into the same windows with the same values.
+#include <memory>
+
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
-#include <memory>
 
 #include "ModalDriver.h"
-#include "ui/building/PlacementDialog.h"
-#include "ui/building/FloorView.h"
-#include "ui/building/BuildingWindow.h"
-#include "ui/companies/CompanyConfirmationDialog.h"
-#include "ui/companies/CompanyInfoWindow.h"
-#include "ui/shell/GameApplication.h"
-#include "ui/shell/GameWindows.h"
-#include "ui/shell/NewGameDialog.h"
-#include "ui/shell/MainWindow.h"
+#include "NamedChild.h"
+#include "WindowFixture.h"
 #include "core/simulation/ClockTick.h"
 #include "core/state/MoneyText.h"
+#include "ui/building/BuildingWindow.h"
+#include "ui/building/PlacementDialog.h"
+#include "ui/companies/CompanyConfirmationDialog.h"
+#include "ui/companies/CompanyInfoWindow.h"
+#include "ui/shell/GameWindows.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/shell/NewGameDialog.h"
 
 using namespace velmora;
+using namespace velmora::ui;
+using velmora::testing::NamedChild;
+using velmora::testing::WindowFixture;
 
 namespace {
 
@@ -37,6 +40,13 @@ struct PlacementSeen {
 
 QString Shown(const std::string& text) { return QString::fromStdString(text).replace(QChar('\r'), QChar('\n')); }
 
+QString TextOf(const QWidget& window, const char* name) { return NamedChild<QLabel>(window, name)->text(); }
+
+// A click on a button or a room label of a window.
+void Click(const QWidget& window, const QString& name) {
+  QTest::mouseClick(NamedChild<QWidget>(window, name), Qt::LeftButton);
+}
+
 }  // namespace
 
 class NewGameEndToEndTest : public QObject {
@@ -44,34 +54,31 @@ class NewGameEndToEndTest : public QObject {
 
  private slots:
   void newGameToTheFirstOpenCompany() {
-    GameApplication game(7);
-    MainWindow window(game.Session, game.Signals);
-    QTemporaryDir folder;
-    window.setSaveFilePath(folder.filePath(QStringLiteral("Save.Oxil")));
-    window.show();
+    WindowFixture f(7);
+    QTimer& clock = f.Clock();
+    f.window.show();
 
     auto seen = std::make_shared<PlacementSeen>();
     {
       ModalDriver driver;
       driver.Then<NewGameDialog>([](NewGameDialog& dialog) {
-        dialog.buildingNameBox()->setText(QStringLiteral("ベルモラビル"));
-        dialog.companyNameBox()->setText(QStringLiteral("第一商事"));
-        QTest::mouseClick(dialog.startButton(), Qt::LeftButton);
+        NamedChild<QLineEdit>(dialog, "BuildingNameBox")->setText(QStringLiteral("ベルモラビル"));
+        NamedChild<QLineEdit>(dialog, "CompanyNameBox")->setText(QStringLiteral("第一商事"));
+        Click(dialog, "StartButton");
       });
-      driver.Then<PlacementDialog>([&window, seen](PlacementDialog& placement) {
-        seen->closeEnabled = placement.closeButton()->isEnabled();
-        seen->clockRunning = window.clock().isActive();
-        seen->floor = placement.floorLabel()->text();
-        seen->advice = placement.adviceLabel()->text();
-        QTest::mouseClick(placement.floorView()->roomLabel(7), Qt::LeftButton);
-        QTest::mouseClick(placement.findChild<QPushButton*>(QStringLiteral("FloorUpButton")), Qt::LeftButton);
-        QTest::mouseClick(placement.floorView()->roomLabel(7), Qt::LeftButton);
-        QTest::mouseClick(placement.completeButton(), Qt::LeftButton);
+      driver.Then<PlacementDialog>([&clock, seen](PlacementDialog& placement) {
+        seen->closeEnabled = NamedChild<QPushButton>(placement, "CloseButton")->isEnabled();
+        seen->clockRunning = clock.isActive();
+        seen->floor = TextOf(placement, "FloorLabel");
+        seen->advice = TextOf(placement, "AdviceLabel");
+        Click(placement, "RoomLabel7");
+        Click(placement, "FloorUpButton");
+        Click(placement, "RoomLabel7");
+        Click(placement, "CompleteButton");
       });
-      driver.Then<CompanyConfirmationDialog>([](CompanyConfirmationDialog& confirmation) {
-        QTest::mouseClick(confirmation.openButton(), Qt::LeftButton);
-      });
-      window.newGameAction()->trigger();
+      driver.Then<CompanyConfirmationDialog>(
+          [](CompanyConfirmationDialog& confirmation) { Click(confirmation, "OpenButton"); });
+      f.Action("NewGameAction").trigger();
       QVERIFY2(driver.Finished(), qPrintable(driver.Waiting()));
     }
 
@@ -81,14 +88,15 @@ class NewGameEndToEndTest : public QObject {
     QCOMPARE(seen->advice, QStringLiteral("営業するにはあと2部屋必要です"));
 
     // The clock runs once the company is placed, and the two game windows stand in the main window.
-    QVERIFY(window.clock().isActive());
-    QCOMPARE(window.clock().interval(), 3000);
-    BuildingWindow* building = window.windows().buildingWindow();
-    QVERIFY(window.mdiArea()->subWindowList().contains(building));
-    QVERIFY(window.mdiArea()->subWindowList().contains(window.windows().companyWindow()));
+    QVERIFY(clock.isActive());
+    QCOMPARE(clock.interval(), 3000);
+    BuildingWindow* building = f.Windows().buildingWindow();
+    CompanyInfoWindow* information = f.Windows().companyWindow();
+    QVERIFY(f.Area().subWindowList().contains(building));
+    QVERIFY(f.Area().subWindowList().contains(information));
     QCOMPARE(building->pos(), QPoint(0, 232));
 
-    const GameState& state = game.State;
+    const GameState& state = f.game.State;
     const Company& first = state.Building.Companies[1];
     // The confirmation proposed the name typed in the new-game dialog; accepting it keeps that name.
     QCOMPARE(QString::fromStdString(first.Name), QStringLiteral("第一商事"));
@@ -96,30 +104,28 @@ class NewGameEndToEndTest : public QObject {
     QCOMPARE(state.Building.Funds, 100000 - 2 * 100 * 12);
     QCOMPARE(state.RoomGrid[2][0], (RoomCell{KindOffice, 1}));
     QCOMPARE(state.RoomGrid[3][0], (RoomCell{KindOffice, 1}));
-    QCOMPARE(window.windows().companyWindow()->fundsLabel()->text(),
-             QString::fromStdString(MoneyText(state.Building.Funds)));
+    QCOMPARE(TextOf(*information, "FundsLabel"), QString::fromStdString(MoneyText(state.Building.Funds)));
     // The building window follows the floor the placement ended on, with the office drawn there.
-    QCOMPARE(building->floorLabel()->text(), QStringLiteral("03階です"));
+    QCOMPARE(TextOf(*building, "FloorLabel"), QStringLiteral("03階です"));
 
     // Four weeks later the month is settled and its report stands in the building window.
-    for (int week = 0; week < 4; ++week) ClockTick(game.Session);
+    for (int week = 0; week < 4; ++week) ClockTick(f.game.Session);
     QVERIFY(!state.Building.Ledger.YearReport.empty());
-    QCOMPARE(building->reportLabel()->text(), Shown(state.Building.Ledger.YearReport));
+    QCOMPARE(TextOf(*building, "ReportLabel"), Shown(state.Building.Ledger.YearReport));
 
     // A save taken now loads back into the same windows with the same values.
     const GameState saved = state;
-    const QString savedReport = building->reportLabel()->text();
+    const QString savedReport = TextOf(*building, "ReportLabel");
     ModalDriver answers({QMessageBox::Ok, QMessageBox::Yes});
-    window.saveAction()->trigger();
-    for (int week = 0; week < 5; ++week) ClockTick(game.Session);
+    f.Action("SaveAction").trigger();
+    for (int week = 0; week < 5; ++week) ClockTick(f.game.Session);
     QVERIFY(state.Building.Ledger.YearReport != saved.Building.Ledger.YearReport);
-    window.loadAction()->trigger();
+    f.Action("LoadAction").trigger();
     QCOMPARE(state, saved);
-    QCOMPARE(window.windows().buildingWindow(), building);
-    QCOMPARE(building->reportLabel()->text(), savedReport);
-    QCOMPARE(window.windows().companyWindow()->fundsLabel()->text(),
-             QString::fromStdString(MoneyText(saved.Building.Funds)));
-    QVERIFY(window.clock().isActive());
+    QCOMPARE(f.Windows().buildingWindow(), building);
+    QCOMPARE(TextOf(*building, "ReportLabel"), savedReport);
+    QCOMPARE(TextOf(*information, "FundsLabel"), QString::fromStdString(MoneyText(saved.Building.Funds)));
+    QVERIFY(clock.isActive());
   }
 };
 

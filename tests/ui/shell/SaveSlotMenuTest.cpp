@@ -1,29 +1,31 @@
 // Guards save and load from the menu around the save slot: no game means nothing to save, one game per slot,
 // a file holding no game is refused, and the previous save is offered when the save file cannot be loaded.
 #include <QApplication>
-#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "ModalDriver.h"
+#include "WindowFixture.h"
 #include "core/save/SaveFile.h"
 #include "storage/SaveSlot.h"
-#include "ui/shell/GameApplication.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/SaveSlotCommands.h"
 
+using namespace velmora::ui;
 using velmora::GameState;
+using velmora::testing::WindowFixture;
 
 namespace {
 
-void startGame(MainWindow& window, const std::string& building, const std::string& company) {
-  ModalDriver driver(QMessageBox::Ok);
-  window.startGame(building, company);
-  window.clock().stop();
+// A new game of company "会社", its clock stopped: here the weeks pass only when a test says so.
+void StartGame(WindowFixture& f, const std::string& building) {
+  f.StartGame(building, "会社");
+  f.Clock().stop();
 }
 
 QByteArray FileBytes(const QString& path) {
@@ -72,19 +74,17 @@ void SaveSlotMenuTest::withNoGameThereIsNothingToSave() {
   clearSlot();
   // A game saved earlier, and a program started afresh.
   {
-    GameApplication first(1);
-    MainWindow window(first.Session, first.Signals);
-    window.setSaveFilePath(path_);
-    startGame(window, "ビル", "会社");
-    SaveFromTheMenu(window);
+    WindowFixture first;
+    first.window.setSaveFilePath(path_);
+    StartGame(first, "ビル");
+    SaveFromTheMenu(first.window);
   }
   const QByteArray saved = FileBytes(path_);
   QVERIFY(!saved.isEmpty());
-  GameApplication game(1);
-  MainWindow window(game.Session, game.Signals);
-  window.setSaveFilePath(path_);
+  WindowFixture f;
+  f.window.setSaveFilePath(path_);
   ModalDriver driver(QMessageBox::Yes);
-  window.saveGame();
+  f.window.saveGame();
   QCOMPARE(driver.texts, QStringList{QStringLiteral("保存するゲームがありません")});
   QCOMPARE(driver.buttons.at(0), QList<QMessageBox::StandardButton>{QMessageBox::Ok});
   QCOMPARE(FileBytes(path_), saved);
@@ -95,85 +95,81 @@ void SaveSlotMenuTest::aFileHoldingNoGameIsRefused() {
   std::vector<std::uint8_t> zero;
   QVERIFY(!velmora::SerializeGameState(GameState{}, zero).has_value());
   WriteBytes(path_, QByteArray(reinterpret_cast<const char*>(zero.data()), static_cast<qsizetype>(zero.size())));
-  GameApplication game(1);
-  MainWindow window(game.Session, game.Signals);
-  window.setSaveFilePath(path_);
+  WindowFixture f;
+  f.window.setSaveFilePath(path_);
 
   // Before any game: the empty start goes on.
   {
     ModalDriver driver(QMessageBox::Yes);
-    window.loadGame();
+    f.window.loadGame();
     QCOMPARE(driver.texts.size(), 2);
     QVERIFY2(driver.texts.at(1).contains(QStringLiteral("ゲームが入っていません")), qPrintable(driver.texts.at(1)));
-    QVERIFY(!game.Session.GameRunning);
+    QVERIFY(!f.game.Session.GameRunning);
   }
   // With a game running: it goes on.
-  startGame(window, "ビル", "会社");
-  const GameState before = game.State;
+  StartGame(f, "ビル");
+  const GameState before = f.game.State;
   ModalDriver driver(QMessageBox::Yes);
-  window.loadGame();
+  f.window.loadGame();
   QCOMPARE(driver.texts.size(), 2);
   QVERIFY(driver.texts.at(1).contains(QStringLiteral("ゲームが入っていません")));
-  QVERIFY(game.State == before);
+  QVERIFY(f.game.State == before);
 }
 
 void SaveSlotMenuTest::aSecondGameOnTheSlotIsToldAndSavesNothing() {
   clearSlot();
-  GameApplication firstGame(1);
-  MainWindow first(firstGame.Session, firstGame.Signals);
-  first.setSaveFilePath(path_);
+  WindowFixture first;
+  first.window.setSaveFilePath(path_);
   {
     ModalDriver driver(QMessageBox::Ok);
-    first.saveSlot().claimAtStartUp();
+    first.window.saveSlot().claimAtStartUp();
     QVERIFY(driver.texts.isEmpty());
   }
-  startGame(first, "一つ目のビル", "会社");
-  SaveFromTheMenu(first);
+  StartGame(first, "一つ目のビル");
+  SaveFromTheMenu(first.window);
   const QByteArray saved = FileBytes(path_);
 
-  GameApplication secondGame(2);
-  MainWindow second(secondGame.Session, secondGame.Signals);
-  second.setSaveFilePath(path_);
+  WindowFixture second(2);
+  second.window.setSaveFilePath(path_);
   QString atStartUp;
   {
     ModalDriver driver(QMessageBox::Ok);
-    second.saveSlot().claimAtStartUp();
+    second.window.saveSlot().claimAtStartUp();
     QCOMPARE(driver.texts.size(), 1);
     atStartUp = driver.texts.at(0);
   }
   QVERIFY2(atStartUp.contains(QStringLiteral("起動中のほかのゲーム")), qPrintable(atStartUp));
-  startGame(second, "二つ目のビル", "会社");
+  StartGame(second, "二つ目のビル");
   {
     ModalDriver driver(QMessageBox::Yes);
-    second.saveGame();
+    second.window.saveGame();
     QCOMPARE(driver.texts, QStringList{atStartUp});  // the same message, and no question
   }
   QCOMPARE(FileBytes(path_), saved);
   // Loading stays allowed.
   {
     ModalDriver driver(QMessageBox::Yes);
-    second.loadGame();
-    QCOMPARE(secondGame.State.Building.BuildingName, std::string("一つ目のビル"));
+    second.window.loadGame();
+    QCOMPARE(second.game.State.Building.BuildingName, std::string("一つ目のビル"));
   }
   // The first game still saves.
-  startGame(first, "新しいビル", "会社");
-  SaveFromTheMenu(first);
+  StartGame(first, "新しいビル");
+  SaveFromTheMenu(first.window);
   QVERIFY(FileBytes(path_) != saved);
 }
 
 void SaveSlotMenuTest::thePreviousSaveIsOfferedWhenTheSaveFileIsRefused() {
   clearSlot();
-  GameApplication game(1);
-  MainWindow window(game.Session, game.Signals);
-  window.setSaveFilePath(path_);
-  startGame(window, "前のビル", "会社");
-  SaveFromTheMenu(window);
-  const GameState older = game.State;
-  startGame(window, "今のビル", "会社");
-  SaveFromTheMenu(window);
+  WindowFixture f;
+  f.window.setSaveFilePath(path_);
+  StartGame(f, "前のビル");
+  SaveFromTheMenu(f.window);
+  const GameState older = f.game.State;
+  StartGame(f, "今のビル");
+  SaveFromTheMenu(f.window);
   WriteBytes(path_, "broken");  // the save file is refused; its previous save is not
 
-  startGame(window, "遊んでいるビル", "会社");
+  StartGame(f, "遊んでいるビル");
   const QString previousPath = velmora::PreviousSavePath(path_).ToQString();
   {
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
@@ -183,7 +179,7 @@ void SaveSlotMenuTest::thePreviousSaveIsOfferedWhenTheSaveFileIsRefused() {
         defaultButton = box.standardButton(box.defaultButton());
       return QMessageBox::Yes;
     };
-    window.loadGame();
+    f.window.loadGame();
     QCOMPARE(driver.texts.size(), 2);
     const QString question = driver.texts.at(1);
     QVERIFY2(question.startsWith(QStringLiteral("セーブファイルを読み込めません（セーブファイルが短すぎます")),
@@ -196,39 +192,38 @@ void SaveSlotMenuTest::thePreviousSaveIsOfferedWhenTheSaveFileIsRefused() {
     QCOMPARE(driver.icons.at(1), QMessageBox::Question);
     QCOMPARE(driver.buttons.at(1), (QList<QMessageBox::StandardButton>{QMessageBox::Yes, QMessageBox::No}));
     QCOMPARE(defaultButton, QMessageBox::Yes);
-    QVERIFY(game.State == older);
-    QVERIFY(window.clock().isActive());
+    QVERIFY(f.game.State == older);
+    QVERIFY(f.Clock().isActive());
     QCOMPARE(FileBytes(path_), QByteArray("broken"));  // loading changes no file
   }
 
   // Saving the game loaded from the previous save keeps that previous save: the damaged file is set aside.
   const QByteArray previousBytes = FileBytes(previousPath);
-  SaveFromTheMenu(window);
+  SaveFromTheMenu(f.window);
   QCOMPARE(FileBytes(previousPath), previousBytes);
   QCOMPARE(FileBytes(velmora::DamagedSavePath(path_).ToQString()), QByteArray("broken"));
 }
 
 void SaveSlotMenuTest::noToThePreviousSaveKeepsTheGame() {
   clearSlot();
-  GameApplication game(1);
-  MainWindow window(game.Session, game.Signals);
-  window.setSaveFilePath(path_);
-  startGame(window, "前のビル", "会社");
-  SaveFromTheMenu(window);
-  SaveFromTheMenu(window);
+  WindowFixture f;
+  f.window.setSaveFilePath(path_);
+  StartGame(f, "前のビル");
+  SaveFromTheMenu(f.window);
+  SaveFromTheMenu(f.window);
   QFile::remove(path_);  // a missing save file is refused too
 
-  startGame(window, "遊んでいるビル", "会社");
-  const GameState before = game.State;
+  StartGame(f, "遊んでいるビル");
+  const GameState before = f.game.State;
   ModalDriver driver(QMessageBox::Yes);
   driver.choose = [](const QMessageBox& box) {
     return box.text().contains(QStringLiteral("ひとつ前")) ? QMessageBox::No : QMessageBox::Yes;
   };
-  window.loadGame();
+  f.window.loadGame();
   QCOMPARE(driver.texts.size(), 2);
   QVERIFY(driver.texts.at(1).contains(QStringLiteral("セーブファイルがありません")));
-  QVERIFY(game.State == before);
-  QVERIFY(!window.clock().isActive());
+  QVERIFY(f.game.State == before);
+  QVERIFY(!f.Clock().isActive());
 }
 
 void SaveSlotMenuTest::aHistoryThatCannotBeWrittenIsSaidBesideSaved() {
@@ -236,13 +231,12 @@ void SaveSlotMenuTest::aHistoryThatCannotBeWrittenIsSaidBesideSaved() {
   const QString history = QFileInfo(path_).dir().filePath(QStringLiteral("Save.history.json"));
   QFile::remove(history);
   QVERIFY(QDir().mkpath(history));  // a folder where the history goes
-  GameApplication game(1);
-  MainWindow window(game.Session, game.Signals);
-  window.setSaveFilePath(path_);
-  startGame(window, "ビル", "会社");
-  SaveFromTheMenu(window);
+  WindowFixture f;
+  f.window.setSaveFilePath(path_);
+  StartGame(f, "ビル");
+  SaveFromTheMenu(f.window);
   QVERIFY(!FileBytes(path_).isEmpty());  // the game itself is saved
-  QCOMPARE(window.statusBar()->currentMessage(),
+  QCOMPARE(f.window.statusBar()->currentMessage(),
            QStringLiteral("保存しました。記録のファイルを書き込めませんでした（通常のファイルではありません（フォルダです））"));
   QVERIFY(QDir().rmdir(history));
 }
@@ -251,19 +245,18 @@ void SaveSlotMenuTest::somethingThatIsNoLockFileIsNamedAtStartUpAndOnSave() {
   clearSlot();
   const QString lock = path_ + QStringLiteral(".lock");
   QVERIFY(QDir().mkpath(lock));
-  GameApplication game(1);
-  MainWindow window(game.Session, game.Signals);
-  window.setSaveFilePath(path_);
+  WindowFixture f;
+  f.window.setSaveFilePath(path_);
   const QString refusal = QStringLiteral("ロックファイルが通常のファイルではありません（フォルダです）\n") + lock;
   {
     ModalDriver driver(QMessageBox::Ok);
-    window.saveSlot().claimAtStartUp();
+    f.window.saveSlot().claimAtStartUp();
     QCOMPARE(driver.texts, QStringList{refusal});
   }
-  startGame(window, "ビル", "会社");
+  StartGame(f, "ビル");
   {
     ModalDriver driver(QMessageBox::Yes);
-    window.saveGame();
+    f.window.saveGame();
     QCOMPARE(driver.texts, QStringList{refusal});  // said, and no question
   }
   QVERIFY(!QFileInfo::exists(path_));

@@ -15,22 +15,21 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "ModalDriver.h"
+#include "NamedChild.h"
+#include "WindowFixture.h"
 #include "ui/building/BuildingWindow.h"
 #include "ui/common/GameSignals.h"
 #include "ui/companies/CompanyInfoWindow.h"
 #include "ui/companies/RoomTenantWindow.h"
-#include "ui/shell/GameApplication.h"
 #include "ui/shell/GameWindows.h"
 #include "ui/shell/MainWindow.h"
+#include "ui/simulation/EventWindow.h"
+
+using namespace velmora::ui;
+using velmora::testing::NamedChild;
+using velmora::testing::WindowFixture;
 
 namespace {
-
-// A new game whose first placement is dismissed.
-void StartGame(MainWindow& window) {
-  ModalDriver driver(QMessageBox::Ok);
-  window.startGame("ビル", "会社");
-}
 
 // Where a child window stands in its area's content: the area scrolls by moving its children.
 QPoint ContentPosition(const QMdiArea& area, const QWidget& child) {
@@ -82,25 +81,25 @@ class ScreenLayoutTest : public QObject {
   void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
 
   void beforeAnyGameTheMainWindowKeepsItsStartSize() {
-    GameApplication game(1);
-    MainWindow window(game.Session, game.Signals);
+    WindowFixture f;
+    MainWindow& window = f.window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTest::qWait(100);
     QCOMPARE(window.centralWidget()->size(), QSize(578, 346));
-    window.restoreWindowPlacesAction()->trigger();  // no windows yet: nothing happens
+    f.Action("RestoreWindowPlacesAction").trigger();  // no windows yet: nothing happens
     QCOMPARE(window.centralWidget()->size(), QSize(578, 346));
-    QVERIFY(window.mdiArea()->subWindowList().isEmpty());
+    QVERIFY(f.Area().subWindowList().isEmpty());
   }
 
   void aGameStandsItsWindowsAtTheirPlacesAndGrowsTheMainWindow() {
-    GameApplication game(1);
-    MainWindow window(game.Session, game.Signals);
+    WindowFixture f;
+    MainWindow& window = f.window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    StartGame(window);
-    QMdiArea& area = *window.mdiArea();
-    GameWindows& windows = window.windows();
+    f.StartGame();
+    QMdiArea& area = f.Area();
+    GameWindows& windows = f.Windows();
     QCOMPARE(ContentPosition(area, *windows.companyWindow()), QPoint(0, 0));
     QCOMPARE(ContentPosition(area, *windows.buildingWindow()), QPoint(0, 232));
 
@@ -131,66 +130,68 @@ class ScreenLayoutTest : public QObject {
   }
 
   void windowsOpenedWhileTheAreaIsScrolledStandAtTheirPlaces() {
-    GameApplication game(1);
-    MainWindow window(game.Session, game.Signals);
+    WindowFixture f;
+    MainWindow& window = f.window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    StartGame(window);
+    f.StartGame();
     // Back to the start size: the area must scroll to show the windows.
     window.showNormal();
     window.resize(578, 346 + window.menuBar()->height());
-    QMdiArea& area = *window.mdiArea();
+    QMdiArea& area = f.Area();
     QTRY_VERIFY(area.horizontalScrollBar()->maximum() > 0);
     area.horizontalScrollBar()->setValue(area.horizontalScrollBar()->maximum());
     area.verticalScrollBar()->setValue(area.verticalScrollBar()->maximum());
     const QPoint scrolled(area.horizontalScrollBar()->value(), area.verticalScrollBar()->value());
     QVERIFY(scrolled.x() > 0);
 
-    GameWindows& windows = window.windows();
+    GameWindows& windows = f.Windows();
     windows.showRoomTenant(2, 1, 4);
-    QCOMPARE(ContentPosition(area, *windows.roomTenantWindow()), QPoint(485, 232));
+    QCOMPARE(ContentPosition(area, *NamedChild<RoomTenantWindow>(window, "RoomTenantWindow")), QPoint(485, 232));
     QCOMPARE(ContentPosition(area, *windows.companyWindow()), QPoint(0, 0));
     QCOMPARE(ContentPosition(area, *windows.buildingWindow()), QPoint(0, 232));
   }
 
   void theWindowMenuPutsMovedWindowsBack() {
-    GameApplication game(1);
-    MainWindow window(game.Session, game.Signals);
+    WindowFixture f;
+    MainWindow& window = f.window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    StartGame(window);
-    GameWindows& windows = window.windows();
+    f.StartGame();
+    GameWindows& windows = f.Windows();
     windows.showRoomTenant(2, 1, 4);
-    QMdiArea& area = *window.mdiArea();
+    QMdiArea& area = f.Area();
     windows.buildingWindow()->move(windows.buildingWindow()->pos() + QPoint(70, 30));
     windows.companyWindow()->move(windows.companyWindow()->pos() + QPoint(120, 5));
-    windows.roomTenantWindow()->move(QPoint(-40, 300));
-    windows.roomTenantWindow()->showMinimized();
+    auto* tenant = NamedChild<RoomTenantWindow>(window, "RoomTenantWindow");
+    tenant->move(QPoint(-40, 300));
+    tenant->showMinimized();
     area.horizontalScrollBar()->setValue(area.horizontalScrollBar()->maximum());
 
-    window.restoreWindowPlacesAction()->trigger();
-    QVERIFY(!windows.roomTenantWindow()->isMinimized());
+    f.Action("RestoreWindowPlacesAction").trigger();
+    QVERIFY(!tenant->isMinimized());
     QCOMPARE(ContentPosition(area, *windows.companyWindow()), QPoint(0, 0));
     QCOMPARE(ContentPosition(area, *windows.buildingWindow()), QPoint(0, 232));
-    QCOMPARE(ContentPosition(area, *windows.roomTenantWindow()), QPoint(485, 232));
+    QCOMPARE(ContentPosition(area, *NamedChild<RoomTenantWindow>(window, "RoomTenantWindow")), QPoint(485, 232));
   }
 
   // Every date from 1年目1月1週 to 100年目12月4週: the widest values of each blank.
   void datesShowWhole() {
-    GameApplication game(1);
-    MainWindow window(game.Session, game.Signals);
+    WindowFixture f;
+    MainWindow& window = f.window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    StartGame(window);
-    CompanyInfoWindow& information = *window.windows().companyWindow();
-    QLabel& frame = *information.dateFrame();
+    f.StartGame();
+    CompanyInfoWindow& information = *f.Windows().companyWindow();
+    QLabel& frame = *NamedChild<QLabel>(information, "DateFrame");
     const QImage frameInk = RenderedText(frame);
     for (const int year : {1, 10, 100}) {
       for (const int month : {1, 10, 12}) {
-        game.State.Building.Today = velmora::GameDate{static_cast<std::int16_t>(year),
-                                                      static_cast<std::int16_t>(month), 4};
-        game.Session.Observer.DateChanged();
-        for (QLabel* value : {information.yearLabel(), information.monthLabel(), information.weekLabel()}) {
+        f.game.State.Building.Today = velmora::GameDate{static_cast<std::int16_t>(year),
+                                                        static_cast<std::int16_t>(month), 4};
+        f.game.Session.Observer.DateChanged();
+        for (const char* name : {"YearLabel", "MonthLabel", "WeekLabel"}) {
+          QLabel* value = NamedChild<QLabel>(information, name);
           const QString where = QStringLiteral("%1年目%2月: %3 \"%4\"")
                                     .arg(year)
                                     .arg(month)
@@ -214,18 +215,17 @@ class ScreenLayoutTest : public QObject {
   }
 
   void theEventWindowOpensOverTheMainWindowAndStaysAbove() {
-    GameApplication game(1);
-    MainWindow window(game.Session, game.Signals);
+    WindowFixture f;
+    MainWindow& window = f.window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    StartGame(window);
-    QTRY_VERIFY(window.windows().companyWindow()->isVisible());
+    f.StartGame();
+    QTRY_VERIFY(f.Windows().companyWindow()->isVisible());
     QTest::qWait(200);  // the grown frame settles
 
-    window.windows().showEventMessage(QStringLiteral("社員が株式売買のミスをして損失1億円…"));
+    f.Windows().showEventMessage(QStringLiteral("社員が株式売買のミスをして損失1億円…"));
     // It closes itself after ten seconds; a slow failure must not leave a dangling pointer.
-    const QPointer<EventWindow> events = window.windows().eventWindow();
-    QVERIFY(events != nullptr);
+    const QPointer<EventWindow> events = NamedChild<EventWindow>(window, "EventWindow");
     QVERIFY(QTest::qWaitForWindowExposed(events));
     QCOMPARE(events->windowType(), Qt::Tool);
     QCOMPARE(events->parentWidget(), static_cast<QWidget*>(&window));

@@ -7,8 +7,26 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 
+#include "NamedChild.h"
 #include "ui/simulation/EventWindow.h"
+
+using namespace velmora::ui;
+using velmora::testing::NamedChild;
+
+namespace {
+
+QLabel* MessageLabel(const EventWindow& box) { return NamedChild<QLabel>(box, "MessageLabel"); }
+
+QFrame* MessageFrame(const EventWindow& box) { return NamedChild<QFrame>(box, "MessageFrame"); }
+
+QString Message(const EventWindow& box) { return MessageLabel(box)->text(); }
+
+// The ten seconds the window lives, counted from its creation.
+const QTimer& Lifetime(const EventWindow& box) { return *NamedChild<QTimer>(box, "LifetimeTimer"); }
+
+}  // namespace
 
 class EventWindowTest : public QObject {
   Q_OBJECT
@@ -26,15 +44,15 @@ void EventWindowTest::looksAsDesigned() {
   EventWindow box;
   QCOMPARE(box.windowTitle(), QStringLiteral("情報"));
   QCOMPARE(box.size(), QSize(231, 136));
-  QVERIFY(box.messageFrame()->geometry().contains(box.messageLabel()->geometry().translated(box.messageFrame()->pos())));
-  QVERIFY(box.messageLabel()->alignment() & Qt::AlignRight);
-  QVERIFY(box.messageLabel()->wordWrap());
-  QCOMPARE(box.messageLabel()->font().pointSizeF(), 12.0);
-  QVERIFY(box.messageLabel()->font().bold());
+  QVERIFY(MessageFrame(box)->geometry().contains(MessageLabel(box)->geometry().translated(MessageFrame(box)->pos())));
+  QVERIFY(MessageLabel(box)->alignment() & Qt::AlignRight);
+  QVERIFY(MessageLabel(box)->wordWrap());
+  QCOMPARE(MessageLabel(box)->font().pointSizeF(), 12.0);
+  QVERIFY(MessageLabel(box)->font().bold());
   QCOMPARE(box.palette().color(QPalette::Window), QColor(Qt::white));
   QVERIFY(!box.isModal());
-  QCOMPARE(box.lifetimeTimer().interval(), 10000);
-  QVERIFY(box.lifetimeTimer().isActive());
+  QCOMPARE(Lifetime(box).interval(), 10000);
+  QVERIFY(Lifetime(box).isActive());
 }
 
 void EventWindowTest::laterMessageReplacesTextButKeepsTheTenSeconds() {
@@ -43,14 +61,14 @@ void EventWindowTest::laterMessageReplacesTextButKeepsTheTenSeconds() {
   QVERIFY(box != nullptr);
   EventWindow* first = box;
   QVERIFY(first->isVisible());
-  const int remainingAtFirst = first->lifetimeTimer().remainingTime();
+  const int remainingAtFirst = Lifetime(*first).remainingTime();
   QTest::qWait(300);
 
   ShowEventMessage(box, QStringLiteral("社員がやる気満々で仕事がはかどり利益アップ！"), nullptr);
   QCOMPARE(box.data(), first);
-  QCOMPARE(box->message(), QStringLiteral("社員がやる気満々で仕事がはかどり利益アップ！"));
-  QVERIFY2(box->lifetimeTimer().remainingTime() <= remainingAtFirst - 200,
-           qPrintable(QString::number(box->lifetimeTimer().remainingTime())));
+  QCOMPARE(Message(*box), QStringLiteral("社員がやる気満々で仕事がはかどり利益アップ！"));
+  QVERIFY2(Lifetime(*box).remainingTime() <= remainingAtFirst - 200,
+           qPrintable(QString::number(Lifetime(*box).remainingTime())));
   box->close();
   QTRY_VERIFY(box.isNull());
 }
@@ -64,14 +82,14 @@ void EventWindowTest::closesWhenItsTimeIsUp() {
 void EventWindowTest::clickOnTheMessageCloses() {
   QPointer<EventWindow> box;
   ShowEventMessage(box, QStringLiteral("火事です！"), nullptr);
-  QTest::mouseClick(box->messageLabel(), Qt::LeftButton);
+  QTest::mouseClick(MessageLabel(*box), Qt::LeftButton);
   QTRY_VERIFY(box.isNull());
 }
 
 void EventWindowTest::dropOntoTheFrameCloses() {
   QPointer<EventWindow> box;
   ShowEventMessage(box, QStringLiteral("銀行の倒産です。"), nullptr);
-  QFrame* frame = box->messageFrame();
+  QFrame* frame = MessageFrame(*box);
   QMimeData data;
   data.setText(QStringLiteral("何か"));
   const QPoint inside(4, 4);
@@ -90,8 +108,8 @@ void EventWindowTest::nextMessageAfterClosingOpensAFreshWindow() {
   QTRY_VERIFY(box.isNull());
   ShowEventMessage(box, QStringLiteral("二つ目"), nullptr);
   QVERIFY(box != nullptr);
-  QCOMPARE(box->message(), QStringLiteral("二つ目"));
-  QVERIFY(box->lifetimeTimer().remainingTime() > 9000);
+  QCOMPARE(Message(*box), QStringLiteral("二つ目"));
+  QVERIFY(Lifetime(*box).remainingTime() > 9000);
   box->close();
 }
 

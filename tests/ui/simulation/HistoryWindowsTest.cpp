@@ -3,11 +3,14 @@
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
 #include <QLineSeries>
 #include <QListWidget>
 #include <QScatterSeries>
 #include <QTest>
 
+#include "NamedChild.h"
 #include "core/simulation/ClockTick.h"
 #include "core/simulation/FinanceSeries.h"
 #include "core/state/GameHistory.h"
@@ -16,6 +19,9 @@
 #include "ui/shell/GameApplication.h"
 #include "ui/simulation/FinanceChartWindow.h"
 #include "ui/simulation/GameLogWindow.h"
+
+using namespace velmora::ui;
+using velmora::testing::NamedChild;
 
 class HistoryWindowsTest : public QObject {
   Q_OBJECT
@@ -36,6 +42,8 @@ static QStringList expectedLog(const velmora::GameHistory& history) {
   return lines;
 }
 
+static QListWidget& logList(const GameLogWindow& log) { return *NamedChild<QListWidget>(log, "LogList"); }
+
 static QStringList shown(const QListWidget& list) {
   QStringList lines;
   for (int row = 0; row < list.count(); ++row) lines.append(list.item(row)->text());
@@ -48,41 +56,49 @@ void HistoryWindowsTest::logListsTheHistoryNewestFirst() {
   game.State.EventCalendar.At(1, 5, 2) = velmora::EventEarthquake;
   playWeeks(game, 8);
   GameLogWindow log(game.Session, game.Signals, nullptr);
-  QCOMPARE(shown(*log.list()), expectedLog(game.Session.History));
-  QVERIFY(shown(*log.list()).last().startsWith(QStringLiteral("1年目 4月 月末  決算 ")));
-  QVERIFY(shown(*log.list()).contains(QStringLiteral("1年目 5月 2週  地震です！資金が半分になってしまいました…")));
+  QCOMPARE(shown(logList(log)), expectedLog(game.Session.History));
+  QVERIFY(shown(logList(log)).last().startsWith(QStringLiteral("1年目 4月 月末  決算 ")));
+  QVERIFY(shown(logList(log)).contains(QStringLiteral("1年目 5月 2週  地震です！資金が半分になってしまいました…")));
 
   playWeeks(game, 48);  // on past a fiscal-year end
-  QCOMPARE(shown(*log.list()), expectedLog(game.Session.History));
-  QVERIFY(shown(*log.list()).join('\n').contains(QStringLiteral("年度末 年間維持費 5000万円")));
+  QCOMPARE(shown(logList(log)), expectedLog(game.Session.History));
+  QVERIFY(shown(logList(log)).join('\n').contains(QStringLiteral("年度末 年間維持費 5000万円")));
 
   velmora::SetUpNewGame(game.Session, "次のビル", "会社");
-  QCOMPARE(log.list()->count(), 0);
+  QCOMPARE(logList(log).count(), 0);
   playWeeks(game, 4);
-  QCOMPARE(shown(*log.list()), expectedLog(game.Session.History));
+  QCOMPARE(shown(logList(log)), expectedLog(game.Session.History));
 }
 
 void HistoryWindowsTest::chartHoldsTheHistorysFigures() {
   GameApplication game(4);
   velmora::SetUpNewGame(game.Session, "ビル", "会社");
-  FinanceChartWindow chart(game.Session, game.Signals, nullptr);
-  QCOMPARE(chart.fundsSeries()->count(), 0);
+  FinanceChartWindow window(game.Session, game.Signals, nullptr);
+  // The chart's series and axes, by the names the window gives them.
+  const QChart& chart = *NamedChild<QChartView>(window, "ChartView")->chart();
+  auto* funds = NamedChild<QLineSeries>(chart, "FundsSeries");
+  auto* results = NamedChild<QBarSet>(chart, "ResultSet");
+  auto* fiscalYearEnds = NamedChild<QScatterSeries>(chart, "FiscalYearEndSeries");
+  auto* months = NamedChild<QBarCategoryAxis>(chart, "MonthAxis");
+  auto* fundsAxis = NamedChild<QCategoryAxis>(chart, "FundsAxis");
+  auto* resultAxis = NamedChild<QCategoryAxis>(chart, "ResultAxis");
+  QCOMPARE(funds->count(), 0);
 
   playWeeks(game, 4 * 14);  // April of year 1 to May of year 2
   const std::vector<velmora::FinancePoint> points = velmora::FinanceSeries(game.Session.History);
   QCOMPARE(points.size(), std::size_t{14});
-  QCOMPARE(chart.fundsSeries()->count(), 14);
-  QCOMPARE(chart.resultSet()->count(), 14);
-  QCOMPARE(chart.monthAxis()->count(), 14);
+  QCOMPARE(funds->count(), 14);
+  QCOMPARE(results->count(), 14);
+  QCOMPARE(months->count(), 14);
   for (int i = 0; i < 14; ++i) {
     const velmora::FinancePoint& p = points[static_cast<std::size_t>(i)];
-    QCOMPARE(chart.fundsSeries()->at(i), QPointF(i, p.Funds));
-    QCOMPARE(chart.resultSet()->at(i), static_cast<qreal>(p.Result));
-    QCOMPARE(chart.monthAxis()->at(i), QString::fromStdString(velmora::FinanceMonthLabel(p)));
+    QCOMPARE(funds->at(i), QPointF(i, p.Funds));
+    QCOMPARE(results->at(i), static_cast<qreal>(p.Result));
+    QCOMPARE(months->at(i), QString::fromStdString(velmora::FinanceMonthLabel(p)));
   }
   // March of year 2 is the twelfth month end; its funds are those after the annual upkeep.
-  QCOMPARE(chart.fiscalYearEndSeries()->count(), 1);
-  QCOMPARE(chart.fiscalYearEndSeries()->at(0), QPointF(11, points[11].Funds));
+  QCOMPARE(fiscalYearEnds->count(), 1);
+  QCOMPARE(fiscalYearEnds->at(0), QPointF(11, points[11].Funds));
   QVERIFY(points[11].FiscalYearEnd);
 
   // The money axes read as the game writes amounts.
@@ -92,16 +108,16 @@ void HistoryWindowsTest::chartHoldsTheHistorysFigures() {
       texts.append(QString::fromStdString(velmora::MoneyText(tick)));
     return texts;
   };
-  QCOMPARE(chart.fundsAxis()->categoriesLabels(), labels(velmora::FundsOf(points)));
-  QCOMPARE(chart.resultAxis()->categoriesLabels(), labels(velmora::ResultsOf(points)));
-  QVERIFY(chart.fundsAxis()->categoriesLabels().contains(QStringLiteral("0万円")));
+  QCOMPARE(fundsAxis->categoriesLabels(), labels(velmora::FundsOf(points)));
+  QCOMPARE(resultAxis->categoriesLabels(), labels(velmora::ResultsOf(points)));
+  QVERIFY(fundsAxis->categoriesLabels().contains(QStringLiteral("0万円")));
 
   // Inside a month nothing changes; the month end adds its point.
   playWeeks(game, 3);
-  QCOMPARE(chart.fundsSeries()->count(), 14);
+  QCOMPARE(funds->count(), 14);
   playWeeks(game, 1);
-  QCOMPARE(chart.fundsSeries()->count(), 15);
-  QCOMPARE(chart.fundsSeries()->at(14).y(), static_cast<qreal>(game.State.Building.Funds));
+  QCOMPARE(funds->count(), 15);
+  QCOMPARE(funds->at(14).y(), static_cast<qreal>(game.State.Building.Funds));
 }
 
 QTEST_MAIN(HistoryWindowsTest)
