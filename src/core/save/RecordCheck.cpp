@@ -1,11 +1,8 @@
 // The rules every game record keeps, checked before a loaded record replaces the running game.
 #include "core/save/RecordCheck.h"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstdint>
-#include <cstring>
 
 #include "core/state/Balance.h"
 
@@ -77,52 +74,13 @@ std::optional<std::string> RoomListBreach(const GameState& state, CellMarks& lis
   return std::nullopt;
 }
 
-// The grid's bytes are looked at 64 at a time, the cells' padding masked out: most rooms of a building are
-// empty, and sixteen empty cells are passed over at once, much quicker than looking at each cell's members.
-constexpr std::size_t Stretch = 64;
-static_assert(sizeof(RoomGridTable) == SlotCount * (MaxFloor + 1) * sizeof(RoomCell));
-static_assert(Stretch % sizeof(RoomCell) == 0);
-
-bool StretchIsEmpty(const unsigned char* bytes, std::size_t count) {
-  // A word holds two whole cells, so one mask serves every word: the words are joined first and masked once.
-  static_assert(8 % sizeof(RoomCell) == 0);
-  static constexpr auto maskBytes = [] {
-    std::array<std::uint8_t, 8> masked{};
-    for (std::size_t cell = 0; cell < masked.size(); cell += sizeof(RoomCell)) {
-      for (std::size_t i = 0; i < sizeof(RoomCell::Kind); ++i) masked[cell + offsetof(RoomCell, Kind) + i] = 0xFF;
-      for (std::size_t i = 0; i < sizeof(RoomCell::Company); ++i)
-        masked[cell + offsetof(RoomCell, Company) + i] = 0xFF;
-    }
-    return masked;
-  }();
-  const auto word = [&](std::size_t at) {
-    std::uint64_t cells = 0;
-    std::memcpy(&cells, bytes + at, 8);
-    return cells;
-  };
-  std::uint64_t joined = 0;
-  std::size_t i = 0;
-  if (count == Stretch) {
-#pragma GCC unroll 8
-    for (; i < Stretch; i += 8) joined |= word(i);
-  } else {
-    for (; i + 8 <= count; i += 8) joined |= word(i);
-  }
-  std::uint64_t mask = 0;
-  std::memcpy(&mask, maskBytes.data(), 8);
-  bool empty = (joined & mask) == 0;
-  for (; i < count; ++i) empty = empty && (bytes[i] & maskBytes[i % 8]) == 0;
-  return empty;
-}
-
 std::optional<std::string> RoomGridBreach(const GameState& state, const CellMarks& listed) {
-  const auto* bytes = reinterpret_cast<const unsigned char*>(&state.RoomGrid);
-  for (std::size_t start = 0; start < sizeof(RoomGridTable); start += Stretch) {
-    const std::size_t end = std::min(start + Stretch, sizeof(RoomGridTable));
-    if (StretchIsEmpty(bytes + start, end - start)) continue;
-    for (std::size_t index = start / sizeof(RoomCell); index < end / sizeof(RoomCell); ++index) {
-      const int floor = static_cast<int>(index / SlotCount);
-      const int slot = static_cast<int>(index % SlotCount);
+  for (int floor = 0; floor <= MaxFloor; ++floor) {
+    // Most floors hold no room at all, and pass with one look at all their cells.
+    int occupied = 0;
+    for (const RoomCell& cell : state.RoomGrid[static_cast<std::size_t>(floor)]) occupied |= cell.Kind | cell.Company;
+    if (occupied == 0) continue;
+    for (int slot = 0; slot < SlotCount; ++slot) {
       const RoomCell& cell = CellAt(state, floor, slot);
       if (cell.Kind == KindNone && cell.Company == NoCompany) continue;
       const auto where = [&] { return std::to_string(floor) + "階の部屋" + std::to_string(slot); };

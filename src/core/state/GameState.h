@@ -80,8 +80,7 @@ struct Company {
   std::uint8_t MinRooms = 0;
   std::uint8_t Status = 0;
   std::uint8_t Expectation = 0;
-  // On a cache line of their own: a load copies the two lists whole, and aligned copies are quicker.
-  alignas(64) std::array<std::uint8_t, RoomListSize> RoomFloors{};
+  std::array<std::uint8_t, RoomListSize> RoomFloors{};
   std::array<std::uint8_t, RoomListSize> RoomSlots{};
 
   friend bool operator==(const Company&, const Company&) = default;

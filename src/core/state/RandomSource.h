@@ -8,8 +8,7 @@
 
 namespace velmora {
 
-// Seeded once and then drawn from; a fixed seed reproduces a game exactly. (Re-seeding from the clock
-// before every draw would make every draw within one clock tick the same.)
+// Seeded once and then drawn from; a fixed seed reproduces a game exactly.
 class RandomSource {
  public:
   explicit RandomSource(std::uint64_t seed) : engine_(seed) {}
@@ -31,7 +30,6 @@ class RandomSource {
 };
 
 // r * (max - min) + min rounded half to even, so the two ends are half as likely as the values between.
-// Inline, like the generator's draw: the profit roll and the new game's events call it thousands of times.
 inline std::int32_t RandomBetween(RandomSource& random, std::int32_t max, std::int16_t min) {
   const double r = random.NextFraction();
   // The span is taken in 64 bits so that no pair of arguments overflows.

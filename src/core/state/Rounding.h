@@ -10,7 +10,7 @@ namespace velmora {
 // 2.5 gives 2, 3.5 gives 4, -2.5 gives -2. Values beyond 32 bits stop at the limits instead of wrapping.
 // Adding and taking away 2^52 leaves the nearest whole number with halves to even, since doubles of that size
 // are one apart and the game never changes the floating-point rounding mode; from 2^52 on every double is whole
-// already. This is what nearbyint gives, without its library call on every room of every month.
+// already.
 inline std::int32_t RoundHalfEven(double value) {
   double rounded = value;
   if (std::fabs(value) < 0x1p52) {

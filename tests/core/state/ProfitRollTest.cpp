@@ -1,4 +1,4 @@
-// Guards the inline profit roll against the plain one it replaces: the same value for every drawn bit pattern,
+// Guards the profit roll, which stops rolling once the cap is certain, against the roll as the rule states it:
 // the same profits for ordinary and extreme companies, and the generator left in the same state.
 #include <gtest/gtest.h>
 
@@ -25,24 +25,7 @@ Money PlainProfit(RandomSource& random, int rooms, Money roomCost, int minRooms,
   return profit;
 }
 
-std::int32_t PlainDraw(std::uint64_t k) { return RoundHalfEven(static_cast<double>(k) * 0x1.0p-53 * 49 + 1); }
-
 }  // namespace
-
-TEST(RoomDraw, GivesRandomBetweenForEveryBitPattern) {
-  // Around every point where the value changes, where floating-point rounding decides.
-  for (int value = 2; value <= 50; ++value) {
-    const auto edge = static_cast<std::uint64_t>((value - 1.5) / 49 * 0x1.0p53);
-    for (std::uint64_t k = edge - 2000; k <= edge + 2000; ++k)
-      ASSERT_EQ(DrawForRoom.FromBits(k), PlainDraw(k)) << "k = " << k;
-  }
-  for (std::uint64_t k : {std::uint64_t{0}, std::uint64_t{1}, (std::uint64_t{1} << 53) - 1})
-    EXPECT_EQ(DrawForRoom.FromBits(k), PlainDraw(k));
-  // And along the generator's own stream.
-  RandomSource drawn(9);
-  RandomSource plain(9);
-  for (int i = 0; i < 1'000'000; ++i) ASSERT_EQ(DrawForRoom(drawn), RandomBetween(plain, 50, 1));
-}
 
 TEST(ProfitRoll, SameProfitsAndGeneratorStateAsThePlainRoll) {
   const struct {
@@ -60,6 +43,8 @@ TEST(ProfitRoll, SameProfitsAndGeneratorStateAsThePlainRoll) {
       // Caps with a half: 4.5 rounds to 4, 7.5 to 8; an income that can be 0.
       {3, 1, 1, 100, 0},            {5, 1, 1, 100, 0},           {1, 5, 1, 0, 0},
       {7, 3, 2, 60, 0},             {200, 5000, 1, 100, 0},
+      // The cap certain only after some rooms; a cap of 4.5 held at 4 while a room may still earn 0.
+      {36, 500, 35, 50, 0},         {3, 1, 1, 6, 0},
   };
   for (const auto& c : companies) {
     for (std::uint64_t seed = 1; seed <= 50; ++seed) {
