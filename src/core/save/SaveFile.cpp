@@ -41,6 +41,10 @@ void CopyBlock(void* to, const void* from) {
 }
 
 constexpr std::size_t CellBytes = 3;
+
+// The file stores a yes-or-no as 16 bits: -1 for yes, 0 for no.
+constexpr std::int16_t StoredTrue = -1;
+constexpr std::int16_t StoredFalse = 0;
 constexpr std::size_t RoomGridBytes = CellBytes * SlotCount * (MaxFloor + 1);
 
 // Appends little-endian numbers and counted texts. The grid, the calendar and the room lists are written as
@@ -57,7 +61,7 @@ class RecordWriter {
     std::uint8_t* at = Grow(RoomGridBytes);
     ForEachCellInFileOrder(grid, [&](const RoomCell& cell) {
       const auto company = static_cast<std::uint16_t>(cell.Company);
-      at[0] = cell.Kind;
+      at[0] = static_cast<std::uint8_t>(cell.Kind);
       at[1] = static_cast<std::uint8_t>(company);
       at[2] = static_cast<std::uint8_t>(company >> 8);
       at += CellBytes;
@@ -67,6 +71,11 @@ class RecordWriter {
   template <std::size_t N>
   void Bytes(const std::array<std::uint8_t, N>& values) {
     CopyBlock<N>(Grow(N), values.data());
+  }
+
+  void Calendar(const EventCalendarTable& calendar) {
+    std::uint8_t* at = Grow(EventCalendarTable::Size);
+    for (const EventCode code : calendar.Codes) *at++ = static_cast<std::uint8_t>(code);
   }
 
   // Refuses rather than writing a text that would not read back as it is.
@@ -144,12 +153,18 @@ class RecordReader {
         if (bytes[0] == 0 && bytes[1] == 0 && bytes[2] == 0) continue;
         const auto [slot, floor] = std::div(static_cast<int>(cell), MaxFloor + 1);
         grid[static_cast<std::size_t>(floor)][static_cast<std::size_t>(slot)] =
-            RoomCell{bytes[0], static_cast<std::int16_t>(Little16(bytes + 1))};
+            RoomCell{static_cast<CompanyKind>(bytes[0]), static_cast<std::int16_t>(Little16(bytes + 1))};
       }
     }
   }
 
   void Skip(std::size_t count) { Take(count); }
+
+  void Calendar(EventCalendarTable& calendar) {
+    const std::uint8_t* at = Take(EventCalendarTable::Size);
+    if (at == nullptr) return;
+    for (EventCode& code : calendar.Codes) code = static_cast<EventCode>(*at++);
+  }
 
   template <std::size_t N>
   void Bytes(std::array<std::uint8_t, N>& values) {
@@ -306,8 +321,11 @@ struct WritingVisit {
   void Field(std::uint8_t value) { writer.Byte(value); }
   void Field(std::int16_t value) { writer.Int16(value); }
   void Field(std::int32_t value) { writer.Int32(value); }
+  void Field(CompanyKind kind) { writer.Byte(static_cast<std::uint8_t>(kind)); }
+  void Field(CompanyStatus status) { writer.Byte(static_cast<std::uint8_t>(status)); }
+  void Field(bool flag) { writer.Int16(flag ? StoredTrue : StoredFalse); }
   void Field(const RoomGridTable& grid) { writer.Grid(grid); }
-  void Field(const EventCalendarTable& calendar) { writer.Bytes(calendar.Codes); }
+  void Field(const EventCalendarTable& calendar) { writer.Calendar(calendar); }
   void RoomList(const std::array<std::uint8_t, RoomListSize>& list, std::uint8_t) { writer.Bytes(list); }
   void TextField(const std::string& text, const TextPlace& place) {
     if (!refusal) refusal = writer.Text(text, place);
@@ -326,6 +344,16 @@ struct NumberReading {
   void Field(std::uint8_t& value) { value = reader.Byte(); }
   void Field(std::int16_t& value) { value = reader.Int16(); }
   void Field(std::int32_t& value) { value = reader.Int32(); }
+  void Field(CompanyKind& kind) { kind = static_cast<CompanyKind>(reader.Byte()); }
+  void Field(CompanyStatus& status) { status = static_cast<CompanyStatus>(reader.Byte()); }
+  // A yes-or-no stored as anything but -1 or 0 is kept aside, to be refused once the walk has read the record.
+  void Field(bool& flag) {
+    const std::int16_t stored = reader.Int16();
+    flag = stored == StoredTrue;
+    if (stored != StoredTrue && stored != StoredFalse) unreadableFlag = true;
+  }
+
+  bool unreadableFlag = false;
 };
 
 // Skips what no check reads: the calendar, and each room list past the company's rooms.
@@ -353,7 +381,7 @@ struct FillingVisit : NumberReading<Bounds::None> {
     grid = checked.RoomGrid;
     reader.Skip(RoomGridBytes);
   }
-  void Field(EventCalendarTable& calendar) { reader.Bytes(calendar.Codes); }
+  void Field(EventCalendarTable& calendar) { reader.Calendar(calendar); }
   void RoomList(std::array<std::uint8_t, RoomListSize>& list, std::uint8_t) { reader.Bytes(list); }
   // The running game's old text goes to the list, whose entries the next load replaces.
   void TextField(std::string& text, const TextPlace&) {
@@ -409,6 +437,7 @@ std::optional<std::string> ParseGameState(std::span<const std::uint8_t> bytes, G
     VisitRecord(*checked, exactCheck);
     return exact.Failure().value_or(*checking.Failure());
   }
+  if (check.unreadableFlag) return "セーブファイルの内容が正しくありません：工事中の印が正しくありません";
   if (auto breach = FindInvariantBreach(*checked)) return "セーブファイルの内容が正しくありません：" + *breach;
   if (IsEmptyRecord(bytes)) return std::string(NoGameInFileText);
   RecordReader<Bounds::None> filling(bytes);

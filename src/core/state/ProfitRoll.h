@@ -14,7 +14,7 @@
 
 namespace velmora {
 
-// RandomBetween(random, 50, 1) without floating point: the result only grows with the drawn bits k, so it is 1
+// RandomBetween(random, 1, 50) without floating point: the result only grows with the drawn bits k, so it is 1
 // plus the number of the 49 thresholds (the least k that gives 2, 3, ... 50) that k has reached. The thresholds
 // are found once from RandomBetween's own arithmetic, so every k gives exactly what RandomBetween gives.
 class RoomDraw {

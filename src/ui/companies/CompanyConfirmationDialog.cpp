@@ -10,6 +10,7 @@
 #include "ui/common/WindowParts.h"
 #include "ui/common/TileSheet.h"
 #include "ui/common/MessageBoxes.h"
+#include "core/building/FloorLayout.h"
 #include "core/state/GameSession.h"
 
 
@@ -24,11 +25,13 @@ CompanyConfirmationDialog::CompanyConfirmationDialog(velmora::GameSession& sessi
   // The kind's tile from the white-row sheet, scaled to 150 × 150 by dropping (on a high-DPI screen, repeating)
   // whole rows and columns.
   const std::size_t index = static_cast<std::size_t>(session_.CurrentCompany);
-  const int kind = index < session_.State.Building.Companies.size() ? session_.State.Building.Companies[index].Kind : 0;
+  const velmora::CompanyKind kind = index < session_.State.Building.Companies.size()
+                                        ? session_.State.Building.Companies[index].Kind
+                                        : velmora::CompanyKind::None;
   picture_ = new QLabel(this);
   picture_->setObjectName(QStringLiteral("Picture"));
   picture_->setGeometry(0, 0, 150, 150);
-  picture_->setPixmap(ScaledTile(SheetTile(WhiteKindSheet(), kind <= 5 ? kind : 0), 150,
+  picture_->setPixmap(ScaledTile(SheetTile(WhiteKindSheet(), velmora::TileColumnOfKind(kind)), 150,
                                           devicePixelRatioF()));
 
   Heading(this, {152, 16}, QStringLiteral("業者名"))->setObjectName(QStringLiteral("NameHeading"));

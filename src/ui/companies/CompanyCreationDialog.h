@@ -2,13 +2,11 @@
 #pragma once
 
 #include <QDialog>
-#include <array>
 
 #include "core/companies/CompanyTypeChoice.h"
 
 class QLabel;
 class QPushButton;
-class QRadioButton;
 
 namespace velmora {
 class GameSession;
@@ -27,13 +25,12 @@ class CompanyCreationDialog : public QDialog {
   bool placementChosen() const { return placementChosen_; }
 
   const velmora::CompanyTypeChoice& choice() const { return choice_; }
-  QRadioButton* kindOption(int kindChoice) const { return kindOptions_[static_cast<std::size_t>(kindChoice)]; }
   QLabel* titleLabel() const { return titleLabel_; }
   QLabel* priceLabel() const { return priceLabel_; }
   QLabel* picture() const { return picture_; }
 
  private:
-  void kindClicked(std::uint8_t kindChoice);
+  void kindClicked(velmora::CompanyKind kind);
   void step(bool changed);
   void foundCompany(bool thenPlace);
   void showEnabledStates();
@@ -41,7 +38,6 @@ class CompanyCreationDialog : public QDialog {
   velmora::GameSession& session_;
   velmora::CompanyTypeChoice choice_;
   bool placementChosen_ = false;
-  std::array<QRadioButton*, 4> kindOptions_{};  // indexed by kind choice 1..3
   QLabel* titleLabel_ = nullptr;
   QLabel* priceLabel_ = nullptr;
   QLabel* picture_ = nullptr;

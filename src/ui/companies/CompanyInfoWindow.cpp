@@ -15,6 +15,7 @@
 #include "ui/common/WindowParts.h"
 #include "ui/common/GameSignals.h"
 #include "ui/common/NamedButton.h"
+#include "core/building/FloorLayout.h"
 #include "core/state/CatalogNames.h"
 #include "core/state/GameSession.h"
 #include "core/state/MoneyText.h"
@@ -176,7 +177,7 @@ void CompanyInfoWindow::showSelectedCompany() {
   const auto described = velmora::DescribeCompany(session_.State, companyList_->selectedCompany());
   if (!described) return;
   const velmora::CompanyDescription& d = *described;
-  picture_->setPixmap(KindTile(d.Kind, true));
+  picture_->setPixmap(KindTile(velmora::TileColumnOfKind(d.Kind), true));
   companyNameLabel_->setText(QString::fromStdString(d.Name));
   statusLabel_->setText(QString::fromStdString(d.StatusText));
   typeLabel_->setText(QString::fromStdString(d.TypeText));

@@ -7,6 +7,7 @@
 
 #include "ModalDriver.h"
 #include "SessionFixture.h"
+#include "core/building/FloorLayout.h"
 #include "ui/common/GameSignals.h"
 #include "ui/building/FloorView.h"
 #include "ui/building/BuildingWindow.h"
@@ -40,7 +41,7 @@ class BuildingWindowTest : public QObject {
     QCOMPARE(window.widget()->size(), QSize(479, 299));
     QCOMPARE(window.floorLabel()->text(), QStringLiteral("01階です"));
     QCOMPARE(window.reportLabel()->text(), QStringLiteral("先月の業績"));
-    QVERIFY(ShowsWholeTileAt50(window.floorView()->backBuffer(), KindLobby));
+    QVERIFY(ShowsWholeTileAt50(window.floorView()->backBuffer(), TileColumnOfKind(CompanyKind::Lobby)));
   }
 
   void floorButtonsRunFromGroundFloorToRooftop() {
@@ -52,7 +53,7 @@ class BuildingWindowTest : public QObject {
     QCOMPARE(window.floorLabel()->text(), QStringLiteral("01階です"));
     for (int i = 0; i < 4; ++i) QTest::mouseClick(up, Qt::LeftButton);
     QCOMPARE(window.floorLabel()->text(), QStringLiteral("05階です"));
-    QVERIFY(ShowsWholeTileAt50(window.floorView()->backBuffer(), KindNone));
+    QVERIFY(ShowsWholeTileAt50(window.floorView()->backBuffer(), TileColumnOfKind(CompanyKind::None)));
     QTest::mouseClick(up, Qt::LeftButton);
     QCOMPARE(window.floorLabel()->text(), QStringLiteral("屋上です"));
     QVERIFY(ShowsWholeTileAt50(window.floorView()->backBuffer(), 5));
@@ -87,10 +88,10 @@ class BuildingWindowTest : public QObject {
     velmora::testing::SessionFixture<GameSignals> f{2024};
     BuildingWindow window(f.session, f.observer);
     QSignalSpy opened(&window, &BuildingWindow::constructionRequested);
-    f.state.Building.UnderConstruction = FlagTrue;
+    f.state.Building.UnderConstruction = true;
     QCOMPARE(MessageAfterClicking(ButtonOf(window, "ConstructionButton")), QStringLiteral("現在工事中です"));
     QCOMPARE(opened.count(), 0);
-    f.state.Building.UnderConstruction = FlagFalse;
+    f.state.Building.UnderConstruction = false;
     QTest::mouseClick(ButtonOf(window, "ConstructionButton"), Qt::LeftButton);
     QCOMPARE(opened.count(), 1);
   }
@@ -106,7 +107,7 @@ class BuildingWindowTest : public QObject {
   void roomClicksAndDetailsNameTheRoomAndItsTile() {
     velmora::testing::SessionFixture<GameSignals> f{2024};
     f.state.Building.BuildingLevel = 3;
-    f.state.RoomGrid[3][7] = {KindRestaurant, 2};
+    f.state.RoomGrid[3][7] = {CompanyKind::Restaurant, 2};
     BuildingWindow window(f.session, f.observer);
     QSignalSpy rooms(&window, &BuildingWindow::roomTenantRequested);
     const auto last = [&rooms] {
@@ -115,14 +116,14 @@ class BuildingWindowTest : public QObject {
     };
     // Anywhere on the ground floor: room 1 and the lobby tile.
     QTest::mouseClick(window.floorView()->roomLabel(35), Qt::LeftButton);
-    QCOMPARE(last(), std::tuple(std::int16_t{1}, std::int16_t{1}, int{KindLobby}));
+    QCOMPARE(last(), std::tuple(std::int16_t{1}, std::int16_t{1}, TileColumnOfKind(CompanyKind::Lobby)));
     f.session.CurrentFloor = 3;
     window.showCurrentFloor();
     // "詳細" repeats the last click: label 35 is room 9 on floor 3.
     QTest::mouseClick(ButtonOf(window, "DetailsButton"), Qt::LeftButton);
-    QCOMPARE(last(), std::tuple(std::int16_t{3}, std::int16_t{9}, int{KindNone}));
+    QCOMPARE(last(), std::tuple(std::int16_t{3}, std::int16_t{9}, TileColumnOfKind(CompanyKind::None)));
     QTest::mouseClick(window.floorView()->roomLabel(27), Qt::LeftButton);
-    QCOMPARE(last(), std::tuple(std::int16_t{3}, std::int16_t{8}, int{KindRestaurant}));
+    QCOMPARE(last(), std::tuple(std::int16_t{3}, std::int16_t{8}, TileColumnOfKind(CompanyKind::Restaurant)));
     QCOMPARE(window.lastRoomLabel(), 27);
   }
 

@@ -13,6 +13,14 @@ using namespace velmora;
 
 namespace {
 
+QRadioButton* KindOption(QWidget& window, const char* name) {
+  return window.findChild<QRadioButton*>(QString::fromLatin1(name));
+}
+
+}  // namespace
+
+namespace {
+
 QPushButton* ButtonOf(CompanyCreationDialog& window, const char* name) { return window.findChild<QPushButton*>(name); }
 
 void Click(CompanyCreationDialog& window, const char* name) { QTest::mouseClick(ButtonOf(window, name), Qt::LeftButton); }
@@ -39,17 +47,17 @@ class CompanyCreationDialogTest : public QObject {
     Click(window, "GenreBackButton");
     QCOMPARE(window.titleLabel()->text(), QString());
     QCOMPARE(window.priceLabel()->text(), QString());
-    QCOMPARE(window.kindOption(ChoiceOffice)->property("Tag").toString(), QStringLiteral("1"));
-    QCOMPARE(window.kindOption(ChoiceHotel)->property("Tag").toString(), QStringLiteral("4"));
-    QCOMPARE(window.kindOption(ChoiceOffice)->y(), 8);
-    QCOMPARE(window.kindOption(ChoiceHotel)->y(), 72);
+    QCOMPARE(KindOption(window, "OfficeOption")->property("Tag").toString(), QStringLiteral("1"));
+    QCOMPARE(KindOption(window, "HotelOption")->property("Tag").toString(), QStringLiteral("4"));
+    QCOMPARE(KindOption(window, "OfficeOption")->y(), 8);
+    QCOMPARE(KindOption(window, "HotelOption")->y(), 72);
   }
 
   void stepsThroughGenresWithoutWrapping() {
     GameFixture game;
     CompanyCreationDialog window(game.session);
     window.show();
-    QTest::mouseClick(window.kindOption(ChoiceRestaurant), Qt::LeftButton);
+    QTest::mouseClick(KindOption(window, "RestaurantOption"), Qt::LeftButton);
     QCOMPARE(window.titleLabel()->text(), QStringLiteral(" Lv.1 洋風レストラン"));
     QCOMPARE(window.priceLabel()->text(), QStringLiteral("最低部屋数: 3ヶ所\n最低費用: 792万円"));
     QCOMPARE(window.picture()->pixmap().size(), QSize(135, 135));
@@ -63,12 +71,12 @@ class CompanyCreationDialogTest : public QObject {
     QCOMPARE(titles, (QStringList{" Lv.1 中華レストラン", " Lv.1 和風レストラン", " Lv.1 高級レストラン",
                                   " Lv.1 高級レストラン"}));
     Click(window, "LevelUpButton");  // building level 1: no higher level
-    QCOMPARE(window.choice().TradeLevel, 1);
+    QCOMPARE(window.choice().Level, 1);
 
-    QTest::mouseClick(window.kindOption(ChoiceHotel), Qt::LeftButton);
+    QTest::mouseClick(KindOption(window, "HotelOption"), Qt::LeftButton);
     QCOMPARE(window.titleLabel()->text(), QStringLiteral(" Lv.1 ビジネスホテル"));
     Click(window, "GenreBackButton");
-    QCOMPARE(window.choice().TradeGenre, 1);
+    QCOMPARE(window.choice().Genre, 1);
   }
 
   void levelFollowsTheBuilding() {
@@ -76,12 +84,12 @@ class CompanyCreationDialogTest : public QObject {
     game.state.Building.BuildingLevel = 3;
     CompanyCreationDialog window(game.session);
     window.show();
-    QTest::mouseClick(window.kindOption(ChoiceHotel), Qt::LeftButton);
+    QTest::mouseClick(KindOption(window, "HotelOption"), Qt::LeftButton);
     for (int i = 0; i < 3; ++i) Click(window, "GenreNextButton");
     for (int i = 0; i < 3; ++i) Click(window, "LevelUpButton");
     QCOMPARE(window.titleLabel()->text(), QStringLiteral(" Lv.3 スイートホテル"));
     QVERIFY(window.priceLabel()->text().startsWith(QStringLiteral("最低部屋数: 35ヶ所")));
-    QTest::mouseClick(window.kindOption(ChoiceOffice), Qt::LeftButton);
+    QTest::mouseClick(KindOption(window, "OfficeOption"), Qt::LeftButton);
     QCOMPARE(window.titleLabel()->text(), QStringLiteral(" Lv.3 オフィス"));
     Click(window, "LevelDownButton");
     QCOMPARE(window.titleLabel()->text(), QStringLiteral(" Lv.2 オフィス"));
@@ -91,7 +99,7 @@ class CompanyCreationDialogTest : public QObject {
     GameFixture game;
     CompanyCreationDialog window(game.session);
     window.show();
-    QTest::mouseClick(window.kindOption(ChoiceOffice), Qt::LeftButton);
+    QTest::mouseClick(KindOption(window, "OfficeOption"), Qt::LeftButton);
     {
       // "会社作成" says what it did; the company it leaves has no name and no rooms, so the next one takes its
       // entry instead of using up another.
@@ -103,13 +111,13 @@ class CompanyCreationDialogTest : public QObject {
                                                      "次に会社を作成するとこの枠が使われます"));
     }
     QVERIFY(window.isVisible());
-    QCOMPARE(game.state.Building.Companies[2].Kind, KindOffice);
+    QCOMPARE(game.state.Building.Companies[2].Kind, CompanyKind::Office);
     QVERIFY(game.state.Building.Companies[2].Name.empty());
-    QCOMPARE(game.state.Building.Companies[3].Kind, KindNone);
+    QCOMPARE(game.state.Building.Companies[3].Kind, CompanyKind::None);
     QCOMPARE(game.session.CurrentCompany, std::int16_t{2});
 
     for (int i = 2; i <= LastPlayerCompany; ++i) {
-      game.state.Building.Companies[static_cast<std::size_t>(i)].Kind = KindHotel;
+      game.state.Building.Companies[static_cast<std::size_t>(i)].Kind = CompanyKind::Hotel;
       game.state.Building.Companies[static_cast<std::size_t>(i)].Name = "ホテル";
     }
     const GameState before = game.state;
@@ -128,7 +136,7 @@ class CompanyCreationDialogTest : public QObject {
     GameFixture game;
     CompanyCreationDialog window(game.session);
     window.show();
-    QTest::mouseClick(window.kindOption(ChoiceRestaurant), Qt::LeftButton);
+    QTest::mouseClick(KindOption(window, "RestaurantOption"), Qt::LeftButton);
     Click(window, "GenreNextButton");
     Click(window, "FoundAndPlaceButton");
     QVERIFY(window.placementChosen());
@@ -138,10 +146,10 @@ class CompanyCreationDialogTest : public QObject {
 
     CompanyCreationDialog cancelled(game.session);
     cancelled.show();
-    QTest::mouseClick(cancelled.kindOption(ChoiceHotel), Qt::LeftButton);
+    QTest::mouseClick(KindOption(cancelled, "HotelOption"), Qt::LeftButton);
     QTest::mouseClick(cancelled.findChild<QPushButton*>("CancelButton"), Qt::LeftButton);
     QCOMPARE(cancelled.result(), int{QDialog::Rejected});
-    QCOMPARE(game.state.Building.Companies[3].Kind, KindNone);
+    QCOMPARE(game.state.Building.Companies[3].Kind, CompanyKind::None);
   }
 };
 
