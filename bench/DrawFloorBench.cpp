@@ -26,7 +26,8 @@ void DrawLevelThreeFloor(benchmark::State& bench, int framedRooms) {
   constexpr int floor = 50;
   session.CurrentFloor = floor;
   for (int slot = 0; slot < SlotCount; ++slot) {
-    state->RoomGrid[floor][static_cast<std::size_t>(slot)].Kind = static_cast<std::uint8_t>(slot % (KindOffice + 1));
+    state->RoomGrid[floor][static_cast<std::size_t>(slot)].Kind =
+        static_cast<CompanyKind>(slot % (static_cast<int>(LastCompanyKind) + 1));
     // One framed room sits in the middle.
     const bool framed = framedRooms == SlotCount || (framedRooms == 1 && slot == 4);
     session.RoomSelection[floor][static_cast<std::size_t>(slot)] = framed ? 1 : 0;

@@ -39,13 +39,13 @@ GameState FullBuilding() {
     Company& c = state.Building.Companies[static_cast<std::size_t>(i)];
     const bool hotel = i % 2 == 1;
     c.Name = "会社" + std::to_string(i);
-    c.Kind = hotel ? KindHotel : KindOffice;
+    c.Kind = hotel ? CompanyKind::Hotel : CompanyKind::Office;
     c.Genre = hotel ? 4 : 0;
     c.Level = 3;
     c.RoomCost = hotel ? 500 : 540;
     c.MinRooms = hotel ? 35 : 25;
     c.Rooms = static_cast<std::uint8_t>(TenantRooms / Companies + (i <= TenantRooms % Companies ? 1 : 0));
-    c.Status = StatusOpen;
+    c.Status = CompanyStatus::Open;
     c.Expectation = 100;
     for (std::size_t k = 0; k < c.Rooms; ++k, ++room) {
       const int floor = FirstTenantFloor + room / SlotCount;
@@ -60,7 +60,7 @@ GameState FullBuilding() {
   // runs all 100 years instead of being lost at the first fiscal-year end.
   state.Building.Funds = 1'000'000'000;
   state.Building.Ledger.LastYearFunds = state.Building.Funds;
-  Working(session, 0, 0);
+  RollMonthlyProfit(session, CompanyScope::AllPlayerCompanies(), 0);
   return state;
 }
 

@@ -2,6 +2,7 @@
 // the loader can give for refusing a file (each reader failure at each text, and each record check), all made
 // from the placed-office seed. Each seed is loaded as it is written and must give the reason it was made for.
 //   make_seeds SEED_FOLDER
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -177,15 +178,25 @@ int main(int argc, char** argv) {
           [](GameState& s) { s.Building.BuildingLevel = 4; });
   changed("broken-floor-count.Oxil", breach("ビルの階数が100を超えています"),
           [](GameState& s) { s.Building.FloorCount = 101; });
-  changed("broken-construction-flag.Oxil", breach("工事中の印が正しくありません"),
-          [](GameState& s) { s.Building.UnderConstruction = 1; });
+  {
+    // The record holds a yes or a no; the file's 16 bits may hold anything. The flag is where a record under
+    // construction and one not under construction differ, and it gets a number that is neither -1 nor 0.
+    GameState building = *base;
+    building.Building.UnderConstruction = true;
+    Bytes flagged = Serialized(building);
+    const auto at = static_cast<std::size_t>(
+        std::mismatch(bytes.begin(), bytes.end(), flagged.begin()).first - bytes.begin());
+    flagged[at] = 1;
+    flagged[at + 1] = 0;
+    seed("broken-construction-flag.Oxil", flagged, breach("工事中の印が正しくありません"));
+  }
   changed("broken-date.Oxil", breach("日付が正しくありません"), [](GameState& s) { s.Building.Today.Month = 13; });
   changed("broken-company-kind.Oxil", breach("会社5の種類が正しくありません"),
-          [](GameState& s) { s.Building.Companies[5].Kind = 5; });
+          [](GameState& s) { s.Building.Companies[5].Kind = static_cast<velmora::CompanyKind>(5); });
   changed("broken-company-level.Oxil", breach("会社5のレベルが3を超えています"),
           [](GameState& s) { s.Building.Companies[5].Level = 4; });
   changed("broken-company-status.Oxil", breach("会社5の状態が正しくありません"),
-          [](GameState& s) { s.Building.Companies[5].Status = 4; });
+          [](GameState& s) { s.Building.Companies[5].Status = static_cast<velmora::CompanyStatus>(4); });
   changed("broken-expectation.Oxil", breach("会社5の期待度が100を超えています"),
           [](GameState& s) { s.Building.Companies[5].Expectation = 101; });
   changed("broken-room-floor.Oxil", breach("会社Nの部屋の階が1から100の外です"),
@@ -197,7 +208,7 @@ int main(int argc, char** argv) {
     s.RoomGrid[company.RoomFloors[0]][company.RoomSlots[0]].Company = static_cast<std::int16_t>(placed + 1);
   });
   changed("broken-cell-company.Oxil", breach("50階の部屋4の会社番号が正しくありません"),
-          [](GameState& s) { s.RoomGrid[50][4] = {velmora::KindOffice, 27}; });
+          [](GameState& s) { s.RoomGrid[50][4] = {velmora::CompanyKind::Office, 27}; });
   changed("broken-cell-kind.Oxil", breach("50階の部屋4の種類が正しくありません"), [&](GameState& s) {
     s.RoomGrid[50][4] = {5, static_cast<std::int16_t>(placed)};
   });

@@ -27,7 +27,7 @@ namespace {
 class HistoryFileTest : public ::testing::Test, public SimulationFixture {
  protected:
   HistoryFileTest() {
-    CalendarAt(1, 4, 3) = EventFire;
+    CalendarAt(1, 4, 3) = EventCode::Fire;
     for (int week = 0; week < 60; ++week) ClockTick(session);  // past the first fiscal-year end
   }
 

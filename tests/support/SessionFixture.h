@@ -33,7 +33,7 @@ struct SessionFixture {
   // The one company builder of the tests: a named company "会社<index>" of level 1 (room cost 22, one room
   // needed) with its rooms in slot 0 of the floors from firstFloor up, in the room grid too, as placement and
   // confirmation would leave it. A test sets whatever else it needs on the entry returned.
-  Company& AddCompany(int index, std::uint8_t kind, std::uint8_t genre, int rooms, std::uint8_t status,
+  Company& AddCompany(int index, CompanyKind kind, std::uint8_t genre, int rooms, CompanyStatus status,
                       int firstFloor = FirstTenantFloor) {
     Company& c = Entry(index);
     c.Name = "会社" + std::to_string(index);

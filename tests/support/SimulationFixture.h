@@ -19,7 +19,7 @@ class SimulationFixture : public SessionFixture<> {
   }
 
   BuildingState& Building() { return state.Building; }
-  std::uint8_t& CalendarAt(int year, int month, int week) { return state.EventCalendar.At(year, month, week); }
+  EventCode& CalendarAt(int year, int month, int week) { return state.EventCalendar.At(year, month, week); }
 };
 
 // Splits a label text at its carriage returns.

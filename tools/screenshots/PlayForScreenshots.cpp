@@ -133,18 +133,21 @@ void ShotMessage(QMessageBox& box, const char* name, const char* onScreenName, Q
 void AddListedCompanies(velmora::GameSession& session, int count) {
   auto& state = session.State;
   struct Type {
-    std::uint8_t kind;
+    velmora::CompanyKind kind;
     std::uint8_t genre;
     const char* name;
   };
-  const Type types[] = {{2, 1, "ベルモラ食堂"}, {3, 1, "駅前ホテル"},    {4, 0, "第二商事"},
-                        {2, 2, "龍門飯店"},     {3, 2, "湖畔リゾート"},  {2, 3, "京ごはん"},
-                        {3, 4, "スイート館"},   {2, 4, "銀座グリル"},    {4, 0, "北浜物産"}};
+  using velmora::CompanyKind;
+  const Type types[] = {{CompanyKind::Restaurant, 1, "ベルモラ食堂"}, {CompanyKind::Hotel, 1, "駅前ホテル"},
+                        {CompanyKind::Office, 0, "第二商事"},         {CompanyKind::Restaurant, 2, "龍門飯店"},
+                        {CompanyKind::Hotel, 2, "湖畔リゾート"},      {CompanyKind::Restaurant, 3, "京ごはん"},
+                        {CompanyKind::Hotel, 4, "スイート館"},        {CompanyKind::Restaurant, 4, "銀座グリル"},
+                        {CompanyKind::Office, 0, "北浜物産"}};
   int added = 0;
   for (int floor = velmora::FirstTenantFloor; floor <= state.Building.FloorCount && added < count; ++floor) {
     for (int slot = 0; slot < state.Building.BuildingLevel * state.Building.BuildingLevel && added < count; ++slot) {
       auto& cell = state.RoomGrid[static_cast<std::size_t>(floor)][static_cast<std::size_t>(slot)];
-      if (cell.Kind != 0) continue;
+      if (cell.Kind != CompanyKind::None) continue;
       int entry = 1;
       while (!state.Building.Companies[static_cast<std::size_t>(entry)].Name.empty()) ++entry;
       const Type& type = types[static_cast<std::size_t>(added) % std::size(types)];
@@ -157,7 +160,7 @@ void AddListedCompanies(velmora::GameSession& session, int count) {
       company.RoomCost = 30;
       company.MinRooms = 1;
       company.Rooms = 1;
-      company.Status = 2;
+      company.Status = velmora::CompanyStatus::Open;
       company.Profit = 40 + 15 * added;
       company.Expectation = 30;
       company.RoomFloors[0] = static_cast<std::uint8_t>(floor);
@@ -276,7 +279,7 @@ int main(int argc, char* argv[]) {
       Click(Button(construction, "StartButton"));
     });
     bool reportShown = false;
-    while (state.Building.UnderConstruction != velmora::FlagFalse) {
+    while (state.Building.UnderConstruction) {
       if (velmora::ClockTickSettling(session) && !reportShown) {
         Shot("month-report");
         reportShown = true;
@@ -288,7 +291,7 @@ int main(int argc, char* argv[]) {
     // A restaurant through the creation window, placed on floors 4, 5 and 6.
     WithModal<CompanyCreationDialog>([&] { Click(Button(*building, "NewCompanyButton")); }, [&](CompanyCreationDialog& creation) {
       ShotOf(creation, "company-creation-opened");
-      Click(Named<QRadioButton>(creation, "KindOption1"));
+      Click(Named<QRadioButton>(creation, "RestaurantOption"));
       Click(Button(creation, "GenreNextButton"));
       Click(Button(creation, "GenreNextButton"));
       ShotOf(creation, "company-creation-restaurant");

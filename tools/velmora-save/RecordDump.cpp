@@ -1,6 +1,8 @@
 // The game record as one JSON object whose keys are the record's member names.
 #include "RecordDump.h"
 
+#include <type_traits>
+
 #include "JsonWriter.h"
 
 namespace velmora {
@@ -10,6 +12,13 @@ namespace {
 void Member(JsonWriter& json, const char* name, std::int64_t value) {
   json.Key(name);
   json.Number(value);
+}
+
+// Kinds, statuses and event codes show as their numbers.
+template <typename Code>
+  requires std::is_enum_v<Code>
+void Member(JsonWriter& json, const char* name, Code code) {
+  Member(json, name, static_cast<std::int64_t>(code));
 }
 
 void Member(JsonWriter& json, const char* name, const std::string& text) {
@@ -23,7 +32,7 @@ void WriteRoomGrid(JsonWriter& json, const GameState& state) {
   for (std::size_t floor = 0; floor <= MaxFloor; ++floor)
     for (std::size_t slot = 0; slot < SlotCount; ++slot) {
       const RoomCell& cell = state.RoomGrid[floor][slot];
-      if (cell.Kind == KindNone && cell.Company == NoCompany) continue;
+      if (cell.Kind == CompanyKind::None && cell.Company == NoCompany) continue;
       json.BeginObject();
       Member(json, "Floor", static_cast<std::int64_t>(floor));
       Member(json, "Slot", static_cast<std::int64_t>(slot));
@@ -40,8 +49,8 @@ void WriteEventCalendar(JsonWriter& json, const GameState& state) {
   for (int year = 0; year <= MaxYear; ++year)
     for (int month = 0; month <= MonthsPerYear; ++month)
       for (int week = 0; week <= WeeksPerMonth; ++week) {
-        const std::uint8_t code = state.EventCalendar.At(year, month, week);
-        if (code == EventNone) continue;
+        const EventCode code = state.EventCalendar.At(year, month, week);
+        if (code == EventCode::None) continue;
         json.BeginObject();
         Member(json, "Year", static_cast<std::int64_t>(year));
         Member(json, "Month", static_cast<std::int64_t>(month));
@@ -85,7 +94,8 @@ void WriteBuilding(JsonWriter& json, const BuildingState& building) {
   Member(json, "BuildingLevel", building.BuildingLevel);
   Member(json, "Funds", building.Funds);
   Member(json, "FloorCount", building.FloorCount);
-  Member(json, "UnderConstruction", building.UnderConstruction);
+  // Shown as the save file holds it, -1 for yes, like every number of the dump.
+  Member(json, "UnderConstruction", building.UnderConstruction ? -1 : 0);
   Member(json, "Reserved2", building.Reserved2);
   json.Key("Ledger");
   json.BeginObject();

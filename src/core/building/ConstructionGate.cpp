@@ -7,7 +7,7 @@ namespace velmora {
 
 std::optional<std::string> ConstructionRefusal(const GameState& state) {
   // Any non-zero flag counts as true: a record edited by hand may hold 1 instead of -1.
-  if (state.Building.UnderConstruction != FlagFalse) return "現在工事中です";
+  if (state.Building.UnderConstruction != false) return "現在工事中です";
   return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 #include "core/building/ConstructionPlan.h"
 
 #include "core/building/ConstructionGate.h"
+#include "core/state/Balance.h"
 #include "core/state/Funds.h"
 #include "core/state/GameSession.h"
 #include "core/state/MoneyText.h"
@@ -31,7 +32,7 @@ bool CompletesInCalendar(const GameDate& today, std::int16_t weeks) {
 
 ConstructionPlan::ConstructionPlan(const GameState& state)
     : floorCount_(state.Building.FloorCount), buildingLevel_(state.Building.BuildingLevel) {
-  FloorLimit = static_cast<std::int16_t>(buildingLevel_ * 40 - 20);
+  FloorLimit = static_cast<std::int16_t>(velmora::FloorLimit(buildingLevel_));
   atLimit_ = floorCount_ >= FloorLimit;
   if (atLimit_) return;
   TargetFloors = static_cast<std::int16_t>(floorCount_ + 1);
@@ -40,9 +41,10 @@ ConstructionPlan::ConstructionPlan(const GameState& state)
 
 void ConstructionPlan::Update() {
   const int floorLevels = (TargetFloors - floorCount_) * buildingLevel_;
-  ConstructionCost = ClampToInt32(static_cast<std::int64_t>(floorLevels) * TargetFloors * 1000);
-  // floorLevels / 5 never ends in exactly one half, so the rounding rule does not matter here.
-  ConstructionWeeks = static_cast<std::int16_t>(RoundHalfEven(floorLevels / 5.0 + 5));
+  ConstructionCost =
+      ClampToInt32(static_cast<std::int64_t>(floorLevels) * TargetFloors * ConstructionPricePerFloorLevel);
+  ConstructionWeeks = static_cast<std::int16_t>(
+      RoundHalfEven(static_cast<double>(floorLevels) / FloorLevelsPerWeek + ConstructionBaseWeeks));
 }
 
 void ConstructionPlan::Raise() {
@@ -74,8 +76,8 @@ std::optional<std::string> StartConstruction(GameSession& session, const Constru
   if (!plan.CanStart() || plan.TargetFloors <= building.FloorCount || plan.TargetFloors > MaxFloor)
     return std::string(LimitText);
   if (!CompletesInCalendar(building.Today, plan.ConstructionWeeks)) return std::string(TooLateText);
-  ScheduleEvent(session.State, 0, 0, plan.ConstructionWeeks, static_cast<std::uint8_t>(plan.TargetFloors), true);
-  session.State.Building.UnderConstruction = FlagTrue;
+  ScheduleEvent(session.State, 0, 0, plan.ConstructionWeeks, CompletionEvent(plan.TargetFloors), true);
+  session.State.Building.UnderConstruction = true;
   PayMoney(session, plan.ConstructionCost);
   return std::nullopt;
 }

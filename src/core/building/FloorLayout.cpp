@@ -53,10 +53,10 @@ RoomCell CellAt(const GameState& state, int floor, int slot) {
 }
 
 int TileColumnOfRoom(const GameState& state, std::int16_t floor, int slot) {
-  if (floor == GroundFloor) return KindLobby;
+  if (floor == GroundFloor) return TileColumnOfKind(CompanyKind::Lobby);
   if (floor == RooftopFloor) return RooftopTileColumn;
-  const std::uint8_t kind = CellAt(state, floor, slot).Kind;
-  return kind <= KindOffice ? kind : KindNone;
+  const CompanyKind kind = CellAt(state, floor, slot).Kind;
+  return TileColumnOfKind(kind <= LastCompanyKind ? kind : CompanyKind::None);
 }
 
 std::string FloorText(std::int16_t floor) {

@@ -46,6 +46,9 @@ std::array<std::string, RoomLabelCount> RoomNumberCaptions(std::int16_t floor, i
 // True for the floors whose rooms are drawn one by one (not the ground floor, not the rooftop).
 bool IsTenantFloorView(std::int16_t floor);
 
+// The tile sheet has one column for each kind, in the order of the kinds' codes: the empty room first.
+constexpr int TileColumnOfKind(CompanyKind kind) { return static_cast<int>(kind); }
+
 // The sheet column of the tile shown for a room: the lobby on the ground floor, the rooftop on the roof,
 // otherwise the room's kind. A kind without a tile, or a floor outside the grid, shows the empty room.
 int TileColumnOfRoom(const GameState& state, std::int16_t floor, int slot);

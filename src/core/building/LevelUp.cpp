@@ -3,20 +3,23 @@
 
 #include "core/state/Balance.h"
 #include "core/state/GameSession.h"
+#include "core/state/MoneyText.h"
 
 namespace velmora {
 
 namespace {
 
-void RaiseTo(GameSession& session, std::uint8_t level, std::uint8_t lobbyExpectation, Money lobbyProfit) {
+void RaiseTo(GameSession& session, int level) {
   auto& building = session.State.Building;
-  building.BuildingLevel = level;
+  building.BuildingLevel = static_cast<std::uint8_t>(level);
   Company& lobby = building.Companies[LobbyCompany];
-  lobby.Expectation = lobbyExpectation;
-  lobby.Profit = lobbyProfit;
+  lobby.Expectation = static_cast<std::uint8_t>(LobbyExpectationAtLevel[static_cast<std::size_t>(level)]);
+  lobby.Profit = LobbyProfitAtLevel[static_cast<std::size_t>(level)];
   // The building summary and the lobby's figures are on show elsewhere.
   session.Observer.CompaniesChanged();
 }
+
+std::string TooFewFundsText(Money threshold) { return "資金が" + RoundMoneyText(threshold) + "にならないとレベルアップできません"; }
 
 }  // namespace
 
@@ -24,12 +27,12 @@ std::optional<std::string> LevelUp(GameSession& session) {
   const auto& building = session.State.Building;
   switch (building.BuildingLevel) {
     case 1:
-      if (building.Funds < FundsForLevelTwo) return "資金が100億円にならないとレベルアップできません";
-      RaiseTo(session, 2, 60, 5000);
+      if (building.Funds < FundsForLevelTwo) return TooFewFundsText(FundsForLevelTwo);
+      RaiseTo(session, 2);
       return std::nullopt;
     case 2:
-      if (building.Funds < FundsForLevelThree) return "資金が1000億円にならないとレベルアップできません";
-      RaiseTo(session, 3, 100, 10000);
+      if (building.Funds < FundsForLevelThree) return TooFewFundsText(FundsForLevelThree);
+      RaiseTo(session, 3);
       return std::nullopt;
     default:
       return "最高レベルです";

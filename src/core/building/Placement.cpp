@@ -34,7 +34,7 @@ std::optional<std::string> ToggleRoom(GameSession& session, std::int16_t slot) {
   Company* company = session.CurrentPlayerCompany();
   const int floor = session.CurrentFloor;
   if (company == nullptr || !IsPlacementFloor(session, floor) || slot < 0 || slot >= SlotCount) return std::nullopt;
-  if (CellAt(session.State, floor, slot).Kind != KindNone) return std::string(RoomTakenMessage);
+  if (CellAt(session.State, floor, slot).Kind != CompanyKind::None) return std::string(RoomTakenMessage);
   std::uint8_t& mark = MarkAt(session, floor, slot);
   if (mark == 1) {
     mark = 0;
@@ -54,7 +54,7 @@ RoomAdvice ShowRoomAdvice(GameSession& session) {
   if (company == nullptr) return {};
   const int rooms = company->Rooms;
   const int least = company->MinRooms;
-  const int most = 2 * least;
+  const int most = MostRoomsPerMinRoom * least;
   RoomAdvice advice;
   if (rooms < least) {
     advice = {"営業するにはあと" + std::to_string(least - rooms) + "部屋必要です", false};
@@ -65,7 +65,7 @@ RoomAdvice ShowRoomAdvice(GameSession& session) {
   } else {
     advice = {"営業するには" + std::to_string(rooms - most) + "部屋多いです", false};
   }
-  company->Status = advice.CanComplete ? StatusClosed : StatusCannotOperate;
+  company->Status = advice.CanComplete ? CompanyStatus::Closed : CompanyStatus::CannotOperate;
   return advice;
 }
 
@@ -79,7 +79,7 @@ std::optional<std::string> SelectAllRooms(GameSession& session) {
   if (!IsPlacementFloor(session, floor)) return std::nullopt;
   const int rooms = RoomsOnFloor(session.State.Building.BuildingLevel);
   for (int slot = 0; slot < rooms; ++slot) {
-    if (MarkAt(session, floor, slot) != 0 || CellAt(session.State, floor, slot).Kind != KindNone) continue;
+    if (MarkAt(session, floor, slot) != 0 || CellAt(session.State, floor, slot).Kind != CompanyKind::None) continue;
     if (auto refusal = ToggleRoom(session, static_cast<std::int16_t>(slot))) return refusal;
   }
   return std::nullopt;
@@ -120,10 +120,11 @@ PlacementSummary CommitPlacement(GameSession& session) {
   summary.MonthlyUpkeep = MoneyText(ClampToInt32(MonthlyRoomCharge(company->Rooms, company->RoomCost)));
   summary.RoomCount = std::to_string(found);
   summary.StatusText = StatusName(company->Status);
-  summary.CanOpen = company->Status != StatusCannotOperate;
+  summary.CanOpen = company->Status != CompanyStatus::CannotOperate;
 
   // Level × entry ÷ 2 + 5, halves to even: level 1 in entry 3 gives 6.5, stored as 6.
-  const double expectation = company->Level * static_cast<double>(session.CurrentCompany) / 2.0 + 5.0;
+  const double expectation =
+      company->Level * static_cast<double>(session.CurrentCompany) / PlacedExpectationDivisor + PlacedExpectationBase;
   company->Expectation = static_cast<std::uint8_t>(std::clamp(RoundHalfEven(expectation), 0, 255));
   return summary;
 }

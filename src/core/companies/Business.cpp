@@ -13,22 +13,9 @@ namespace velmora {
 
 namespace {
 
-struct TypeFactors {
-  int factor = 0;
-  int extraRooms = 0;
-};
-
-TypeFactors FactorsOf(std::uint8_t kind, std::uint8_t genre) {
-  if (kind == 1) {
-    if (genre >= 1 && genre <= 3) return {55, 1};
-    if (genre == 4) return {100, 8};
-  }
-  if (kind == 2) {
-    if (genre == 1) return {30, 5};
-    if (genre == 2 || genre == 3) return {50, 5};
-    if (genre == 4) return {100, 20};
-  }
-  return {};
+// The genre's factor and extra rooms; a genre outside 1..4 prices as nothing.
+GenrePricing PricingOf(const std::array<GenrePricing, 5>& table, std::uint8_t genre) {
+  return genre >= 1 && genre < table.size() ? table[genre] : GenrePricing{};
 }
 
 int PowerOfThree(int exponent) {
@@ -39,33 +26,37 @@ int PowerOfThree(int exponent) {
 
 }  // namespace
 
-Company PreparedCompany(std::uint8_t level, std::uint8_t genre, std::uint8_t kind) {
-  const TypeFactors f = FactorsOf(kind, genre);
+Company PreparedCompany(std::uint8_t level, std::uint8_t genre, CompanyKind kind) {
   const double L = level;
   Money roomCost = 0;
   double minRooms = 0;
   switch (kind) {
-    case 1:  // restaurant
-      roomCost = RoundHalfEven((L - 0.8) * f.factor * 2);
-      minRooms = 2 * L + f.extraRooms;
+    case CompanyKind::Restaurant: {
+      const GenrePricing pricing = PricingOf(RestaurantPricing, genre);
+      roomCost = RoundHalfEven((L - RestaurantLevelOffset) * pricing.Factor * 2);
+      minRooms = RestaurantMinRoomsPerLevel * L + pricing.ExtraRooms;
       break;
-    case 2:  // hotel
-      roomCost = RoundHalfEven((L - 0.5) * f.factor * 2);
-      minRooms = 5 * L + f.extraRooms;
+    }
+    case CompanyKind::Hotel: {
+      const GenrePricing pricing = PricingOf(HotelPricing, genre);
+      roomCost = RoundHalfEven((L - HotelLevelOffset) * pricing.Factor * 2);
+      minRooms = HotelMinRoomsPerLevel * L + pricing.ExtraRooms;
       break;
-    case 3:  // office: the genre plays no part
-      roomCost = PowerOfThree(level) * 20;
+    }
+    case CompanyKind::Office:  // the genre plays no part
+      roomCost = PowerOfThree(level) * OfficeRoomCostUnit;
       minRooms = level >= 1 ? PowerOfThree(level - 1) * 3 - 2 : 0;
       break;
-    default:
+    case CompanyKind::None:
+    case CompanyKind::Lobby:
       break;
   }
   // Minimum rooms is an 8-bit value; no reachable type comes near its ends.
-  const auto min = static_cast<std::uint8_t>(std::clamp(RoundHalfEven(minRooms), 0, 255));
+  const auto min = static_cast<std::uint8_t>(std::clamp(RoundHalfEven(minRooms), 0, MaxRoomsPerCompany));
 
   Company prepared;
   prepared.MinRooms = min;
-  prepared.Kind = static_cast<std::uint8_t>(kind + 1);
+  prepared.Kind = kind;
   prepared.Genre = genre;
   prepared.Level = level;
   prepared.RoomCost = roomCost;
@@ -78,17 +69,17 @@ std::string PriceText(const Company& prepared) {
 }
 
 bool EntryIsFree(const Company& entry) {
-  return entry.Kind == KindNone || (entry.Name.empty() && entry.Rooms == 0);
+  return entry.Kind == CompanyKind::None || (entry.Name.empty() && entry.Rooms == 0);
 }
 
-std::optional<std::string> BuyRefusal(const GameState& state) {
+std::optional<std::string> NoFreeEntryRefusal(const GameState& state) {
   const auto& companies = state.Building.Companies;
   for (int i = FirstPlayerCompany; i <= LastPlayerCompany; ++i)
     if (EntryIsFree(companies[static_cast<std::size_t>(i)])) return std::nullopt;
   return std::string("これ以上会社を作ることはできません（最大25社）");
 }
 
-std::optional<std::string> Buy(GameSession& session, const Company& prepared) {
+std::optional<std::string> StoreFoundedCompany(GameSession& session, const Company& prepared) {
   auto& companies = session.State.Building.Companies;
   for (int i = FirstPlayerCompany; i <= LastPlayerCompany; ++i) {
     auto& entry = companies[static_cast<std::size_t>(i)];
@@ -97,30 +88,25 @@ std::optional<std::string> Buy(GameSession& session, const Company& prepared) {
     entry = prepared;
     return std::nullopt;
   }
-  return BuyRefusal(session.State);  // every entry is taken
+  return NoFreeEntryRefusal(session.State);  // every entry is taken
 }
 
-void Working(GameSession& session, std::int16_t index, Money profits) {
+void RollMonthlyProfit(GameSession& session, CompanyScope scope, Money bonus) {
   auto& companies = session.State.Building.Companies;
-  int first = index;
-  int last = index;
-  if (index == 0) {
-    first = FirstPlayerCompany;
-    last = LastPlayerCompany;
-  }
-  if (first < 0 || last >= CompanyEntries) return;
+  if (scope.First < 0 || scope.Last >= CompanyEntries) return;
 
-  for (int i = first; i <= last; ++i) {
-    Company& c = companies[static_cast<std::size_t>(i)];
-    if (c.Name.empty()) continue;
-    if (c.Status == StatusOpen) {
-      c.Profit = RollOpenCompanyProfit(session.Random, c.Rooms, c.RoomCost, c.MinRooms, c.Expectation, profits);
+  for (int i = scope.First; i <= scope.Last; ++i) {
+    Company& company = companies[static_cast<std::size_t>(i)];
+    if (company.Name.empty()) continue;
+    if (company.Status == CompanyStatus::Open) {
+      company.Profit = RollOpenCompanyProfit(session.Random, company.Rooms, company.RoomCost, company.MinRooms,
+                                             company.Expectation, bonus);
     } else {
       // The cap and the bonus sit inside the room loop; any other company passes through them once.
-      c.Profit = 0;
-      const double cap = static_cast<double>(c.Rooms) * c.RoomCost * 1.5;
-      if (cap < c.Profit) c.Profit = RoundHalfEven(cap);
-      c.Profit = SaturatingAdd(c.Profit, profits);
+      company.Profit = 0;
+      const double cap = ProfitCap(company.Rooms, company.RoomCost);
+      if (cap < company.Profit) company.Profit = RoundHalfEven(cap);
+      company.Profit = SaturatingAdd(company.Profit, bonus);
     }
   }
   session.Observer.CompaniesChanged();

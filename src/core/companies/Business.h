@@ -11,9 +11,9 @@ namespace velmora {
 
 class GameSession;
 
-// The company a type is priced as (level 1..3, genre 1..4, kind choice 1 restaurant / 2 hotel / 3 office):
-// kind, genre, level, room cost and minimum rooms; every other field is empty.
-Company PreparedCompany(std::uint8_t level, std::uint8_t genre, std::uint8_t kindChoice);
+// The company a type is priced as (level 1..3, genre 1..4, a restaurant, hotel or office): kind, genre, level,
+// room cost and minimum rooms; every other field is empty.
+Company PreparedCompany(std::uint8_t level, std::uint8_t genre, CompanyKind kind);
 
 // The two-line price text of a prepared company: its minimum rooms and what opening with them costs.
 std::string PriceText(const Company& prepared);
@@ -23,14 +23,24 @@ std::string PriceText(const Company& prepared);
 bool EntryIsFree(const Company& entry);
 
 // The refusal shown to the player when every entry 1..25 is taken, or nothing while one is free.
-std::optional<std::string> BuyRefusal(const GameState& state);
+std::optional<std::string> NoFreeEntryRefusal(const GameState& state);
 
-// Stores the prepared company into the first free entry 1..25 and makes it the current company.
-// Returns BuyRefusal's message when every entry is taken; then nothing is stored.
-std::optional<std::string> Buy(GameSession& session, const Company& prepared);
+// Stores a founded company, as prepared, into the first free entry 1..25 and makes it the current company.
+// Returns NoFreeEntryRefusal's message when every entry is taken; then nothing is stored.
+std::optional<std::string> StoreFoundedCompany(GameSession& session, const Company& prepared);
 
-// Recomputes this month's profit of entry index (0 = every player company 1..25) with the given bonus,
-// then announces the change of the companies.
-void Working(GameSession& session, std::int16_t index, Money profits);
+// Which entries a profit roll covers: every player company 1..25, or one entry.
+struct CompanyScope {
+  int First = FirstPlayerCompany;
+  int Last = LastPlayerCompany;
+
+  static constexpr CompanyScope AllPlayerCompanies() { return {FirstPlayerCompany, LastPlayerCompany}; }
+  static constexpr CompanyScope Only(int entry) { return {entry, entry}; }
+};
+
+// Rolls this month's profit again for the named companies in the scope, each room's roll getting the bonus
+// (nothing at a month end, more after a motivation boost), then announces the change of the companies. An
+// open company rolls its rooms; any other earns nothing but the bonus, within its cap.
+void RollMonthlyProfit(GameSession& session, CompanyScope scope, Money bonus);
 
 }  // namespace velmora

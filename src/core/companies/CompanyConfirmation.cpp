@@ -8,13 +8,14 @@
 #include "core/state/CatalogNames.h"
 #include "core/state/Funds.h"
 #include "core/state/GameSession.h"
+#include "core/state/NameRefusal.h"
 #include "core/state/TextCodec.h"
 
 namespace velmora {
 
 std::string ProposedCompanyName(const GameSession& session) {
   const int index = session.CurrentCompany;
-  std::uint8_t kind = KindNone;
+  CompanyKind kind = CompanyKind::None;
   if (index >= 0 && index < CompanyEntries) {
     const Company& company = session.State.Building.Companies[static_cast<std::size_t>(index)];
     if (!company.Name.empty()) return company.Name;
@@ -28,7 +29,7 @@ namespace {
 // A company without a name is never listed and never earns, but it holds its rooms and pays for them every
 // month: the name is required, as in the new-game dialog.
 std::optional<std::string> CompanyNameRefusal(const std::string& name) {
-  if (name.empty()) return std::string("会社名が入力されていません");
+  if (auto refusal = MissingNameRefusal(name, NamedThing::Company)) return refusal;
   return StoredTextRefusal(name);
 }
 
@@ -63,9 +64,9 @@ std::optional<std::string> OpenCompany(GameSession& session, const std::string& 
   if (company == nullptr) return std::nullopt;
   NameAndPlace(session, *company, name);
   PayMoney(session, OpeningCost(company->Rooms, company->RoomCost));
-  company->Status = StatusOpen;
-  // Working announces the change of the companies, once for the whole step.
-  Working(session, session.CurrentCompany, 100);
+  company->Status = CompanyStatus::Open;
+  // The roll announces the change of the companies, once for the whole step.
+  RollMonthlyProfit(session, CompanyScope::Only(session.CurrentCompany), OpeningProfitBonus);
   return std::nullopt;
 }
 

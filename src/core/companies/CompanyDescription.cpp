@@ -11,16 +11,16 @@ namespace velmora {
 
 std::optional<CompanyDescription> DescribeCompany(const GameState& state, std::int16_t company) {
   if (company < 0 || company >= CompanyEntries) return std::nullopt;
-  const Company& e = state.Building.Companies[static_cast<std::size_t>(company)];
+  const Company& described = state.Building.Companies[static_cast<std::size_t>(company)];
   CompanyDescription d;
-  d.Name = e.Name;
-  d.TypeText = TypeName(e.Genre, e.Kind);
-  d.Result = MoneyText(NetResult(e));
-  d.StatusText = StatusName(e.Status);
-  d.Rooms = std::to_string(e.Rooms);
-  d.Kind = e.Kind;
-  d.Expectation = e.Expectation;
-  d.OpenCloseCaption = e.Status == StatusClosed ? "営業" : "休業";
+  d.Name = described.Name;
+  d.TypeText = TypeName(described.Genre, described.Kind);
+  d.Result = MoneyText(NetResult(described));
+  d.StatusText = StatusName(described.Status);
+  d.Rooms = std::to_string(described.Rooms);
+  d.Kind = described.Kind;
+  d.Expectation = described.Expectation;
+  d.OpenCloseCaption = described.Status == CompanyStatus::Closed ? "営業" : "休業";
   d.CanOpenOrClose = CanOpenOrClose(state, company);
   return d;
 }

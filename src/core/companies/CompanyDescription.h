@@ -15,7 +15,7 @@ struct CompanyDescription {
   std::string Result;      // the month's net result as money text
   std::string StatusText;
   std::string Rooms;
-  std::uint8_t Kind = KindNone;
+  CompanyKind Kind = CompanyKind::None;
   int Expectation = 0;
   std::string OpenCloseCaption;  // "営業" for a closed company, "休業" for any other
   bool CanOpenOrClose = false;   // only a closed or an open company may change

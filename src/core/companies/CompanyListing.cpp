@@ -35,12 +35,12 @@ void CompanyListing::Rebuild(const GameState& state) {
     const bool filled = p < listed_;
     RowFilled[static_cast<std::size_t>(r)] = filled;
     if (!filled) continue;
-    const Company& e = companies[static_cast<std::size_t>(RowCompany[static_cast<std::size_t>(p)])];
+    const Company& listed = companies[static_cast<std::size_t>(RowCompany[static_cast<std::size_t>(p)])];
     row.Number = std::to_string(p + 1);
-    row.Kind = KindName(e.Kind);
-    row.Genre = GenreName(e.Genre, e.Kind);
-    row.Rooms = std::to_string(e.Rooms);
-    row.Result = MoneyText(NetResult(e));
+    row.Kind = KindName(listed.Kind);
+    row.Genre = GenreName(listed.Genre, listed.Kind);
+    row.Rooms = std::to_string(listed.Rooms);
+    row.Result = MoneyText(NetResult(listed));
   }
 
   SelectRow(SelectedRow);

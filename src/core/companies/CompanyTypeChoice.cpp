@@ -7,66 +7,67 @@
 
 namespace velmora {
 
-std::int16_t GenreCountOf(std::uint8_t kindChoice) {
-  switch (kindChoice) {
-    case ChoiceRestaurant:
-    case ChoiceHotel:
+std::int16_t GenreCountOf(CompanyKind kind) {
+  switch (kind) {
+    case CompanyKind::Restaurant:
+    case CompanyKind::Hotel:
       return 4;
-    case ChoiceOffice:
+    case CompanyKind::Office:
       return 1;
-    default:
-      return 0;
+    case CompanyKind::None:
+    case CompanyKind::Lobby:
+      break;
   }
+  return 0;
 }
 
-void CompanyTypeChoice::ChooseKind(std::uint8_t kindChoice) {
-  if (GenreCountOf(kindChoice) == 0) return;
-  TradeGenre = 1;
-  TradeKind = kindChoice;
-  TradeGenreCount = GenreCountOf(kindChoice);
+void CompanyTypeChoice::ChooseKind(CompanyKind kind) {
+  if (GenreCountOf(kind) == 0) return;
+  Genre = 1;
+  Kind = kind;
+  GenreCount = GenreCountOf(kind);
 }
 
 bool CompanyTypeChoice::LevelUp(std::uint8_t buildingLevel) {
-  if (!KindChosen() || TradeLevel >= buildingLevel) return false;
-  ++TradeLevel;
+  if (!KindChosen() || Level >= buildingLevel) return false;
+  ++Level;
   return true;
 }
 
 bool CompanyTypeChoice::LevelDown() {
-  if (!KindChosen() || TradeLevel <= 1) return false;
-  --TradeLevel;
+  if (!KindChosen() || Level <= 1) return false;
+  --Level;
   return true;
 }
 
 bool CompanyTypeChoice::GenreBack() {
-  if (TradeGenre <= 1) return false;
-  --TradeGenre;
+  if (Genre <= 1) return false;
+  --Genre;
   return true;
 }
 
 bool CompanyTypeChoice::GenreNext() {
-  if (TradeGenre >= TradeGenreCount) return false;
-  ++TradeGenre;
+  if (Genre >= GenreCount) return false;
+  ++Genre;
   return true;
 }
 
 std::string CompanyTypeChoice::Title() const {
-  const auto kind = static_cast<std::uint8_t>(TradeKind + 1);
-  return " Lv." + std::to_string(TradeLevel) + " " + GenreName(TradeGenre, kind) + KindName(kind);
+  return " Lv." + std::to_string(Level) + " " + GenreName(Genre, Kind) + KindName(Kind);
 }
 
-Company CompanyTypeChoice::Prepared() const { return PreparedCompany(TradeLevel, TradeGenre, TradeKind); }
+Company CompanyTypeChoice::Prepared() const { return PreparedCompany(Level, Genre, Kind); }
 
 std::string CompanyTypeChoice::PriceText() const { return velmora::PriceText(Prepared()); }
 
 std::optional<std::string> FoundCompanyRefusal(const GameSession& session, const CompanyTypeChoice& choice) {
   if (!choice.KindChosen()) return std::string("業種を選んでください");
-  return BuyRefusal(session.State);
+  return NoFreeEntryRefusal(session.State);
 }
 
 std::optional<std::string> FoundCompany(GameSession& session, const CompanyTypeChoice& choice) {
   if (auto refusal = FoundCompanyRefusal(session, choice)) return refusal;
-  return Buy(session, choice.Prepared());
+  return StoreFoundedCompany(session, choice.Prepared());
 }
 
 std::string FoundWithoutPlacingText(const GameSession& session) {

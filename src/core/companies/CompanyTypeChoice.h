@@ -1,6 +1,7 @@
 // The type of a company about to be founded: kind, genre and level as the creation window steps through them.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,26 +12,26 @@ namespace velmora {
 
 class GameSession;
 
-// Kind choices as the creation window numbers them; the company's kind code is the choice + 1.
-inline constexpr std::uint8_t ChoiceRestaurant = 1;
-inline constexpr std::uint8_t ChoiceHotel = 2;
-inline constexpr std::uint8_t ChoiceOffice = 3;
+// The kinds the creation window offers, in its order from the top.
+inline constexpr std::array<CompanyKind, 3> FoundableKinds{CompanyKind::Office, CompanyKind::Restaurant,
+                                                           CompanyKind::Hotel};
 
-// Restaurants and hotels have four genres, the office one.
-std::int16_t GenreCountOf(std::uint8_t kindChoice);
+// Restaurants and hotels have four genres, the office one; a kind that cannot be founded none.
+std::int16_t GenreCountOf(CompanyKind kind);
 
 // The steppers stop at their ends instead of wrapping round; each returns whether it changed anything.
 class CompanyTypeChoice {
  public:
-  // Choosing a kind (again, or another) starts at genre 1 and keeps the level.
-  void ChooseKind(std::uint8_t kindChoice);
+  // Choosing a kind (again, or another) starts at genre 1 and keeps the level; a kind that cannot be founded
+  // changes nothing.
+  void ChooseKind(CompanyKind kind);
   bool LevelUp(std::uint8_t buildingLevel);
   bool LevelDown();
   bool GenreBack();
   bool GenreNext();
 
   // Nothing can be founded, and the level cannot change, before a kind is chosen.
-  bool KindChosen() const { return TradeKind != 0; }
+  bool KindChosen() const { return Kind != CompanyKind::None; }
 
   // " Lv." + level + " " + genre name + kind name, for example " Lv.3 スイートホテル".
   std::string Title() const;
@@ -39,10 +40,10 @@ class CompanyTypeChoice {
   Company Prepared() const;
   std::string PriceText() const;
 
-  std::uint8_t TradeKind = 0;
-  std::uint8_t TradeGenre = 0;
-  std::uint8_t TradeLevel = 1;
-  std::int16_t TradeGenreCount = 0;
+  CompanyKind Kind = CompanyKind::None;
+  std::uint8_t Genre = 0;
+  std::uint8_t Level = 1;
+  std::int16_t GenreCount = 0;
 };
 
 // Why the chosen type cannot be founded now (no kind chosen, or every company entry taken), or nothing.

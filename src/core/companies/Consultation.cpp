@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/state/Balance.h"
 #include "core/state/Funds.h"
 #include "core/state/GameHistory.h"
 #include "core/state/GameSession.h"
@@ -12,14 +13,8 @@
 
 namespace velmora {
 
-namespace {
-
-constexpr int MaxExpectation = 100;
-
-}  // namespace
-
 Money ConsultationCost(const Company& company) {
-  return ClampToInt32(static_cast<std::int64_t>(100) * company.Rooms);
+  return ClampToInt32(static_cast<std::int64_t>(ConsultationCostPerRoom) * company.Rooms);
 }
 
 std::string ConsultationQuestion(Money cost) { return "費用" + MoneyText(cost) + "かかりますが良いですか？"; }
@@ -32,16 +27,16 @@ std::optional<std::string> ConsultationRefusal(std::int16_t floor, std::int16_t 
 
 std::optional<std::string> Consult(GameSession& session, std::int16_t floor, std::int16_t company) {
   if (auto refusal = ConsultationRefusal(floor, company)) return refusal;
-  Company& e = session.State.Building.Companies[static_cast<std::size_t>(company)];
+  Company& consulted = session.State.Building.Companies[static_cast<std::size_t>(company)];
 
-  PayMoney(session, ConsultationCost(e));
+  PayMoney(session, ConsultationCost(consulted));
 
   // Too few rooms for the company's size: the advice cannot help, however lucky the draw.
-  const bool enoughRooms = !(e.MinRooms * 1.5 > e.Rooms);
-  if (enoughRooms && Chance(session.Random, 500)) {
+  const bool enoughRooms = !(consulted.MinRooms * ConsultationRoomsFactor > consulted.Rooms);
+  if (enoughRooms && Chance(session.Random, ConsultationSuccessLimit)) {
     ShowEventMessage(session, "成功！期待度アップ！");
-    const int gain = RandomBetween(session.Random, 20, 1);
-    e.Expectation = static_cast<std::uint8_t>(std::min(e.Expectation + gain, MaxExpectation));
+    const int gain = RandomBetween(session.Random, ConsultationLeastGain, ConsultationMostGain);
+    consulted.Expectation = static_cast<std::uint8_t>(std::min(consulted.Expectation + gain, MaxExpectation));
     session.Observer.CompaniesChanged();
   } else {
     ShowEventMessage(session, "失敗！期待度上がらず…");

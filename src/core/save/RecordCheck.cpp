@@ -1,6 +1,7 @@
 // The rules every game record keeps, checked before a loaded record replaces the running game.
 #include "core/save/RecordCheck.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -17,8 +18,6 @@ std::string Numbered(const char* what, int number, const char* rest) {
 std::optional<std::string> BuildingBreach(const BuildingState& building) {
   if (building.BuildingLevel > MaxBuildingLevel) return std::string("ビルのレベルが3を超えています");
   if (building.FloorCount > MaxFloor) return std::string("ビルの階数が100を超えています");
-  if (building.UnderConstruction != FlagTrue && building.UnderConstruction != FlagFalse)
-    return std::string("工事中の印が正しくありません");
   const GameDate& today = building.Today;
   // A date is all zero before any game, a week of the calendar during one, or year 101, month 1, week 1
   // where the calendar stops once the last December has been settled. Any other date would leave the
@@ -28,10 +27,10 @@ std::optional<std::string> BuildingBreach(const BuildingState& building) {
   if (!beforeAnyGame && !InCalendar(today) && !pastLastYear) return std::string("日付が正しくありません");
   for (int index = 0; index < CompanyEntries; ++index) {
     const Company& company = building.Companies[static_cast<std::size_t>(index)];
-    if (company.Kind > KindOffice) return Numbered("会社", index, "の種類が正しくありません");
+    if (company.Kind > LastCompanyKind) return Numbered("会社", index, "の種類が正しくありません");
     if (company.Level > MaxBuildingLevel) return Numbered("会社", index, "のレベルが3を超えています");
-    if (company.Status > StatusLobbyOpen) return Numbered("会社", index, "の状態が正しくありません");
-    if (company.Expectation > 100) return Numbered("会社", index, "の期待度が100を超えています");
+    if (company.Status > LastCompanyStatus) return Numbered("会社", index, "の状態が正しくありません");
+    if (company.Expectation > MaxExpectation) return Numbered("会社", index, "の期待度が100を超えています");
   }
   return std::nullopt;
 }
@@ -77,16 +76,15 @@ std::optional<std::string> RoomListBreach(const GameState& state, CellMarks& lis
 std::optional<std::string> RoomGridBreach(const GameState& state, const CellMarks& listed) {
   for (int floor = 0; floor <= MaxFloor; ++floor) {
     // Most floors hold no room at all, and pass with one look at all their cells.
-    int occupied = 0;
-    for (const RoomCell& cell : state.RoomGrid[static_cast<std::size_t>(floor)]) occupied |= cell.Kind | cell.Company;
-    if (occupied == 0) continue;
+    const auto& cells = state.RoomGrid[static_cast<std::size_t>(floor)];
+    if (std::all_of(cells.begin(), cells.end(), [](const RoomCell& cell) { return cell == RoomCell{}; })) continue;
     for (int slot = 0; slot < SlotCount; ++slot) {
       const RoomCell& cell = CellAt(state, floor, slot);
-      if (cell.Kind == KindNone && cell.Company == NoCompany) continue;
+      if (cell.Kind == CompanyKind::None && cell.Company == NoCompany) continue;
       const auto where = [&] { return std::to_string(floor) + "階の部屋" + std::to_string(slot); };
       if (cell.Company < FirstPlayerCompany || cell.Company > LobbyCompany)
         return where() + "の会社番号が正しくありません";
-      if (cell.Kind == KindNone || cell.Kind > KindOffice) return where() + "の種類が正しくありません";
+      if (cell.Kind == CompanyKind::None || cell.Kind > LastCompanyKind) return where() + "の種類が正しくありません";
       if (!listed[static_cast<std::size_t>(floor)][static_cast<std::size_t>(slot)])
         return where() + "が会社の部屋一覧にありません";
     }

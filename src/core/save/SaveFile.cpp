@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "core/save/RecordCheck.h"
@@ -30,6 +31,10 @@ void ForEachCellInFileOrder(Grid& grid, Each each) {
     for (std::size_t floor = 0; floor <= MaxFloor; ++floor) each(grid[floor][slot]);
 }
 
+// The file stores a yes-or-no as 16 bits: -1 for yes, 0 for no.
+constexpr std::int16_t StoredTrue = -1;
+constexpr std::int16_t StoredFalse = 0;
+
 // Appends little-endian numbers and counted texts; the first text that cannot be written is kept as the refusal.
 class RecordWriter {
  public:
@@ -40,6 +45,13 @@ class RecordWriter {
   void Field(std::uint8_t value) { bytes_.push_back(value); }
   void Field(std::int16_t value) { Unsigned(static_cast<std::uint16_t>(value), 2); }
   void Field(std::int32_t value) { Unsigned(static_cast<std::uint32_t>(value), 4); }
+  void Field(bool flag) { Field(flag ? StoredTrue : StoredFalse); }
+  // Kinds, statuses and event codes are stored as their one-byte numbers.
+  template <typename Code>
+    requires std::is_enum_v<Code>
+  void Field(Code code) {
+    Field(static_cast<std::uint8_t>(code));
+  }
 
   void Field(const RoomGridTable& grid) {
     ForEachCellInFileOrder(grid, [&](const RoomCell& cell) {
@@ -51,6 +63,10 @@ class RecordWriter {
   template <std::size_t N>
   void Field(const std::array<std::uint8_t, N>& values) {
     bytes_.insert(bytes_.end(), values.begin(), values.end());
+  }
+  template <std::size_t N>
+  void Field(const std::array<EventCode, N>& codes) {
+    for (const EventCode code : codes) Field(code);
   }
 
   // Refuses rather than writing a text that would not read back as it is.
@@ -83,6 +99,9 @@ class RecordReader {
       : at_(bytes.data()), end_(bytes.data() + bytes.size()) {}
 
   const std::optional<std::string>& Failure() const { return failure_; }
+  // Whether a yes-or-no held a number other than -1 or 0; refused once the record has been read whole, with the
+  // record's other checks.
+  bool UnreadableFlag() const { return unreadableFlag_; }
 
   void Field(std::uint8_t& value) {
     if (const std::uint8_t* at = Take(1)) value = at[0];
@@ -95,11 +114,23 @@ class RecordReader {
       value = static_cast<std::int32_t>(Little16(at) | static_cast<std::uint32_t>(Little16(at + 2)) << 16);
   }
 
+  void Field(bool& flag) {
+    std::int16_t stored = StoredFalse;
+    Field(stored);
+    flag = stored == StoredTrue;
+    if (stored != StoredTrue && stored != StoredFalse) unreadableFlag_ = true;
+  }
+  template <typename Code>
+    requires std::is_enum_v<Code>
+  void Field(Code& code) {
+    if (const std::uint8_t* at = Take(1)) code = static_cast<Code>(at[0]);
+  }
+
   void Field(RoomGridTable& grid) {
     const std::uint8_t* at = Take(RoomGridBytes);
     if (!at) return;
     ForEachCellInFileOrder(grid, [&](RoomCell& cell) {
-      cell = RoomCell{at[0], static_cast<std::int16_t>(Little16(at + 1))};
+      cell = RoomCell{static_cast<CompanyKind>(at[0]), static_cast<std::int16_t>(Little16(at + 1))};
       at += CellBytes;
     });
   }
@@ -107,6 +138,12 @@ class RecordReader {
   template <std::size_t N>
   void Field(std::array<std::uint8_t, N>& values) {
     if (const std::uint8_t* at = Take(N)) std::copy_n(at, N, values.begin());
+  }
+  template <std::size_t N>
+  void Field(std::array<EventCode, N>& codes) {
+    const std::uint8_t* at = Take(N);
+    if (!at) return;
+    for (EventCode& code : codes) code = static_cast<EventCode>(*at++);
   }
 
   // A text is its byte count, then its bytes in code page 932.
@@ -150,6 +187,7 @@ class RecordReader {
   const std::uint8_t* at_;
   const std::uint8_t* end_;
   std::optional<std::string> failure_;
+  bool unreadableFlag_ = false;
 };
 
 // The member order of the file, for both directions: visit is the writer (over a const record) or the reader.
@@ -189,7 +227,7 @@ void VisitRecord(Record& state, Visit& visit) {
     visit.Field(company.RoomFloors);
     visit.Field(company.RoomSlots);
   }
-  for (auto& flag : state.ReservedFlags) visit.Field(flag);
+  for (auto& reserved : state.ReservedFlags) visit.Field(reserved);
 }
 
 }  // namespace
@@ -218,6 +256,7 @@ std::optional<std::string> ParseGameState(std::span<const std::uint8_t> bytes, G
   RecordReader reader(bytes);
   VisitRecord(*candidate, reader);
   if (reader.Failure()) return reader.Failure();
+  if (reader.UnreadableFlag()) return "セーブファイルの内容が正しくありません：工事中の印が正しくありません";
   if (auto breach = FindInvariantBreach(*candidate)) return "セーブファイルの内容が正しくありません：" + *breach;
   // Only the empty record is all zero, and it holds no game.
   if (HoldsNoGame(*candidate)) return std::string(NoGameInFileText);

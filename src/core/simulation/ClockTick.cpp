@@ -10,7 +10,7 @@ namespace velmora {
 
 namespace {
 
-std::uint8_t CalendarCode(const GameState& state, const GameDate& date) {
+EventCode CalendarCode(const GameState& state, const GameDate& date) {
   return state.EventCalendar.At(date.Year, date.Month, date.Week);
 }
 
@@ -38,7 +38,7 @@ std::optional<MonthSettlement> ClockTickSettling(GameSession& session) {
     if (settled->Lost) return settled;  // the tick stops at the month end: GameHasEnded from now on
     today.Week = 1;
     today.Month = static_cast<std::int16_t>(today.Month + 1);
-    Working(session, 0, 0);  // announces the change of the companies
+    RollMonthlyProfit(session, CompanyScope::AllPlayerCompanies(), 0);  // announces the change of the companies
   }
   if (today.Month > MonthsPerYear) {
     today.Month = 1;

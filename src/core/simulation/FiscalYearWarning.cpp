@@ -1,15 +1,19 @@
-// The warning given when February is settled and the funds will not cover the annual upkeep at the end of March.
+// The warning given when the month before the fiscal-year end is settled and the funds will not cover the
+// annual upkeep.
 #include "core/simulation/FiscalYearWarning.h"
+
+#include "core/state/Balance.h"
 
 namespace velmora {
 
-namespace {
-constexpr std::int16_t LastMonthBeforeFiscalYearEnd = 2;
+
+std::string FiscalYearWarningText() {
+  return "このままでは" + std::to_string(FiscalYearEndMonth) + "月末に資金がマイナスになってしまいます！";
 }
 
 bool FiscalYearLossAhead(std::int16_t monthSettled, Money funds, Money annualUpkeep) {
   // In 64 bits: funds near the bottom of the range less a large upkeep must not wrap round to a profit.
-  return monthSettled == LastMonthBeforeFiscalYearEnd &&
+  return monthSettled == FiscalYearWarningMonth &&
          static_cast<std::int64_t>(funds) - static_cast<std::int64_t>(annualUpkeep) < 0;
 }
 

@@ -18,15 +18,14 @@ namespace velmora {
 namespace {
 
 constexpr const char* CR = "\r";
-constexpr int FiscalYearEndMonth = 3;
 
 // Every entry 1..26 counts, whatever its kind or status: free entries add nothing, the lobby adds its
 // fixed profit and a closed company with rooms adds minus its room charge. Summed in 64 bits.
 Money BusinessResult(const BuildingState& building) {
   std::int64_t sum = 0;
   for (int i = FirstPlayerCompany; i <= LobbyCompany; ++i) {
-    const Company& c = building.Companies[static_cast<std::size_t>(i)];
-    sum += WideNetResult(c);
+    const Company& company = building.Companies[static_cast<std::size_t>(i)];
+    sum += WideNetResult(company);
   }
   return ClampToInt32(sum);
 }
@@ -74,7 +73,7 @@ MonthSettlement SettleMonth(GameSession& session) {
            MoneyText(annualUpkeep)});
   session.Observer.ReportChanged(ledger.YearReport);
   RecordMonthEnd(session, result.Net, funds);
-  if (FiscalYearLossAhead(result.Month, funds, annualUpkeep)) RecordWarning(session, FiscalYearWarningText);
+  if (FiscalYearLossAhead(result.Month, funds, annualUpkeep)) RecordWarning(session, FiscalYearWarningText());
 
   // The fiscal year ends with March: the report above still shows the funds before the annual upkeep.
   if (m == FiscalYearEndMonth) {

@@ -6,7 +6,9 @@
 #include "core/companies/Business.h"
 #include "core/state/Funds.h"
 #include "core/state/GameHistory.h"
+#include "core/state/Balance.h"
 #include "core/state/GameSession.h"
+#include "core/state/MoneyText.h"
 #include "core/state/Rounding.h"
 
 namespace velmora {
@@ -21,39 +23,39 @@ void SetFunds(GameSession& session, Money funds) {
 
 }  // namespace
 
-void ApplyEvent(GameSession& session, std::uint8_t code) {
+void ApplyEvent(GameSession& session, EventCode code) {
   BuildingState& building = session.State.Building;
   switch (code) {
-    case EventEarthquake:
+    case EventCode::Earthquake:
       // Halves go to the even neighbour: 7 leaves 4, 5 leaves 2, -5 leaves -2.
       SetFunds(session, RoundHalfEven(building.Funds / 2.0));
       ShowEventMessage(session, "地震です！資金が半分になってしまいました…");
       return;
-    case EventFire: {
-      const std::int32_t burnt = RandomBetween(session.Random, 80, 10);
+    case EventCode::Fire: {
+      const std::int32_t burnt = RandomBetween(session.Random, FireLeastBurntPercent, FireMostBurntPercent);
       SetFunds(session, RoundHalfEven(static_cast<double>(building.Funds) * (100 - burnt) / 100.0));
       ShowEventMessage(session, "火事です！この火事により" + std::to_string(burnt) + "％が燃えてしまいました…");
       return;
     }
-    case EventBankFailure:
-      SetFunds(session, 1000);
-      ShowEventMessage(session, "銀行の倒産です。資金が1000万円になってしまいました…");
+    case EventCode::BankFailure:
+      SetFunds(session, FundsAfterBankFailure);
+      ShowEventMessage(session, "銀行の倒産です。資金が" + RoundMoneyText(FundsAfterBankFailure) + "になってしまいました…");
       return;
-    case EventTradingLoss:
-      PayMoney(session, 10000);
-      ShowEventMessage(session, "社員が株式売買のミスをして損失1億円…");
+    case EventCode::TradingLoss:
+      PayMoney(session, TradingLossCost);
+      ShowEventMessage(session, "社員が株式売買のミスをして損失" + RoundMoneyText(TradingLossCost) + "…");
       return;
-    case EventMotivationBoost:
-      Working(session, 0, 1000);
+    case EventCode::MotivationBoost:
+      RollMonthlyProfit(session, CompanyScope::AllPlayerCompanies(), MotivationBoostBonus);
       ShowEventMessage(session, "社員がやる気満々で仕事がはかどり利益アップ！");
       return;
     default:
       break;
   }
-  if (code >= EventFirstCompletion && code <= EventLastCompletion) {
-    building.FloorCount = code;
-    ShowEventMessage(session, "ビルが" + std::to_string(code) + "階建てになりました");
-    building.UnderConstruction = FlagFalse;
+  if (const int floors = CompletedFloors(code); floors != 0) {
+    building.FloorCount = static_cast<std::uint8_t>(floors);
+    ShowEventMessage(session, "ビルが" + std::to_string(floors) + "階建てになりました");
+    building.UnderConstruction = false;
     // The floor count is part of the building summary beside the company list.
     session.Observer.CompaniesChanged();
   }

@@ -1,6 +1,8 @@
-// The game's balance numbers and the money formulas built on them, each written here once.
+// The game's balance numbers and the money formulas built on them, each written here once: a change of the
+// game's balance is a change of this file.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "core/state/GameState.h"
@@ -8,15 +10,115 @@
 
 namespace velmora {
 
+// ---- A new game ----
+
 inline constexpr Money StartingFunds = 100'000;
+// The building a new game starts with, and the first day of play: year 1, April, week 1.
+inline constexpr int StartingFloors = 5;
+inline constexpr int StartingBuildingLevel = 1;
+inline constexpr GameDate StartDate{1, 4, 1};
+// The player's first company: a level-1 office that pays 100万円 a room and needs two rooms.
+inline constexpr int FirstCompanyLevel = 1;
+inline constexpr Money FirstCompanyRoomCost = 100;
+inline constexpr int FirstCompanyExpectation = 20;
+inline constexpr int FirstCompanyMinRooms = 2;
+// The lobby's fixed monthly profit and its expectation at building levels 1, 2 and 3 (index 0 unused).
+inline constexpr std::array<Money, MaxBuildingLevel + 1> LobbyProfitAtLevel{0, 1000, 5000, 10000};
+inline constexpr std::array<int, MaxBuildingLevel + 1> LobbyExpectationAtLevel{0, 30, 60, 100};
+
+// ---- Random events ----
+
+// Each random event is drawn for every week of the hundred years: it happens when a draw of 0..1000 is at most
+// this, 2.5 times in 1000.
+inline constexpr int EventChanceLimit = 2;
+// A fire burns this share of the funds, in per cent, drawn between the two.
+inline constexpr int FireLeastBurntPercent = 10;
+inline constexpr int FireMostBurntPercent = 80;
+// A bank failure leaves the funds at this; a trading loss costs this.
+inline constexpr Money FundsAfterBankFailure = 1000;
+inline constexpr Money TradingLossCost = 10'000;
+// A motivation boost adds this to every room's roll of the month's profit.
+inline constexpr Money MotivationBoostBonus = 1000;
+
+// ---- Calendar and upkeep ----
+
+// The fiscal year ends with March: the annual upkeep is paid and negative funds lose the game.
+inline constexpr int FiscalYearEndMonth = 3;
+// The month whose settlement warns that the fiscal-year end will leave the funds negative: the one before.
+inline constexpr int FiscalYearWarningMonth = (FiscalYearEndMonth + MonthsPerYear - 2) % MonthsPerYear + 1;
 // Each month every floor costs this much per building level; each fiscal year, the yearly figure.
 inline constexpr Money MonthlyUpkeepPerFloorAndLevel = 50;
 inline constexpr Money AnnualUpkeepPerFloorAndLevel = 1000;
-// The funds a building needs before it can rise to level 2 (100億円) and to level 3 (1000億円).
+
+// ---- Building levels ----
+
+// The funds a building needs before it can rise to level 2 (100億円) and to level 3 (1000億円); rising also
+// makes the lobby earn more (LobbyProfitAtLevel).
 inline constexpr Money FundsForLevelTwo = 1'000'000;
 inline constexpr Money FundsForLevelThree = 10'000'000;
+
+// ---- Companies ----
+
 // Opening a company pays this many months of its rooms at once.
 inline constexpr int OpeningMonths = 12;
+// The bonus of the profit roll made when a company opens.
+inline constexpr Money OpeningProfitBonus = 100;
+// A company may hold from its minimum rooms up to this many times as many.
+inline constexpr int MostRoomsPerMinRoom = 2;
+// A placed company's expectation: its level × its entry number ÷ this, plus the base.
+inline constexpr double PlacedExpectationDivisor = 2.0;
+inline constexpr double PlacedExpectationBase = 5.0;
+// Expectation runs from 0 to 100.
+inline constexpr int MaxExpectation = 100;
+
+// The month's profit is rolled room by room: each room draws a number from 1 to 50...
+inline constexpr int RoomDrawLeast = 1;
+inline constexpr int RoomDrawMost = 50;
+// ...and earns Rooms × (Expectation × this) + RoomCost − MinRooms × draw × the room-draw weight.
+inline constexpr double ExpectationWeight = 0.2;
+inline constexpr double RoomDrawWeight = 0.1;
+// A company's month's profit never passes its rooms' charge times this.
+inline constexpr double ProfitCapFactor = 1.5;
+
+// Pricing. Restaurants: room cost (level − 0.8) × factor × 2, minimum rooms 2 × level + extra. Hotels: room
+// cost (level − 0.5) × factor × 2, minimum rooms 5 × level + extra. Factor and extra depend on the genre.
+struct GenrePricing {
+  int Factor = 0;
+  int ExtraRooms = 0;
+};
+// By genre 1..4 (index 0 unused): 洋風, 中華, 和風, 高級.
+inline constexpr std::array<GenrePricing, 5> RestaurantPricing{{{0, 0}, {55, 1}, {55, 1}, {55, 1}, {100, 8}}};
+// By genre 1..4: ビジネス, 洋室, 和室, スイート.
+inline constexpr std::array<GenrePricing, 5> HotelPricing{{{0, 0}, {30, 5}, {50, 5}, {50, 5}, {100, 20}}};
+inline constexpr double RestaurantLevelOffset = 0.8;
+inline constexpr double HotelLevelOffset = 0.5;
+inline constexpr int RestaurantMinRoomsPerLevel = 2;
+inline constexpr int HotelMinRoomsPerLevel = 5;
+// Offices: room cost 3^level × this; minimum rooms 3^(level − 1) × 3 − 2 (1, 7, 25).
+inline constexpr Money OfficeRoomCostUnit = 20;
+
+// ---- Consultation ----
+
+// A consultation costs this per room of the company.
+inline constexpr Money ConsultationCostPerRoom = 100;
+// It can only succeed when the company has at least this many times its minimum rooms...
+inline constexpr double ConsultationRoomsFactor = 1.5;
+// ...and then succeeds when a draw of 0..1000 is at most this (about half the time),
+inline constexpr int ConsultationSuccessLimit = 500;
+// raising the expectation by a draw between these two.
+inline constexpr int ConsultationLeastGain = 1;
+inline constexpr int ConsultationMostGain = 20;
+
+// ---- Construction ----
+
+// The building may rise to level × this, less the reduction: 20, 60 and 100 floors.
+inline constexpr int FloorLimitPerLevel = 40;
+inline constexpr int FloorLimitReduction = 20;
+// A construction costs (new floors × level) × target floors × this, and takes (new floors × level) ÷ the pace
+// plus the base weeks, halves to even.
+inline constexpr Money ConstructionPricePerFloorLevel = 1000;
+inline constexpr int FloorLevelsPerWeek = 5;
+inline constexpr int ConstructionBaseWeeks = 5;
 
 // What a company's rooms cost each month. Worked out in 64 bits: 255 rooms at a large room cost would not
 // fit into 32.
@@ -29,10 +131,16 @@ inline Money OpeningCost(int rooms, Money roomCost) {
 
 // A company's result for the month: its profit less what its rooms cost. The 64-bit figure is what the
 // settlement sums; a single company's figure as shown stops at the 32-bit limits.
-inline std::int64_t WideNetResult(const Company& c) {
-  return static_cast<std::int64_t>(c.Profit) - MonthlyRoomCharge(c.Rooms, c.RoomCost);
+inline std::int64_t WideNetResult(const Company& company) {
+  return static_cast<std::int64_t>(company.Profit) - MonthlyRoomCharge(company.Rooms, company.RoomCost);
 }
-inline Money NetResult(const Company& c) { return ClampToInt32(WideNetResult(c)); }
+inline Money NetResult(const Company& company) { return ClampToInt32(WideNetResult(company)); }
+
+// The most a company can earn in a month: its rooms' charge times the cap factor, before rounding.
+inline double ProfitCap(int rooms, Money roomCost) { return static_cast<double>(rooms) * roomCost * ProfitCapFactor; }
+
+// The highest floor count a building of this level may reach.
+inline int FloorLimit(int buildingLevel) { return buildingLevel * FloorLimitPerLevel - FloorLimitReduction; }
 
 inline Money MonthlyUpkeep(const BuildingState& building) {
   return ClampToInt32(static_cast<std::int64_t>(building.FloorCount) * MonthlyUpkeepPerFloorAndLevel *

@@ -1,41 +1,36 @@
 // The names of kinds, genres and statuses as the player reads them.
 #include "core/state/CatalogNames.h"
 
-#include "core/state/GameState.h"
+#include <array>
 
 namespace velmora {
 
-std::string KindName(std::uint8_t kind) {
-  switch (kind) {
-    case 0: return "なし";
-    case 1: return "フロント・ロビー";
-    case 2: return "レストラン";
-    case 3: return "ホテル";
-    case 4: return "オフィス";
-    case 5: return "なし";
-    default: return "";
-  }
+std::string KindName(CompanyKind kind) {
+  // By code; the catalog's list ends with a second "なし" after the office, and codes past it have no name.
+  static constexpr std::array<const char*, 6> names{"なし", "フロント・ロビー", "レストラン", "ホテル", "オフィス", "なし"};
+  const auto code = static_cast<std::size_t>(kind);
+  return code < names.size() ? names[code] : "";
 }
 
-std::string GenreName(std::uint8_t genre, std::uint8_t kind) {
+std::string GenreName(std::uint8_t genre, CompanyKind kind) {
   if (genre < 1 || genre > 4) return "";
-  static const char* const restaurant[] = {"洋風", "中華", "和風", "高級"};
-  static const char* const hotel[] = {"ビジネス", "洋室", "和室", "スイート"};
-  if (kind == KindRestaurant) return restaurant[genre - 1];
-  if (kind == KindHotel) return hotel[genre - 1];
+  static constexpr std::array<const char*, 4> restaurant{"洋風", "中華", "和風", "高級"};
+  static constexpr std::array<const char*, 4> hotel{"ビジネス", "洋室", "和室", "スイート"};
+  if (kind == CompanyKind::Restaurant) return restaurant[genre - 1U];
+  if (kind == CompanyKind::Hotel) return hotel[genre - 1U];
   return "";
 }
 
-std::string StatusName(int status) {
+std::string StatusName(CompanyStatus status) {
   switch (status) {
-    case 0: return "営業不可";
-    case 1: return "休業中";
-    case 2: return "営業中";
-    case 3: return "営業中";
-    default: return "";
+    case CompanyStatus::CannotOperate: return "営業不可";
+    case CompanyStatus::Closed: return "休業中";
+    case CompanyStatus::Open: return "営業中";
+    case CompanyStatus::LobbyOpen: return "営業中";
   }
+  return "";
 }
 
-std::string TypeName(std::uint8_t genre, std::uint8_t kind) { return GenreName(genre, kind) + KindName(kind); }
+std::string TypeName(std::uint8_t genre, CompanyKind kind) { return GenreName(genre, kind) + KindName(kind); }
 
 }  // namespace velmora

@@ -11,33 +11,37 @@ namespace velmora {
 // Money counts units of 10,000 yen (万円) everywhere.
 using Money = std::int32_t;
 
-// A flag is 16-bit: -1 for true, 0 for false, as the save file stores it.
-using Flag = std::int16_t;
-inline constexpr Flag FlagTrue = -1;
-inline constexpr Flag FlagFalse = 0;
+// What a company is, shared by companies and room cells. The save file stores these numbers.
+enum class CompanyKind : std::uint8_t { None = 0, Lobby = 1, Restaurant = 2, Hotel = 3, Office = 4 };
+inline constexpr CompanyKind LastCompanyKind = CompanyKind::Office;
 
-// Kind codes, shared by companies and room cells.
-inline constexpr std::uint8_t KindNone = 0;
-inline constexpr std::uint8_t KindLobby = 1;
-inline constexpr std::uint8_t KindRestaurant = 2;
-inline constexpr std::uint8_t KindHotel = 3;
-inline constexpr std::uint8_t KindOffice = 4;
+// Whether a company earns this month. A company that cannot operate has too few or too many rooms.
+enum class CompanyStatus : std::uint8_t { CannotOperate = 0, Closed = 1, Open = 2, LobbyOpen = 3 };
+inline constexpr CompanyStatus LastCompanyStatus = CompanyStatus::LobbyOpen;
 
-// Status codes.
-inline constexpr std::uint8_t StatusCannotOperate = 0;
-inline constexpr std::uint8_t StatusClosed = 1;
-inline constexpr std::uint8_t StatusOpen = 2;
-inline constexpr std::uint8_t StatusLobbyOpen = 3;
+// What happens in a week of the calendar. Codes from FirstCompletion to LastCompletion mean "construction
+// completed, the building now has that many floors" (see CompletionEvent and CompletedFloors).
+enum class EventCode : std::uint8_t {
+  None = 0,
+  Earthquake = 1,
+  Fire = 2,
+  BankFailure = 3,
+  TradingLoss = 4,
+  MotivationBoost = 5,
+  FirstCompletion = 6,
+  LastCompletion = 100
+};
+// The five random events, in the order a new game draws them for each week.
+inline constexpr std::array<EventCode, 5> RandomEventCodes{EventCode::Earthquake, EventCode::Fire, EventCode::BankFailure,
+                                                         EventCode::TradingLoss, EventCode::MotivationBoost};
 
-// Event codes of the calendar; 6..100 mean "construction completed, the building now has that many floors".
-inline constexpr std::uint8_t EventNone = 0;
-inline constexpr std::uint8_t EventEarthquake = 1;
-inline constexpr std::uint8_t EventFire = 2;
-inline constexpr std::uint8_t EventBankFailure = 3;
-inline constexpr std::uint8_t EventTradingLoss = 4;
-inline constexpr std::uint8_t EventMotivationBoost = 5;
-inline constexpr std::uint8_t EventFirstCompletion = 6;
-inline constexpr std::uint8_t EventLastCompletion = 100;
+// The event that completes a construction with the building at floors floors (6..100).
+constexpr EventCode CompletionEvent(int floors) { return static_cast<EventCode>(floors); }
+
+// The floor count a completion event brings, or 0 when the code is not a completion.
+constexpr int CompletedFloors(EventCode code) {
+  return code >= EventCode::FirstCompletion && code <= EventCode::LastCompletion ? static_cast<int>(code) : 0;
+}
 
 // Bounds of the record's arrays (each index runs from 0 to the bound).
 inline constexpr int MaxFloor = 100;
@@ -63,7 +67,7 @@ inline constexpr int RooftopFloor = 150;
 inline constexpr int MaxBuildingLevel = 3;
 
 struct RoomCell {
-  std::uint8_t Kind = 0;
+  CompanyKind Kind = CompanyKind::None;
   std::int16_t Company = 0;
 
   friend bool operator==(const RoomCell&, const RoomCell&) = default;
@@ -75,10 +79,10 @@ struct Company {
   std::uint8_t Genre = 0;
   Money RoomCost = 0;
   Money Profit = 0;
-  std::uint8_t Kind = 0;
+  CompanyKind Kind = CompanyKind::None;
   std::uint8_t Rooms = 0;
   std::uint8_t MinRooms = 0;
-  std::uint8_t Status = 0;
+  CompanyStatus Status = CompanyStatus::CannotOperate;
   std::uint8_t Expectation = 0;
   std::array<std::uint8_t, RoomListSize> RoomFloors{};
   std::array<std::uint8_t, RoomListSize> RoomSlots{};
@@ -109,7 +113,7 @@ struct BuildingState {
   std::uint8_t BuildingLevel = 0;
   Money Funds = 0;
   std::uint8_t FloorCount = 0;
-  Flag UnderConstruction = FlagFalse;
+  bool UnderConstruction = false;
   std::uint8_t Reserved2 = 0;
   LedgerState Ledger;
   GameDate Today;
@@ -127,10 +131,10 @@ using RoomGridTable = std::array<std::array<RoomCell, SlotCount>, MaxFloor + 1>;
 struct EventCalendarTable {
   static constexpr std::size_t Size = (MaxYear + 1) * (MonthsPerYear + 1) * (WeeksPerMonth + 1);
 
-  std::uint8_t& At(int year, int month, int week) { return Codes[Index(year, month, week)]; }
-  std::uint8_t At(int year, int month, int week) const { return Codes[Index(year, month, week)]; }
+  EventCode& At(int year, int month, int week) { return Codes[Index(year, month, week)]; }
+  EventCode At(int year, int month, int week) const { return Codes[Index(year, month, week)]; }
 
-  std::array<std::uint8_t, Size> Codes{};
+  std::array<EventCode, Size> Codes{};
 
   friend bool operator==(const EventCalendarTable&, const EventCalendarTable&) = default;
 
@@ -145,14 +149,14 @@ struct GameState {
   EventCalendarTable EventCalendar{};
   std::uint8_t Reserved0 = 0;
   BuildingState Building;
-  std::array<Flag, 11> ReservedFlags{};
+  std::array<std::int16_t, 11> ReservedFlags{};  // unused; kept as the save file holds them
 
   friend bool operator==(const GameState&, const GameState&) = default;
 };
 
 // Stores one event code into the calendar; a relative date counts from today. Dates past year 100 wrap
 // round to the start of the calendar, and a later code for the same week replaces an earlier one.
-void ScheduleEvent(GameState& state, std::int16_t year, std::int16_t month, std::int16_t week, std::uint8_t code,
+void ScheduleEvent(GameState& state, std::int16_t year, std::int16_t month, std::int16_t week, EventCode code,
                    bool relative);
 
 }  // namespace velmora

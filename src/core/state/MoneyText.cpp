@@ -27,6 +27,11 @@ std::string MoneyText(std::int32_t x) {
   return std::to_string(b / 10'000) + "兆" + FourDigits(b % 10'000) + "億円";
 }
 
+std::string RoundMoneyText(std::int32_t x) {
+  if (x > 0 && x < 100'000'000 && x % 10'000 == 0) return std::to_string(x / 10'000) + "億円";
+  return MoneyText(x);
+}
+
 std::string PeriodText(std::int16_t weeks) {
   if (weeks <= 4) return std::to_string(weeks) + "週間";
   return std::to_string(weeks / 4) + "ヶ月";

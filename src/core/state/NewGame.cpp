@@ -5,13 +5,14 @@
 #include "core/state/Funds.h"
 #include "core/state/GameHistory.h"
 #include "core/state/GameSession.h"
+#include "core/state/NameRefusal.h"
 #include "core/state/TextCodec.h"
 
 namespace velmora {
 
 std::optional<std::string> NewGameRefusal(const std::string& buildingName, const std::string& companyName) {
-  if (buildingName.empty()) return std::string("ビル名が入力されていません");
-  if (companyName.empty()) return std::string("会社名が入力されていません");
+  if (auto refusal = MissingNameRefusal(buildingName, NamedThing::Building)) return refusal;
+  if (auto refusal = MissingNameRefusal(companyName, NamedThing::Company)) return refusal;
   // Both names go into the save file; one it cannot hold is refused here rather than changed there.
   if (auto refusal = StoredTextRefusal(buildingName)) return "ビル名：" + *refusal;
   if (auto refusal = StoredTextRefusal(companyName)) return "会社名：" + *refusal;
@@ -27,25 +28,25 @@ void SetUpNewGame(GameSession& session, const std::string& buildingName, const s
 
   Company& first = state.Building.Companies[FirstPlayerCompany];
   first.Name = companyName;
-  first.Kind = KindOffice;
+  first.Kind = CompanyKind::Office;
   first.Genre = 0;
-  first.RoomCost = 100;
-  first.Expectation = 20;
-  first.Level = 1;
-  first.MinRooms = 2;
+  first.RoomCost = FirstCompanyRoomCost;
+  first.Expectation = FirstCompanyExpectation;
+  first.Level = FirstCompanyLevel;
+  first.MinRooms = FirstCompanyMinRooms;
 
   Company& lobby = state.Building.Companies[LobbyCompany];
   lobby.Name = buildingName;
-  lobby.Kind = KindLobby;
+  lobby.Kind = CompanyKind::Lobby;
   lobby.Genre = 0;
-  lobby.Profit = 1000;
-  lobby.Expectation = 30;
-  lobby.Level = 1;
-  lobby.MinRooms = 1;
+  lobby.Profit = LobbyProfitAtLevel[StartingBuildingLevel];
+  lobby.Expectation = LobbyExpectationAtLevel[StartingBuildingLevel];
+  lobby.Level = StartingBuildingLevel;
+  lobby.MinRooms = 1;  // the lobby is the one room of the ground floor
   lobby.Rooms = 1;
-  lobby.Status = StatusLobbyOpen;
+  lobby.Status = CompanyStatus::LobbyOpen;
 
-  state.RoomGrid[GroundFloor][0] = RoomCell{KindLobby, LobbyCompany};
+  state.RoomGrid[GroundFloor][0] = RoomCell{CompanyKind::Lobby, LobbyCompany};
   session.CurrentCompany = FirstPlayerCompany;
   StartNewGame(session);
 }
@@ -53,18 +54,17 @@ void SetUpNewGame(GameSession& session, const std::string& buildingName, const s
 void StartNewGame(GameSession& session) {
   GameState& state = session.State;
   BuildingState& building = state.Building;
-  building.BuildingLevel = 1;
-  building.FloorCount = 5;
-  building.Today = GameDate{1, 4, 1};
+  building.BuildingLevel = StartingBuildingLevel;
+  building.FloorCount = StartingFloors;
+  building.Today = StartDate;
   building.Ledger.LastYearFunds = StartingFunds;
 
-  // Each code gets its own draw, Chance with limit 2; when several are drawn for one week the highest wins,
-  // being written last.
-  static const ChanceDraw eventChance(2);
+  // Each code gets its own draw; when several are drawn for one week the highest wins, being written last.
+  static const ChanceDraw eventChance(EventChanceLimit);
   for (std::int16_t year = 1; year <= MaxYear; ++year)
     for (std::int16_t month = 1; month <= MonthsPerYear; ++month)
       for (std::int16_t week = 1; week <= WeeksPerMonth; ++week)
-        for (std::uint8_t code = EventEarthquake; code <= EventMotivationBoost; ++code)
+        for (const EventCode code : RandomEventCodes)
           if (eventChance(session.Random)) ScheduleEvent(state, year, month, week, code, false);
 
   session.Observer.DateChanged();

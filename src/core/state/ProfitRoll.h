@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "core/state/Balance.h"
 #include "core/state/GameState.h"
 #include "core/state/RandomSource.h"
 #include "core/state/Rounding.h"
@@ -10,21 +11,21 @@
 namespace velmora {
 
 // Each room draws h from 1 to 50 and earns Rooms × x + RoomCost − (MinRooms × h) × 0.1, x being Expectation × 0.2
-// in single precision, rounded half to even. Every room uses the company's room count, not its own number.
-// The cap Rooms × RoomCost × 1.5 and the bonus sit inside the loop: the running sum is capped after every
+// in single precision, rounded half to even (the numbers are Balance.h's). Every room uses the company's room
+// count, not its own number. The cap (ProfitCap) and the bonus sit inside the loop: the running sum is capped after every
 // room and the bonus is added once per room. Sums stop at the 32-bit limits.
 inline Money RollOpenCompanyProfit(RandomSource& random, int rooms, Money roomCost, int minRooms, int expectation,
                                    Money bonus) {
-  const float x = static_cast<float>(expectation * 0.2);
+  const float x = static_cast<float>(expectation * ExpectationWeight);
   const double base = rooms * static_cast<double>(x) + roomCost;
-  const auto income = [&](std::int32_t h) { return RoundHalfEven(base - (minRooms * h) * 0.1); };
-  const double cap = static_cast<double>(rooms) * roomCost * 1.5;
+  const auto income = [&](std::int32_t h) { return RoundHalfEven(base - (minRooms * h) * RoomDrawWeight); };
+  const double cap = ProfitCap(rooms, roomCost);
   // With no bonus and no income below 0 (the least is drawn with h = 50), the profit only grows until it passes
   // the cap, and from then on stays at the cap: an income takes it past the cap again, or leaves it where it is.
   // So once even the least that the rooms left can earn takes the profit past the cap, the profit is the cap
   // whatever they draw (a cap beyond the 32-bit limit rounds to the limit, where the sum stops too). They are
   // not rolled, but the generator still moves on by their draws.
-  const Money least = income(50);
+  const Money least = income(RoomDrawMost);
   const bool onlyGrows = bonus == 0 && least >= 0;
   Money profit = 0;
   for (int room = 1; room <= rooms; ++room) {
@@ -33,7 +34,7 @@ inline Money RollOpenCompanyProfit(RandomSource& random, int rooms, Money roomCo
       random.Skip(static_cast<std::uint64_t>(roomsLeft));
       return RoundHalfEven(cap);
     }
-    profit = SaturatingAdd(profit, income(RandomBetween(random, 50, 1)));
+    profit = SaturatingAdd(profit, income(RandomBetween(random, RoomDrawLeast, RoomDrawMost)));
     if (cap < profit) profit = RoundHalfEven(cap);
     profit = SaturatingAdd(profit, bonus);
   }

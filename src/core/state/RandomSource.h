@@ -29,22 +29,23 @@ class RandomSource {
   std::mt19937_64 engine_;
 };
 
-// r * (max - min) + min rounded half to even, so the two ends are half as likely as the values between.
-inline std::int32_t RandomBetween(RandomSource& random, std::int32_t max, std::int16_t min) {
+// A whole number from least to most: r × (most − least) + least rounded half to even, so the two ends are half
+// as likely as the values between.
+inline std::int32_t RandomBetween(RandomSource& random, std::int32_t least, std::int32_t most) {
   const double r = random.NextFraction();
   // The span is taken in 64 bits so that no pair of arguments overflows.
-  const auto span = static_cast<double>(static_cast<std::int64_t>(max) - min);
-  return RoundHalfEven(r * span + min);
+  const auto span = static_cast<double>(static_cast<std::int64_t>(most) - least);
+  return RoundHalfEven(r * span + least);
 }
 
-// True when RandomBetween(1000, 0) is at most limit: Chance(2) is true 2.5 times in 1000.
+// True when RandomBetween(0, 1000) is at most limit: Chance(2) is true 2.5 times in 1000.
 inline bool Chance(RandomSource& random, int limit) {
-  const std::int32_t r = RandomBetween(random, 1000, 0);
+  const std::int32_t r = RandomBetween(random, 0, 1000);
   return r >= 0 && r <= limit;
 }
 
 // Chance(random, limit) for one fixed limit, decided by a single comparison of the drawn bits: the rounded
-// RandomBetween(1000, 0) only grows with the bits k, so it stays at most limit exactly while k is below the
+// RandomBetween(0, 1000) only grows with the bits k, so it stays at most limit exactly while k is below the
 // least k that rounds above limit. That bound is found once from RandomBetween's own arithmetic.
 class ChanceDraw {
  public:

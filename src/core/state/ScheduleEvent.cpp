@@ -3,7 +3,7 @@
 
 namespace velmora {
 
-void ScheduleEvent(GameState& state, std::int16_t year, std::int16_t month, std::int16_t week, std::uint8_t code,
+void ScheduleEvent(GameState& state, std::int16_t year, std::int16_t month, std::int16_t week, EventCode code,
                    bool relative) {
   // Work in int so that today's date plus an offset never overflows 16 bits.
   int y = year;

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "core/building/FloorLayout.h"
 #include "core/companies/CompanyConfirmation.h"
 #include "core/state/GameSession.h"
 #include "ui/common/MessageBoxes.h"
@@ -25,11 +26,14 @@ CompanyConfirmationDialog::CompanyConfirmationDialog(velmora::GameSession& sessi
   // The kind's tile from the white-row sheet, scaled to 150 × 150 by dropping (on a high-DPI screen, repeating)
   // whole rows and columns.
   const std::size_t index = static_cast<std::size_t>(session_.CurrentCompany);
-  const int kind = index < session_.State.Building.Companies.size() ? session_.State.Building.Companies[index].Kind : 0;
+  const velmora::CompanyKind kind = index < session_.State.Building.Companies.size()
+                                        ? session_.State.Building.Companies[index].Kind
+                                        : velmora::CompanyKind::None;
   auto* picture = new QLabel(this);
   picture->setObjectName(QStringLiteral("Picture"));
   picture->setGeometry(0, 0, 150, 150);
-  picture->setPixmap(ScaledTile(SheetTile(WhiteKindSheet(), kind <= 5 ? kind : 0), 150, devicePixelRatioF()));
+  picture->setPixmap(
+      ScaledTile(SheetTile(WhiteKindSheet(), velmora::TileColumnOfKind(kind)), 150, devicePixelRatioF()));
 
   const auto value = [this](const char* name, const QRect& place, const std::string& text) {
     ValueLabel(this, place, QString::fromStdString(text))->setObjectName(QString::fromLatin1(name));

@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <array>
 
+#include "core/building/FloorLayout.h"
 #include "core/state/GameSession.h"
 #include "ui/common/FontSetup.h"
 #include "ui/common/MessageBoxes.h"
@@ -46,19 +48,24 @@ CompanyCreationDialog::CompanyCreationDialog(velmora::GameSession& session, QWid
   setAutoFillBackground(true);
 
   struct KindOption {
-    std::uint8_t choice;
+    velmora::CompanyKind kind;
     const char* caption;
-    int y;
+    const char* objectName;
   };
   // The office stands at the top and the hotel at the bottom; the number of genres is each option's tag.
-  for (const KindOption k : {KindOption{velmora::ChoiceOffice, "会社（オフィス）", 8},
-                             KindOption{velmora::ChoiceRestaurant, "レストラン", 40},
-                             KindOption{velmora::ChoiceHotel, "ホテル", 72}}) {
+  static constexpr std::array<KindOption, 3> options{{
+      {velmora::CompanyKind::Office, "会社（オフィス）", "OfficeOption"},
+      {velmora::CompanyKind::Restaurant, "レストラン", "RestaurantOption"},
+      {velmora::CompanyKind::Hotel, "ホテル", "HotelOption"},
+  }};
+  static_assert(options.size() == velmora::FoundableKinds.size());
+  for (std::size_t row = 0; row < options.size(); ++row) {
+    const KindOption& k = options[row];
     auto* option = new QRadioButton(QString::fromUtf8(k.caption), this);
-    option->setObjectName(QString("KindOption%1").arg(k.choice));
-    option->setGeometry(8, k.y, 97, 25);
-    option->setProperty("Tag", QString::number(velmora::GenreCountOf(k.choice)));
-    connect(option, &QRadioButton::clicked, this, [this, choice = k.choice] { kindClicked(choice); });
+    option->setObjectName(QString::fromLatin1(k.objectName));
+    option->setGeometry(8, 8 + 32 * static_cast<int>(row), 97, 25);
+    option->setProperty("Tag", QString::number(velmora::GenreCountOf(k.kind)));
+    connect(option, &QRadioButton::clicked, this, [this, kind = k.kind] { kindClicked(kind); });
   }
 
   auto* levelHeading = new QLabel(QStringLiteral("Lv."), this);
@@ -105,11 +112,11 @@ CompanyCreationDialog::CompanyCreationDialog(velmora::GameSession& session, QWid
   showEnabledStates();
 }
 
-void CompanyCreationDialog::kindClicked(std::uint8_t kindChoice) {
+void CompanyCreationDialog::kindClicked(velmora::CompanyKind kind) {
   // The tile is scaled down with smooth filtering, so the small picture keeps its detail.
-  picture_->setPixmap(ScaledTile(KindTile(kindChoice + 1, false).toImage(), PictureSize, devicePixelRatioF(),
-                                          Qt::SmoothTransformation));
-  choice_.ChooseKind(kindChoice);
+  picture_->setPixmap(ScaledTile(KindTile(velmora::TileColumnOfKind(kind), false).toImage(), PictureSize,
+                                 devicePixelRatioF(), Qt::SmoothTransformation));
+  choice_.ChooseKind(kind);
   showEnabledStates();
   showChoice();
 }

@@ -27,7 +27,7 @@ class CompanyCreationDialog : public QDialog {
   bool placementChosen() const { return placementChosen_; }
 
  private:
-  void kindClicked(std::uint8_t kindChoice);
+  void kindClicked(velmora::CompanyKind kind);
   void step(bool changed);
   void foundCompany(bool thenPlace);
   void showEnabledStates();

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/building/FloorLayout.h"
 #include "core/companies/CompanyDescription.h"
 #include "core/state/CatalogNames.h"
 #include "core/state/GameSession.h"
@@ -179,7 +180,7 @@ void CompanyInfoWindow::showSelectedCompany() {
   const auto described = velmora::DescribeCompany(session_.State, companyList_->selectedCompany());
   if (!described) return;
   const velmora::CompanyDescription& d = *described;
-  picture_->setPixmap(KindTile(d.Kind, true));
+  picture_->setPixmap(KindTile(velmora::TileColumnOfKind(d.Kind), true));
   companyNameLabel_->setText(QString::fromStdString(d.Name));
   statusLabel_->setText(QString::fromStdString(d.StatusText));
   typeLabel_->setText(QString::fromStdString(d.TypeText));

@@ -134,8 +134,8 @@ void RoomTenantWindow::consultClicked() {
     ShowNotice(this, QString::fromStdString(*refusal));
     return;
   }
-  const velmora::Company& e = session_.State.Building.Companies[static_cast<std::size_t>(shownCompany_)];
-  const velmora::Money cost = velmora::ConsultationCost(e);
+  const velmora::Company& shown = session_.State.Building.Companies[static_cast<std::size_t>(shownCompany_)];
+  const velmora::Money cost = velmora::ConsultationCost(shown);
   if (!AskYesNo(this, QString::fromStdString(velmora::ConsultationQuestion(cost)))) return;
   if (auto refusal = velmora::Consult(session_, floor_, shownCompany_))
     ShowNotice(this, QString::fromStdString(*refusal));

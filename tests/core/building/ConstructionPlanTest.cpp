@@ -71,7 +71,7 @@ TEST_F(ConstructionPlanTest, AtTheLimitOnlyTheLimitIsExplained) {
   Building().Funds = 1000;
   EXPECT_TRUE(StartConstruction(session, plan).has_value());
   EXPECT_EQ(Building().Funds, 1000);
-  EXPECT_EQ(Building().UnderConstruction, FlagFalse);
+  EXPECT_EQ(Building().UnderConstruction, false);
 }
 
 TEST_F(ConstructionPlanTest, RaisingAndLoweringStopAtTheirEnds) {
@@ -97,8 +97,8 @@ TEST_F(ConstructionPlanTest, StartingSchedulesMarksAndPays) {
   const ConstructionPlan plan(state);  // 5 floors, level 1: one floor more, 5 weeks, 6000
   observer.Clear();
   EXPECT_FALSE(StartConstruction(session, plan).has_value());
-  EXPECT_EQ(CalendarAt(1, 5, 4), 6);
-  EXPECT_EQ(Building().UnderConstruction, FlagTrue);
+  EXPECT_EQ(CalendarAt(1, 5, 4), CompletionEvent(6));
+  EXPECT_EQ(Building().UnderConstruction, true);
   EXPECT_EQ(Building().Funds, -5000);  // the funds are not compared with the cost
   EXPECT_EQ(observer.Calls, std::vector<std::string>{"funds"});
   EXPECT_EQ(Building().FloorCount, 5);  // nothing is built yet
@@ -106,13 +106,13 @@ TEST_F(ConstructionPlanTest, StartingSchedulesMarksAndPays) {
 
 TEST_F(ConstructionPlanTest, StartingIsRefusedWhileBuildingOrWithAStalePlan) {
   const ConstructionPlan plan(state);
-  Building().UnderConstruction = FlagTrue;
+  Building().UnderConstruction = true;
   GameState before = state;
   EXPECT_EQ(StartConstruction(session, plan), std::optional<std::string>("現在工事中です"));
   EXPECT_EQ(state, before);
 
   // A plan opened before the building grew would otherwise lower the floor count at completion.
-  Building().UnderConstruction = FlagFalse;
+  Building().UnderConstruction = false;
   Building().FloorCount = 6;
   before = state;
   EXPECT_TRUE(StartConstruction(session, plan).has_value());
@@ -126,12 +126,12 @@ TEST_F(ConstructionPlanTest, CompletionArrivesWithTheTickOfItsWeek) {
   ASSERT_FALSE(StartConstruction(session, plan).has_value());
   for (int i = 0; i < 4; ++i) ClockTick(session);
   EXPECT_EQ(Building().FloorCount, 5);
-  EXPECT_EQ(Building().UnderConstruction, FlagTrue);
+  EXPECT_EQ(Building().UnderConstruction, true);
   observer.Clear();
   ClockTick(session);
   EXPECT_EQ(Building().Today, (GameDate{1, 5, 4}));
   EXPECT_EQ(Building().FloorCount, 7);
-  EXPECT_EQ(Building().UnderConstruction, FlagFalse);
+  EXPECT_EQ(Building().UnderConstruction, false);
   EXPECT_EQ(observer.Messages, std::vector<std::string>{"ビルが7階建てになりました"});
 }
 
@@ -148,7 +148,7 @@ TEST_F(ConstructionPlanTest, WorkThatWouldEndAfterTheLastWeekIsRefusedBeforePayi
   };
   for (const auto& row : rows) {
     Building().Today = row.today;
-    Building().UnderConstruction = FlagFalse;
+    Building().UnderConstruction = false;
     Building().Funds = 10000;
     state.EventCalendar = EventCalendarTable{};
     const ConstructionPlan plan(state);
@@ -162,7 +162,7 @@ TEST_F(ConstructionPlanTest, WorkThatWouldEndAfterTheLastWeekIsRefusedBeforePayi
   }
   // The last accepted one really completes in the last week.
   Building().Today = GameDate{100, 11, 3};
-  Building().UnderConstruction = FlagFalse;
+  Building().UnderConstruction = false;
   ASSERT_FALSE(StartConstruction(session, ConstructionPlan(state)).has_value());
   for (int i = 0; i < 5; ++i) ClockTick(session);
   EXPECT_EQ(Building().Today, (GameDate{100, 12, 4}));

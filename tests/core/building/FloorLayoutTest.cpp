@@ -104,11 +104,11 @@ TEST(FloorLayout, PlacementWindowStaysOnTenantFloors) {
 
 TEST(FloorLayout, TileOfARoom) {
   GameState state;
-  state.RoomGrid[3][1].Kind = KindHotel;
-  state.RoomGrid[3][2].Kind = 9;  // no tile for this kind: the empty room is shown
-  EXPECT_EQ(TileColumnOfRoom(state, GroundFloor, 4), KindLobby);
+  state.RoomGrid[3][1].Kind = CompanyKind::Hotel;
+  state.RoomGrid[3][2].Kind = static_cast<CompanyKind>(9);  // no tile for this kind: the empty room is shown
+  EXPECT_EQ(TileColumnOfRoom(state, GroundFloor, 4), TileColumnOfKind(CompanyKind::Lobby));
   EXPECT_EQ(TileColumnOfRoom(state, RooftopFloor, 0), RooftopTileColumn);
-  EXPECT_EQ(TileColumnOfRoom(state, 3, 1), KindHotel);
-  EXPECT_EQ(TileColumnOfRoom(state, 3, 2), KindNone);
-  EXPECT_EQ(TileColumnOfRoom(state, 120, 0), KindNone);
+  EXPECT_EQ(TileColumnOfRoom(state, 3, 1), TileColumnOfKind(CompanyKind::Hotel));
+  EXPECT_EQ(TileColumnOfRoom(state, 3, 2), TileColumnOfKind(CompanyKind::None));
+  EXPECT_EQ(TileColumnOfRoom(state, 120, 0), TileColumnOfKind(CompanyKind::None));
 }

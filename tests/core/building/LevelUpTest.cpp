@@ -64,6 +64,6 @@ TEST(LevelUpCaptions, ShowTheTenantsPerFloor) {
 TEST(ConstructionGate, RefusedWhileBuilding) {
   GameState state;
   EXPECT_EQ(ConstructionRefusal(state), std::nullopt);
-  state.Building.UnderConstruction = FlagTrue;
+  state.Building.UnderConstruction = true;
   EXPECT_EQ(ConstructionRefusal(state), "現在工事中です");
 }

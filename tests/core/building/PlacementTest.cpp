@@ -28,14 +28,14 @@ TEST_F(PlacementTest, AdviceFollowsTheCountAndSetsStatus) {
     std::int16_t floor;
     std::string text;
     bool canComplete;
-    std::uint8_t status;
+    CompanyStatus status;
   };
   EXPECT_EQ(ShowRoomAdvice(session).Text, "営業するにはあと1部屋必要です");
-  EXPECT_EQ(Current().Status, StatusCannotOperate);
+  EXPECT_EQ(Current().Status, CompanyStatus::CannotOperate);
   const Step steps[] = {
-      {2, "あと1部屋まで設置が可能です", true, StatusClosed},
-      {3, "もう部屋を増やせません", true, StatusClosed},
-      {4, "営業するには1部屋多いです", false, StatusCannotOperate},
+      {2, "あと1部屋まで設置が可能です", true, CompanyStatus::Closed},
+      {3, "もう部屋を増やせません", true, CompanyStatus::Closed},
+      {4, "営業するには1部屋多いです", false, CompanyStatus::CannotOperate},
   };
   for (const Step& s : steps) {
     SelectOn(s.floor, 0);
@@ -64,7 +64,7 @@ TEST_F(PlacementTest, StartMovesOffGroundFloorAndRooftop) {
 }
 
 TEST_F(PlacementTest, OccupiedRoomIsRefusedAndNothingChanges) {
-  state.RoomGrid[2][0] = {KindRestaurant, 3};
+  state.RoomGrid[2][0] = {CompanyKind::Restaurant, 3};
   session.CurrentFloor = 2;
   EXPECT_EQ(ToggleRoom(session, 0), RoomTakenMessage);
   EXPECT_EQ(Current().Rooms, 0);
@@ -108,8 +108,8 @@ TEST_F(PlacementTest, TheTwoHundredFiftySixthRoomIsRefused) {
 
 TEST_F(PlacementTest, SelectAllSkipsOccupiedAndClearLeavesOtherFloors) {
   state.Building.BuildingLevel = 3;
-  state.RoomGrid[3][1] = {KindHotel, 4};
-  state.RoomGrid[3][5] = {KindHotel, 4};
+  state.RoomGrid[3][1] = {CompanyKind::Hotel, 4};
+  state.RoomGrid[3][5] = {CompanyKind::Hotel, 4};
   SelectOn(2, 4);
   session.CurrentFloor = 3;
   EXPECT_EQ(SelectAllRooms(session), std::nullopt);
@@ -135,7 +135,7 @@ TEST_F(PlacementTest, CommitListsRoomsFromTheBottomAndSetsExpectation) {
   EXPECT_EQ(c.RoomFloors[1], 5);
   EXPECT_EQ(c.RoomSlots[1], 2);
   EXPECT_EQ(c.Expectation, 6);  // 1 × 1 ÷ 2 + 5 = 5.5, to the even 6
-  EXPECT_EQ(c.Status, StatusClosed);
+  EXPECT_EQ(c.Status, CompanyStatus::Closed);
   EXPECT_EQ(summary.OpeningCost, MoneyText(2 * 100 * 12));
   EXPECT_EQ(summary.MonthlyUpkeep, MoneyText(200));
   EXPECT_EQ(summary.TypeText, "オフィス");

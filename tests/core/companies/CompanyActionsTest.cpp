@@ -4,6 +4,7 @@
 #include "SessionFixture.h"
 #include "core/companies/Consultation.h"
 #include "core/companies/OpenClose.h"
+#include "core/state/CatalogNames.h"
 #include "core/state/GameSession.h"
 
 using namespace velmora;
@@ -14,15 +15,15 @@ class CompanyActionsTest : public ::testing::Test, protected velmora::testing::S
  protected:
   CompanyActionsTest() : SessionFixture(7, velmora::testing::EmptyRecord) {
     state.Building.Funds = 10000;
-    Company& c = AddCompany(3, KindRestaurant, 1, 3, StatusCannotOperate);
+    Company& c = AddCompany(3, CompanyKind::Restaurant, 1, 3, CompanyStatus::CannotOperate);
     c.MinRooms = 2;
     c.Expectation = 40;
     Company& lobby = state.Building.Companies[LobbyCompany];
     lobby.Name = "Lobby";
-    lobby.Kind = KindLobby;
+    lobby.Kind = CompanyKind::Lobby;
     lobby.Rooms = 1;
     lobby.MinRooms = 1;
-    lobby.Status = StatusLobbyOpen;
+    lobby.Status = CompanyStatus::LobbyOpen;
   }
   Company& company() { return state.Building.Companies[3]; }
 };
@@ -31,17 +32,17 @@ class CompanyActionsTest : public ::testing::Test, protected velmora::testing::S
 
 TEST_F(CompanyActionsTest, QuestionDependsOnStatus) {
   struct Case {
-    std::uint8_t status;
+    CompanyStatus status;
     bool canAct;
     const char* text;
   };
-  for (const Case c : {Case{StatusOpen, true, "休業しますか？休業すると利益がなくなります"},
-                       Case{StatusClosed, true, "営業しますか？営業すると利益が生まれます"},
-                       Case{StatusCannotOperate, false, "営業できません"},
-                       Case{StatusLobbyOpen, false, "営業できません"}}) {
+  for (const Case c : {Case{CompanyStatus::Open, true, "休業しますか？休業すると利益がなくなります"},
+                       Case{CompanyStatus::Closed, true, "営業しますか？営業すると利益が生まれます"},
+                       Case{CompanyStatus::CannotOperate, false, "営業できません"},
+                       Case{CompanyStatus::LobbyOpen, false, "営業できません"}}) {
     company().Status = c.status;
     const OpenCloseQuestion q = AskOpenClose(state, 3);
-    EXPECT_EQ(q.CanAct, c.canAct) << int{c.status};
+    EXPECT_EQ(q.CanAct, c.canAct) << StatusName(c.status);
     EXPECT_EQ(q.Text, c.text);
     EXPECT_EQ(CanOpenOrClose(state, 3), c.canAct);
   }
@@ -51,20 +52,20 @@ TEST_F(CompanyActionsTest, QuestionDependsOnStatus) {
 }
 
 TEST_F(CompanyActionsTest, ClosingRecomputesProfitWithoutBonus) {
-  company().Status = StatusOpen;
+  company().Status = CompanyStatus::Open;
   company().Profit = 500;
   CarryOutOpenClose(session, 3);
-  EXPECT_EQ(company().Status, StatusClosed);
+  EXPECT_EQ(company().Status, CompanyStatus::Closed);
   EXPECT_EQ(company().Profit, 0);
   EXPECT_EQ(state.Building.Funds, 10000);
   EXPECT_GE(observer.Count("companies"), 1);
 }
 
 TEST_F(CompanyActionsTest, OpeningCostsNothingAndKeepsTheProfit) {
-  company().Status = StatusClosed;
+  company().Status = CompanyStatus::Closed;
   company().Profit = 0;
   CarryOutOpenClose(session, 3);
-  EXPECT_EQ(company().Status, StatusOpen);
+  EXPECT_EQ(company().Status, CompanyStatus::Open);
   EXPECT_EQ(company().Profit, 0);
   EXPECT_EQ(state.Building.Funds, 10000);
   EXPECT_EQ(observer.Count("companies"), 1);
@@ -72,9 +73,9 @@ TEST_F(CompanyActionsTest, OpeningCostsNothingAndKeepsTheProfit) {
 
 TEST_F(CompanyActionsTest, OtherStatusesAreLeftAlone) {
   CarryOutOpenClose(session, LobbyCompany);
-  EXPECT_EQ(state.Building.Companies[LobbyCompany].Status, StatusLobbyOpen);
+  EXPECT_EQ(state.Building.Companies[LobbyCompany].Status, CompanyStatus::LobbyOpen);
   CarryOutOpenClose(session, 3);  // status 0
-  EXPECT_EQ(company().Status, StatusCannotOperate);
+  EXPECT_EQ(company().Status, CompanyStatus::CannotOperate);
   CarryOutOpenClose(session, 99);
   EXPECT_EQ(observer.Count("companies"), 0);
 }
@@ -121,7 +122,7 @@ TEST_F(CompanyActionsTest, EnoughRoomsFollowsTheDrawsAndCapsAt100) {
   for (int i = 0; i < 200; ++i) {
     RandomSource predicted = random;
     const bool success = Chance(predicted, 500);
-    const int gain = success ? RandomBetween(predicted, 20, 1) : 0;
+    const int gain = success ? RandomBetween(predicted, 1, 20) : 0;
     const int before = company().Expectation;
     ASSERT_FALSE(Consult(session, 2, 3).has_value());
     EXPECT_EQ(company().Expectation, std::min(before + gain, 100));

@@ -36,7 +36,7 @@ TEST_F(ConfirmationTest, ProposedNameIsTheCompanysOwnElseKindAndEntry) {
   ASSERT_EQ(Current().Name, "会社");
   EXPECT_EQ(ProposedCompanyName(session), "会社");
   session.CurrentCompany = 3;
-  state.Building.Companies[3].Kind = KindRestaurant;
+  state.Building.Companies[3].Kind = CompanyKind::Restaurant;
   EXPECT_EQ(ProposedCompanyName(session), "レストラン - 3");
 }
 
@@ -45,9 +45,9 @@ TEST_F(ConfirmationTest, WaitingPlacesTheRoomsAndPaysNothing) {
   ASSERT_EQ(PlaceCompanyClosed(session, "待機商事"), std::nullopt);
   EXPECT_EQ(state.Building.Funds, funds);
   EXPECT_EQ(Current().Name, "待機商事");
-  EXPECT_EQ(Current().Status, StatusClosed);
-  EXPECT_EQ(state.RoomGrid[2][0], (RoomCell{KindOffice, 1}));
-  EXPECT_EQ(state.RoomGrid[4][0], (RoomCell{KindOffice, 1}));
+  EXPECT_EQ(Current().Status, CompanyStatus::Closed);
+  EXPECT_EQ(state.RoomGrid[2][0], (RoomCell{CompanyKind::Office, 1}));
+  EXPECT_EQ(state.RoomGrid[4][0], (RoomCell{CompanyKind::Office, 1}));
   EXPECT_EQ(state.RoomGrid[3][0], RoomCell{});
   EXPECT_GT(observer.Count("companies"), 0);
 }
@@ -57,9 +57,9 @@ TEST_F(ConfirmationTest, OpeningPaysTwelveMonthsAndOpens) {
   OpenCompany(session, "会社");
   EXPECT_EQ(state.Building.Funds, funds - 2 * 100 * 12);
   EXPECT_EQ(Current().Name, "会社");
-  EXPECT_EQ(Current().Status, StatusOpen);
+  EXPECT_EQ(Current().Status, CompanyStatus::Open);
   EXPECT_GT(Current().Profit, 0);  // worked out at once, with the bonus
-  EXPECT_EQ(state.RoomGrid[4][0], (RoomCell{KindOffice, 1}));
+  EXPECT_EQ(state.RoomGrid[4][0], (RoomCell{CompanyKind::Office, 1}));
 }
 
 TEST_F(ConfirmationTest, HugeOpeningCostDoesNotWrap) {

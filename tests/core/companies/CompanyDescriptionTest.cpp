@@ -12,19 +12,19 @@ namespace {
 
 TEST(CompanyDescription, TextsAndTheOpenCloseButtonFollowTheStatus) {
   const struct {
-    std::uint8_t status;
+    CompanyStatus status;
     const char* statusText;
     const char* caption;
     bool canOpenOrClose;
   } cases[] = {
-      {StatusCannotOperate, "営業不可", "休業", false},
-      {StatusClosed, "休業中", "営業", true},
-      {StatusOpen, "営業中", "休業", true},
+      {CompanyStatus::CannotOperate, "営業不可", "休業", false},
+      {CompanyStatus::Closed, "休業中", "営業", true},
+      {CompanyStatus::Open, "営業中", "休業", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.statusText);
     velmora::testing::SessionFixture<> game;
-    Company& e = game.AddCompany(3, KindRestaurant, 1, 3, c.status);
+    Company& e = game.AddCompany(3, CompanyKind::Restaurant, 1, 3, c.status);
     e.Profit = 100;
     e.Expectation = 40;
     const auto d = DescribeCompany(game.state, 3);
@@ -32,7 +32,7 @@ TEST(CompanyDescription, TextsAndTheOpenCloseButtonFollowTheStatus) {
     EXPECT_EQ(d->Name, "会社3");
     EXPECT_EQ(d->Result, "34万円");  // 100 - 3 × 22
     EXPECT_EQ(d->Rooms, "3");
-    EXPECT_EQ(d->Kind, KindRestaurant);
+    EXPECT_EQ(d->Kind, CompanyKind::Restaurant);
     EXPECT_EQ(d->Expectation, 40);
     EXPECT_EQ(d->StatusText, c.statusText);
     EXPECT_EQ(d->OpenCloseCaption, c.caption);
@@ -52,8 +52,8 @@ TEST(CompanyDescription, TheLobbyAndIndicesOutsideTheTable) {
 
 TEST(CompanyDescription, WhichCompanyARoomHolds) {
   velmora::testing::SessionFixture<> game;
-  game.state.RoomGrid[3][1] = RoomCell{KindOffice, 4};
-  game.state.RoomGrid[3][2] = RoomCell{KindOffice, 99};  // a damaged record
+  game.state.RoomGrid[3][1] = RoomCell{CompanyKind::Office, 4};
+  game.state.RoomGrid[3][2] = RoomCell{CompanyKind::Office, 99};  // a damaged record
   const struct {
     std::int16_t floor;
     std::int16_t room;

@@ -8,7 +8,7 @@ using namespace velmora;
 
 namespace {
 
-Company Named(const std::string& name, std::uint8_t kind, std::uint8_t genre = 0) {
+Company Named(const std::string& name, CompanyKind kind, std::uint8_t genre = 0) {
   Company c;
   c.Name = name;
   c.Kind = kind;
@@ -20,7 +20,7 @@ class ListingTest : public ::testing::Test {
  protected:
   void AddCompanies(int count) {
     for (int i = 1; i <= count; ++i)
-      state.Building.Companies[static_cast<std::size_t>(i)] = Named("C" + std::to_string(i), KindOffice);
+      state.Building.Companies[static_cast<std::size_t>(i)] = Named("C" + std::to_string(i), CompanyKind::Office);
   }
   GameState state;
   CompanyListing list;
@@ -29,11 +29,11 @@ class ListingTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(ListingTest, ListsNamedPlayerCompaniesByPositionNotIndex) {
-  state.Building.Companies[1] = Named("A", KindRestaurant, 3);
-  state.Building.Companies[3] = Named("B", KindHotel, 4);
-  state.Building.Companies[4] = Named("C", KindOffice);
-  state.Building.Companies[2].Kind = KindRestaurant;  // founded but never named: not listed
-  state.Building.Companies[26] = Named("Lobby", KindLobby);
+  state.Building.Companies[1] = Named("A", CompanyKind::Restaurant, 3);
+  state.Building.Companies[3] = Named("B", CompanyKind::Hotel, 4);
+  state.Building.Companies[4] = Named("C", CompanyKind::Office);
+  state.Building.Companies[2].Kind = CompanyKind::Restaurant;  // founded but never named: not listed
+  state.Building.Companies[26] = Named("Lobby", CompanyKind::Lobby);
   list.Rebuild(state);
 
   ASSERT_EQ(list.ListedCount(), 3);
@@ -50,8 +50,8 @@ TEST_F(ListingTest, ListsNamedPlayerCompaniesByPositionNotIndex) {
 }
 
 TEST_F(ListingTest, ResultColumnIsProfitLessRoomCharges) {
-  Company c = Named("A", KindRestaurant, 1);
-  c.Status = StatusClosed;
+  Company c = Named("A", CompanyKind::Restaurant, 1);
+  c.Status = CompanyStatus::Closed;
   c.Rooms = 3;
   c.RoomCost = 22;
   state.Building.Companies[1] = c;
@@ -125,7 +125,7 @@ TEST_F(ListingTest, SelectionOnARowThatEmptiesKeepsTheLastCompany) {
   list.Rebuild(state);
   list.SelectRow(2);
   state = GameState{};  // a new game with a single company
-  state.Building.Companies[1] = Named("New", KindOffice);
+  state.Building.Companies[1] = Named("New", CompanyKind::Office);
   list.Rebuild(state);
   EXPECT_EQ(list.SelectedRow, 2);
   EXPECT_EQ(list.SelectedCompany, 3);

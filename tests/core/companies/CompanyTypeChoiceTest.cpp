@@ -14,30 +14,30 @@ TEST(CompanyTypeChoice, NothingMovesBeforeAKindIsChosen) {
   EXPECT_FALSE(c.LevelDown());
   EXPECT_FALSE(c.GenreBack());
   EXPECT_FALSE(c.GenreNext());
-  EXPECT_EQ(c.TradeLevel, 1);
-  EXPECT_EQ(c.TradeGenre, 0);
+  EXPECT_EQ(c.Level, 1);
+  EXPECT_EQ(c.Genre, 0);
 }
 
 TEST(CompanyTypeChoice, RestaurantGenresStopAtBothEnds) {
   CompanyTypeChoice c;
-  c.ChooseKind(ChoiceRestaurant);
+  c.ChooseKind(CompanyKind::Restaurant);
   EXPECT_FALSE(c.GenreBack());
   std::vector<std::string> titles{c.Title()};
   while (c.GenreNext()) titles.push_back(c.Title());
   EXPECT_EQ(titles, (std::vector<std::string>{" Lv.1 洋風レストラン", " Lv.1 中華レストラン", " Lv.1 和風レストラン",
                                               " Lv.1 高級レストラン"}));
-  EXPECT_EQ(c.TradeGenre, 4);
+  EXPECT_EQ(c.Genre, 4);
 }
 
 TEST(CompanyTypeChoice, AnotherKindStartsAtGenreOneAndKeepsTheLevel) {
   CompanyTypeChoice c;
-  c.ChooseKind(ChoiceRestaurant);
+  c.ChooseKind(CompanyKind::Restaurant);
   ASSERT_TRUE(c.LevelUp(2));
   c.GenreNext();
   c.GenreNext();
-  c.ChooseKind(ChoiceHotel);
+  c.ChooseKind(CompanyKind::Hotel);
   EXPECT_EQ(c.Title(), " Lv.2 ビジネスホテル");
-  c.ChooseKind(ChoiceOffice);
+  c.ChooseKind(CompanyKind::Office);
   EXPECT_EQ(c.Title(), " Lv.2 オフィス");
   EXPECT_FALSE(c.GenreNext());
   EXPECT_FALSE(c.GenreBack());
@@ -50,16 +50,16 @@ TEST(CompanyTypeChoice, LevelRunsFromOneToTheBuildingLevel) {
   };
   for (const Case k : {Case{1, 1}, Case{2, 2}, Case{3, 3}}) {
     CompanyTypeChoice c;
-    c.ChooseKind(ChoiceHotel);
+    c.ChooseKind(CompanyKind::Hotel);
     while (c.LevelUp(k.buildingLevel)) {
     }
-    EXPECT_EQ(c.TradeLevel, k.highest);
+    EXPECT_EQ(c.Level, k.highest);
     while (c.LevelDown()) {
     }
-    EXPECT_EQ(c.TradeLevel, 1);
+    EXPECT_EQ(c.Level, 1);
   }
   CompanyTypeChoice c;
-  c.ChooseKind(ChoiceHotel);
+  c.ChooseKind(CompanyKind::Hotel);
   for (int i = 0; i < 3; ++i) c.GenreNext();
   c.LevelUp(3);
   c.LevelUp(3);
@@ -68,12 +68,12 @@ TEST(CompanyTypeChoice, LevelRunsFromOneToTheBuildingLevel) {
 
 TEST(CompanyTypeChoice, UnknownKindIsIgnored) {
   CompanyTypeChoice c;
-  c.ChooseKind(0);
-  c.ChooseKind(4);
+  c.ChooseKind(CompanyKind::None);
+  c.ChooseKind(CompanyKind::Lobby);
   EXPECT_FALSE(c.KindChosen());
-  EXPECT_EQ(GenreCountOf(ChoiceRestaurant), 4);
-  EXPECT_EQ(GenreCountOf(ChoiceHotel), 4);
-  EXPECT_EQ(GenreCountOf(ChoiceOffice), 1);
+  EXPECT_EQ(GenreCountOf(CompanyKind::Restaurant), 4);
+  EXPECT_EQ(GenreCountOf(CompanyKind::Hotel), 4);
+  EXPECT_EQ(GenreCountOf(CompanyKind::Office), 1);
 }
 
 namespace {
@@ -87,13 +87,13 @@ class FoundingTest : public ::testing::Test, protected velmora::testing::Session
 
 TEST_F(FoundingTest, StoresTheChosenTypeInTheLowestFreeEntry) {
   Company& first = state.Building.Companies[1];
-  first.Kind = KindOffice;
+  first.Kind = CompanyKind::Office;
   first.Name = "第一商事";  // named in the new-game dialog, before its rooms are placed: taken
   CompanyTypeChoice c;
-  c.ChooseKind(ChoiceRestaurant);
+  c.ChooseKind(CompanyKind::Restaurant);
   ASSERT_FALSE(FoundCompany(session, c).has_value());
   const Company& e = state.Building.Companies[2];
-  EXPECT_EQ(e.Kind, KindRestaurant);
+  EXPECT_EQ(e.Kind, CompanyKind::Restaurant);
   EXPECT_EQ(e.Genre, 1);
   EXPECT_EQ(e.Level, 1);
   EXPECT_EQ(e.RoomCost, 22);
@@ -107,10 +107,10 @@ TEST_F(FoundingTest, StoresTheChosenTypeInTheLowestFreeEntry) {
 // often enough, it used every entry for good and no company could be founded again.
 TEST_F(FoundingTest, UnnamedCompaniesWithoutRoomsLeaveTheirEntryToTheNextCompany) {
   CompanyTypeChoice c;
-  c.ChooseKind(ChoiceHotel);
+  c.ChooseKind(CompanyKind::Hotel);
   for (int press = 0; press < 30; ++press) ASSERT_FALSE(FoundCompany(session, c).has_value()) << press;
   EXPECT_EQ(session.CurrentCompany, 1);
-  for (int i = 2; i <= LastPlayerCompany; ++i) EXPECT_EQ(state.Building.Companies[static_cast<std::size_t>(i)].Kind, KindNone) << i;
+  for (int i = 2; i <= LastPlayerCompany; ++i) EXPECT_EQ(state.Building.Companies[static_cast<std::size_t>(i)].Kind, CompanyKind::None) << i;
   EXPECT_EQ(FoundWithoutPlacingText(session),
             "No.1に会社を作成しました。\r部屋に配置されていないため一覧には出ず、\r次に会社を作成するとこの枠が使われます");
 
@@ -124,14 +124,14 @@ TEST_F(FoundingTest, UnnamedCompaniesWithoutRoomsLeaveTheirEntryToTheNextCompany
 TEST_F(FoundingTest, RefusesWithoutAKindOrAFreeEntryAndStoresNothing) {
   CompanyTypeChoice c;
   EXPECT_TRUE(FoundCompany(session, c).has_value());
-  EXPECT_EQ(state.Building.Companies[1].Kind, KindNone);
+  EXPECT_EQ(state.Building.Companies[1].Kind, CompanyKind::None);
 
   for (int i = FirstPlayerCompany; i <= LastPlayerCompany; ++i) {
-    state.Building.Companies[static_cast<std::size_t>(i)].Kind = KindHotel;
+    state.Building.Companies[static_cast<std::size_t>(i)].Kind = CompanyKind::Hotel;
     state.Building.Companies[static_cast<std::size_t>(i)].Name = "ホテル" + std::to_string(i);
   }
   const GameState before = state;
-  c.ChooseKind(ChoiceOffice);
+  c.ChooseKind(CompanyKind::Office);
   const auto refusal = FoundCompany(session, c);
   ASSERT_TRUE(refusal.has_value());
   EXPECT_FALSE(refusal->empty());

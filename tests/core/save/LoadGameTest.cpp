@@ -29,7 +29,7 @@ TEST(LoadGame, SaveChangeLoadRestoresTheSavedGame) {
   SetUpNewGame(session, "ビル", "会社");
   state.Building.Ledger.YearReport = "年間\r黒字";
   state.Building.Funds = 4321;
-  state.ReservedFlags[3] = FlagTrue;
+  state.ReservedFlags[3] = -1;
   const GameState saved = state;
   std::vector<std::uint8_t> bytes;
   ASSERT_EQ(SerializeGameState(state, bytes), std::nullopt);

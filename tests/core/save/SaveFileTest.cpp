@@ -26,13 +26,13 @@ GameState EveryMemberFilled() {
   int n = 1;
   for (auto& floor : state.RoomGrid)
     for (auto& cell : floor) {
-      cell.Kind = 0;
+      cell.Kind = CompanyKind::None;
       cell.Company = 0;
     }
   for (int year = 0; year <= MaxYear; ++year)
     for (int month = 0; month <= MonthsPerYear; ++month)
       for (int week = 0; week <= WeeksPerMonth; ++week)
-        state.EventCalendar.At(year, month, week) = static_cast<std::uint8_t>(n++ * 7);
+        state.EventCalendar.At(year, month, week) = static_cast<EventCode>(n++ * 7);
   state.Reserved0 = 0xA5;
   BuildingState& b = state.Building;
   b.Reserved1 = "予備\r";
@@ -40,7 +40,7 @@ GameState EveryMemberFilled() {
   b.BuildingLevel = 3;
   b.Funds = -123456789;
   b.FloorCount = 100;
-  b.UnderConstruction = FlagTrue;
+  b.UnderConstruction = true;
   b.Reserved2 = 0xFE;
   b.Ledger.LastYearFunds = 2000000000;
   for (auto& result : b.Ledger.MonthResults) result = -(n++ * 100003);
@@ -54,9 +54,9 @@ GameState EveryMemberFilled() {
     c.Genre = static_cast<std::uint8_t>(i + 40);
     c.RoomCost = i * 1000 + 1;
     c.Profit = -i * 77777;
-    c.Kind = static_cast<std::uint8_t>(i % 4 + 1);
+    c.Kind = static_cast<CompanyKind>(i % 4 + 1);
     c.MinRooms = static_cast<std::uint8_t>(i + 100);
-    c.Status = static_cast<std::uint8_t>(i % 4);
+    c.Status = static_cast<CompanyStatus>(i % 4);
     c.Expectation = static_cast<std::uint8_t>(i * 3);
     // Listed entries beyond Rooms are free to hold anything; the first i are real rooms.
     for (std::size_t k = 0; k < RoomListSize; ++k) {
@@ -72,7 +72,7 @@ GameState EveryMemberFilled() {
     }
   }
   for (std::size_t i = 0; i < state.ReservedFlags.size(); ++i)
-    state.ReservedFlags[i] = static_cast<Flag>(i % 2 == 0 ? -1 : 1234);
+    state.ReservedFlags[i] = static_cast<std::int16_t>(i % 2 == 0 ? -1 : 1234);
   return state;
 }
 
@@ -95,12 +95,12 @@ TEST(SaveFile, SizesFollowTheTexts) {
 
 TEST(SaveFile, LayoutPutsMembersAtTheirOffsets) {
   GameState state;
-  state.RoomGrid[5][2] = RoomCell{4, 0x0102};  // cell number 5 + 101 × 2
-  state.EventCalendar.At(3, 4, 2) = 0x33;      // byte 3 + 101 × 4 + 1313 × 2
+  state.RoomGrid[5][2] = RoomCell{CompanyKind::Office, 0x0102};  // cell number 5 + 101 × 2
+  state.EventCalendar.At(3, 4, 2) = static_cast<EventCode>(0x33);     // byte 3 + 101 × 4 + 1313 × 2
   state.Reserved0 = 0x77;
   state.Building.BuildingName = "AB";
   state.Building.Funds = -2;
-  state.ReservedFlags[10] = FlagTrue;
+  state.ReservedFlags[10] = -1;
   const Bytes bytes = Serialized(state);
   const std::size_t cell = 3 * (5 + 101 * 2);
   EXPECT_EQ(bytes[cell], 4);
@@ -176,6 +176,9 @@ TEST(SaveFile, MalformedFilesAreRefusedAndTheRecordKept) {
       {"count with the top bit", [&] { Bytes b = good; b[name + 1] = 0x80; return b; }(), "長さ"},
       {"not code page 932", [&] { Bytes b = good; b[name + 2] = 0x80; return b; }(), "読めない"},
       {"level 4", [&] { Bytes b = good; b[name + 2 + Read16(good, name)] = 4; return b; }(), "レベル"},
+      // The construction flag follows the level, the funds and the floor count; only -1 and 0 are flags.
+      {"construction flag 1", [&] { Bytes b = good; b[name + 2 + Read16(good, name) + 6] = 1; b[name + 2 + Read16(good, name) + 7] = 0; return b; }(), "工事中の印"},
+      {"construction flag -2", [&] { Bytes b = good; b[name + 2 + Read16(good, name) + 6] = 0xFE; b[name + 2 + Read16(good, name) + 7] = 0xFF; return b; }(), "工事中の印"},
       {"cell names company 27", [&] { Bytes b = good; b[3 * 7] = 4; b[3 * 7 + 1] = 27; return b; }(), "会社番号"},
       {"room list floor 101", [] {
          GameState s = EveryMemberFilled();

@@ -16,7 +16,7 @@ class ClockTickTest : public ::testing::Test, public SimulationFixture {
   // Company 1 open with rooms, so that a re-roll gives it a profit of its own.
   void OpenCompanyOne() {
     Company& c = Entry(1);
-    c.Status = StatusOpen;
+    c.Status = CompanyStatus::Open;
     c.Rooms = 1;
     c.RoomCost = 100;
     c.MinRooms = 0;
@@ -29,7 +29,7 @@ TEST_F(ClockTickTest, MonthEndSettlesRollsAndAppliesTheNewWeeksEvent) {
   OpenCompanyOne();
   Entry(1).Profit = 40;
   SetToday(1, 4, 4);
-  CalendarAt(1, 5, 1) = EventMotivationBoost;
+  CalendarAt(1, 5, 1) = EventCode::MotivationBoost;
   const auto settled = ClockTickSettling(session);
   ASSERT_TRUE(settled.has_value());
   // Settled with the profit of April, before the re-roll.
@@ -65,15 +65,15 @@ TEST_F(ClockTickTest, WeekInsideAMonthOnlyMovesTheDate) {
 }
 
 TEST_F(ClockTickTest, EmptyAndUnknownCodesChangeNothingButTheDate) {
-  for (std::uint8_t code : {std::uint8_t{0}, std::uint8_t{101}, std::uint8_t{255}}) {
+  for (const int code : {0, 101, 255}) {
     SimulationFixture fresh;
     fresh.state.Building.Today = GameDate{3, 6, 2};
-    fresh.CalendarAt(3, 6, 3) = code;
+    fresh.CalendarAt(3, 6, 3) = static_cast<EventCode>(code);
     GameState expected = fresh.state;
     expected.Building.Today.Week = 3;
     ClockTick(fresh.session);
-    EXPECT_EQ(fresh.state, expected) << int{code};
-    EXPECT_EQ(fresh.observer.Calls, std::vector<std::string>{"date"}) << int{code};
+    EXPECT_EQ(fresh.state, expected) << code;
+    EXPECT_EQ(fresh.observer.Calls, std::vector<std::string>{"date"}) << code;
   }
 }
 
@@ -108,7 +108,7 @@ TEST_F(ClockTickTest, LosingStopsTheTickAndEveryLaterOne) {
 
 TEST_F(ClockTickTest, PlayEndsAfterDecemberOfYearHundred) {
   SetToday(100, 12, 4);
-  CalendarAt(1, 1, 1) = EventBankFailure;  // the calendar is not read past year 100, not even wrapped round
+  CalendarAt(1, 1, 1) = EventCode::BankFailure;  // the calendar is not read past year 100, not even wrapped round
   const auto settled = ClockTickSettling(session);
   ASSERT_TRUE(settled.has_value());
   EXPECT_EQ(settled->Year, 100);

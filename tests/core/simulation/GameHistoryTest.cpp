@@ -37,7 +37,7 @@ HistoryEntry MakeEntry(HistoryKind kind, GameDate date, std::string text, Money 
 
 TEST_F(GameHistoryTest, ANewGameStartsEmpty) {
   EXPECT_TRUE(Entries().empty());
-  CalendarAt(1, 4, 2) = EventEarthquake;
+  CalendarAt(1, 4, 2) = EventCode::Earthquake;
   ClockTick(session);
   ASSERT_FALSE(Entries().empty());
   const std::uint32_t era = session.History.Era;
@@ -47,7 +47,7 @@ TEST_F(GameHistoryTest, ANewGameStartsEmpty) {
 }
 
 TEST_F(GameHistoryTest, ALoadStartsEmptyUntilItsOwnHistoryIsRead) {
-  CalendarAt(1, 4, 2) = EventBankFailure;
+  CalendarAt(1, 4, 2) = EventCode::BankFailure;
   ClockTick(session);
   const std::uint32_t era = session.History.Era;
   ResumeLoadedGame(session, state);
@@ -56,7 +56,7 @@ TEST_F(GameHistoryTest, ALoadStartsEmptyUntilItsOwnHistoryIsRead) {
 }
 
 TEST_F(GameHistoryTest, EventsAndMonthEndsCarryTheirDatesAndAmounts) {
-  CalendarAt(1, 4, 2) = EventEarthquake;
+  CalendarAt(1, 4, 2) = EventCode::Earthquake;
   TickUntil({1, 5, 1});
   const std::vector<HistoryEntry> expected = {
       MakeEntry(HistoryKind::Event, {1, 4, 2}, "地震です！資金が半分になってしまいました…", 0, 0, 0),
@@ -92,7 +92,7 @@ TEST_F(GameHistoryTest, EachEntryReadsAsOneLineOfTheLog) {
       {MakeEntry(HistoryKind::MonthEnd, {1, 4, 5}, "", 750, 0, 100750), "1年目 4月 月末  決算 +750万円  資金 10億0750万円"},
       {MakeEntry(HistoryKind::FiscalYearEnd, {2, 3, 5}, "", 0, 5000, -1),
        "2年目 3月 月末  年度末 年間維持費 5000万円  資金 -1万円"},
-      {MakeEntry(HistoryKind::Warning, {4, 2, 5}, FiscalYearWarningText, 0, 0, 0),
+      {MakeEntry(HistoryKind::Warning, {4, 2, 5}, FiscalYearWarningText(), 0, 0, 0),
        "4年目 2月 月末  警告 このままでは3月末に資金がマイナスになってしまいます！"},
   };
   for (const auto& c : cases) EXPECT_EQ(HistoryLine(c.entry), c.line);
@@ -132,7 +132,7 @@ TEST_F(GameHistoryTest, TheFebruarySettlementWarnsThroughItsOwnNotification) {
     // The warning is not one of the calendar's event messages.
     EXPECT_TRUE(game.observer.Messages.empty());
     if (c.warns) {
-      EXPECT_EQ(game.observer.Warnings, std::vector<std::string>{FiscalYearWarningText});
+      EXPECT_EQ(game.observer.Warnings, std::vector<std::string>{FiscalYearWarningText()});
       EXPECT_EQ(game.session.History.Entries.back().Date, (GameDate{2, 2, 5}));
     }
   }

@@ -79,13 +79,13 @@ TEST_F(MonthlySettlementTest, YearSignAndNegativeAmounts) {
 
 TEST_F(MonthlySettlementTest, EveryEntryCountsWhateverItsStatus) {
   Company& closed = Entry(1);
-  closed.Status = StatusClosed;
+  closed.Status = CompanyStatus::Closed;
   closed.Rooms = 10;
   closed.RoomCost = 30;
   closed.Profit = 0;
   Company& open = Entry(2);
-  open.Kind = KindOffice;
-  open.Status = StatusOpen;
+  open.Kind = CompanyKind::Office;
+  open.Status = CompanyStatus::Open;
   open.Rooms = 2;
   open.RoomCost = 100;
   open.Profit = 450;

@@ -18,7 +18,7 @@ TEST_F(RandomEventsTest, EarthquakeHalvesTheFundsRoundingHalvesToEven) {
   for (const auto& c : cases) {
     SimulationFixture fresh;
     fresh.state.Building.Funds = c.before;
-    ApplyEvent(fresh.session, EventEarthquake);
+    ApplyEvent(fresh.session, EventCode::Earthquake);
     EXPECT_EQ(fresh.state.Building.Funds, c.after) << c.before;
     EXPECT_EQ(fresh.observer.Calls, (std::vector<std::string>{"funds", "message"}));
     EXPECT_EQ(fresh.observer.Messages, std::vector<std::string>{"地震です！資金が半分になってしまいました…"});
@@ -30,12 +30,12 @@ TEST_F(RandomEventsTest, FireBurnsTheDrawnShare) {
   std::uint64_t seed = 0;
   for (;; ++seed) {
     RandomSource probe(seed);
-    if (RandomBetween(probe, 80, 10) == 30) break;
+    if (RandomBetween(probe, 10, 80) == 30) break;
   }
   SimulationFixture fixture;
   fixture.random = RandomSource(seed);
   fixture.state.Building.Funds = 1000;
-  ApplyEvent(fixture.session, EventFire);
+  ApplyEvent(fixture.session, EventCode::Fire);
   EXPECT_EQ(fixture.state.Building.Funds, 700);
   EXPECT_EQ(fixture.observer.Calls, (std::vector<std::string>{"funds", "message"}));
   EXPECT_EQ(fixture.observer.Messages, std::vector<std::string>{"火事です！この火事により30％が燃えてしまいました…"});
@@ -45,7 +45,7 @@ TEST_F(RandomEventsTest, FireAlwaysBurnsTenToEightyPercent) {
   for (std::uint64_t seed = 0; seed < 200; ++seed) {
     SimulationFixture fixture(seed);
     fixture.state.Building.Funds = 10000;
-    ApplyEvent(fixture.session, EventFire);
+    ApplyEvent(fixture.session, EventCode::Fire);
     EXPECT_GE(fixture.state.Building.Funds, 2000);
     EXPECT_LE(fixture.state.Building.Funds, 9000);
   }
@@ -55,7 +55,7 @@ TEST_F(RandomEventsTest, BankFailureSetsTheFundsWhateverTheyWere) {
   for (Money before : {-5, 0, 999, 1000, 100000}) {
     SimulationFixture fresh;
     fresh.state.Building.Funds = before;
-    ApplyEvent(fresh.session, EventBankFailure);
+    ApplyEvent(fresh.session, EventCode::BankFailure);
     EXPECT_EQ(fresh.state.Building.Funds, 1000) << before;
     EXPECT_EQ(fresh.observer.Calls, (std::vector<std::string>{"funds", "message"}));
     EXPECT_EQ(fresh.observer.Messages, std::vector<std::string>{"銀行の倒産です。資金が1000万円になってしまいました…"});
@@ -64,7 +64,7 @@ TEST_F(RandomEventsTest, BankFailureSetsTheFundsWhateverTheyWere) {
 
 TEST_F(RandomEventsTest, TradingLossMayMakeTheFundsNegative) {
   Building().Funds = 5000;
-  ApplyEvent(session, EventTradingLoss);
+  ApplyEvent(session, EventCode::TradingLoss);
   EXPECT_EQ(Building().Funds, -5000);
   EXPECT_EQ(observer.Calls, (std::vector<std::string>{"funds", "message"}));
   EXPECT_EQ(observer.Messages, std::vector<std::string>{"社員が株式売買のミスをして損失1億円…"});
@@ -72,9 +72,9 @@ TEST_F(RandomEventsTest, TradingLossMayMakeTheFundsNegative) {
 }
 
 TEST_F(RandomEventsTest, MotivationBoostRerollsWithABonus) {
-  Entry(1).Status = StatusClosed;
+  Entry(1).Status = CompanyStatus::Closed;
   Entry(26).Profit = 5000;
-  ApplyEvent(session, EventMotivationBoost);
+  ApplyEvent(session, EventCode::MotivationBoost);
   EXPECT_EQ(Entry(1).Profit, 1000);   // a closed company gets the bonus once
   EXPECT_EQ(Entry(26).Profit, 5000);  // the lobby is never re-rolled
   EXPECT_EQ(observer.Calls, (std::vector<std::string>{"companies", "message"}));
@@ -82,22 +82,22 @@ TEST_F(RandomEventsTest, MotivationBoostRerollsWithABonus) {
 }
 
 TEST_F(RandomEventsTest, CompletionSetsTheFloorCountAndClearsTheMark) {
-  for (std::uint8_t code : {std::uint8_t{6}, std::uint8_t{12}, std::uint8_t{100}}) {
+  for (const int floors : {6, 12, 100}) {
     SimulationFixture fresh;
     fresh.state.Building.FloorCount = 40;  // whatever it was before
-    fresh.state.Building.UnderConstruction = FlagTrue;
-    ApplyEvent(fresh.session, code);
-    EXPECT_EQ(fresh.state.Building.FloorCount, code);
-    EXPECT_EQ(fresh.state.Building.UnderConstruction, FlagFalse);
-    EXPECT_EQ(fresh.observer.Messages, std::vector<std::string>{"ビルが" + std::to_string(code) + "階建てになりました"});
+    fresh.state.Building.UnderConstruction = true;
+    ApplyEvent(fresh.session, CompletionEvent(floors));
+    EXPECT_EQ(fresh.state.Building.FloorCount, floors);
+    EXPECT_EQ(fresh.state.Building.UnderConstruction, false);
+    EXPECT_EQ(fresh.observer.Messages, std::vector<std::string>{"ビルが" + std::to_string(floors) + "階建てになりました"});
   }
 }
 
 TEST_F(RandomEventsTest, EmptyAndUnknownCodesDoNothing) {
-  Building().UnderConstruction = FlagTrue;
+  Building().UnderConstruction = true;
   const GameState before = state;
   for (int code : {0, 101, 200, 255}) {
-    ApplyEvent(session, static_cast<std::uint8_t>(code));
+    ApplyEvent(session, static_cast<EventCode>(code));
     EXPECT_EQ(state, before) << code;
   }
   EXPECT_TRUE(observer.Calls.empty());

@@ -43,17 +43,17 @@ class SoakPlayer {
   void PlaceFirstCompany() { PlaceAndConfirm(); }
 
  private:
-  int Roll(int sides) { return RandomBetween(dice_, sides - 1, 0); }
+  int Roll(int sides) { return RandomBetween(dice_, 0, sides - 1); }
   BuildingState& Building() { return session_.State.Building; }
   // A careful player keeps a reserve for the annual upkeep and bad luck, and spends only what lies above it.
   std::int64_t Spare() { return static_cast<std::int64_t>(Building().Funds) - 30000; }
 
   void Found() {
     CompanyTypeChoice choice;
-    choice.ChooseKind(static_cast<std::uint8_t>(Roll(3) + 1));
+    choice.ChooseKind(FoundableKinds[static_cast<std::size_t>(Roll(3))]);
     for (int i = Roll(4); i > 0; --i) choice.GenreNext();
     for (int i = Roll(3); i > 0; --i) choice.LevelUp(Building().BuildingLevel);
-    if (Buy(session_, choice.Prepared())) return;  // all 25 entries taken
+    if (StoreFoundedCompany(session_, choice.Prepared())) return;  // all 25 entries taken
     PlaceAndConfirm();
   }
 
@@ -109,9 +109,9 @@ std::optional<std::string> FixedEntryBreach(const GameState& state) {
   const auto& companies = state.Building.Companies;
   if (!(companies[NoCompany] == Company{})) return "entry 0 is not blank";
   const Company& lobby = companies[LobbyCompany];
-  if (lobby.Kind != KindLobby || lobby.Status != StatusLobbyOpen || lobby.Rooms != 1 || lobby.Name != BuildingName)
+  if (lobby.Kind != CompanyKind::Lobby || lobby.Status != CompanyStatus::LobbyOpen || lobby.Rooms != 1 || lobby.Name != BuildingName)
     return "entry 26 is not the lobby";
-  if (!(state.RoomGrid[GroundFloor][0] == RoomCell{KindLobby, LobbyCompany})) return "the lobby's cell moved";
+  if (!(state.RoomGrid[GroundFloor][0] == RoomCell{CompanyKind::Lobby, LobbyCompany})) return "the lobby's cell moved";
   return std::nullopt;
 }
 

@@ -40,8 +40,8 @@ TEST(NewGame, LeavesTheStartingRecordAndReplacesAnEarlierGame) {
   GameSession session(state, random, heard);
   SetUpNewGame(session, "古いビル", "古い会社");
   state.Building.Companies[5].Name = "old";
-  state.Building.Companies[5].Kind = KindHotel;
-  state.RoomGrid[3][2] = RoomCell{KindHotel, 5};
+  state.Building.Companies[5].Kind = CompanyKind::Hotel;
+  state.RoomGrid[3][2] = RoomCell{CompanyKind::Hotel, 5};
   state.Building.Ledger.YearReport = "old report";
   session.CurrentFloor = 4;
   heard.reports.clear();
@@ -55,16 +55,16 @@ TEST(NewGame, LeavesTheStartingRecordAndReplacesAnEarlierGame) {
   EXPECT_EQ(b.Ledger.LastYearFunds, 100000);
   EXPECT_EQ(b.Today, (GameDate{1, 4, 1}));
   EXPECT_EQ(b.Companies[1].Name, "第一商事");
-  EXPECT_EQ(b.Companies[1].Kind, KindOffice);
+  EXPECT_EQ(b.Companies[1].Kind, CompanyKind::Office);
   EXPECT_EQ(b.Companies[1].RoomCost, 100);
   EXPECT_EQ(b.Companies[1].MinRooms, 2);
   EXPECT_EQ(b.Companies[1].Expectation, 20);
   EXPECT_EQ(b.Companies[26].Name, "ベルモラ");
   EXPECT_EQ(b.Companies[26].Profit, 1000);
-  EXPECT_EQ(b.Companies[26].Status, StatusLobbyOpen);
+  EXPECT_EQ(b.Companies[26].Status, CompanyStatus::LobbyOpen);
   EXPECT_EQ(b.Companies[5], Company{}) << "the earlier game's companies are gone";
   EXPECT_EQ(OccupiedCells(state), 1);
-  EXPECT_EQ(state.RoomGrid[1][0], (RoomCell{KindLobby, LobbyCompany}));
+  EXPECT_EQ(state.RoomGrid[1][0], (RoomCell{CompanyKind::Lobby, LobbyCompany}));
   EXPECT_TRUE(b.Ledger.YearReport.empty());
   EXPECT_EQ(heard.reports, std::vector<std::string>{""}) << "the report label lets go of the old report";
   EXPECT_TRUE(session.GameRunning);
@@ -84,11 +84,11 @@ TEST(NewGame, RollsAboutSixEventsInTenYearsAndNoneOutsideTheCalendar) {
     for (int y = 0; y <= MaxYear; ++y)
       for (int m = 0; m <= MonthsPerYear; ++m)
         for (int w = 0; w <= WeeksPerMonth; ++w) {
-          const std::uint8_t code = state.EventCalendar.At(y, m, w);
-          if (code == 0) continue;
+          const EventCode code = state.EventCalendar.At(y, m, w);
+          if (code == EventCode::None) continue;
           ++events;
           EXPECT_TRUE(y >= 1 && m >= 1 && w >= 1) << "index 0 of each dimension stays unused";
-          EXPECT_LE(code, EventMotivationBoost);
+          EXPECT_LE(code, EventCode::MotivationBoost);
         }
   }
   // 48 weeks a year, five codes a week at 2.5 in 1000 each: about 0.6 events a year.

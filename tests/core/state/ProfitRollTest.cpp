@@ -16,7 +16,7 @@ Money PlainProfit(RandomSource& random, int rooms, Money roomCost, int minRooms,
   Money profit = 0;
   for (int j = 1; j <= rooms; ++j) {
     const float x = static_cast<float>(expectation * 0.2);
-    const std::int32_t h = RandomBetween(random, 50, 1);
+    const std::int32_t h = RandomBetween(random, 1, 50);
     const double income = rooms * static_cast<double>(x) + roomCost - (minRooms * h) * 0.1;
     profit = SaturatingAdd(profit, RoundHalfEven(income));
     if (cap < profit) profit = RoundHalfEven(cap);

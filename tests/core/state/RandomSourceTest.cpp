@@ -65,7 +65,7 @@ TEST(RandomBetween, StaysInRangeWithHalfLikelyEnds) {
   std::array<int, 1001> counts{};
   constexpr int draws = 2'000'000;
   for (int i = 0; i < draws; ++i) {
-    const std::int32_t r = RandomBetween(random, 1000, 0);
+    const std::int32_t r = RandomBetween(random, 0, 1000);
     ASSERT_GE(r, 0);
     ASSERT_LE(r, 1000);
     ++counts[static_cast<std::size_t>(r)];
@@ -80,10 +80,10 @@ TEST(RandomBetween, StaysInRangeWithHalfLikelyEnds) {
 TEST(RandomBetween, SmallRanges) {
   RandomSource random(2);
   for (int i = 0; i < 10000; ++i) {
-    const std::int32_t h = RandomBetween(random, 50, 1);
+    const std::int32_t h = RandomBetween(random, 1, 50);
     ASSERT_GE(h, 1);
     ASSERT_LE(h, 50);
-    const std::int32_t p = RandomBetween(random, 80, 10);
+    const std::int32_t p = RandomBetween(random, 10, 80);
     ASSERT_GE(p, 10);
     ASSERT_LE(p, 80);
   }
@@ -110,8 +110,8 @@ TEST(RandomSource, ASeedReproducesTheDrawsAndDrawsDiffer) {
   RandomSource b(42);
   std::array<std::int32_t, 100> first{};
   for (auto& r : first) {
-    r = RandomBetween(a, 1000, 0);
-    EXPECT_EQ(r, RandomBetween(b, 1000, 0));
+    r = RandomBetween(a, 0, 1000);
+    EXPECT_EQ(r, RandomBetween(b, 0, 1000));
   }
   // Consecutive draws are not all the same (the fault of re-seeding from the clock before each draw).
   int distinct = 0;

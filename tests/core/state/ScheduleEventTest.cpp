@@ -30,18 +30,18 @@ TEST(ScheduleEvent, RelativeDatesRollOver) {
   };
   for (const auto& c : cases) {
     GameState state = StateOn(c.today.Year, c.today.Month, c.today.Week);
-    ScheduleEvent(state, c.years, c.months, c.weeks, 9, true);
-    EXPECT_EQ(state.EventCalendar.At(c.expected.Year, c.expected.Month, c.expected.Week), 9)
+    ScheduleEvent(state, c.years, c.months, c.weeks, CompletionEvent(9), true);
+    EXPECT_EQ(state.EventCalendar.At(c.expected.Year, c.expected.Month, c.expected.Week), CompletionEvent(9))
         << c.today.Year << "/" << c.today.Month << "/" << c.today.Week << " + " << c.weeks;
   }
 }
 
 TEST(ScheduleEvent, AbsoluteDateAndLaterCodeReplacesEarlier) {
   GameState state = StateOn(5, 6, 2);
-  ScheduleEvent(state, 3, 7, 2, 4, false);
-  ScheduleEvent(state, 3, 7, 2, 2, false);
-  EXPECT_EQ(state.EventCalendar.At(3, 7, 2), 2);
+  ScheduleEvent(state, 3, 7, 2, EventCode::TradingLoss, false);
+  ScheduleEvent(state, 3, 7, 2, EventCode::Fire, false);
+  EXPECT_EQ(state.EventCalendar.At(3, 7, 2), EventCode::Fire);
   int written = 0;
-  for (std::uint8_t code : state.EventCalendar.Codes) written += code != 0 ? 1 : 0;
+  for (EventCode code : state.EventCalendar.Codes) written += code != EventCode::None ? 1 : 0;
   EXPECT_EQ(written, 1);
 }

@@ -73,7 +73,7 @@ void BuildFloors(GameSession& session) {
   while (plan.TargetFloors < TopFloorWanted && plan.CanRaise()) plan.Raise();
   Require(plan.TargetFloors == TopFloorWanted, "the plan cannot reach floor " + std::to_string(TopFloorWanted));
   RequireNothing(StartConstruction(session, plan), "starting construction");
-  for (int week = 0; week < MostWeeksOfWork && session.State.Building.UnderConstruction == FlagTrue; ++week)
+  for (int week = 0; week < MostWeeksOfWork && session.State.Building.UnderConstruction == true; ++week)
     ClockTick(session);
   Require(session.State.Building.FloorCount == TopFloorWanted && !GameHasEnded(session.State),
           "the construction did not finish");
@@ -85,7 +85,7 @@ void MakeGame(GameSession& session) {
   BuildFloors(session);
 
   CompanyTypeChoice restaurant;
-  restaurant.ChooseKind(ChoiceRestaurant);
+  restaurant.ChooseKind(CompanyKind::Restaurant);
   RequireNothing(FoundCompany(session, restaurant), "founding the restaurant");
   PlaceAndOpen(session, 4, 6);
 }

@@ -80,8 +80,8 @@ TEST_F(VelmoraSaveTool, NewWritesTheSetUpRecordThatChecksAndDumps) {
 TEST_F(VelmoraSaveTool, DumpEscapesTextsAndPrintsFlagsSigned) {
   GameState state;
   state.Building.Ledger.YearReport = "一行目\r\"二\"\\";
-  state.Building.UnderConstruction = FlagTrue;
-  state.ReservedFlags[0] = FlagTrue;
+  state.Building.UnderConstruction = true;
+  state.ReservedFlags[0] = -1;
   WriteRecord("texts.Oxil", state);
   const ToolRun dumped = RunTool("dump " + File("texts.Oxil"));
   ASSERT_EQ(dumped.exitCode, 0);

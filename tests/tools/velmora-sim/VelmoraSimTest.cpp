@@ -62,17 +62,17 @@ GameState CraftedGame() {
   velmora::testing::SessionFixture<GameObserver> game(5, "テストビル", "一号社");
   GameState& state = game.state;
   Company& one = state.Building.Companies[1];
-  one.Status = StatusOpen;
+  one.Status = CompanyStatus::Open;
   one.Rooms = 2;
   one.Expectation = 40;
   Company& two = state.Building.Companies[2];
   two = one;
   two.Name = "二号社";
-  two.Kind = KindRestaurant;
+  two.Kind = CompanyKind::Restaurant;
   two.Genre = 2;
   two.RoomCost = 22;
   two.MinRooms = 3;
-  two.Status = StatusClosed;
+  two.Status = CompanyStatus::Closed;
   two.Rooms = 1;
   const std::uint8_t floors[] = {2, 3, 4};
   for (int k = 0; k < 3; ++k) {

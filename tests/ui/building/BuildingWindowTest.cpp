@@ -8,6 +8,7 @@
 #include "ModalDriver.h"
 #include "NamedChild.h"
 #include "SessionFixture.h"
+#include "core/building/FloorLayout.h"
 #include "ui/building/BuildingWindow.h"
 #include "ui/building/FloorView.h"
 #include "ui/common/GameSignals.h"
@@ -53,7 +54,7 @@ class BuildingWindowTest : public QObject {
     QCOMPARE(window.widget()->size(), QSize(479, 299));
     QCOMPARE(FloorShown(window), QStringLiteral("01階です"));
     QCOMPARE(Report(window)->text(), QStringLiteral("先月の業績"));
-    QVERIFY(ShowsWholeTileAt50(Drawing(window), KindLobby));
+    QVERIFY(ShowsWholeTileAt50(Drawing(window), TileColumnOfKind(CompanyKind::Lobby)));
   }
 
   void floorButtonsRunFromGroundFloorToRooftop() {
@@ -65,7 +66,7 @@ class BuildingWindowTest : public QObject {
     QCOMPARE(FloorShown(window), QStringLiteral("01階です"));
     for (int i = 0; i < 4; ++i) QTest::mouseClick(up, Qt::LeftButton);
     QCOMPARE(FloorShown(window), QStringLiteral("05階です"));
-    QVERIFY(ShowsWholeTileAt50(Drawing(window), KindNone));
+    QVERIFY(ShowsWholeTileAt50(Drawing(window), TileColumnOfKind(CompanyKind::None)));
     QTest::mouseClick(up, Qt::LeftButton);
     QCOMPARE(FloorShown(window), QStringLiteral("屋上です"));
     QVERIFY(ShowsWholeTileAt50(Drawing(window), 5));
@@ -100,10 +101,10 @@ class BuildingWindowTest : public QObject {
     velmora::testing::SessionFixture<GameSignals> f{2024};
     BuildingWindow window(f.session, f.observer);
     QSignalSpy opened(&window, &BuildingWindow::constructionRequested);
-    f.state.Building.UnderConstruction = FlagTrue;
+    f.state.Building.UnderConstruction = true;
     QCOMPARE(MessageAfterClicking(ButtonOf(window, "ConstructionButton")), QStringLiteral("現在工事中です"));
     QCOMPARE(opened.count(), 0);
-    f.state.Building.UnderConstruction = FlagFalse;
+    f.state.Building.UnderConstruction = false;
     QTest::mouseClick(ButtonOf(window, "ConstructionButton"), Qt::LeftButton);
     QCOMPARE(opened.count(), 1);
   }
@@ -119,7 +120,7 @@ class BuildingWindowTest : public QObject {
   void roomClicksAndDetailsNameTheRoomAndItsTile() {
     velmora::testing::SessionFixture<GameSignals> f{2024};
     f.state.Building.BuildingLevel = 3;
-    f.state.RoomGrid[3][7] = {KindRestaurant, 2};
+    f.state.RoomGrid[3][7] = {CompanyKind::Restaurant, 2};
     BuildingWindow window(f.session, f.observer);
     QSignalSpy rooms(&window, &BuildingWindow::roomTenantRequested);
     const auto last = [&rooms] {
@@ -128,17 +129,17 @@ class BuildingWindowTest : public QObject {
     };
     // Anywhere on the ground floor: room 1 and the lobby tile.
     ClickRoomLabel(window, 35);
-    QCOMPARE(last(), std::tuple(std::int16_t{1}, std::int16_t{1}, int{KindLobby}));
+    QCOMPARE(last(), std::tuple(std::int16_t{1}, std::int16_t{1}, TileColumnOfKind(CompanyKind::Lobby)));
     f.session.CurrentFloor = 3;
     window.showCurrentFloor();
     // "詳細" repeats the last click: label 35 is room 9 on floor 3.
     QTest::mouseClick(ButtonOf(window, "DetailsButton"), Qt::LeftButton);
-    QCOMPARE(last(), std::tuple(std::int16_t{3}, std::int16_t{9}, int{KindNone}));
+    QCOMPARE(last(), std::tuple(std::int16_t{3}, std::int16_t{9}, TileColumnOfKind(CompanyKind::None)));
     ClickRoomLabel(window, 27);
-    QCOMPARE(last(), std::tuple(std::int16_t{3}, std::int16_t{8}, int{KindRestaurant}));
+    QCOMPARE(last(), std::tuple(std::int16_t{3}, std::int16_t{8}, TileColumnOfKind(CompanyKind::Restaurant)));
     // "詳細" now names the room of label 27.
     QTest::mouseClick(ButtonOf(window, "DetailsButton"), Qt::LeftButton);
-    QCOMPARE(last(), std::tuple(std::int16_t{3}, std::int16_t{8}, int{KindRestaurant}));
+    QCOMPARE(last(), std::tuple(std::int16_t{3}, std::int16_t{8}, TileColumnOfKind(CompanyKind::Restaurant)));
   }
 
   void detailsBeforeAnyClickShowsRoomOne() {

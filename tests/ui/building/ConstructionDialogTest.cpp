@@ -95,7 +95,7 @@ class ConstructionDialogTest : public QObject {
     QTest::mouseClick(Button(window, "RaiseButton"), Qt::LeftButton);  // 7 floors: 12000 over 1 month
     QTest::mouseClick(Button(window, "StartButton"), Qt::LeftButton);
     QCOMPARE(window.result(), int{QDialog::Accepted});
-    QCOMPARE(game.state.Building.UnderConstruction, FlagTrue);
+    QCOMPARE(game.state.Building.UnderConstruction, true);
     QCOMPARE(game.state.Building.Funds, 100000 - 14000);
 
     const int weeks = shown.ConstructionWeeks;
@@ -103,7 +103,7 @@ class ConstructionDialogTest : public QObject {
     QCOMPARE(game.state.Building.FloorCount, std::uint8_t{5});
     ClockTick(game.session);
     QCOMPARE(game.state.Building.FloorCount, std::uint8_t{7});
-    QCOMPARE(game.state.Building.UnderConstruction, FlagFalse);
+    QCOMPARE(game.state.Building.UnderConstruction, false);
     QVERIFY(events.contains(QStringLiteral("ビルが7階建てになりました")));
 
     ConstructionDialog stopped(game.session);

@@ -8,6 +8,7 @@
 #include "NamedChild.h"
 #include "SessionFixture.h"
 #include "TileCheck.h"
+#include "core/building/FloorLayout.h"
 #include "ui/building/FloorView.h"
 #include "ui/common/TileSheet.h"
 
@@ -111,19 +112,19 @@ class FloorViewTest : public QObject {
     const QImage& drawn = view.backBuffer();
     QCOMPARE(drawn.pixel(10, 10), qRgb(192, 192, 192));
     QCOMPARE(drawn.pixel(290, 290), qRgb(192, 192, 192));
-    QVERIFY(ShowsTile(drawn, QRect(50, 50, 200, 200), KindNone));
+    QVERIFY(ShowsTile(drawn, QRect(50, 50, 200, 200), TileColumnOfKind(CompanyKind::None)));
     QCOMPARE(Captions(view), Expected({{0, " 1"}}));
   }
 
   void groundFloorAndRooftopShowOneTileWhateverTheLevel() {
     velmora::testing::SessionFixture<> f{12345};
     f.state.Building.BuildingLevel = 3;
-    f.state.RoomGrid[1][4].Kind = KindHotel;
+    f.state.RoomGrid[1][4].Kind = CompanyKind::Hotel;
     FloorView view;
     for (std::int16_t floor : {std::int16_t{GroundFloor}, std::int16_t{RooftopFloor}}) {
       f.session.CurrentFloor = floor;
       view.drawFloor(f.session);
-      QVERIFY(ShowsTile(view.backBuffer(), QRect(50, 50, 200, 200), floor == GroundFloor ? KindLobby : 5));
+      QVERIFY(ShowsTile(view.backBuffer(), QRect(50, 50, 200, 200), floor == GroundFloor ? TileColumnOfKind(CompanyKind::Lobby) : RooftopTileColumn));
       QCOMPARE(view.backBuffer().pixel(20, 150), qRgb(192, 192, 192));
       QCOMPARE(Captions(view), Expected({{0, " 1"}}));
     }
@@ -132,14 +133,14 @@ class FloorViewTest : public QObject {
   void levelTwoWithAHotelAndASelectedRoom() {
     velmora::testing::SessionFixture<> f{12345};
     f.state.Building.BuildingLevel = 2;
-    f.state.RoomGrid[3][1] = {KindHotel, 2};
+    f.state.RoomGrid[3][1] = {CompanyKind::Hotel, 2};
     f.session.RoomSelection[3][2] = 1;
     f.session.CurrentFloor = 3;
     FloorView view;
     view.drawFloor(f.session);
     const QImage& drawn = view.backBuffer();
-    QVERIFY(ShowsTile(drawn, QRect(150, 0, 150, 150), KindHotel));
-    QVERIFY(ShowsTile(drawn, QRect(0, 0, 150, 150), KindNone));
+    QVERIFY(ShowsTile(drawn, QRect(150, 0, 150, 150), TileColumnOfKind(CompanyKind::Hotel)));
+    QVERIFY(ShowsTile(drawn, QRect(0, 0, 150, 150), TileColumnOfKind(CompanyKind::None)));
     // The frame is pure red along the border of room 3, about 150 / 60 pixels wide, and the tile shows inside.
     for (int i = 0; i < 150; i += 7) {
       QCOMPARE(drawn.pixel(i, 150), PureRed);
@@ -148,7 +149,7 @@ class FloorViewTest : public QObject {
       QCOMPARE(drawn.pixel(149, 150 + i), PureRed);
       QCOMPARE(drawn.pixel(1, 150 + i), PureRed);
     }
-    QVERIFY(ShowsTile(drawn, QRect(0, 150, 150, 150), KindNone, 4));
+    QVERIFY(ShowsTile(drawn, QRect(0, 150, 150, 150), TileColumnOfKind(CompanyKind::None), 4));
     QVERIFY(drawn.pixel(150, 150) != PureRed);  // the unselected room 4 has no frame
     QCOMPARE(Captions(view), Expected({{0, " 1"}, {3, " 2"}, {18, " 3"}, {21, " 4"}}));
   }
@@ -156,7 +157,7 @@ class FloorViewTest : public QObject {
   void redrawAfterLevelChangeShowsTheNewLayout() {
     velmora::testing::SessionFixture<> f{12345};
     f.state.Building.BuildingLevel = 2;
-    f.state.RoomGrid[4][8] = {KindRestaurant, 2};
+    f.state.RoomGrid[4][8] = {CompanyKind::Restaurant, 2};
     f.session.CurrentFloor = 4;
     FloorView view;
     view.drawFloor(f.session);
@@ -164,8 +165,8 @@ class FloorViewTest : public QObject {
     view.drawFloor(f.session);
     QCOMPARE(Captions(view), Expected({{0, " 1"}, {2, " 2"}, {4, " 3"}, {12, " 4"}, {14, " 5"}, {16, " 6"},
                                        {24, " 7"}, {26, " 8"}, {28, " 9"}}));
-    QVERIFY(ShowsTile(view.backBuffer(), QRect(200, 200, 100, 100), KindRestaurant));
-    QVERIFY(ShowsTile(view.backBuffer(), QRect(100, 100, 100, 100), KindNone));
+    QVERIFY(ShowsTile(view.backBuffer(), QRect(200, 200, 100, 100), TileColumnOfKind(CompanyKind::Restaurant)));
+    QVERIFY(ShowsTile(view.backBuffer(), QRect(100, 100, 100, 100), TileColumnOfKind(CompanyKind::None)));
   }
 
   // The view keeps its pictures scaled and copies them; this compares it pixel for pixel with the plain drawing
@@ -187,7 +188,8 @@ class FloorViewTest : public QObject {
     const auto fill = [&](std::int16_t floor, auto kindOfSlot, auto selectedSlot) {
       for (int slot = 0; slot < 9; ++slot) {
         if (floor <= MaxFloor)
-          f.state.RoomGrid[static_cast<std::size_t>(floor)][static_cast<std::size_t>(slot)].Kind = kindOfSlot(slot);
+          f.state.RoomGrid[static_cast<std::size_t>(floor)][static_cast<std::size_t>(slot)].Kind =
+              static_cast<CompanyKind>(kindOfSlot(slot));
         f.session.RoomSelection[static_cast<std::size_t>(floor)][static_cast<std::size_t>(slot)] =
             selectedSlot(slot) ? 1 : 0;
       }
@@ -198,7 +200,7 @@ class FloorViewTest : public QObject {
                                  std::int16_t{RooftopFloor}}) {
         f.session.CurrentFloor = floor;
         // Every kind, and a code without a tile, in every room, with no room and with every room selected.
-        for (std::uint8_t kind = 0; kind <= 5; ++kind)
+        for (int kind = 0; kind <= 5; ++kind)
           for (bool selected : {false, true}) {
             fill(floor, [&](int) { return kind; }, [&](int) { return selected; });
             const QString failure = difference("one kind everywhere");

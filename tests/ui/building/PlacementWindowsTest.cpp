@@ -127,8 +127,8 @@ class PlacementWindowsTest : public QObject {
   void selectAllAndClearWorkOnTheFloorShown() {
     velmora::testing::SessionFixture<GameSignals> f{2024};
     f.state.Building.BuildingLevel = 3;
-    f.state.RoomGrid[2][0] = {KindHotel, 3};
-    f.state.RoomGrid[2][4] = {KindHotel, 3};
+    f.state.RoomGrid[2][0] = {CompanyKind::Hotel, 3};
+    f.state.RoomGrid[2][4] = {CompanyKind::Hotel, 3};
     PlacementDialog window(f.session);
     QTest::mouseClick(ButtonOf(window, "SelectAllButton"), Qt::LeftButton);
     QCOMPARE(f.Entry(1).Rooms, 7);
@@ -142,7 +142,7 @@ class PlacementWindowsTest : public QObject {
     velmora::testing::SessionFixture<GameSignals> f{2024};
     f.state.Building.BuildingLevel = 3;
     f.state.Building.FloorCount = 40;
-    f.state.RoomGrid[2][0] = {KindHotel, 3};
+    f.state.RoomGrid[2][0] = {CompanyKind::Hotel, 3};
     PlacementDialog window(f.session);
     QCOMPARE(MessageAfterClicking(RoomLabel(window, 0)), QStringLiteral("すでに企業が入っています"));
     QCOMPARE(f.Entry(1).Rooms, 0);
@@ -204,10 +204,10 @@ class PlacementWindowsTest : public QObject {
     QCOMPARE(seen->status, QStringLiteral("休業中"));
     QVERIFY(seen->openEnabled);
     QCOMPARE(f.state.Building.Funds, funds - 2400);
-    QCOMPARE(f.Entry(1).Status, StatusOpen);
+    QCOMPARE(f.Entry(1).Status, CompanyStatus::Open);
     QCOMPARE(QString::fromStdString(f.Entry(1).Name), QStringLiteral("会社"));
     QCOMPARE(f.Entry(1).Expectation, 6);
-    QCOMPARE(f.state.RoomGrid[3][0], (RoomCell{KindOffice, 1}));
+    QCOMPARE(f.state.RoomGrid[3][0], (RoomCell{CompanyKind::Office, 1}));
   }
 
   void waitingPaysNothing() {
@@ -217,8 +217,8 @@ class PlacementWindowsTest : public QObject {
     auto seen = std::make_shared<Confirmation>();
     PlaceAndConfirm(f, {0}, seen, "WaitButton");
     QCOMPARE(f.state.Building.Funds, funds);
-    QCOMPARE(f.Entry(1).Status, StatusClosed);
-    QCOMPARE(f.state.RoomGrid[2][0], (RoomCell{KindOffice, 1}));
+    QCOMPARE(f.Entry(1).Status, CompanyStatus::Closed);
+    QCOMPARE(f.state.RoomGrid[2][0], (RoomCell{CompanyKind::Office, 1}));
   }
 
   void confirmationRefusesCloseAndAnUnstorableName() {
@@ -297,7 +297,7 @@ class PlacementWindowsTest : public QObject {
     ToggleRoom(f.session, 0);  // one of at least two rooms
     CompanyConfirmationDialog confirmation(f.session, CommitPlacement(f.session));
     QVERIFY(!ButtonOf(confirmation, "OpenButton")->isEnabled());
-    QCOMPARE(TextOf(confirmation, "StatusLabel"), QString::fromStdString(StatusName(StatusCannotOperate)));
+    QCOMPARE(TextOf(confirmation, "StatusLabel"), QString::fromStdString(StatusName(CompanyStatus::CannotOperate)));
   }
 };
 

@@ -16,6 +16,7 @@
 #include "GameFixture.h"
 #include "NamedChild.h"
 #include "TileCheck.h"
+#include "core/building/FloorLayout.h"
 #include "ui/building/BuildingWindow.h"
 #include "ui/building/ConstructionDialog.h"
 #include "ui/building/FloorView.h"
@@ -93,7 +94,7 @@ class HighDpiTest : public QObject {
 void HighDpiTest::tilesAreDrawnInTheScreensPixels() {
   GameFixture game;
   game.state.Building.BuildingLevel = 2;
-  game.state.RoomGrid[2][3] = RoomCell{KindRestaurant, 0};
+  game.state.RoomGrid[2][3] = RoomCell{CompanyKind::Restaurant, 0};
   game.session.CurrentFloor = 2;
   FloorView view;
   view.show();
@@ -105,7 +106,7 @@ void HighDpiTest::tilesAreDrawnInTheScreensPixels() {
   QCOMPARE(drawn.size(), QSize(qRound(300 * ratio), qRound(300 * ratio)));
   const RoomPlace place = RoomPlaceOf(2, 3);
   const QRect square = InScreenPixels(QRect(place.X, place.Y, place.Size, place.Size), ratio);
-  const QImage tile = SheetTile(KindSheet(), KindRestaurant);
+  const QImage tile = SheetTile(KindSheet(), TileColumnOfKind(CompanyKind::Restaurant));
   QVERIFY(velmora::testing::ShowsTile(drawn, square, tile));
   // At twice the scale a room of 100 is as large as the tile in the screen's pixels: it is the tile itself.
   if (square.size() == tile.size()) QCOMPARE(drawn.copy(square), tile);
@@ -147,7 +148,7 @@ void HighDpiTest::theConfirmationPictureIsScaledOnceToTheScreen() {
 
 void HighDpiTest::captionsFitTheirPlaces() {
   GameFixture game;
-  game.AddCompany(2, KindHotel, 1, 2, StatusOpen, 4);
+  game.AddCompany(2, CompanyKind::Hotel, 1, 2, CompanyStatus::Open, 4);
   game.session.CurrentCompany = 2;
   std::vector<std::unique_ptr<QWidget>> windows;
   windows.push_back(std::make_unique<NewGameDialog>());

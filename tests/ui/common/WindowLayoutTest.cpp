@@ -93,8 +93,8 @@ struct WindowCase {
 // labels.
 void FillGame(GameFixture& game) {
   game.state.Building.Funds = 999'999'999;
-  game.AddCompany(2, KindRestaurant, 3, 3, StatusOpen).Profit = -123'456;
-  game.AddCompany(3, KindHotel, 4, 2, StatusClosed, 6);
+  game.AddCompany(2, CompanyKind::Restaurant, 3, 3, CompanyStatus::Open).Profit = -123'456;
+  game.AddCompany(3, CompanyKind::Hotel, 4, 2, CompanyStatus::Closed, 6);
 }
 
 const WindowCase Cases[] = {
@@ -114,7 +114,7 @@ const WindowCase Cases[] = {
     {"CompanyCreationDialog",
      [](GameFixture& g) -> std::unique_ptr<QWidget> {
        auto w = std::make_unique<CompanyCreationDialog>(g.session);
-       velmora::testing::NamedChild<QAbstractButton>(*w, "KindOption2")->click();
+       velmora::testing::NamedChild<QAbstractButton>(*w, "HotelOption")->click();
        return w;
      }},
     {"CompanyConfirmationDialog",

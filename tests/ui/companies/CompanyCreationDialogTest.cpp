@@ -24,12 +24,15 @@ void Click(const CompanyCreationDialog& window, const char* name) {
   QTest::mouseClick(ButtonOf(window, name), Qt::LeftButton);
 }
 
-QRadioButton* KindOption(const CompanyCreationDialog& window, int kindChoice) {
-  return NamedChild<QRadioButton>(window, QStringLiteral("KindOption%1").arg(kindChoice));
+QRadioButton* KindOption(const CompanyCreationDialog& window, CompanyKind kind) {
+  const char* name = kind == CompanyKind::Office ? "OfficeOption"
+                     : kind == CompanyKind::Hotel ? "HotelOption"
+                                                  : "RestaurantOption";
+  return NamedChild<QRadioButton>(window, name);
 }
 
-void ChooseKind(const CompanyCreationDialog& window, int kindChoice) {
-  QTest::mouseClick(KindOption(window, kindChoice), Qt::LeftButton);
+void ChooseKind(const CompanyCreationDialog& window, CompanyKind kind) {
+  QTest::mouseClick(KindOption(window, kind), Qt::LeftButton);
 }
 
 QString Title(const CompanyCreationDialog& window) { return NamedChild<QLabel>(window, "TitleLabel")->text(); }
@@ -58,19 +61,19 @@ class CompanyCreationDialogTest : public QObject {
     Click(window, "GenreBackButton");
     QCOMPARE(Title(window), QString());
     QCOMPARE(Price(window), QString());
-    QCOMPARE(KindOption(window, ChoiceOffice)->property("Tag").toString(), QStringLiteral("1"));
-    QCOMPARE(KindOption(window, ChoiceHotel)->property("Tag").toString(), QStringLiteral("4"));
+    QCOMPARE(KindOption(window, CompanyKind::Office)->property("Tag").toString(), QStringLiteral("1"));
+    QCOMPARE(KindOption(window, CompanyKind::Hotel)->property("Tag").toString(), QStringLiteral("4"));
     // The player reads the kinds from the top: the office, the restaurant, the hotel.
-    QCOMPARE(KindOption(window, ChoiceOffice)->text(), QStringLiteral("会社（オフィス）"));
-    QVERIFY(KindOption(window, ChoiceOffice)->y() < KindOption(window, ChoiceRestaurant)->y());
-    QVERIFY(KindOption(window, ChoiceRestaurant)->y() < KindOption(window, ChoiceHotel)->y());
+    QCOMPARE(KindOption(window, CompanyKind::Office)->text(), QStringLiteral("会社（オフィス）"));
+    QVERIFY(KindOption(window, CompanyKind::Office)->y() < KindOption(window, CompanyKind::Restaurant)->y());
+    QVERIFY(KindOption(window, CompanyKind::Restaurant)->y() < KindOption(window, CompanyKind::Hotel)->y());
   }
 
   void stepsThroughGenresWithoutWrapping() {
     GameFixture game;
     CompanyCreationDialog window(game.session);
     window.show();
-    ChooseKind(window, ChoiceRestaurant);
+    ChooseKind(window, CompanyKind::Restaurant);
     QCOMPARE(Title(window), QStringLiteral(" Lv.1 洋風レストラン"));
     QCOMPARE(Price(window), QStringLiteral("最低部屋数: 3ヶ所\n最低費用: 792万円"));
     QCOMPARE(NamedChild<QLabel>(window, "Picture")->pixmap().size(), QSize(135, 135));
@@ -86,7 +89,7 @@ class CompanyCreationDialogTest : public QObject {
     Click(window, "LevelUpButton");  // building level 1: no higher level
     QCOMPARE(Title(window), QStringLiteral(" Lv.1 高級レストラン"));
 
-    ChooseKind(window, ChoiceHotel);
+    ChooseKind(window, CompanyKind::Hotel);
     QCOMPARE(Title(window), QStringLiteral(" Lv.1 ビジネスホテル"));
     Click(window, "GenreBackButton");  // the first genre: no earlier one
     QCOMPARE(Title(window), QStringLiteral(" Lv.1 ビジネスホテル"));
@@ -97,12 +100,12 @@ class CompanyCreationDialogTest : public QObject {
     game.state.Building.BuildingLevel = 3;
     CompanyCreationDialog window(game.session);
     window.show();
-    ChooseKind(window, ChoiceHotel);
+    ChooseKind(window, CompanyKind::Hotel);
     for (int i = 0; i < 3; ++i) Click(window, "GenreNextButton");
     for (int i = 0; i < 3; ++i) Click(window, "LevelUpButton");
     QCOMPARE(Title(window), QStringLiteral(" Lv.3 スイートホテル"));
     QVERIFY(Price(window).startsWith(QStringLiteral("最低部屋数: 35ヶ所")));
-    ChooseKind(window, ChoiceOffice);
+    ChooseKind(window, CompanyKind::Office);
     QCOMPARE(Title(window), QStringLiteral(" Lv.3 オフィス"));
     Click(window, "LevelDownButton");
     QCOMPARE(Title(window), QStringLiteral(" Lv.2 オフィス"));
@@ -112,7 +115,7 @@ class CompanyCreationDialogTest : public QObject {
     GameFixture game;
     CompanyCreationDialog window(game.session);
     window.show();
-    ChooseKind(window, ChoiceOffice);
+    ChooseKind(window, CompanyKind::Office);
     {
       // "会社作成" says what it did; the company it leaves has no name and no rooms, so the next one takes its
       // entry instead of using up another.
@@ -124,13 +127,13 @@ class CompanyCreationDialogTest : public QObject {
                                                      "次に会社を作成するとこの枠が使われます"));
     }
     QVERIFY(window.isVisible());
-    QCOMPARE(game.state.Building.Companies[2].Kind, KindOffice);
+    QCOMPARE(game.state.Building.Companies[2].Kind, CompanyKind::Office);
     QVERIFY(game.state.Building.Companies[2].Name.empty());
-    QCOMPARE(game.state.Building.Companies[3].Kind, KindNone);
+    QCOMPARE(game.state.Building.Companies[3].Kind, CompanyKind::None);
     QCOMPARE(game.session.CurrentCompany, std::int16_t{2});
 
     for (int i = 2; i <= LastPlayerCompany; ++i) {
-      game.state.Building.Companies[static_cast<std::size_t>(i)].Kind = KindHotel;
+      game.state.Building.Companies[static_cast<std::size_t>(i)].Kind = CompanyKind::Hotel;
       game.state.Building.Companies[static_cast<std::size_t>(i)].Name = "ホテル";
     }
     const GameState before = game.state;
@@ -149,7 +152,7 @@ class CompanyCreationDialogTest : public QObject {
     GameFixture game;
     CompanyCreationDialog window(game.session);
     window.show();
-    ChooseKind(window, ChoiceRestaurant);
+    ChooseKind(window, CompanyKind::Restaurant);
     Click(window, "GenreNextButton");
     Click(window, "FoundAndPlaceButton");
     QVERIFY(window.placementChosen());
@@ -159,10 +162,10 @@ class CompanyCreationDialogTest : public QObject {
 
     CompanyCreationDialog cancelled(game.session);
     cancelled.show();
-    ChooseKind(cancelled, ChoiceHotel);
+    ChooseKind(cancelled, CompanyKind::Hotel);
     Click(cancelled, "CancelButton");
     QCOMPARE(cancelled.result(), int{QDialog::Rejected});
-    QCOMPARE(game.state.Building.Companies[3].Kind, KindNone);
+    QCOMPARE(game.state.Building.Companies[3].Kind, CompanyKind::None);
   }
 };
 

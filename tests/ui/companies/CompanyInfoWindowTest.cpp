@@ -86,8 +86,8 @@ class CompanyInfoWindowTest : public QObject {
 
   void listsCompaniesByPositionAndClickSelects() {
     GameFixture game;
-    game.AddCompany(3, KindHotel, 4, 2, StatusClosed);
-    game.AddCompany(4, KindRestaurant, 2, 3, StatusOpen).Profit = 100;
+    game.AddCompany(3, CompanyKind::Hotel, 4, 2, CompanyStatus::Closed);
+    game.AddCompany(4, CompanyKind::Restaurant, 2, 3, CompanyStatus::Open).Profit = 100;
     CompanyInfoWindow window(game.session, game.observer);
     CompanyListView* list = List(window);
 
@@ -114,7 +114,7 @@ class CompanyInfoWindowTest : public QObject {
 
   void scrollingKeepsTheHighlightedRow() {
     GameFixture game;
-    for (int i = 2; i <= 9; ++i) game.AddCompany(i, KindOffice, 0, 1, StatusClosed, i);
+    for (int i = 2; i <= 9; ++i) game.AddCompany(i, CompanyKind::Office, 0, 1, CompanyStatus::Closed, i);
     CompanyInfoWindow window(game.session, game.observer);
     CompanyListView* list = List(window);
     QScrollBar* scrolls = ScrollBar(*list);
@@ -140,7 +140,7 @@ class CompanyInfoWindowTest : public QObject {
 
   void opensAndClosesThroughQuestions() {
     GameFixture game;
-    game.AddCompany(2, KindRestaurant, 1, 3, StatusClosed);
+    game.AddCompany(2, CompanyKind::Restaurant, 1, 3, CompanyStatus::Closed);
     CompanyInfoWindow window(game.session, game.observer);
     window.show();
     QTest::mouseClick(RowLabel(*List(window), 1, 0), Qt::LeftButton);
@@ -153,7 +153,7 @@ class CompanyInfoWindowTest : public QObject {
       QCOMPARE(answer.texts.value(0), QStringLiteral("営業しますか？営業すると利益が生まれます"));
       QCOMPARE(answer.icons.value(0), QMessageBox::Question);
     }
-    QCOMPARE(game.state.Building.Companies[2].Status, StatusOpen);
+    QCOMPARE(game.state.Building.Companies[2].Status, CompanyStatus::Open);
     QCOMPARE(Text(Label(window, "StatusLabel")), QStringLiteral("営業中"));
     QCOMPARE(OpenClose(window)->text(), QStringLiteral("休業"));
     QCOMPARE(game.state.Building.Funds, 100000);
@@ -163,7 +163,7 @@ class CompanyInfoWindowTest : public QObject {
       QTest::mouseClick(OpenClose(window), Qt::LeftButton);
       QCOMPARE(answer.texts.value(0), QStringLiteral("休業しますか？休業すると利益がなくなります"));
     }
-    QCOMPARE(game.state.Building.Companies[2].Status, StatusOpen);
+    QCOMPARE(game.state.Building.Companies[2].Status, CompanyStatus::Open);
 
     game.state.Building.Companies[2].Profit = 500;
     {
@@ -171,7 +171,7 @@ class CompanyInfoWindowTest : public QObject {
       QTest::mouseClick(OpenClose(window), Qt::LeftButton);
       QVERIFY(!answer.texts.isEmpty());
     }
-    QCOMPARE(game.state.Building.Companies[2].Status, StatusClosed);
+    QCOMPARE(game.state.Building.Companies[2].Status, CompanyStatus::Closed);
     QCOMPARE(game.state.Building.Companies[2].Profit, 0);
     QCOMPARE(Text(Label(window, "ResultLabel")), QString::fromStdString(MoneyText(-66)));
     QCOMPARE(Text(RowLabel(*List(window), 1, 4)), QString::fromStdString(MoneyText(-66)));
@@ -198,7 +198,7 @@ class CompanyInfoWindowTest : public QObject {
 
     game.state.Building.BuildingLevel = 3;
     game.state.Building.FloorCount = 20;
-    Working(game.session, 0, 0);
+    RollMonthlyProfit(game.session, CompanyScope::AllPlayerCompanies(), 0);
     QCOMPARE(Text(Label(window, "RoomSlotsLabel")), QStringLiteral("180"));
   }
 

@@ -70,7 +70,7 @@ class FoundingFlowTest : public QObject {
 
     // No random event in the weeks waited for below.
     for (int month = 4; month <= 7; ++month)
-      for (int week = 0; week <= velmora::WeeksPerMonth; ++week) game.state.EventCalendar.At(1, month, week) = 0;
+      for (int week = 0; week <= velmora::WeeksPerMonth; ++week) game.state.EventCalendar.At(1, month, week) = velmora::EventCode::None;
     // Level 2 first (four rooms a floor), then sixteen floors.
     ClickNamed(building, "LevelUpButton");
     QCOMPARE(game.state.Building.BuildingLevel, std::uint8_t{2});
@@ -83,7 +83,7 @@ class FoundingFlowTest : public QObject {
       ClickNamed(building, "ConstructionButton");
       QTRY_VERIFY(script.Finished());
     }
-    QCOMPARE(game.state.Building.UnderConstruction, FlagTrue);
+    QCOMPARE(game.state.Building.UnderConstruction, true);
     for (int week = 0; week < 9; ++week) ClockTick(game.session);
     QCOMPARE(game.state.Building.FloorCount, std::uint8_t{16});
     QCOMPARE(TextOf(*information, "RoomSlotsLabel"), QStringLiteral("64"));
@@ -101,7 +101,7 @@ class FoundingFlowTest : public QObject {
     for (const Restaurant& r : restaurants) {
       ModalDriver script;
       script.Then<CompanyCreationDialog>([r](CompanyCreationDialog& w) {
-        ClickNamed(&w, "KindOption1");
+        ClickNamed(&w, "RestaurantOption");
         for (int g = 1; g < r.genre; ++g) ClickNamed(&w, "GenreNextButton");
         for (int l = 1; l < r.level; ++l) ClickNamed(&w, "LevelUpButton");
         ClickNamed(&w, "FoundAndPlaceButton");
@@ -119,7 +119,7 @@ class FoundingFlowTest : public QObject {
       const Company& placed = game.state.Building.Companies[static_cast<std::size_t>(game.session.CurrentCompany)];
       QCOMPARE(int{placed.Genre}, r.genre);
       QCOMPARE(int{placed.Level}, r.level);
-      QCOMPARE(placed.Status, StatusOpen);
+      QCOMPARE(placed.Status, CompanyStatus::Open);
       openingCosts += placed.Rooms * placed.RoomCost * 12;
     }
     QCOMPARE(game.state.Building.Funds, fundsBefore - openingCosts);

@@ -35,7 +35,7 @@ class RoomTenantWindowTest : public QObject {
  private slots:
   void showsTheCompanyOfTheRoom() {
     GameFixture game;
-    Company& c = game.AddCompany(2, KindRestaurant, 3, 3, StatusClosed);
+    Company& c = game.AddCompany(2, CompanyKind::Restaurant, 3, 3, CompanyStatus::Closed);
     c.Profit = 10;
     c.Expectation = 67;
     RoomTenantWindow window(game.session, game.observer);
@@ -88,7 +88,7 @@ class RoomTenantWindowTest : public QObject {
 
   void opensAndClosesWithQuestions() {
     GameFixture game;
-    game.AddCompany(2, KindHotel, 1, 2, StatusClosed);
+    game.AddCompany(2, CompanyKind::Hotel, 1, 2, CompanyStatus::Closed);
     RoomTenantWindow window(game.session, game.observer);
     window.show();
     Show(window, game, 2);
@@ -106,13 +106,13 @@ class RoomTenantWindowTest : public QObject {
       QTest::mouseClick(Button(window, "OpenCloseButton"), Qt::LeftButton);
       QCOMPARE(answer.texts.value(0), QStringLiteral("休業しますか？休業すると利益がなくなります"));
     }
-    QCOMPARE(game.state.Building.Companies[2].Status, StatusClosed);
+    QCOMPARE(game.state.Building.Companies[2].Status, CompanyStatus::Closed);
     QCOMPARE(Label(window, "ResultLabel")->text(), QString::fromStdString(MoneyText(-44)));
   }
 
   void consultsUntilTheGaugeMoves() {
     GameFixture game(11);
-    Company& c = game.AddCompany(2, KindRestaurant, 1, 3, StatusOpen);
+    Company& c = game.AddCompany(2, CompanyKind::Restaurant, 1, 3, CompanyStatus::Open);
     c.MinRooms = 2;  // 3 rooms are enough: 2 x 1.5 = 3
     c.Expectation = 20;
     QStringList events;

@@ -51,9 +51,9 @@ static void FillWithAnOldGame(GameApplication& game) {
   state.Building.FloorCount = 20;
   state.Building.Today = {7, 9, 3};
   state.Building.Companies[5].Name = "旧会社";
-  state.Building.Companies[5].Kind = velmora::KindHotel;
-  state.EventCalendar.At(3, 3, 3) = 4;
-  state.RoomGrid[2][1] = {velmora::KindHotel, 5};
+  state.Building.Companies[5].Kind = velmora::CompanyKind::Hotel;
+  state.EventCalendar.At(3, 3, 3) = velmora::EventCode::TradingLoss;
+  state.RoomGrid[2][1] = {velmora::CompanyKind::Hotel, 5};
 }
 
 void MainWindowTest::captionSizeAndMenu() {
@@ -147,7 +147,7 @@ void MainWindowTest::newGameReplacesTheRunningGame() {
   QCOMPARE(state.Building.Companies[1].Name, std::string("青空商事"));
   QCOMPARE(state.Building.Companies[26].Name, std::string("青空ビル"));
   QVERIFY(state.Building.Companies[5] == velmora::Company{});
-  QVERIFY(state.RoomGrid[1][0] == (velmora::RoomCell{velmora::KindLobby, 26}));
+  QVERIFY(state.RoomGrid[1][0] == (velmora::RoomCell{velmora::CompanyKind::Lobby, 26}));
   QVERIFY(state.RoomGrid[2][1] == velmora::RoomCell{});
   QCOMPARE(f.game.Session.CurrentCompany, 1);
   QVERIFY(f.Clock().isActive());

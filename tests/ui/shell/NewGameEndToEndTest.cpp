@@ -100,10 +100,10 @@ class NewGameEndToEndTest : public QObject {
     const Company& first = state.Building.Companies[1];
     // The confirmation proposed the name typed in the new-game dialog; accepting it keeps that name.
     QCOMPARE(QString::fromStdString(first.Name), QStringLiteral("第一商事"));
-    QCOMPARE(first.Status, StatusOpen);
+    QCOMPARE(first.Status, CompanyStatus::Open);
     QCOMPARE(state.Building.Funds, 100000 - 2 * 100 * 12);
-    QCOMPARE(state.RoomGrid[2][0], (RoomCell{KindOffice, 1}));
-    QCOMPARE(state.RoomGrid[3][0], (RoomCell{KindOffice, 1}));
+    QCOMPARE(state.RoomGrid[2][0], (RoomCell{CompanyKind::Office, 1}));
+    QCOMPARE(state.RoomGrid[3][0], (RoomCell{CompanyKind::Office, 1}));
     QCOMPARE(TextOf(*information, "FundsLabel"), QString::fromStdString(MoneyText(state.Building.Funds)));
     // The building window follows the floor the placement ended on, with the office drawn there.
     QCOMPARE(TextOf(*building, "FloorLabel"), QStringLiteral("03階です"));

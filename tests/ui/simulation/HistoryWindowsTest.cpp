@@ -53,7 +53,7 @@ static QStringList shown(const QListWidget& list) {
 void HistoryWindowsTest::logListsTheHistoryNewestFirst() {
   GameApplication game(3);
   velmora::SetUpNewGame(game.Session, "ビル", "会社");
-  game.State.EventCalendar.At(1, 5, 2) = velmora::EventEarthquake;
+  game.State.EventCalendar.At(1, 5, 2) = velmora::EventCode::Earthquake;
   playWeeks(game, 8);
   GameLogWindow log(game.Session, game.Signals, nullptr);
   QCOMPARE(shown(logList(log)), expectedLog(game.Session.History));
