@@ -1,6 +1,8 @@
 // When a change of the active window starts or stops the weekly clock.
 #pragma once
 
+namespace velmora {
+
 // What kind of window has just become the active one.
 enum class ActiveWindowKind {
   OtherApplication,  // no window of ours is active: the player switched to another program
@@ -20,3 +22,5 @@ ClockChange ClockGateRule(ActiveWindowKind kind, bool returning, bool clockMayRu
 // Whether the window counts as the last active window of ours from now on: message boxes, popups and other
 // programs do not.
 bool CountsAsWindowChange(ActiveWindowKind kind);
+
+}  // namespace velmora

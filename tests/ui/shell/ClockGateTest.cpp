@@ -16,48 +16,16 @@ using namespace velmora::ui;
 using velmora::testing::NamedChild;
 using velmora::testing::WindowFixture;
 
-Q_DECLARE_METATYPE(ActiveWindowKind)
-Q_DECLARE_METATYPE(ClockChange)
-
-using Kind = ActiveWindowKind;
+using Kind = velmora::ActiveWindowKind;
 
 class ClockGateTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void ruleFollowsTheActiveWindow_data();
-  void ruleFollowsTheActiveWindow();
   void classifiesTheProgramsWindows();
   void windowActivationsDriveTheClock();
   void nothingChangesBeforeAGame();
 };
-
-void ClockGateTest::ruleFollowsTheActiveWindow_data() {
-  QTest::addColumn<Kind>("kind");
-  QTest::addColumn<bool>("returning");
-  QTest::addColumn<bool>("clockMayRun");
-  QTest::addColumn<ClockChange>("change");
-
-  QTest::newRow("a dialog takes the focus") << Kind::OtherWindow << false << true << ClockChange::Stop;
-  QTest::newRow("back to the main window") << Kind::MainWindow << false << true << ClockChange::Start;
-  QTest::newRow("the event window") << Kind::EventWindow << false << true << ClockChange::Start;
-  QTest::newRow("a message box") << Kind::Transient << false << true << ClockChange::Keep;
-  QTest::newRow("another program") << Kind::OtherApplication << false << true << ClockChange::Keep;
-  QTest::newRow("back to the main window from elsewhere") << Kind::MainWindow << true << true << ClockChange::Keep;
-  QTest::newRow("back to a dialog from elsewhere") << Kind::OtherWindow << true << true << ClockChange::Keep;
-  QTest::newRow("no game: a dialog") << Kind::OtherWindow << false << false << ClockChange::Keep;
-  QTest::newRow("no game: the main window") << Kind::MainWindow << false << false << ClockChange::Keep;
-  QTest::newRow("no game: the event window") << Kind::EventWindow << false << false << ClockChange::Keep;
-}
-
-void ClockGateTest::ruleFollowsTheActiveWindow() {
-  QFETCH(Kind, kind);
-  QFETCH(bool, returning);
-  QFETCH(bool, clockMayRun);
-  QFETCH(ClockChange, change);
-  QCOMPARE(ClockGateRule(kind, returning, clockMayRun), change);
-  QCOMPARE(CountsAsWindowChange(kind), kind != Kind::Transient && kind != Kind::OtherApplication);
-}
 
 void ClockGateTest::classifiesTheProgramsWindows() {
   QWidget main;

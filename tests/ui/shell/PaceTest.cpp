@@ -210,8 +210,8 @@ void PaceTest::theLogAndTheChartKeepTheClockGoing() {
   QCOMPARE(chart->windowTitle(), QStringLiteral("経営グラフ"));
   QVERIFY(log->isWindow() && log->parentWidget() == &f.window && !log->isModal());
   QVERIFY(chart->isWindow() && chart->parentWidget() == &f.window && !chart->isModal());
-  QCOMPARE(ClockGate::classify(log, &f.window), ActiveWindowKind::EventWindow);
-  QCOMPARE(ClockGate::classify(chart, &f.window), ActiveWindowKind::EventWindow);
+  QCOMPARE(ClockGate::classify(log, &f.window), velmora::ActiveWindowKind::EventWindow);
+  QCOMPARE(ClockGate::classify(chart, &f.window), velmora::ActiveWindowKind::EventWindow);
 
   QDialog dialog(&f.window);
   f.Gate().windowActivated(&dialog);
