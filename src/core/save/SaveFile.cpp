@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -64,9 +65,12 @@ class RecordWriter {
   void Field(const std::array<std::uint8_t, N>& values) {
     bytes_.insert(bytes_.end(), values.begin(), values.end());
   }
+  // An event code is stored as its byte, so the calendar goes out as one block.
   template <std::size_t N>
   void Field(const std::array<EventCode, N>& codes) {
-    for (const EventCode code : codes) Field(code);
+    static_assert(sizeof(EventCode) == 1);
+    const auto* first = reinterpret_cast<const std::uint8_t*>(codes.data());
+    bytes_.insert(bytes_.end(), first, first + N);
   }
 
   // Refuses rather than writing a text that would not read back as it is.
@@ -139,11 +143,11 @@ class RecordReader {
   void Field(std::array<std::uint8_t, N>& values) {
     if (const std::uint8_t* at = Take(N)) std::copy_n(at, N, values.begin());
   }
+  // The calendar comes in as one block of codes, each its byte; any byte is a code (a damaged one does nothing).
   template <std::size_t N>
   void Field(std::array<EventCode, N>& codes) {
-    const std::uint8_t* at = Take(N);
-    if (!at) return;
-    for (EventCode& code : codes) code = static_cast<EventCode>(*at++);
+    static_assert(sizeof(EventCode) == 1);
+    if (const std::uint8_t* at = Take(N)) std::memcpy(codes.data(), at, N);
   }
 
   // A text is its byte count, then its bytes in code page 932.
