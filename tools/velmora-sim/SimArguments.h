@@ -20,7 +20,8 @@ inline constexpr const char* HelpText =
     "Plays the saved game in FILE K weeks forward through the game's own clock and saves it back.\n"
     "  --weeks K  weeks to play (0 to 1000000); the game stops early when it ends\n"
     "  --seed N   seed of the random numbers, so the same seed plays the same weeks\n"
-    "Prints year,month,P,U,N,funds for each settled month and every event message on standard error.\n"
+    "Prints year,month,P,U,N,funds for each settled month (P the business result, U the upkeep, N the net\n"
+    "result) and every event message on standard error.\n"
     "Exit codes: 0 done, 1 FILE could not be read or written, 2 bad arguments, 3 the game was lost\n"
     "(FILE is then left as it was).\n";
 

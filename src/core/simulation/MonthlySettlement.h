@@ -13,9 +13,9 @@ class GameSession;
 struct MonthSettlement {
   std::int16_t Year = 0;
   std::int16_t Month = 0;  // the month settled
-  Money Business = 0;      // P: every entry's profit less its room charges
-  Money Upkeep = 0;        // U: the monthly upkeep of the floors
-  Money Net = 0;           // N = P - U
+  Money Business = 0;      // every entry's profit less its room charges (the tool's column P)
+  Money Upkeep = 0;        // the monthly upkeep of the floors (column U)
+  Money Net = 0;           // the business result less the upkeep (column N)
   Money FundsAfter = 0;    // funds after the settlement and any annual upkeep
   bool Lost = false;       // negative funds at a fiscal-year end: the game is over
 };
