@@ -1,13 +1,14 @@
 // The game's history on disk: Save.history.json beside the save file, tied to the save it was written with.
 #include "storage/HistoryFile.h"
 
+#include <cmath>
+#include <limits>
+#include <vector>
+
 #include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <cmath>
-#include <limits>
-#include <vector>
 
 #include "storage/FileReplace.h"
 #include "storage/RegularFile.h"
@@ -54,8 +55,8 @@ std::optional<std::int64_t> WholeNumber(const QJsonValue& value, std::int64_t lo
 }
 
 std::optional<Money> MoneyField(const QJsonObject& o, const char* key) {
-  const auto v = WholeNumber(o.value(QLatin1String(key)), std::numeric_limits<Money>::min(),
-                             std::numeric_limits<Money>::max());
+  const auto v =
+      WholeNumber(o.value(QLatin1String(key)), std::numeric_limits<Money>::min(), std::numeric_limits<Money>::max());
   if (!v) return std::nullopt;
   return static_cast<Money>(*v);
 }
@@ -67,9 +68,7 @@ QJsonObject EntryToJson(const HistoryEntry& e) {
                 {QStringLiteral("week"), e.Date.Week}};
   switch (e.Kind) {
     case HistoryKind::Event:
-    case HistoryKind::Warning:
-      o.insert(QStringLiteral("text"), QString::fromStdString(e.Text));
-      break;
+    case HistoryKind::Warning: o.insert(QStringLiteral("text"), QString::fromStdString(e.Text)); break;
     case HistoryKind::MonthEnd:
       o.insert(QStringLiteral("result"), e.Result);
       o.insert(QStringLiteral("funds"), e.Funds);
@@ -94,8 +93,8 @@ std::optional<HistoryEntry> EntryFromJson(const QJsonValue& value) {
 
   HistoryEntry e;
   e.Kind = *kind;
-  e.Date = GameDate{static_cast<std::int16_t>(*year), static_cast<std::int16_t>(*month),
-                    static_cast<std::int16_t>(*week)};
+  e.Date =
+      GameDate{static_cast<std::int16_t>(*year), static_cast<std::int16_t>(*month), static_cast<std::int16_t>(*week)};
   switch (e.Kind) {
     case HistoryKind::Event:
     case HistoryKind::Warning: {
@@ -173,7 +172,9 @@ std::optional<GameHistory> HistoryFromJson(const QByteArray& json, const std::st
 
 std::optional<std::string> WriteHistoryFile(const FilePath& saveFilePath, const GameState& saved,
                                             const GameHistory& history, WriteCall write) {
-  const auto failure = [](const std::string& reason) { return "記録のファイルを書き込めませんでした（" + reason + "）"; };
+  const auto failure = [](const std::string& reason) {
+    return "記録のファイルを書き込めませんでした（" + reason + "）";
+  };
   const auto hash = SaveFileHash(saveFilePath);
   if (!hash) return failure("保存したファイルを読み直せません");
   const QByteArray json = HistoryToJson(history, saved.Building.BuildingName, *hash);

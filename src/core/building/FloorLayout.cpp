@@ -26,12 +26,9 @@ std::int16_t SlotOfLabel(std::int16_t floor, int level, std::int16_t label) {
   const int row = label / RoomLabelsPerRow;
   const int column = label % RoomLabelsPerRow;
   switch (level) {
-    case 2:
-      return static_cast<std::int16_t>((row / 3) * 2 + column / 3);
-    case 3:
-      return static_cast<std::int16_t>((row / 2) * 3 + column / 2);
-    default:
-      return 0;
+    case 2: return static_cast<std::int16_t>((row / 3) * 2 + column / 3);
+    case 3: return static_cast<std::int16_t>((row / 2) * 3 + column / 2);
+    default: return 0;
   }
 }
 

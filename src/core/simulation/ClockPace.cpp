@@ -5,24 +5,18 @@ namespace velmora {
 
 int WeekInterval(GameSpeed speed) {
   switch (speed) {
-    case GameSpeed::Fast:
-      return 1000;
-    case GameSpeed::VeryFast:
-      return 250;
-    case GameSpeed::Standard:
-      break;
+    case GameSpeed::Fast: return 1000;
+    case GameSpeed::VeryFast: return 250;
+    case GameSpeed::Standard: break;
   }
   return 3000;
 }
 
 std::string SpeedName(GameSpeed speed) {
   switch (speed) {
-    case GameSpeed::Fast:
-      return "速い";
-    case GameSpeed::VeryFast:
-      return "とても速い";
-    case GameSpeed::Standard:
-      break;
+    case GameSpeed::Fast: return "速い";
+    case GameSpeed::VeryFast: return "とても速い";
+    case GameSpeed::Standard: break;
   }
   return "標準";
 }

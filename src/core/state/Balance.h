@@ -154,8 +154,8 @@ inline Money AnnualUpkeep(const BuildingState& building) {
 
 // Whether a date is a week of the hundred years of play.
 inline bool InCalendar(const GameDate& date) {
-  return date.Year >= 1 && date.Year <= MaxYear && date.Month >= 1 && date.Month <= MonthsPerYear &&
-         date.Week >= 1 && date.Week <= WeeksPerMonth;
+  return date.Year >= 1 && date.Year <= MaxYear && date.Month >= 1 && date.Month <= MonthsPerYear && date.Week >= 1 &&
+         date.Week <= WeeksPerMonth;
 }
 
 }  // namespace velmora

@@ -7,7 +7,8 @@ namespace velmora {
 
 std::string KindName(CompanyKind kind) {
   // By code; the catalog's list ends with a second "なし" after the office, and codes past it have no name.
-  static constexpr std::array<const char*, 6> names{"なし", "フロント・ロビー", "レストラン", "ホテル", "オフィス", "なし"};
+  static constexpr std::array<const char*, 6> names{"なし",   "フロント・ロビー", "レストラン",
+                                                    "ホテル", "オフィス",         "なし"};
   const auto code = static_cast<std::size_t>(kind);
   return code < names.size() ? names[code] : "";
 }

@@ -32,8 +32,8 @@ enum class EventCode : std::uint8_t {
   LastCompletion = 100
 };
 // The five random events, in the order a new game draws them for each week.
-inline constexpr std::array<EventCode, 5> RandomEventCodes{EventCode::Earthquake, EventCode::Fire, EventCode::BankFailure,
-                                                         EventCode::TradingLoss, EventCode::MotivationBoost};
+inline constexpr std::array<EventCode, 5> RandomEventCodes{
+    EventCode::Earthquake, EventCode::Fire, EventCode::BankFailure, EventCode::TradingLoss, EventCode::MotivationBoost};
 
 // The event that completes a construction with the building at floors floors (6..100).
 constexpr EventCode CompletionEvent(int floors) { return static_cast<EventCode>(floors); }

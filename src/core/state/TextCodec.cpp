@@ -108,8 +108,7 @@ std::optional<std::string> StoredTextRefusal(const std::string& utf8) {
     }
     return std::string("保存できない文字が入っています");
   }
-  if (encoded->size() > MaxStoredTextBytes)
-    return std::string("長すぎて保存できません（32767バイトまで）");
+  if (encoded->size() > MaxStoredTextBytes) return std::string("長すぎて保存できません（32767バイトまで）");
   return std::nullopt;
 }
 

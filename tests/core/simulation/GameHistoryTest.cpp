@@ -88,8 +88,10 @@ TEST_F(GameHistoryTest, EachEntryReadsAsOneLineOfTheLog) {
   } cases[] = {
       {MakeEntry(HistoryKind::Event, {3, 7, 2}, "社員がやる気満々で仕事がはかどり利益アップ！", 0, 0, 0),
        "3年目 7月 2週  社員がやる気満々で仕事がはかどり利益アップ！"},
-      {MakeEntry(HistoryKind::MonthEnd, {3, 2, 5}, "", -120, 0, 14500), "3年目 2月 月末  決算 -120万円  資金 1億4500万円"},
-      {MakeEntry(HistoryKind::MonthEnd, {1, 4, 5}, "", 750, 0, 100750), "1年目 4月 月末  決算 +750万円  資金 10億0750万円"},
+      {MakeEntry(HistoryKind::MonthEnd, {3, 2, 5}, "", -120, 0, 14500),
+       "3年目 2月 月末  決算 -120万円  資金 1億4500万円"},
+      {MakeEntry(HistoryKind::MonthEnd, {1, 4, 5}, "", 750, 0, 100750),
+       "1年目 4月 月末  決算 +750万円  資金 10億0750万円"},
       {MakeEntry(HistoryKind::FiscalYearEnd, {2, 3, 5}, "", 0, 5000, -1),
        "2年目 3月 月末  年度末 年間維持費 5000万円  資金 -1万円"},
       {MakeEntry(HistoryKind::Warning, {4, 2, 5}, FiscalYearWarningText(), 0, 0, 0),
@@ -105,13 +107,17 @@ TEST(FiscalYearWarningTest, WarnsOnlyAfterFebruaryWhenTheFundsFallShortOfTheUpke
     Money upkeep;
     bool warns;
   } cases[] = {
-      {2, 4999, 5000, true},  {2, 5000, 5000, false}, {2, -1, 0, true},     {2, 0, 0, false},
-      {1, 0, 5000, false},    {3, 0, 5000, false},    {12, -9, 5000, false},
+      {2, 4999, 5000, true},
+      {2, 5000, 5000, false},
+      {2, -1, 0, true},
+      {2, 0, 0, false},
+      {1, 0, 5000, false},
+      {3, 0, 5000, false},
+      {12, -9, 5000, false},
       {2, std::numeric_limits<Money>::min(), std::numeric_limits<Money>::max(), true},  // no wrap-around
   };
   for (const auto& c : cases)
-    EXPECT_EQ(FiscalYearLossAhead(c.month, c.funds, c.upkeep), c.warns)
-        << c.month << " " << c.funds << " " << c.upkeep;
+    EXPECT_EQ(FiscalYearLossAhead(c.month, c.funds, c.upkeep), c.warns) << c.month << " " << c.funds << " " << c.upkeep;
 }
 
 TEST_F(GameHistoryTest, TheFebruarySettlementWarnsThroughItsOwnNotification) {
@@ -125,8 +131,8 @@ TEST_F(GameHistoryTest, TheFebruarySettlementWarnsThroughItsOwnNotification) {
     game.Building().Funds = c.fundsBefore;
     game.Building().Today = GameDate{2, c.month, 5};
     SettleMonth(game.session);
-    const bool warned = !game.session.History.Entries.empty() &&
-                        game.session.History.Entries.back().Kind == HistoryKind::Warning;
+    const bool warned =
+        !game.session.History.Entries.empty() && game.session.History.Entries.back().Kind == HistoryKind::Warning;
     EXPECT_EQ(warned, c.warns) << c.month << " " << c.fundsBefore;
     EXPECT_EQ(game.observer.Count("warning"), c.warns ? 1 : 0);
     // The warning is not one of the calendar's event messages.
