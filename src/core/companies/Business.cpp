@@ -14,7 +14,7 @@ namespace velmora {
 namespace {
 
 // The genre's factor and extra rooms; a genre outside 1..4 prices as nothing.
-GenrePricing PricingOf(const std::array<GenrePricing, 5>& table, std::uint8_t genre) {
+GenrePricing PricingOf(const GenrePricingTable& table, std::uint8_t genre) {
   return genre >= 1 && genre < table.size() ? table[genre] : GenrePricing{};
 }
 

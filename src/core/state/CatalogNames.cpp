@@ -26,7 +26,7 @@ std::string StatusName(CompanyStatus status) {
   switch (status) {
     case CompanyStatus::CannotOperate: return "営業不可";
     case CompanyStatus::Closed: return "休業中";
-    case CompanyStatus::Open: return "営業中";
+    case CompanyStatus::Open:
     case CompanyStatus::LobbyOpen: return "営業中";
   }
   return "";
