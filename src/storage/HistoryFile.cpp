@@ -20,9 +20,9 @@ namespace {
 constexpr const char* Format = "velmora-history";
 constexpr int Version = 1;
 // A history of a hundred years is far below this; anything larger is not ours.
-constexpr std::size_t LargestHistoryFile = 64 * 1024 * 1024;
+constexpr std::size_t LargestHistoryFile = std::size_t{64} * 1024 * 1024;
 // A save file with more than this after its record is not one the game wrote: its history is not looked for.
-constexpr std::size_t LargestSaveFile = 64 * 1024 * 1024;
+constexpr std::size_t LargestSaveFile = std::size_t{64} * 1024 * 1024;
 
 struct KindName {
   HistoryKind Kind;
@@ -162,7 +162,7 @@ std::optional<GameHistory> HistoryFromJson(const QByteArray& json, const std::st
     return std::nullopt;
 
   GameHistory history;
-  for (const QJsonValue& value : root.value(QStringLiteral("entries")).toArray()) {
+  for (const QJsonValue value : root.value(QStringLiteral("entries")).toArray()) {
     auto entry = EntryFromJson(value);
     if (!entry) return std::nullopt;
     history.Entries.push_back(std::move(*entry));
