@@ -1,6 +1,7 @@
 // Drawing a level-3 floor with no room, one room and all nine rooms framed, beside the floor of any drawing:
 // one plain 300 × 300 drawImage.
 #include <benchmark/benchmark.h>
+
 #include <memory>
 
 #include <QImage>

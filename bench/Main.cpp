@@ -1,14 +1,15 @@
 // Runs every measurement and its floor 5 times in random interleaved order, then prints for each measurement
 // the median of its CPU-time ratios to its floor (wall-time ratios beside them) and one RATIO line per name.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <QApplication>
 #include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <unistd.h>
 #include <vector>
+
+#include <QApplication>
 
 namespace {
 
@@ -104,8 +105,8 @@ int main(int argc, char** argv) {
     }
     if (cpuRatios.empty()) continue;
     const double ratio = Median(cpuRatios);
-    std::printf("%-20s %12.2f %12.2f %9.2fx %9.2fx\n", pairing.name, Median(cpu) * 1e6, Median(floorCpu) * 1e6,
-                ratio, Median(wallRatios));
+    std::printf("%-20s %12.2f %12.2f %9.2fx %9.2fx\n", pairing.name, Median(cpu) * 1e6, Median(floorCpu) * 1e6, ratio,
+                Median(wallRatios));
     ratios.emplace_back(pairing.name, ratio);
   }
   std::printf("\n");

@@ -1,20 +1,21 @@
 // Saving and loading a game beside their floors: the same file operations with bare calls (temporary files
 // written, flushed and renamed, the previous save kept; the file opened, its kind looked up, and read back).
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <QString>
 #include <algorithm>
+#include <fcntl.h>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
+#include <QString>
+
+#include "core/save/SaveFile.h"
 #include "core/state/GameSession.h"
 #include "core/state/NewGame.h"
-#include "core/save/SaveFile.h"
 #include "storage/SaveSlot.h"
 #include "storage/SlotLock.h"
 
@@ -27,8 +28,7 @@ namespace fs = std::filesystem;
 class BenchFolder {
  public:
   explicit BenchFolder(const char* name)
-      : path_(fs::temp_directory_path() /
-              (std::string("velmora-bench-") + std::to_string(::getpid()) + "-" + name)) {
+      : path_(fs::temp_directory_path() / (std::string("velmora-bench-") + std::to_string(::getpid()) + "-" + name)) {
     fs::create_directories(path_);
   }
   ~BenchFolder() { fs::remove_all(path_); }

@@ -1,10 +1,11 @@
 // Feeds arbitrary bytes to the history file's reader: it must accept or refuse without fault. A history it
 // accepts belongs to its save only, and must write back and read again to the same entries, written the same
 // way the second time.
-#include <QByteArray>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+
+#include <QByteArray>
 
 #include "HistoryStamp.h"
 #include "storage/HistoryFile.h"

@@ -1,14 +1,15 @@
 // Writes the history fuzzer's seeds: history files as a save writes them, stamped with the fuzzer's building
 // name and hash, so the fuzzer starts from inputs its reader accepts. Each is read back as it is written.
 //   make_history_seeds SEED_FOLDER
-#include <QByteArray>
-#include <QFile>
-#include <QString>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <string>
 #include <vector>
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
 
 #include "HistoryStamp.h"
 #include "storage/HistoryFile.h"

@@ -42,8 +42,9 @@ Bytes Serialized(const GameState& state) {
 
 // count full-width characters cycling through kana and kanji that code page 932 holds (two bytes each).
 std::string JapaneseText(std::size_t count) {
-  static const char* const pieces[] = {"ビル", "経営", "商事", "ホテル", "レストラン", "オフィス", "月", "年",
-                                       "万円", "期待度", "工事", "地震", "火災", "銀行", "株式会社", "東京"};
+  static const char* const pieces[] = {"ビル", "経営", "商事",     "ホテル", "レストラン", "オフィス",
+                                       "月",   "年",   "万円",     "期待度", "工事",       "地震",
+                                       "火災", "銀行", "株式会社", "東京"};
   std::string text;
   for (std::size_t i = 0; text.size() < 3 * count; ++i) text += pieces[i % std::size(pieces)];
   text.resize(3 * count);  // each of these characters is three bytes in UTF-8
@@ -130,8 +131,7 @@ int main(int argc, char** argv) {
     s.Building.Ledger.YearReport = JapaneseText(600);
     for (auto& company : s.Building.Companies) company.Name = JapaneseText(600);
   });
-  changed("longest-name.Oxil", std::nullopt,
-          [](GameState& s) { s.Building.BuildingName = JapaneseText(16383) + "A"; });
+  changed("longest-name.Oxil", std::nullopt, [](GameState& s) { s.Building.BuildingName = JapaneseText(16383) + "A"; });
 
   // The reader's own refusals: each text of the record (a company name standing for all of them) with a count
   // too large for any text, a count past the end of the file, and a first byte that starts no character.
@@ -184,8 +184,8 @@ int main(int argc, char** argv) {
     GameState building = *base;
     building.Building.UnderConstruction = true;
     Bytes flagged = Serialized(building);
-    const auto at = static_cast<std::size_t>(
-        std::mismatch(bytes.begin(), bytes.end(), flagged.begin()).first - bytes.begin());
+    const auto at =
+        static_cast<std::size_t>(std::mismatch(bytes.begin(), bytes.end(), flagged.begin()).first - bytes.begin());
     flagged[at] = 1;
     flagged[at + 1] = 0;
     seed("broken-construction-flag.Oxil", flagged, breach("工事中の印が正しくありません"));
@@ -207,8 +207,9 @@ int main(int argc, char** argv) {
     const Company& company = s.Building.Companies[placed];
     s.RoomGrid[company.RoomFloors[0]][company.RoomSlots[0]].Company = static_cast<std::int16_t>(placed + 1);
   });
-  changed("broken-cell-company.Oxil", breach("50階の部屋4の会社番号が正しくありません"),
-          [](GameState& s) { s.RoomGrid[50][4] = {velmora::CompanyKind::Office, 27}; });
+  changed("broken-cell-company.Oxil", breach("50階の部屋4の会社番号が正しくありません"), [](GameState& s) {
+    s.RoomGrid[50][4] = {velmora::CompanyKind::Office, 27};
+  });
   changed("broken-cell-kind.Oxil", breach("50階の部屋4の種類が正しくありません"), [&](GameState& s) {
     s.RoomGrid[50][4] = {5, static_cast<std::int16_t>(placed)};
   });

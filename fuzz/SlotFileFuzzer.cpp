@@ -1,15 +1,16 @@
 // Feeds arbitrary bytes to the save slot through a real file on disk, read by the same slot code the game
 // uses: a refused file leaves the record alone; an accepted one is saved over (so the input becomes the
 // previous save), and both the new file and the previous save must read back as the accepted record.
-#include <QDir>
-#include <QFile>
-#include <QString>
 #include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
 #include <memory>
 #include <string>
 #include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QString>
 
 #include "storage/SaveSlot.h"
 

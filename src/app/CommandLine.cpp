@@ -1,25 +1,29 @@
 // The game's command line: --help and --version are answered on the terminal before any window exists.
 #include "app/CommandLine.h"
 
+#include <cstdio>
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
-#include <cstdio>
 
 namespace {
 
 // The options the windowing toolkit itself reads (QGuiApplication, QApplication and the X11 platform), with a
 // value and without one; they are left to it.
 const QStringList ToolkitOptionsWithValue = {
-    QStringLiteral("platform"), QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
-    QStringLiteral("plugin"),   QStringLiteral("qwindowgeometry"),    QStringLiteral("qwindowicon"),
-    QStringLiteral("qwindowtitle"), QStringLiteral("session"),        QStringLiteral("display"),
-    QStringLiteral("geometry"), QStringLiteral("style"),              QStringLiteral("stylesheet"),
-    QStringLiteral("qmljsdebugger"), QStringLiteral("visual"),        QStringLiteral("ncols"),
-    QStringLiteral("name"),     QStringLiteral("title"),
+    QStringLiteral("platform"),        QStringLiteral("platformpluginpath"),
+    QStringLiteral("platformtheme"),   QStringLiteral("plugin"),
+    QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
+    QStringLiteral("qwindowtitle"),    QStringLiteral("session"),
+    QStringLiteral("display"),         QStringLiteral("geometry"),
+    QStringLiteral("style"),           QStringLiteral("stylesheet"),
+    QStringLiteral("qmljsdebugger"),   QStringLiteral("visual"),
+    QStringLiteral("ncols"),           QStringLiteral("name"),
+    QStringLiteral("title"),
 };
 const QStringList ToolkitFlags = {
-    QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"), QStringLiteral("dograb"),
+    QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),      QStringLiteral("dograb"),
     QStringLiteral("cmap"),    QStringLiteral("sync"),        QStringLiteral("testability"),
 };
 

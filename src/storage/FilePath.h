@@ -2,9 +2,10 @@
 // still names a file, and a QString cannot carry it back to the same bytes.
 #pragma once
 
-#include <QString>
 #include <string>
 #include <string_view>
+
+#include <QString>
 
 namespace velmora {
 

@@ -1,13 +1,14 @@
 // The game's history on disk: Save.history.json beside the save file, tied to the save it was written with.
 #include "storage/HistoryFile.h"
 
+#include <cmath>
+#include <limits>
+#include <vector>
+
 #include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <cmath>
-#include <limits>
-#include <vector>
 
 #include "storage/FileReplace.h"
 #include "storage/RegularFile.h"
@@ -19,9 +20,9 @@ namespace {
 constexpr const char* Format = "velmora-history";
 constexpr int Version = 1;
 // A history of a hundred years is far below this; anything larger is not ours.
-constexpr std::size_t LargestHistoryFile = 64 * 1024 * 1024;
+constexpr std::size_t LargestHistoryFile = std::size_t{64} * 1024 * 1024;
 // A save file with more than this after its record is not one the game wrote: its history is not looked for.
-constexpr std::size_t LargestSaveFile = 64 * 1024 * 1024;
+constexpr std::size_t LargestSaveFile = std::size_t{64} * 1024 * 1024;
 
 struct KindName {
   HistoryKind Kind;
@@ -54,8 +55,8 @@ std::optional<std::int64_t> WholeNumber(const QJsonValue& value, std::int64_t lo
 }
 
 std::optional<Money> MoneyField(const QJsonObject& o, const char* key) {
-  const auto v = WholeNumber(o.value(QLatin1String(key)), std::numeric_limits<Money>::min(),
-                             std::numeric_limits<Money>::max());
+  const auto v =
+      WholeNumber(o.value(QLatin1String(key)), std::numeric_limits<Money>::min(), std::numeric_limits<Money>::max());
   if (!v) return std::nullopt;
   return static_cast<Money>(*v);
 }
@@ -67,9 +68,7 @@ QJsonObject EntryToJson(const HistoryEntry& e) {
                 {QStringLiteral("week"), e.Date.Week}};
   switch (e.Kind) {
     case HistoryKind::Event:
-    case HistoryKind::Warning:
-      o.insert(QStringLiteral("text"), QString::fromStdString(e.Text));
-      break;
+    case HistoryKind::Warning: o.insert(QStringLiteral("text"), QString::fromStdString(e.Text)); break;
     case HistoryKind::MonthEnd:
       o.insert(QStringLiteral("result"), e.Result);
       o.insert(QStringLiteral("funds"), e.Funds);
@@ -94,8 +93,8 @@ std::optional<HistoryEntry> EntryFromJson(const QJsonValue& value) {
 
   HistoryEntry e;
   e.Kind = *kind;
-  e.Date = GameDate{static_cast<std::int16_t>(*year), static_cast<std::int16_t>(*month),
-                    static_cast<std::int16_t>(*week)};
+  e.Date =
+      GameDate{static_cast<std::int16_t>(*year), static_cast<std::int16_t>(*month), static_cast<std::int16_t>(*week)};
   switch (e.Kind) {
     case HistoryKind::Event:
     case HistoryKind::Warning: {
@@ -163,7 +162,7 @@ std::optional<GameHistory> HistoryFromJson(const QByteArray& json, const std::st
     return std::nullopt;
 
   GameHistory history;
-  for (const QJsonValue& value : root.value(QStringLiteral("entries")).toArray()) {
+  for (const QJsonValue value : root.value(QStringLiteral("entries")).toArray()) {
     auto entry = EntryFromJson(value);
     if (!entry) return std::nullopt;
     history.Entries.push_back(std::move(*entry));
@@ -173,7 +172,9 @@ std::optional<GameHistory> HistoryFromJson(const QByteArray& json, const std::st
 
 std::optional<std::string> WriteHistoryFile(const FilePath& saveFilePath, const GameState& saved,
                                             const GameHistory& history, WriteCall write) {
-  const auto failure = [](const std::string& reason) { return "記録のファイルを書き込めませんでした（" + reason + "）"; };
+  const auto failure = [](const std::string& reason) {
+    return "記録のファイルを書き込めませんでした（" + reason + "）";
+  };
   const auto hash = SaveFileHash(saveFilePath);
   if (!hash) return failure("保存したファイルを読み直せません");
   const QByteArray json = HistoryToJson(history, saved.Building.BuildingName, *hash);

@@ -1,10 +1,11 @@
 // The game's history on disk: Save.history.json beside the save file, tied to the save it was written with.
 #pragma once
 
-#include <QByteArray>
-#include <QString>
 #include <optional>
 #include <string>
+
+#include <QByteArray>
+#include <QString>
 
 #include "core/state/GameHistory.h"
 #include "core/state/GameState.h"

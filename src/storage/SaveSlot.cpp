@@ -1,18 +1,19 @@
 // The one save slot on disk: where the save file lives, and writing and reading it safely.
 #include "storage/SaveSlot.h"
 
-#include <QCoreApplication>
-#include <QDateTime>
-#include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
-#include <QTemporaryFile>
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <memory>
 #include <sys/stat.h>
 #include <vector>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include "core/save/SaveFile.h"
 #include "storage/FileFailure.h"
@@ -117,9 +118,7 @@ QString ChooseLoadFile(const QString& saveFile, const QString& besideProgram, co
   return EntryExists(other) ? other : saveFile;
 }
 
-QString LoadFilePath() {
-  return ChooseLoadFile(SaveFilePath(), InFolder(ProgramFolder()), InFolder(DataFolder()));
-}
+QString LoadFilePath() { return ChooseLoadFile(SaveFilePath(), InFolder(ProgramFolder()), InFolder(DataFolder())); }
 
 FilePath PreviousSavePath(const FilePath& path) { return ResolvedSaveFile(path) + ".bak"; }
 
@@ -137,7 +136,8 @@ std::optional<std::string> WriteSaveFile(const FilePath& path, const GameState& 
   bool replacing = false;
   if (::stat(target.c_str(), &status) == 0) {
     // A pipe or a device is never opened for writing, nor replaced by a file of ours.
-    if (const char* kind = IrregularKindName(status.st_mode)) return SaveFailure(NotRegularFileReason(kind), path, false);
+    if (const char* kind = IrregularKindName(status.st_mode))
+      return SaveFailure(NotRegularFileReason(kind), path, false);
     replacing = true;
   }
   if (auto blocked = PreviousSaveBlocked(PreviousSavePath(target))) return SaveFailure(*blocked, path, replacing);
@@ -147,10 +147,8 @@ std::optional<std::string> WriteSaveFile(const FilePath& path, const GameState& 
   if (!replacing) ::mkdir(target.Folder().c_str(), 0777);
 
   switch (lock.Take()) {
-    case SlotLock::Claim::HeldByAnother:
-      return SaveFailure(SlotInUseText, path, replacing);
-    case SlotLock::Claim::Refused:
-      return SaveFailure(lock.RefusalReason(), path, replacing);
+    case SlotLock::Claim::HeldByAnother: return SaveFailure(SlotInUseText, path, replacing);
+    case SlotLock::Claim::Refused: return SaveFailure(lock.RefusalReason(), path, replacing);
     case SlotLock::Claim::Held:
       // Holding the slot, no other save can be writing these: they are what interrupted saves left. The
       // first save under the lock sweeps them; none can appear while it stays held.
@@ -159,8 +157,7 @@ std::optional<std::string> WriteSaveFile(const FilePath& path, const GameState& 
         RemoveStaleTemporaries(HistoryFilePath(path));
       }
       break;
-    case SlotLock::Claim::Unavailable:
-      break;
+    case SlotLock::Claim::Unavailable: break;
   }
 
   // Only a file that loads becomes the previous save, so the previous save is always a game; one that does

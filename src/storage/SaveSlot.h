@@ -1,10 +1,11 @@
 // The one save slot on disk: where the save file lives, and writing and reading it safely.
 #pragma once
 
-#include <QString>
 #include <optional>
 #include <string>
 #include <unistd.h>
+
+#include <QString>
 
 #include "core/state/GameState.h"
 #include "storage/FilePath.h"

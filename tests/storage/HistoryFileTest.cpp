@@ -2,17 +2,17 @@
 // other save, or a file that is missing or damaged, starts an empty history.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
-#include "ChildProcess.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
+#include "ChildProcess.h"
 #include "SimulationFixture.h"
 #include "core/simulation/ClockTick.h"
 #include "storage/HistoryFile.h"

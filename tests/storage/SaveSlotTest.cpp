@@ -2,15 +2,10 @@
 // save, loads refuse bad files, odd files are refused without blocking, and the folder falls back.
 #include <gtest/gtest.h>
 
-#include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <chrono>
 #include <cstring>
-#include <future>
 #include <fcntl.h>
+#include <future>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -19,6 +14,12 @@
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include "ChildProcess.h"
 #include "core/save/SaveFile.h"
@@ -149,7 +150,8 @@ TEST_F(SaveSlotTest, TheOfferOfThePreviousSaveNamesItsFileAndDate) {
   const FilePath previous = PreviousSavePath(path);
   EXPECT_EQ(PreviousSaveQuestion("理由", previous),
             "セーブファイルを読み込めません（理由）。ひとつ前のセーブを読み込みますか？\n"
-            "ひとつ前のセーブ：" + previous.Native() + "（2026年1月2日 3:04 に保存）");
+            "ひとつ前のセーブ：" +
+                previous.Native() + "（2026年1月2日 3:04 に保存）");
 }
 
 // A folder where the previous save goes is said by its name, in Japanese, and nothing is saved over the game.
@@ -266,7 +268,8 @@ TEST_F(SaveSlotTest, AFullFileSystemSaysDiskFullAndKeepsTheOldFile) {
   const auto child = velmora::testing::RunInChild([&] {
     // The mount lives in a namespace of the child's own and goes away with it.
     if (::unshare(CLONE_NEWNS) != 0) return std::string("skip: no mount namespace");
-    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return std::string("skip: no private mounts");
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+      return std::string("skip: no private mounts");
     // Ten pages: one save (six pages) fits, a second one beside it does not.
     if (::mount("velmora-test", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, "size=40k") != 0)
       return std::string("skip: no tmpfs");
@@ -310,7 +313,8 @@ TEST_F(SaveSlotTest, AFolderWithoutAccessSaysAccessIsDenied) {
   const auto child = velmora::testing::RunInChild([&] {
     if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return std::string("setuid failed");
     GameState state;
-    return ReadSaveFile(path, state).value_or("loaded") + "\n" + WriteSaveFile(path, Sample("新しい")).value_or("saved");
+    return ReadSaveFile(path, state).value_or("loaded") + "\n" +
+           WriteSaveFile(path, Sample("新しい")).value_or("saved");
   });
   ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0700), 0);
   ASSERT_TRUE(child.exited);
@@ -327,11 +331,16 @@ TEST(FailureReasons, SayWhatHappenedInJapanese) {
     int error;
     const char* reason;
   } cases[] = {
-      {ENOSPC, "ディスクの空き容量が足りません"}, {EDQUOT, "ディスクの空き容量が足りません"},
-      {EFBIG, "ファイルが大きすぎます"},         {EACCES, "アクセスが許可されていません"},
-      {EPERM, "アクセスが許可されていません"},   {EROFS, "読み取り専用のため保存できません"},
-      {ENAMETOOLONG, "ファイルの名前が長すぎます"}, {EISDIR, "同じ名前のフォルダがあります"},
-      {ELOOP, "シンボリックリンクをたどれません"}, {EIO, "ディスクの読み書きに失敗しました"},
+      {ENOSPC, "ディスクの空き容量が足りません"},
+      {EDQUOT, "ディスクの空き容量が足りません"},
+      {EFBIG, "ファイルが大きすぎます"},
+      {EACCES, "アクセスが許可されていません"},
+      {EPERM, "アクセスが許可されていません"},
+      {EROFS, "読み取り専用のため保存できません"},
+      {ENAMETOOLONG, "ファイルの名前が長すぎます"},
+      {EISDIR, "同じ名前のフォルダがあります"},
+      {ELOOP, "シンボリックリンクをたどれません"},
+      {EIO, "ディスクの読み書きに失敗しました"},
   };
   for (const auto& c : cases) EXPECT_EQ(FailureReason(c.error), c.reason) << c.error;
   // Any other error in the system's own words.
@@ -430,11 +439,10 @@ TEST_F(SaveSlotTest, StaleTemporariesAreRemovedAndOtherFilesKept) {
   // What interrupted saves leave: the slot's name, a dot and six letters or digits.
   const QStringList stale{QStringLiteral("Save.Oxil.Ab12Cd"), QStringLiteral("Save.Oxil.zzzzzz"),
                           QStringLiteral("Save.Oxil.000000"), QStringLiteral("Save.history.json.Xy34Zw")};
-  const QStringList kept{QStringLiteral("Save.Oxil.Ab12C"),  QStringLiteral("Save.Oxil.Ab12Cde"),
-                         QStringLiteral("Save.Oxil.Ab-2Cd"), QStringLiteral("Other.Oxil.Ab12Cd"),
-                         QStringLiteral("Save.Oxil"),        QStringLiteral("Save.Oxil.bak"),
-                         QStringLiteral("notes.txt"),        QStringLiteral("Save.OxilAb12Cd"),
-                         QStringLiteral("Save.history.json")};
+  const QStringList kept{
+      QStringLiteral("Save.Oxil.Ab12C"),   QStringLiteral("Save.Oxil.Ab12Cde"), QStringLiteral("Save.Oxil.Ab-2Cd"),
+      QStringLiteral("Other.Oxil.Ab12Cd"), QStringLiteral("Save.Oxil"),         QStringLiteral("Save.Oxil.bak"),
+      QStringLiteral("notes.txt"),         QStringLiteral("Save.OxilAb12Cd"),   QStringLiteral("Save.history.json")};
   for (const QString& name : stale + kept) {
     if (name != QStringLiteral("Save.Oxil")) WriteBytes(folder.filePath(name), "some bytes");
   }

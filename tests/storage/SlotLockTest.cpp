@@ -2,15 +2,16 @@
 // is no lock file in its place is refused at once, by name, and left alone; a living holder keeps the slot.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <csignal>
 #include <functional>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include "ChildProcess.h"
 #include "storage/SaveSlot.h"
@@ -46,14 +47,10 @@ class SlotLockTest : public ::testing::Test {
 
 const char* ClaimName(SlotLock::Claim claim) {
   switch (claim) {
-    case SlotLock::Claim::Held:
-      return "held";
-    case SlotLock::Claim::HeldByAnother:
-      return "held by another";
-    case SlotLock::Claim::Refused:
-      return "refused";
-    case SlotLock::Claim::Unavailable:
-      return "unavailable";
+    case SlotLock::Claim::Held: return "held";
+    case SlotLock::Claim::HeldByAnother: return "held by another";
+    case SlotLock::Claim::Refused: return "refused";
+    case SlotLock::Claim::Unavailable: return "unavailable";
   }
   return "?";
 }

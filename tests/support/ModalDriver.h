@@ -1,6 +1,11 @@
 // Answers and drives the modal windows a test's click opens, so the click's own event loop can return.
 #pragma once
 
+#include <deque>
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -12,10 +17,6 @@
 #include <QStringList>
 #include <QTimer>
 #include <QtTest>
-#include <deque>
-#include <functional>
-#include <initializer_list>
-#include <utility>
 
 // While it lives, it polls the active modal window:
 // - a message box is answered with the first of `answers` it offers (or as `choose` decides; otherwise its

@@ -36,9 +36,7 @@ class RecordingObserver : public GameObserver {
   }
 
   // How many notifications of one kind arrived, e.g. Count("companies").
-  int Count(std::string_view call) const {
-    return static_cast<int>(std::count(Calls.begin(), Calls.end(), call));
-  }
+  int Count(std::string_view call) const { return static_cast<int>(std::count(Calls.begin(), Calls.end(), call)); }
 
   void Clear() {
     Calls.clear();

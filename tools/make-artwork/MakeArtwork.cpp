@@ -2,6 +2,9 @@
 // (for the windows, and at 48, 128, 256 pixels and as SVG for the desktop).
 //   make-artwork <assets folder>
 // Run it by hand after changing a drawing and commit the PNGs it writes; the game never runs it.
+#include <cstdio>
+#include <vector>
+
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -16,8 +19,6 @@
 #include <QRectF>
 #include <QString>
 #include <QTextStream>
-#include <cstdio>
-#include <vector>
 
 namespace {
 
@@ -260,7 +261,8 @@ std::vector<IconShape> IconShapes() {
                                    {{18, 10, 28, 46}, 0, QColor(230, 230, 235)},
                                    {{16, 6, 32, 6}, 0, QColor(200, 30, 30)}};
   for (int row = 0; row < 5; ++row)
-    for (int col = 0; col < 3; ++col) shapes.push_back({{22.0 + col * 8, 16.0 + row * 8, 5, 5}, 0, QColor(255, 210, 90)});
+    for (int col = 0; col < 3; ++col)
+      shapes.push_back({{22.0 + col * 8, 16.0 + row * 8, 5, 5}, 0, QColor(255, 210, 90)});
   shapes.push_back({{28, 50, 8, 6}, 0, QColor(120, 70, 30)});
   return shapes;
 }

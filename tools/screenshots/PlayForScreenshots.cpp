@@ -54,8 +54,9 @@ int shotNumber = 0;
 bool everyShotSaved = true;
 
 void Save(const QPixmap& picture, const char* name) {
-  const QString path = QDir(outputFolder).filePath(
-      QStringLiteral("%1-%2.png").arg(++shotNumber, 2, 10, QChar('0')).arg(QString::fromLatin1(name)));
+  const QString path =
+      QDir(outputFolder)
+          .filePath(QStringLiteral("%1-%2.png").arg(++shotNumber, 2, 10, QChar('0')).arg(QString::fromLatin1(name)));
   if (!picture.save(path)) {
     std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     everyShotSaved = false;
@@ -210,31 +211,34 @@ int main(int argc, char* argv[]) {
     Shot("main-window-before-game");
 
     // The new game: a refusal for the missing building name, then both names and the first placement.
-    WithModal<NewGameDialog>([&] { action("NewGameAction").trigger(); }, [&](NewGameDialog& dialog) {
-      ShotOf(dialog, "new-game-dialog-empty");
-      WithModal<QMessageBox>([&] { Click(Button(dialog, "StartButton")); }, [&](QMessageBox& box) {
-        ShotMessage(box, "new-game-refusal", "new-game-refusal-on-screen", QMessageBox::Ok);
-      });
-      Named<QLineEdit>(dialog, "BuildingNameBox")->setText(QStringLiteral("ベルモラビル"));
-      Named<QLineEdit>(dialog, "CompanyNameBox")->setText(QStringLiteral("第一商事"));
-      ShotOf(dialog, "new-game-dialog");
-      Shot("new-game-dialog-on-screen");
-      WhenModalOf<PlacementDialog>([&](PlacementDialog& placement) {
-        ShotOf(placement, "placement-first-company");
-        Shot("placement-first-company-on-screen");
-        ClickRoom(placement, 7);
-        Click(Button(placement, "FloorUpButton"));
-        ClickRoom(placement, 7);
-        ShotOf(placement, "placement-first-company-two-rooms");
-        WhenModalOf<CompanyConfirmationDialog>([&](CompanyConfirmationDialog& confirmation) {
-          ShotOf(confirmation, "confirmation");
-          Shot("confirmation-on-screen");
-          Click(Button(confirmation, "OpenButton"));
-        });
-        Click(Button(placement, "CompleteButton"));
-      });
-      Click(Button(dialog, "StartButton"));
-    });
+    WithModal<NewGameDialog>([&] { action("NewGameAction").trigger(); },
+                             [&](NewGameDialog& dialog) {
+                               ShotOf(dialog, "new-game-dialog-empty");
+                               WithModal<QMessageBox>([&] { Click(Button(dialog, "StartButton")); },
+                                                      [&](QMessageBox& box) {
+                                                        ShotMessage(box, "new-game-refusal",
+                                                                    "new-game-refusal-on-screen", QMessageBox::Ok);
+                                                      });
+                               Named<QLineEdit>(dialog, "BuildingNameBox")->setText(QStringLiteral("ベルモラビル"));
+                               Named<QLineEdit>(dialog, "CompanyNameBox")->setText(QStringLiteral("第一商事"));
+                               ShotOf(dialog, "new-game-dialog");
+                               Shot("new-game-dialog-on-screen");
+                               WhenModalOf<PlacementDialog>([&](PlacementDialog& placement) {
+                                 ShotOf(placement, "placement-first-company");
+                                 Shot("placement-first-company-on-screen");
+                                 ClickRoom(placement, 7);
+                                 Click(Button(placement, "FloorUpButton"));
+                                 ClickRoom(placement, 7);
+                                 ShotOf(placement, "placement-first-company-two-rooms");
+                                 WhenModalOf<CompanyConfirmationDialog>([&](CompanyConfirmationDialog& confirmation) {
+                                   ShotOf(confirmation, "confirmation");
+                                   Shot("confirmation-on-screen");
+                                   Click(Button(confirmation, "OpenButton"));
+                                 });
+                                 Click(Button(placement, "CompleteButton"));
+                               });
+                               Click(Button(dialog, "StartButton"));
+                             });
     // The weeks pass only when the driver says so.
     clock.stop();
 
@@ -259,9 +263,11 @@ int main(int argc, char* argv[]) {
     while (session.CurrentFloor != 2) Click(floorDown);
     ClickRoom(*building, 14);
     auto* tenant = Named<RoomTenantWindow>(window, "RoomTenantWindow");
-    WithModal<QMessageBox>([&] { Click(Button(*tenant, "ConsultButton")); }, [&](QMessageBox& box) {
-      ShotMessage(box, "consultation-question", "consultation-question-on-screen", QMessageBox::Yes);
-    });
+    WithModal<QMessageBox>([&] { Click(Button(*tenant, "ConsultButton")); },
+                           [&](QMessageBox& box) {
+                             ShotMessage(box, "consultation-question", "consultation-question-on-screen",
+                                         QMessageBox::Yes);
+                           });
     if (EventWindow* events = OpenEventWindow(window)) ShotOf(*events, "event-window");
     Shot("event-window-on-screen");
     // The main window taking the focus again leaves the message above it.
@@ -272,12 +278,13 @@ int main(int argc, char* argv[]) {
 
     // The construction window: a plan with its cost, started; the weeks run until the new floors stand, which the
     // event window tells. The first month's report comes on the way.
-    WithModal<ConstructionDialog>([&] { Click(Button(*building, "ConstructionButton")); }, [&](ConstructionDialog& construction) {
-      Click(Button(construction, "RaiseButton"));
-      ShotOf(construction, "construction-plan");
-      Shot("construction-plan-on-screen");
-      Click(Button(construction, "StartButton"));
-    });
+    WithModal<ConstructionDialog>([&] { Click(Button(*building, "ConstructionButton")); },
+                                  [&](ConstructionDialog& construction) {
+                                    Click(Button(construction, "RaiseButton"));
+                                    ShotOf(construction, "construction-plan");
+                                    Shot("construction-plan-on-screen");
+                                    Click(Button(construction, "StartButton"));
+                                  });
     bool reportShown = false;
     while (state.Building.UnderConstruction) {
       if (velmora::ClockTickSettling(session) && !reportShown) {
@@ -289,41 +296,44 @@ int main(int argc, char* argv[]) {
     if (EventWindow* events = OpenEventWindow(window)) events->close();
 
     // A restaurant through the creation window, placed on floors 4, 5 and 6.
-    WithModal<CompanyCreationDialog>([&] { Click(Button(*building, "NewCompanyButton")); }, [&](CompanyCreationDialog& creation) {
-      ShotOf(creation, "company-creation-opened");
-      Click(Named<QRadioButton>(creation, "RestaurantOption"));
-      Click(Button(creation, "GenreNextButton"));
-      Click(Button(creation, "GenreNextButton"));
-      ShotOf(creation, "company-creation-restaurant");
-      Shot("company-creation-on-screen");
-      WhenModalOf<PlacementDialog>([&](PlacementDialog& placement) {
-        QPushButton* up = Button(placement, "FloorUpButton");
-        while (session.CurrentFloor < 4) Click(up);
-        ClickRoom(placement, 0);
-        Click(up);
-        ClickRoom(placement, 0);
-        ShotOf(placement, "placement-new-company-two-floors");
-        Shot("placement-new-company-on-screen");
-        Click(up);
-        ClickRoom(placement, 0);
-        ShotOf(placement, "placement-new-company-three-rooms");
-        WhenModalOf<CompanyConfirmationDialog>([&](CompanyConfirmationDialog& confirmation) {
-          ShotOf(confirmation, "confirmation-restaurant");
-          Click(Button(confirmation, "WaitButton"));
+    WithModal<CompanyCreationDialog>(
+        [&] { Click(Button(*building, "NewCompanyButton")); },
+        [&](CompanyCreationDialog& creation) {
+          ShotOf(creation, "company-creation-opened");
+          Click(Named<QRadioButton>(creation, "RestaurantOption"));
+          Click(Button(creation, "GenreNextButton"));
+          Click(Button(creation, "GenreNextButton"));
+          ShotOf(creation, "company-creation-restaurant");
+          Shot("company-creation-on-screen");
+          WhenModalOf<PlacementDialog>([&](PlacementDialog& placement) {
+            QPushButton* up = Button(placement, "FloorUpButton");
+            while (session.CurrentFloor < 4) Click(up);
+            ClickRoom(placement, 0);
+            Click(up);
+            ClickRoom(placement, 0);
+            ShotOf(placement, "placement-new-company-two-floors");
+            Shot("placement-new-company-on-screen");
+            Click(up);
+            ClickRoom(placement, 0);
+            ShotOf(placement, "placement-new-company-three-rooms");
+            WhenModalOf<CompanyConfirmationDialog>([&](CompanyConfirmationDialog& confirmation) {
+              ShotOf(confirmation, "confirmation-restaurant");
+              Click(Button(confirmation, "WaitButton"));
+            });
+            Click(Button(placement, "CompleteButton"));
+          });
+          Click(Button(creation, "FoundAndPlaceButton"));
         });
-        Click(Button(placement, "CompleteButton"));
-      });
-      Click(Button(creation, "FoundAndPlaceButton"));
-    });
     Shot("after-restaurant-placed");
 
     // A building at the level's floor limit.
     const std::uint8_t floors = state.Building.FloorCount;
     state.Building.FloorCount = 20;
-    WithModal<ConstructionDialog>([&] { Click(Button(*building, "ConstructionButton")); }, [&](ConstructionDialog& construction) {
-      ShotOf(construction, "construction-limit");
-      Click(Button(construction, "StopButton"));
-    });
+    WithModal<ConstructionDialog>([&] { Click(Button(*building, "ConstructionButton")); },
+                                  [&](ConstructionDialog& construction) {
+                                    ShotOf(construction, "construction-limit");
+                                    Click(Button(construction, "StopButton"));
+                                  });
     state.Building.FloorCount = floors;
 
     // A level-up with enough funds, then a floor of four rooms.
@@ -362,13 +372,15 @@ int main(int argc, char* argv[]) {
     session.Observer.DateChanged();
 
     // Saving and loading, each confirmed.
-    WithModal<QMessageBox>([&] { action("SaveAction").trigger(); }, [&](QMessageBox& box) {
-      ShotMessage(box, "save-confirmation", "save-confirmation-on-screen", QMessageBox::Yes);
-    });
+    WithModal<QMessageBox>([&] { action("SaveAction").trigger(); },
+                           [&](QMessageBox& box) {
+                             ShotMessage(box, "save-confirmation", "save-confirmation-on-screen", QMessageBox::Yes);
+                           });
     Shot("saved-in-status-bar");
-    WithModal<QMessageBox>([&] { action("LoadAction").trigger(); }, [&](QMessageBox& box) {
-      ShotMessage(box, "load-confirmation", "load-confirmation-on-screen", QMessageBox::Yes);
-    });
+    WithModal<QMessageBox>([&] { action("LoadAction").trigger(); },
+                           [&](QMessageBox& box) {
+                             ShotMessage(box, "load-confirmation", "load-confirmation-on-screen", QMessageBox::Yes);
+                           });
     clock.stop();
     QFile::remove(saveFile);
     QFile::remove(QDir(outputFolder).filePath(QStringLiteral("Save.history.json")));
@@ -421,16 +433,22 @@ int main(int argc, char* argv[]) {
 
     // The last week of the calendar: its closing message.
     state.Building.Today = velmora::GameDate{100, 12, 4};
-    WithModal<QMessageBox>([&] { velmora::ClockTick(session); QTest::qWait(100); }, [&](QMessageBox& box) {
-      ShotMessage(box, "calendar-end", "calendar-end-on-screen", QMessageBox::Ok);
-    });
+    WithModal<QMessageBox>(
+        [&] {
+          velmora::ClockTick(session);
+          QTest::qWait(100);
+        },
+        [&](QMessageBox& box) { ShotMessage(box, "calendar-end", "calendar-end-on-screen", QMessageBox::Ok); });
 
     // Negative funds at the end of month 3: the game is lost and the program ends.
     state.Building.Today = velmora::GameDate{1, 3, 4};
     state.Building.Funds = -100'000;
-    WithModal<QMessageBox>([&] { velmora::ClockTick(session); QTest::qWait(100); }, [&](QMessageBox& box) {
-      ShotMessage(box, "game-over", "game-over-on-screen", QMessageBox::Ok);
-    });
+    WithModal<QMessageBox>(
+        [&] {
+          velmora::ClockTick(session);
+          QTest::qWait(100);
+        },
+        [&](QMessageBox& box) { ShotMessage(box, "game-over", "game-over-on-screen", QMessageBox::Ok); });
     QApplication::exit(everyShotSaved ? 0 : 1);
   });
   return QApplication::exec();

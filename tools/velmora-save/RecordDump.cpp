@@ -16,10 +16,8 @@ void Member(JsonWriter& json, const char* name, std::int64_t value) {
 
 // Kinds, statuses and event codes show as their numbers.
 template <typename Code>
-  requires std::is_enum_v<Code>
-void Member(JsonWriter& json, const char* name, Code code) {
-  Member(json, name, static_cast<std::int64_t>(code));
-}
+requires std::is_enum_v<Code>
+void Member(JsonWriter& json, const char* name, Code code) { Member(json, name, static_cast<std::int64_t>(code)); }
 
 void Member(JsonWriter& json, const char* name, const std::string& text) {
   json.Key(name);

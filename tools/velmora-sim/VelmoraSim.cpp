@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "SimArguments.h"
+#include "core/save/LoadGame.h"
 #include "core/simulation/ClockTick.h"
 #include "core/state/GameSession.h"
-#include "core/save/LoadGame.h"
 #include "storage/SaveSlot.h"
 
 namespace {
@@ -46,15 +46,10 @@ int main(int argc, char** argv) {
   // The slot stays taken from the read to the write, so that no game or other run saves in between.
   SlotLock lock(path);
   switch (lock.Take()) {
-    case SlotLock::Claim::HeldByAnother:
-      std::cerr << parsed->File << ": " << SlotInUseText << '\n';
-      return 1;
-    case SlotLock::Claim::Refused:
-      std::cerr << parsed->File << ": " << lock.RefusalReason() << '\n';
-      return 1;
+    case SlotLock::Claim::HeldByAnother: std::cerr << parsed->File << ": " << SlotInUseText << '\n'; return 1;
+    case SlotLock::Claim::Refused: std::cerr << parsed->File << ": " << lock.RefusalReason() << '\n'; return 1;
     case SlotLock::Claim::Held:
-    case SlotLock::Claim::Unavailable:
-      break;
+    case SlotLock::Claim::Unavailable: break;
   }
   GameState loaded;
   if (auto refusal = ReadSaveFile(path, loaded)) {

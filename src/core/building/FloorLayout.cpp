@@ -3,14 +3,22 @@
 
 namespace velmora {
 
+namespace {
+
+// Each building level makes the rooms this much smaller.
+constexpr int RoomSizeStep = 50;
+
+}  // namespace
+
 int RoomsOnFloor(int level) {
   if (level < 1 || level > MaxBuildingLevel) return 0;
   return level * level;
 }
 
 RoomPlace RoomPlaceOf(int level, int slot) {
-  const int size = 250 - 50 * level;
-  if (level == 1) return {50, 50, size};
+  // 200, 150 and 100 pixels for the levels 1 to 3; the one room of level 1 sits in the middle.
+  const int size = FloorAreaSize - RoomSizeStep * (level + 1);
+  if (level == 1) return {(FloorAreaSize - size) / 2, (FloorAreaSize - size) / 2, size};
   RoomPlace place{size * slot, 0, size};
   while (place.X >= FloorAreaSize) {
     place.X -= FloorAreaSize;
@@ -26,12 +34,9 @@ std::int16_t SlotOfLabel(std::int16_t floor, int level, std::int16_t label) {
   const int row = label / RoomLabelsPerRow;
   const int column = label % RoomLabelsPerRow;
   switch (level) {
-    case 2:
-      return static_cast<std::int16_t>((row / 3) * 2 + column / 3);
-    case 3:
-      return static_cast<std::int16_t>((row / 2) * 3 + column / 2);
-    default:
-      return 0;
+    case 2: return static_cast<std::int16_t>((row / 3) * 2 + column / 3);
+    case 3: return static_cast<std::int16_t>((row / 2) * 3 + column / 2);
+    default: return 0;
   }
 }
 

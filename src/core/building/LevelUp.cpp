@@ -19,7 +19,9 @@ void RaiseTo(GameSession& session, int level) {
   session.Observer.CompaniesChanged();
 }
 
-std::string TooFewFundsText(Money threshold) { return "資金が" + RoundMoneyText(threshold) + "にならないとレベルアップできません"; }
+std::string TooFewFundsText(Money threshold) {
+  return "資金が" + RoundMoneyText(threshold) + "にならないとレベルアップできません";
+}
 
 }  // namespace
 
@@ -34,8 +36,7 @@ std::optional<std::string> LevelUp(GameSession& session) {
       if (building.Funds < FundsForLevelThree) return TooFewFundsText(FundsForLevelThree);
       RaiseTo(session, 3);
       return std::nullopt;
-    default:
-      return "最高レベルです";
+    default: return "最高レベルです";
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "core/building/FloorLayout.h"
 #include "core/state/Balance.h"
@@ -125,7 +126,8 @@ PlacementSummary CommitPlacement(GameSession& session) {
   // Level × entry ÷ 2 + 5, halves to even: level 1 in entry 3 gives 6.5, stored as 6.
   const double expectation =
       company->Level * static_cast<double>(session.CurrentCompany) / PlacedExpectationDivisor + PlacedExpectationBase;
-  company->Expectation = static_cast<std::uint8_t>(std::clamp(RoundHalfEven(expectation), 0, 255));
+  company->Expectation = static_cast<std::uint8_t>(
+      std::clamp(RoundHalfEven(expectation), 0, int{std::numeric_limits<std::uint8_t>::max()}));
   return summary;
 }
 

@@ -14,7 +14,7 @@ namespace velmora {
 namespace {
 
 // The genre's factor and extra rooms; a genre outside 1..4 prices as nothing.
-GenrePricing PricingOf(const std::array<GenrePricing, 5>& table, std::uint8_t genre) {
+GenrePricing PricingOf(const GenrePricingTable& table, std::uint8_t genre) {
   return genre >= 1 && genre < table.size() ? table[genre] : GenrePricing{};
 }
 
@@ -48,8 +48,7 @@ Company PreparedCompany(std::uint8_t level, std::uint8_t genre, CompanyKind kind
       minRooms = level >= 1 ? PowerOfThree(level - 1) * 3 - 2 : 0;
       break;
     case CompanyKind::None:
-    case CompanyKind::Lobby:
-      break;
+    case CompanyKind::Lobby: break;
   }
   // Minimum rooms is an 8-bit value; no reachable type comes near its ends.
   const auto min = static_cast<std::uint8_t>(std::clamp(RoundHalfEven(minRooms), 0, MaxRoomsPerCompany));
@@ -64,8 +63,8 @@ Company PreparedCompany(std::uint8_t level, std::uint8_t genre, CompanyKind kind
 }
 
 std::string PriceText(const Company& prepared) {
-  return "最低部屋数: " + std::to_string(prepared.MinRooms) + "ヶ所" + "\r" + "最低費用: " +
-         MoneyText(OpeningCost(prepared.MinRooms, prepared.RoomCost));
+  return "最低部屋数: " + std::to_string(prepared.MinRooms) + "ヶ所" + "\r" +
+         "最低費用: " + MoneyText(OpeningCost(prepared.MinRooms, prepared.RoomCost));
 }
 
 bool EntryIsFree(const Company& entry) {

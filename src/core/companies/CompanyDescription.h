@@ -11,8 +11,8 @@ namespace velmora {
 
 struct CompanyDescription {
   std::string Name;
-  std::string TypeText;    // genre and kind, "高級レストラン"
-  std::string Result;      // the month's net result as money text
+  std::string TypeText;  // genre and kind, "高級レストラン"
+  std::string Result;    // the month's net result as money text
   std::string StatusText;
   std::string Rooms;
   CompanyKind Kind = CompanyKind::None;

@@ -10,13 +10,10 @@ namespace velmora {
 std::int16_t GenreCountOf(CompanyKind kind) {
   switch (kind) {
     case CompanyKind::Restaurant:
-    case CompanyKind::Hotel:
-      return 4;
-    case CompanyKind::Office:
-      return 1;
+    case CompanyKind::Hotel: return 4;
+    case CompanyKind::Office: return 1;
     case CompanyKind::None:
-    case CompanyKind::Lobby:
-      break;
+    case CompanyKind::Lobby: break;
   }
   return 0;
 }

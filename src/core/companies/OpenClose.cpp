@@ -17,8 +17,10 @@ const Company* CompanyAt(const GameState& state, std::int16_t company) {
 
 OpenCloseQuestion AskOpenClose(const GameState& state, std::int16_t company) {
   const Company* entry = CompanyAt(state, company);
-  if (entry != nullptr && entry->Status == CompanyStatus::Open) return {true, "休業しますか？休業すると利益がなくなります"};
-  if (entry != nullptr && entry->Status == CompanyStatus::Closed) return {true, "営業しますか？営業すると利益が生まれます"};
+  if (entry != nullptr && entry->Status == CompanyStatus::Open)
+    return {true, "休業しますか？休業すると利益がなくなります"};
+  if (entry != nullptr && entry->Status == CompanyStatus::Closed)
+    return {true, "営業しますか？営業すると利益が生まれます"};
   return {false, "営業できません"};
 }
 

@@ -49,10 +49,8 @@ class RecordWriter {
   void Field(bool flag) { Field(flag ? StoredTrue : StoredFalse); }
   // Kinds, statuses and event codes are stored as their one-byte numbers.
   template <typename Code>
-    requires std::is_enum_v<Code>
-  void Field(Code code) {
-    Field(static_cast<std::uint8_t>(code));
-  }
+  requires std::is_enum_v<Code>
+  void Field(Code code) { Field(static_cast<std::uint8_t>(code)); }
 
   void Field(const RoomGridTable& grid) {
     ForEachCellInFileOrder(grid, [&](const RoomCell& cell) {
@@ -99,8 +97,7 @@ class RecordWriter {
 // that failed is thrown away.
 class RecordReader {
  public:
-  explicit RecordReader(std::span<const std::uint8_t> bytes)
-      : at_(bytes.data()), end_(bytes.data() + bytes.size()) {}
+  explicit RecordReader(std::span<const std::uint8_t> bytes) : at_(bytes.data()), end_(bytes.data() + bytes.size()) {}
 
   const std::optional<std::string>& Failure() const { return failure_; }
   // Whether a yes-or-no held a number other than -1 or 0; refused once the record has been read whole, with the
@@ -125,7 +122,7 @@ class RecordReader {
     if (stored != StoredTrue && stored != StoredFalse) unreadableFlag_ = true;
   }
   template <typename Code>
-    requires std::is_enum_v<Code>
+  requires std::is_enum_v<Code>
   void Field(Code& code) {
     if (const std::uint8_t* at = Take(1)) code = static_cast<Code>(at[0]);
   }

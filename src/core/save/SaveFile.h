@@ -22,7 +22,8 @@ inline constexpr std::size_t LargestRecordBytes = EmptyRecordBytes + TextsPerRec
 // is neither saved nor loaded.
 bool HoldsNoGame(const GameState& state);
 inline constexpr const char* NoGameToSaveText = "保存するゲームがありません";
-inline constexpr const char* NoGameInFileText = "セーブファイルにゲームが入っていません（ゲームを始める前に保存されたファイルです）";
+inline constexpr const char* NoGameInFileText =
+    "セーブファイルにゲームが入っていません（ゲームを始める前に保存されたファイルです）";
 
 // Fills bytes with the packed record, or returns why it cannot be written (a text that code page 932
 // cannot hold, or one too long to count); bytes is then left empty.

@@ -3,26 +3,29 @@
 
 namespace velmora {
 
+namespace {
+
+// How long a week lasts at each speed, in milliseconds.
+constexpr int StandardWeekInterval = 3000;
+constexpr int FastWeekInterval = 1000;
+constexpr int VeryFastWeekInterval = 250;
+
+}  // namespace
+
 int WeekInterval(GameSpeed speed) {
   switch (speed) {
-    case GameSpeed::Fast:
-      return 1000;
-    case GameSpeed::VeryFast:
-      return 250;
-    case GameSpeed::Standard:
-      break;
+    case GameSpeed::Fast: return FastWeekInterval;
+    case GameSpeed::VeryFast: return VeryFastWeekInterval;
+    case GameSpeed::Standard: break;
   }
-  return 3000;
+  return StandardWeekInterval;
 }
 
 std::string SpeedName(GameSpeed speed) {
   switch (speed) {
-    case GameSpeed::Fast:
-      return "速い";
-    case GameSpeed::VeryFast:
-      return "とても速い";
-    case GameSpeed::Standard:
-      break;
+    case GameSpeed::Fast: return "速い";
+    case GameSpeed::VeryFast: return "とても速い";
+    case GameSpeed::Standard: break;
   }
   return "標準";
 }

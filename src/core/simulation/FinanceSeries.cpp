@@ -35,12 +35,14 @@ std::string FinanceMonthLabel(const FinancePoint& point) {
 
 std::vector<Money> FundsOf(const std::vector<FinancePoint>& points) {
   std::vector<Money> funds;
+  funds.reserve(points.size());
   for (const FinancePoint& p : points) funds.push_back(p.Funds);
   return funds;
 }
 
 std::vector<Money> ResultsOf(const std::vector<FinancePoint>& points) {
   std::vector<Money> results;
+  results.reserve(points.size());
   for (const FinancePoint& p : points) results.push_back(p.Result);
   return results;
 }

@@ -12,9 +12,9 @@ namespace velmora {
 struct FinancePoint {
   std::int16_t Year = 0;
   std::int16_t Month = 0;
-  Money Result = 0;           // the month's net result
-  Money Funds = 0;            // the funds when the month end was over, after any annual upkeep
-  bool FiscalYearEnd = false; // the annual upkeep was charged at this month end
+  Money Result = 0;            // the month's net result
+  Money Funds = 0;             // the funds when the month end was over, after any annual upkeep
+  bool FiscalYearEnd = false;  // the annual upkeep was charged at this month end
   Money AnnualUpkeep = 0;
 
   friend bool operator==(const FinancePoint&, const FinancePoint&) = default;

@@ -6,7 +6,6 @@
 
 namespace velmora {
 
-
 std::string FiscalYearWarningText() {
   return "このままでは" + std::to_string(FiscalYearEndMonth) + "月末に資金がマイナスになってしまいます！";
 }

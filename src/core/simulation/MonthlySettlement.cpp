@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/simulation/FiscalYearWarning.h"
 #include "core/state/Balance.h"
 #include "core/state/Funds.h"
-#include "core/simulation/FiscalYearWarning.h"
 #include "core/state/GameHistory.h"
 #include "core/state/GameSession.h"
 #include "core/state/MoneyText.h"
@@ -54,10 +54,13 @@ MonthSettlement SettleMonth(GameSession& session) {
 
   const Money previous = ledger.MonthResults[static_cast<std::size_t>(m == 1 ? MonthsPerYear : m - 1)];
   const Money monthChange = ClampToInt32(static_cast<std::int64_t>(result.Net) - previous);
+  // The report's pieces stay packed in reading order (clang-format would put each on its own line).
+  // clang-format off
   Compose(ledger.MonthReport,
           {"先月の業績", CR, CR, "  利益  ", CR, MoneyText(result.Business), CR, " 維持費 ", CR,
            MoneyText(result.Upkeep), CR, "  支出  ", CR, MoneyText(result.Net), CR, CR, "先月比", CR,
            SignedDifference(result.Net > previous, monthChange), CR});
+  // clang-format on
 
   GetMoney(session, result.Business);
   PayMoney(session, result.Upkeep);
@@ -66,11 +69,13 @@ MonthSettlement SettleMonth(GameSession& session) {
   const Money funds = building.Funds;
   const Money yearChange = ClampToInt32(static_cast<std::int64_t>(funds) - ledger.LastYearFunds);
   const Money annualUpkeep = AnnualUpkeep(building);
+  // clang-format off
   Compose(ledger.YearReport,
           {ledger.MonthReport, CR, CR, "今年の業績", CR, CR, " 年間支出 ", CR,
            SignedDifference(funds > ledger.LastYearFunds, yearChange), CR, " 昨年資産 ", CR,
            MoneyText(ledger.LastYearFunds), CR, " 現在資産 ", CR, MoneyText(funds), CR, " 推定年間維持費 ",
            MoneyText(annualUpkeep)});
+  // clang-format on
   session.Observer.ReportChanged(ledger.YearReport);
   RecordMonthEnd(session, result.Net, funds);
   if (FiscalYearLossAhead(result.Month, funds, annualUpkeep)) RecordWarning(session, FiscalYearWarningText());

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/companies/Business.h"
+#include "core/state/Balance.h"
 #include "core/state/Funds.h"
 #include "core/state/GameHistory.h"
-#include "core/state/Balance.h"
 #include "core/state/GameSession.h"
 #include "core/state/MoneyText.h"
 #include "core/state/Rounding.h"
@@ -39,7 +39,8 @@ void ApplyEvent(GameSession& session, EventCode code) {
     }
     case EventCode::BankFailure:
       SetFunds(session, FundsAfterBankFailure);
-      ShowEventMessage(session, "銀行の倒産です。資金が" + RoundMoneyText(FundsAfterBankFailure) + "になってしまいました…");
+      ShowEventMessage(session,
+                       "銀行の倒産です。資金が" + RoundMoneyText(FundsAfterBankFailure) + "になってしまいました…");
       return;
     case EventCode::TradingLoss:
       PayMoney(session, TradingLossCost);
@@ -49,8 +50,7 @@ void ApplyEvent(GameSession& session, EventCode code) {
       RollMonthlyProfit(session, CompanyScope::AllPlayerCompanies(), MotivationBoostBonus);
       ShowEventMessage(session, "社員がやる気満々で仕事がはかどり利益アップ！");
       return;
-    default:
-      break;
+    default: break;
   }
   if (const int floors = CompletedFloors(code); floors != 0) {
     building.FloorCount = static_cast<std::uint8_t>(floors);

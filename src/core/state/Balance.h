@@ -86,10 +86,14 @@ struct GenrePricing {
   int Factor = 0;
   int ExtraRooms = 0;
 };
-// By genre 1..4 (index 0 unused): 洋風, 中華, 和風, 高級.
-inline constexpr std::array<GenrePricing, 5> RestaurantPricing{{{0, 0}, {55, 1}, {55, 1}, {55, 1}, {100, 8}}};
+// Restaurants and hotels come in four genres, numbered from 1.
+inline constexpr int GenreCount = 4;
+// By genre 1..4 (index 0 unused).
+using GenrePricingTable = std::array<GenrePricing, GenreCount + 1>;
+// 洋風, 中華, 和風, 高級.
+inline constexpr GenrePricingTable RestaurantPricing{{{0, 0}, {55, 1}, {55, 1}, {55, 1}, {100, 8}}};
 // By genre 1..4: ビジネス, 洋室, 和室, スイート.
-inline constexpr std::array<GenrePricing, 5> HotelPricing{{{0, 0}, {30, 5}, {50, 5}, {50, 5}, {100, 20}}};
+inline constexpr GenrePricingTable HotelPricing{{{0, 0}, {30, 5}, {50, 5}, {50, 5}, {100, 20}}};
 inline constexpr double RestaurantLevelOffset = 0.8;
 inline constexpr double HotelLevelOffset = 0.5;
 inline constexpr int RestaurantMinRoomsPerLevel = 2;
@@ -154,8 +158,8 @@ inline Money AnnualUpkeep(const BuildingState& building) {
 
 // Whether a date is a week of the hundred years of play.
 inline bool InCalendar(const GameDate& date) {
-  return date.Year >= 1 && date.Year <= MaxYear && date.Month >= 1 && date.Month <= MonthsPerYear &&
-         date.Week >= 1 && date.Week <= WeeksPerMonth;
+  return date.Year >= 1 && date.Year <= MaxYear && date.Month >= 1 && date.Month <= MonthsPerYear && date.Week >= 1 &&
+         date.Week <= WeeksPerMonth;
 }
 
 }  // namespace velmora

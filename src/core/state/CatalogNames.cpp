@@ -7,7 +7,8 @@ namespace velmora {
 
 std::string KindName(CompanyKind kind) {
   // By code; the catalog's list ends with a second "なし" after the office, and codes past it have no name.
-  static constexpr std::array<const char*, 6> names{"なし", "フロント・ロビー", "レストラン", "ホテル", "オフィス", "なし"};
+  static constexpr std::array<const char*, 6> names{"なし",   "フロント・ロビー", "レストラン",
+                                                    "ホテル", "オフィス",         "なし"};
   const auto code = static_cast<std::size_t>(kind);
   return code < names.size() ? names[code] : "";
 }
@@ -25,7 +26,7 @@ std::string StatusName(CompanyStatus status) {
   switch (status) {
     case CompanyStatus::CannotOperate: return "営業不可";
     case CompanyStatus::Closed: return "休業中";
-    case CompanyStatus::Open: return "営業中";
+    case CompanyStatus::Open:
     case CompanyStatus::LobbyOpen: return "営業中";
   }
   return "";

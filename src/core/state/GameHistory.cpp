@@ -60,14 +60,11 @@ void ReplaceHistory(GameSession& session, GameHistory history) {
 std::string HistoryLine(const HistoryEntry& entry) {
   const std::string date = DateText(entry.Date) + "  ";
   switch (entry.Kind) {
-    case HistoryKind::MonthEnd:
-      return date + "決算 " + SignedMoney(entry.Result) + "  資金 " + MoneyText(entry.Funds);
+    case HistoryKind::MonthEnd: return date + "決算 " + SignedMoney(entry.Result) + "  資金 " + MoneyText(entry.Funds);
     case HistoryKind::FiscalYearEnd:
       return date + "年度末 年間維持費 " + MoneyText(entry.Upkeep) + "  資金 " + MoneyText(entry.Funds);
-    case HistoryKind::Warning:
-      return date + "警告 " + entry.Text;
-    case HistoryKind::Event:
-      break;
+    case HistoryKind::Warning: return date + "警告 " + entry.Text;
+    case HistoryKind::Event: break;
   }
   return date + entry.Text;
 }

@@ -36,8 +36,8 @@ class GameSession {
 
   // Module-level values: not saved, not cleared by a new game.
   bool GameRunning = false;
-  std::int16_t CurrentFloor = 0;   // 1 ground floor, 2..FloorCount tenant floors, 150 the rooftop
-  std::int16_t CurrentCompany = 0; // the company being created, placed or edited
+  std::int16_t CurrentFloor = 0;    // 1 ground floor, 2..FloorCount tenant floors, 150 the rooftop
+  std::int16_t CurrentCompany = 0;  // the company being created, placed or edited
   RoomSelectionTable RoomSelection{};
   // What has happened so far; not in the record, but saved beside it.
   GameHistory History;

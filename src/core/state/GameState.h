@@ -32,8 +32,8 @@ enum class EventCode : std::uint8_t {
   LastCompletion = 100
 };
 // The five random events, in the order a new game draws them for each week.
-inline constexpr std::array<EventCode, 5> RandomEventCodes{EventCode::Earthquake, EventCode::Fire, EventCode::BankFailure,
-                                                         EventCode::TradingLoss, EventCode::MotivationBoost};
+inline constexpr std::array<EventCode, 5> RandomEventCodes{
+    EventCode::Earthquake, EventCode::Fire, EventCode::BankFailure, EventCode::TradingLoss, EventCode::MotivationBoost};
 
 // The event that completes a construction with the building at floors floors (6..100).
 constexpr EventCode CompletionEvent(int floors) { return static_cast<EventCode>(floors); }
@@ -129,7 +129,8 @@ using RoomGridTable = std::array<std::array<RoomCell, SlotCount>, MaxFloor + 1>;
 // one). Held with the year varying fastest, then the month, then the week: the save file's own order, so saving
 // and loading move the calendar as one block.
 struct EventCalendarTable {
-  static constexpr std::size_t Size = (MaxYear + 1) * (MonthsPerYear + 1) * (WeeksPerMonth + 1);
+  static constexpr std::size_t Size =
+      std::size_t{MaxYear + 1} * std::size_t{MonthsPerYear + 1} * std::size_t{WeeksPerMonth + 1};
 
   EventCode& At(int year, int month, int week) { return Codes[Index(year, month, week)]; }
   EventCode At(int year, int month, int week) const { return Codes[Index(year, month, week)]; }
@@ -140,16 +141,20 @@ struct EventCalendarTable {
 
  private:
   static constexpr std::size_t Index(int year, int month, int week) {
-    return static_cast<std::size_t>(year + (MaxYear + 1) * (month + (MonthsPerYear + 1) * week));
+    const int index = year + (MaxYear + 1) * (month + (MonthsPerYear + 1) * week);
+    return static_cast<std::size_t>(index);
   }
 };
+
+// The save file keeps this many unused flags after the building.
+inline constexpr std::size_t ReservedFlagCount = 11;
 
 struct GameState {
   RoomGridTable RoomGrid{};
   EventCalendarTable EventCalendar{};
   std::uint8_t Reserved0 = 0;
   BuildingState Building;
-  std::array<std::int16_t, 11> ReservedFlags{};  // unused; kept as the save file holds them
+  std::array<std::int16_t, ReservedFlagCount> ReservedFlags{};  // unused; kept as the save file holds them
 
   friend bool operator==(const GameState&, const GameState&) = default;
 };

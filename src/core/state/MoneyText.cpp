@@ -14,21 +14,28 @@ std::string FourDigits(std::int64_t value) {
   return digits;
 }
 
+// Amounts count 万円, and Japanese amounts step by four digits: 10,000 万円 make one 億円, and 10,000 億円
+// (10^8 万円) one 兆円.
+constexpr std::int64_t ManPerOku = 10'000;
+constexpr std::int64_t ManPerCho = ManPerOku * ManPerOku;
+// The text shows at most nine digits of 万円 (99,999 兆 9,999 億円); larger amounts show as this.
+constexpr std::int64_t MostShownAmount = 999'999'999;
+
 }  // namespace
 
 std::string MoneyText(std::int32_t x) {
   // Taken in 64 bits so that the most negative amount has an absolute value too.
   std::int64_t a = x;
   if (a < 0) return "-" + MoneyText(x == INT32_MIN ? INT32_MAX : -x);
-  if (a < 10'000) return std::to_string(a) + "万円";
-  if (a < 100'000'000) return std::to_string(a / 10'000) + "億" + FourDigits(a % 10'000) + "万円";
-  if (a >= 1'000'000'000) a = 999'999'999;
-  const std::int64_t b = a / 10'000;  // the last four digits are dropped, not rounded
-  return std::to_string(b / 10'000) + "兆" + FourDigits(b % 10'000) + "億円";
+  if (a < ManPerOku) return std::to_string(a) + "万円";
+  if (a < ManPerCho) return std::to_string(a / ManPerOku) + "億" + FourDigits(a % ManPerOku) + "万円";
+  if (a > MostShownAmount) a = MostShownAmount;
+  const std::int64_t b = a / ManPerOku;  // the last four digits are dropped, not rounded
+  return std::to_string(b / ManPerOku) + "兆" + FourDigits(b % ManPerOku) + "億円";
 }
 
 std::string RoundMoneyText(std::int32_t x) {
-  if (x > 0 && x < 100'000'000 && x % 10'000 == 0) return std::to_string(x / 10'000) + "億円";
+  if (x > 0 && x < ManPerCho && x % ManPerOku == 0) return std::to_string(x / ManPerOku) + "億円";
   return MoneyText(x);
 }
 

@@ -12,8 +12,8 @@ namespace velmora {
 
 // Each room draws h from 1 to 50 and earns Rooms × x + RoomCost − (MinRooms × h) × 0.1, x being Expectation × 0.2
 // in single precision, rounded half to even (the numbers are Balance.h's). Every room uses the company's room
-// count, not its own number. The cap (ProfitCap) and the bonus sit inside the loop: the running sum is capped after every
-// room and the bonus is added once per room. Sums stop at the 32-bit limits.
+// count, not its own number. The cap (ProfitCap) and the bonus sit inside the loop: the running sum is capped after
+// every room and the bonus is added once per room. Sums stop at the 32-bit limits.
 inline Money RollOpenCompanyProfit(RandomSource& random, int rooms, Money roomCost, int minRooms, int expectation,
                                    Money bonus) {
   const float x = static_cast<float>(expectation * ExpectationWeight);

@@ -13,9 +13,11 @@ std::uint64_t RandomSource::SeedFromTimeAndEntropy() {
 }
 
 ChanceDraw::ChanceDraw(int limit) {
-  const auto drawn = [](std::uint64_t k) { return RoundHalfEven(static_cast<double>(k) * 0x1.0p-53 * 1000 + 0); };
+  const auto drawn = [](std::uint64_t k) {
+    return RoundHalfEven(static_cast<double>(k) * RandomSource::FractionStep * 1000 + 0);
+  };
   std::uint64_t low = 0;
-  std::uint64_t high = std::uint64_t{1} << 53;  // no bits reach it: every draw is true
+  std::uint64_t high = std::uint64_t{1} << RandomSource::FractionBits;  // no bits reach it: every draw is true
   while (low < high) {
     const std::uint64_t middle = low + (high - low) / 2;
     if (drawn(middle) > limit) {

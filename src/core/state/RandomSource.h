@@ -16,11 +16,16 @@ class RandomSource {
   // A seed from the time of day mixed with the system's entropy, for a player's game.
   static std::uint64_t SeedFromTimeAndEntropy();
 
+  // A double holds 53 significant bits: a fraction drawn from that many bits is exact and uniform.
+  static constexpr int FractionBits = 53;
+  // 2^-53: the step between two fractions.
+  static constexpr double FractionStep = 0x1.0p-53;
+
   // A uniform fraction r with 0 <= r < 1, from 53 random bits.
-  double NextFraction() { return static_cast<double>(NextBits()) * 0x1.0p-53; }
+  double NextFraction() { return static_cast<double>(NextBits()) * FractionStep; }
 
   // The 53 random bits of the next fraction, as a whole number k: the fraction is k / 2^53.
-  std::uint64_t NextBits() { return engine_() >> 11; }
+  std::uint64_t NextBits() { return engine_() >> (64 - FractionBits); }
 
   // Moves on as count draws would, without working out their values.
   void Skip(std::uint64_t count) { engine_.discard(count); }

@@ -12,9 +12,10 @@ namespace velmora {
 // are one apart and the game never changes the floating-point rounding mode; from 2^52 on every double is whole
 // already.
 inline std::int32_t RoundHalfEven(double value) {
+  constexpr double WholeFrom = 0x1p52;
   double rounded = value;
-  if (std::fabs(value) < 0x1p52) {
-    const double shift = std::copysign(0x1p52, value);
+  if (std::fabs(value) < WholeFrom) {
+    const double shift = std::copysign(WholeFrom, value);
     rounded = (value + shift) - shift;
   }
   if (rounded >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))

@@ -54,7 +54,8 @@ class Conversion {
   }
 
  private:
-  bool IsOpen() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
+  // iconv_open's failure value is (iconv_t)-1.
+  bool IsOpen() const { return handle_ != reinterpret_cast<iconv_t>(-1); }  // NOLINT(performance-no-int-to-ptr)
 
   iconv_t handle_;
 };
@@ -70,11 +71,14 @@ Conversion& ToUtf8() {
 }
 
 // The length of the UTF-8 sequence that starts with this byte, or 0 for a byte that cannot start one.
+// The ranges are UTF-8's own (RFC 3629): they leave out overlong forms and code points above U+10FFFF.
 std::size_t SequenceLength(unsigned char lead) {
+  // NOLINTBEGIN(readability-magic-numbers)
   if (lead < 0x80) return 1;
   if (lead >= 0xC2 && lead <= 0xDF) return 2;
   if (lead >= 0xE0 && lead <= 0xEF) return 3;
   if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  // NOLINTEND(readability-magic-numbers)
   return 0;
 }
 
@@ -108,8 +112,7 @@ std::optional<std::string> StoredTextRefusal(const std::string& utf8) {
     }
     return std::string("保存できない文字が入っています");
   }
-  if (encoded->size() > MaxStoredTextBytes)
-    return std::string("長すぎて保存できません（32767バイトまで）");
+  if (encoded->size() > MaxStoredTextBytes) return std::string("長すぎて保存できません（32767バイトまで）");
   return std::nullopt;
 }
 

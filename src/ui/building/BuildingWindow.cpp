@@ -68,14 +68,12 @@ BuildingWindow::BuildingWindow(velmora::GameSession& session, GameSignals& gameS
   connect(construction, &QPushButton::clicked, this, &BuildingWindow::constructionClicked);
   connect(newCompany, &QPushButton::clicked, this, &BuildingWindow::companyCreationRequested);
   connect(details, &QPushButton::clicked, this, [this] { roomClicked(lastRoomLabel_); });
-  connect(&gameSignals, &GameSignals::reportChanged, this,
-          [this](const QString& text) { showReport(text); });
+  connect(&gameSignals, &GameSignals::reportChanged, this, [this](const QString& text) { showReport(text); });
   // A placed company, a level-up or a finished construction: the floor on view is drawn afresh.
   connect(&gameSignals, &GameSignals::companiesChanged, this, &BuildingWindow::showCurrentFloor);
-  connect(this, &QMdiSubWindow::windowStateChanged, this,
-          [this](Qt::WindowStates before, Qt::WindowStates now) {
-            if (!before.testFlag(Qt::WindowActive) && now.testFlag(Qt::WindowActive)) activated();
-          });
+  connect(this, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
+    if (!before.testFlag(Qt::WindowActive) && now.testFlag(Qt::WindowActive)) activated();
+  });
 
   ShowGroundFloor(session_);
   move(Place);

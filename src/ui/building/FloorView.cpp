@@ -44,8 +44,8 @@ FloorView::FloorView(QWidget* parent) : QWidget(parent), backBuffer_(BackBufferF
   for (int i = 0; i < RoomLabelCount; ++i) {
     auto* label = new QLabel(this);
     label->setObjectName(QStringLiteral("RoomLabel%1").arg(i));
-    label->setGeometry((i % RoomLabelsPerRow) * RoomLabelSize, (i / RoomLabelsPerRow) * RoomLabelSize,
-                       RoomLabelSize, RoomLabelSize);
+    label->setGeometry((i % RoomLabelsPerRow) * RoomLabelSize, (i / RoomLabelsPerRow) * RoomLabelSize, RoomLabelSize,
+                       RoomLabelSize);
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setAutoFillBackground(false);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -14,11 +14,9 @@ const QString GameFamily = QStringLiteral("ＭＳ Ｐゴシック");
 // Proportional gothic faces first (the game's layout was drawn with one), then the fixed-width IPA face.
 // IPAPGothic comes with fonts-ipafont-gothic, which the dev script installs.
 QStringList JapaneseStandIns() {
-  return {QStringLiteral("IPAPGothic"),      QStringLiteral("IPA Pゴシック"),
-          QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Source Han Sans JP"),
-          QStringLiteral("VL PGothic"),       QStringLiteral("TakaoPGothic"),
-          QStringLiteral("IPAexGothic"),      QStringLiteral("IPAGothic"),
-          QStringLiteral("Droid Sans Japanese")};
+  return {QStringLiteral("IPAPGothic"),         QStringLiteral("IPA Pゴシック"), QStringLiteral("Noto Sans CJK JP"),
+          QStringLiteral("Source Han Sans JP"), QStringLiteral("VL PGothic"),    QStringLiteral("TakaoPGothic"),
+          QStringLiteral("IPAexGothic"),        QStringLiteral("IPAGothic"),     QStringLiteral("Droid Sans Japanese")};
 }
 
 // The size of every label and button that has no size of its own: the toolkit's default of nine points.
@@ -41,7 +39,8 @@ QFont GameFont(double pointSize, bool bold) {
 
 QFont FittedFont(QFont font, double smallest, const std::function<bool(const QFontMetrics&)>& fits) {
   constexpr double Step = 0.25;
-  while (font.pointSizeF() - Step >= smallest && !fits(QFontMetrics(font))) font.setPointSizeF(font.pointSizeF() - Step);
+  while (font.pointSizeF() - Step >= smallest && !fits(QFontMetrics(font)))
+    font.setPointSizeF(font.pointSizeF() - Step);
   return font;
 }
 

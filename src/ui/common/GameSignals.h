@@ -19,9 +19,7 @@ class GameSignals : public QObject, public velmora::GameObserver {
   void CompaniesChanged() override { emit companiesChanged(); }
   void ReportChanged(const std::string& text) override { emit reportChanged(QString::fromStdString(text)); }
   void EventMessage(const std::string& text) override { emit eventMessage(QString::fromStdString(text)); }
-  void FiscalYearWarning(const std::string& text) override {
-    emit fiscalYearWarning(QString::fromStdString(text));
-  }
+  void FiscalYearWarning(const std::string& text) override { emit fiscalYearWarning(QString::fromStdString(text)); }
   void HistoryChanged() override { emit historyChanged(); }
   void GameOver(velmora::GameEnd why) override { emit gameOver(why); }
 

@@ -1,12 +1,13 @@
 // The company creation window: choose a new company's kind, genre and level, see its price, and found it.
 #include "ui/companies/CompanyCreationDialog.h"
 
+#include <array>
+
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
-#include <array>
 
 #include "core/building/FloorLayout.h"
 #include "core/state/GameSession.h"
@@ -36,7 +37,8 @@ void FitCaption(QPushButton* button) {
 
 }  // namespace
 
-CompanyCreationDialog::CompanyCreationDialog(velmora::GameSession& session, QWidget* parent) : QDialog(parent), session_(session) {
+CompanyCreationDialog::CompanyCreationDialog(velmora::GameSession& session, QWidget* parent)
+    : QDialog(parent), session_(session) {
   setObjectName("CompanyCreationDialog");
   setWindowTitle(QStringLiteral("企業作成"));
   setModal(true);

@@ -29,10 +29,8 @@ ActiveWindowKind ClockGate::classify(const QWidget* window, const QWidget* mainW
   switch (window->windowType()) {
     case Qt::Popup:
     case Qt::ToolTip:
-    case Qt::SplashScreen:
-      return ActiveWindowKind::Transient;
-    default:
-      break;
+    case Qt::SplashScreen: return ActiveWindowKind::Transient;
+    default: break;
   }
   // The log and the chart are read while the weeks pass, like the event window.
   if (qobject_cast<const EventWindow*>(window) != nullptr || qobject_cast<const GameLogWindow*>(window) != nullptr ||

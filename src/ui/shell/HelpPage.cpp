@@ -16,8 +16,9 @@ const QString PageName = QStringLiteral("Help.html");
 QStringList HelpPageCandidates(const QString& programFolder) {
   const QDir program(programFolder);
   // The build sets the data folder relative to the program's, so a package installed under any prefix finds it.
-  QStringList candidates = {program.filePath(PageName),
-                            QDir::cleanPath(program.filePath(QStringLiteral(VELMORA_DATA_FROM_PROGRAM "/") + PageName))};
+  QStringList candidates = {
+      program.filePath(PageName),
+      QDir::cleanPath(program.filePath(QStringLiteral(VELMORA_DATA_FROM_PROGRAM "/") + PageName))};
   for (const QString& dataFolder : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
     candidates << QDir(dataFolder).filePath(QStringLiteral("velmora/") + PageName);
   return candidates;

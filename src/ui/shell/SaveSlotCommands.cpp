@@ -30,13 +30,9 @@ void SaveSlotCommands::setFilePath(const QString& path) {
   lock_.reset();  // a lock held on the other file is let go
 }
 
-QString SaveSlotCommands::saveFile() const {
-  return fixedPath_.isEmpty() ? velmora::SaveFilePath() : fixedPath_;
-}
+QString SaveSlotCommands::saveFile() const { return fixedPath_.isEmpty() ? velmora::SaveFilePath() : fixedPath_; }
 
-QString SaveSlotCommands::loadFile() const {
-  return fixedPath_.isEmpty() ? velmora::LoadFilePath() : fixedPath_;
-}
+QString SaveSlotCommands::loadFile() const { return fixedPath_.isEmpty() ? velmora::LoadFilePath() : fixedPath_; }
 
 velmora::SlotLock& SaveSlotCommands::lock() {
   if (!lock_) lock_ = std::make_unique<velmora::SlotLock>(saveFile());
@@ -45,13 +41,10 @@ velmora::SlotLock& SaveSlotCommands::lock() {
 
 std::optional<QString> SaveSlotCommands::lockRefusal() {
   switch (lock().Take()) {
-    case velmora::SlotLock::Claim::HeldByAnother:
-      return slotInUseNotice();
-    case velmora::SlotLock::Claim::Refused:
-      return Shown(lock().RefusalReason());
+    case velmora::SlotLock::Claim::HeldByAnother: return slotInUseNotice();
+    case velmora::SlotLock::Claim::Refused: return Shown(lock().RefusalReason());
     case velmora::SlotLock::Claim::Held:
-    case velmora::SlotLock::Claim::Unavailable:
-      return std::nullopt;
+    case velmora::SlotLock::Claim::Unavailable: return std::nullopt;
   }
   return std::nullopt;
 }
@@ -102,7 +95,8 @@ std::optional<SaveSlotCommands::Loaded> SaveSlotCommands::load() {
   velmora::GameState previous;
   if (!velmora::ReadSaveFile(previousPath, previous)) {
     // No keeps the running game, as a refused load does.
-    if (AskYesNo(&parent_, Shown(velmora::PreviousSaveQuestion(*refusal, previousPath)))) return withHistory(previousPath, previous);
+    if (AskYesNo(&parent_, Shown(velmora::PreviousSaveQuestion(*refusal, previousPath))))
+      return withHistory(previousPath, previous);
     return std::nullopt;
   }
   ShowNotice(&parent_, Shown(velmora::LoadFailureText(path, *refusal)));

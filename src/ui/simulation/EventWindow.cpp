@@ -81,9 +81,8 @@ bool EventWindow::eventFilter(QObject* watched, QEvent* event) {
 void PlaceOver(QWidget& window, const QWidget& owner) {
   // The area below the owner's menu bar; the window is centred there, its frame included.
   const auto* mainWindow = qobject_cast<const QMainWindow*>(&owner);
-  const QWidget* area = mainWindow != nullptr && mainWindow->centralWidget() != nullptr
-                            ? mainWindow->centralWidget()
-                            : &owner;
+  const QWidget* area =
+      mainWindow != nullptr && mainWindow->centralWidget() != nullptr ? mainWindow->centralWidget() : &owner;
   const QRect areaOnScreen(area->mapToGlobal(QPoint(0, 0)), area->size());
   // Not shown yet, the window has no frame of its own; the owner's frame is the best guess of its size.
   const QRect ownerFrame = owner.frameGeometry();

@@ -35,8 +35,7 @@ void ShowMoneyTicks(QCategoryAxis& axis, const std::vector<velmora::Money>& valu
 
 }  // namespace
 
-FinanceChartWindow::FinanceChartWindow(const velmora::GameSession& session, GameSignals& gameSignals,
-                                       QWidget* owner)
+FinanceChartWindow::FinanceChartWindow(const velmora::GameSession& session, GameSignals& gameSignals, QWidget* owner)
     : QWidget(owner, Qt::Window),
       session_(session),
       funds_(new QLineSeries),
@@ -114,8 +113,8 @@ void FinanceChartWindow::showPoints() {
     if (p.FiscalYearEnd) yearEnds.append(QPointF(x, p.Funds));
     months.append(Text(velmora::FinanceMonthLabel(p)));
     // Each year of play ends with its March: the year axis names it under its months.
-    const bool lastOfYear = i + 1 == static_cast<qsizetype>(points_.size()) ||
-                            points_[static_cast<std::size_t>(i + 1)].Year != p.Year;
+    const bool lastOfYear =
+        i + 1 == static_cast<qsizetype>(points_.size()) || points_[static_cast<std::size_t>(i + 1)].Year != p.Year;
     if (lastOfYear) years_->append(QStringLiteral("%1年目").arg(p.Year), x + 0.5);
   }
   funds_->replace(funds);

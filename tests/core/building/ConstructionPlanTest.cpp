@@ -1,9 +1,10 @@
-// Guards the construction plan (limits, cost, duration, button states, texts) and starting the work until its completion.
+// Guards the construction plan (limits, cost, duration, button states, texts) and starting the work until its
+// completion.
 #include <gtest/gtest.h>
 
 #include "SimulationFixture.h"
-#include "core/simulation/ClockTick.h"
 #include "core/building/ConstructionPlan.h"
+#include "core/simulation/ClockTick.h"
 
 using namespace velmora;
 using velmora::testing::SimulationFixture;

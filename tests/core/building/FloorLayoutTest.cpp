@@ -63,8 +63,9 @@ TEST(FloorLayout, RoomNumbersByLevel) {
   using Shown = std::set<std::pair<int, std::string>>;
   EXPECT_EQ(numbered(3, 1), (Shown{{0, " 1"}}));
   EXPECT_EQ(numbered(3, 2), (Shown{{0, " 1"}, {3, " 2"}, {18, " 3"}, {21, " 4"}}));
-  EXPECT_EQ(numbered(3, 3), (Shown{{0, " 1"}, {2, " 2"}, {4, " 3"}, {12, " 4"}, {14, " 5"}, {16, " 6"},
-                                   {24, " 7"}, {26, " 8"}, {28, " 9"}}));
+  EXPECT_EQ(
+      numbered(3, 3),
+      (Shown{{0, " 1"}, {2, " 2"}, {4, " 3"}, {12, " 4"}, {14, " 5"}, {16, " 6"}, {24, " 7"}, {26, " 8"}, {28, " 9"}}));
   EXPECT_EQ(numbered(GroundFloor, 3), (Shown{{0, " 1"}}));
   EXPECT_EQ(numbered(RooftopFloor, 2), (Shown{{0, " 1"}}));
 }

@@ -192,7 +192,7 @@ TEST_F(PlacementTest, AMarkIsAskedForAnywhereWithoutReachingOutsideTheTable) {
   EXPECT_FALSE(IsRoomMarked(session, 2, 1));
   EXPECT_FALSE(IsRoomMarked(session, 4, 8));
   // The drawing asks for every floor it may show, the rooftop and a damaged record's floors among them.
-  const std::pair<int, int> unmarked[] = {{-1, 0}, {0, 0}, {RooftopFloor, 0}, {RooftopFloor + 1, 0},
+  const std::pair<int, int> unmarked[] = {{-1, 0}, {0, 0},        {RooftopFloor, 0}, {RooftopFloor + 1, 0},
                                           {2, -1}, {2, SlotCount}};
   for (const auto& [floor, slot] : unmarked) EXPECT_FALSE(IsRoomMarked(session, floor, slot)) << floor << "/" << slot;
   CommitPlacement(session);

@@ -1,4 +1,5 @@
-// Guards the tenant business: the price of every reachable type, storing a company, moving funds and the monthly profit.
+// Guards the tenant business: the price of every reachable type, storing a company, moving funds and the monthly
+// profit.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -39,15 +40,14 @@ TEST_F(BusinessTest, PriceOfEveryReachableType) {
         const Company p = PreparedCompany(level, genre, row.kind);
         const std::string text = PriceText(p);
         const int i = level - 1;
-        SCOPED_TRACE(KindName(row.kind) + " genre " + std::to_string(genre) + " level " +
-                     std::to_string(level));
+        SCOPED_TRACE(KindName(row.kind) + " genre " + std::to_string(genre) + " level " + std::to_string(level));
         EXPECT_EQ(p.RoomCost, row.cost[i]);
         EXPECT_EQ(p.MinRooms, row.minRooms[i]);
         EXPECT_EQ(p.Kind, row.kind);
         EXPECT_EQ(p.Genre, genre);
         EXPECT_EQ(p.Level, level);
-        EXPECT_EQ(text, "最低部屋数: " + std::to_string(row.minRooms[i]) + "ヶ所\r最低費用: " +
-                            MoneyText(row.cost[i] * row.minRooms[i] * 12));
+        EXPECT_EQ(text, "最低部屋数: " + std::to_string(row.minRooms[i]) +
+                            "ヶ所\r最低費用: " + MoneyText(row.cost[i] * row.minRooms[i] * 12));
       }
     }
   }
@@ -77,8 +77,8 @@ TEST_F(BusinessTest, AnEntryIsFreeWithoutACompanyOrWithAnUnnamedCompanyWithoutRo
     bool free;
   } rows[] = {
       {CompanyKind::None, "", 0, true},
-      {CompanyKind::Office, "", 0, true},          // what "会社作成" leaves: never listed, placed or removed
-      {CompanyKind::Office, "", 2, false},         // placed without a name by an older confirmation: it holds rooms
+      {CompanyKind::Office, "", 0, true},           // what "会社作成" leaves: never listed, placed or removed
+      {CompanyKind::Office, "", 2, false},          // placed without a name by an older confirmation: it holds rooms
       {CompanyKind::Office, "第一商事", 0, false},  // the first company, named before its rooms are placed
       {CompanyKind::Hotel, "駅前ホテル", 3, false},
   };
@@ -114,8 +114,8 @@ TEST_F(BusinessTest, FundsMoveAndTheDisplayFollows) {
     Money value;
     Money expected;
   } cases[] = {
-      {100, true, 0, 100},        {100, false, 0, 100},   {100, true, 300, -200}, {100, false, 300, 400},
-      {Max - 1, false, 10, Max},  {Min + 1, true, 10, Min}, {0, true, Min, Max},  {-1, false, Min, Min},
+      {100, true, 0, 100},       {100, false, 0, 100},     {100, true, 300, -200}, {100, false, 300, 400},
+      {Max - 1, false, 10, Max}, {Min + 1, true, 10, Min}, {0, true, Min, Max},    {-1, false, Min, Min},
   };
   for (const auto& c : cases) {
     Building().Funds = c.funds;

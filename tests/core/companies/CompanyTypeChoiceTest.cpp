@@ -110,9 +110,11 @@ TEST_F(FoundingTest, UnnamedCompaniesWithoutRoomsLeaveTheirEntryToTheNextCompany
   c.ChooseKind(CompanyKind::Hotel);
   for (int press = 0; press < 30; ++press) ASSERT_FALSE(FoundCompany(session, c).has_value()) << press;
   EXPECT_EQ(session.CurrentCompany, 1);
-  for (int i = 2; i <= LastPlayerCompany; ++i) EXPECT_EQ(state.Building.Companies[static_cast<std::size_t>(i)].Kind, CompanyKind::None) << i;
-  EXPECT_EQ(FoundWithoutPlacingText(session),
-            "No.1に会社を作成しました。\r部屋に配置されていないため一覧には出ず、\r次に会社を作成するとこの枠が使われます");
+  for (int i = 2; i <= LastPlayerCompany; ++i)
+    EXPECT_EQ(state.Building.Companies[static_cast<std::size_t>(i)].Kind, CompanyKind::None) << i;
+  EXPECT_EQ(
+      FoundWithoutPlacingText(session),
+      "No.1に会社を作成しました。\r部屋に配置されていないため一覧には出ず、\r次に会社を作成するとこの枠が使われます");
 
   // An unnamed company that holds rooms (an older game's confirmation stored one) keeps its entry.
   state.Building.Companies[1].Rooms = 2;

@@ -1,12 +1,13 @@
-// Guards resuming a loaded game: the record is replaced whole, the game runs, the windows hear of it, and the view stays.
+// Guards resuming a loaded game: the record is replaced whole, the game runs, the windows hear of it, and the view
+// stays.
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "core/state/GameSession.h"
 #include "core/save/LoadGame.h"
-#include "core/state/NewGame.h"
 #include "core/save/SaveFile.h"
+#include "core/state/GameSession.h"
+#include "core/state/NewGame.h"
 
 using namespace velmora;
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "SessionFixture.h"
-#include "core/state/NewGame.h"
 #include "core/save/RecordCheck.h"
+#include "core/state/NewGame.h"
 
 using namespace velmora;
 
@@ -46,7 +46,10 @@ TEST_F(RecordCheckTest, EachBreachIsNamed) {
       {"101 floors", [](GameState& s) { s.Building.FloorCount = 101; }},
       {"month 13", [](GameState& s) { s.Building.Today.Month = 13; }},
       {"week 5", [](GameState& s) { s.Building.Today.Week = 5; }},
-      {"year 101 mid-year", [](GameState& s) { s.Building.Today = GameDate{101, 2, 1}; }},
+      {"year 101 mid-year",
+       [](GameState& s) {
+         s.Building.Today = GameDate{101, 2, 1};
+       }},
       {"negative year", [](GameState& s) { s.Building.Today.Year = -1; }},
       {"month 0 in a running game", [](GameState& s) { s.Building.Today.Month = 0; }},
       {"week 0 in a running game", [](GameState& s) { s.Building.Today.Week = 0; }},
@@ -55,11 +58,23 @@ TEST_F(RecordCheckTest, EachBreachIsNamed) {
       {"company level 4", [](GameState& s) { s.Building.Companies[4].Level = 4; }},
       {"status 4", [](GameState& s) { s.Building.Companies[4].Status = static_cast<CompanyStatus>(4); }},
       {"expectation 101", [](GameState& s) { s.Building.Companies[4].Expectation = 101; }},
-      {"cell names company 27", [](GameState& s) { s.RoomGrid[3][1] = RoomCell{CompanyKind::Office, 27}; }},
-      {"cell names company -1", [](GameState& s) { s.RoomGrid[3][1] = RoomCell{CompanyKind::Office, -1}; }},
-      {"empty kind with a company", [](GameState& s) { s.RoomGrid[3][1] = RoomCell{CompanyKind::None, 2}; }},
+      {"cell names company 27",
+       [](GameState& s) {
+         s.RoomGrid[3][1] = RoomCell{CompanyKind::Office, 27};
+       }},
+      {"cell names company -1",
+       [](GameState& s) {
+         s.RoomGrid[3][1] = RoomCell{CompanyKind::Office, -1};
+       }},
+      {"empty kind with a company",
+       [](GameState& s) {
+         s.RoomGrid[3][1] = RoomCell{CompanyKind::None, 2};
+       }},
       {"cell kind 5", [](GameState& s) { s.RoomGrid[3][0].Kind = static_cast<CompanyKind>(5); }},
-      {"cell not listed", [](GameState& s) { s.RoomGrid[5][2] = RoomCell{CompanyKind::Office, 2}; }},
+      {"cell not listed",
+       [](GameState& s) {
+         s.RoomGrid[5][2] = RoomCell{CompanyKind::Office, 2};
+       }},
       {"room list floor 101", [](GameState& s) { s.Building.Companies[2].RoomFloors[1] = 101; }},
       {"room list floor 0", [](GameState& s) { s.Building.Companies[2].RoomFloors[1] = 0; }},
       {"room list slot 9", [](GameState& s) { s.Building.Companies[2].RoomSlots[1] = 9; }},

@@ -3,9 +3,9 @@
 
 #include <cstring>
 
+#include "core/save/SaveFile.h"
 #include "core/state/GameSession.h"
 #include "core/state/NewGame.h"
-#include "core/save/SaveFile.h"
 
 using namespace velmora;
 
@@ -95,8 +95,8 @@ TEST(SaveFile, SizesFollowTheTexts) {
 
 TEST(SaveFile, LayoutPutsMembersAtTheirOffsets) {
   GameState state;
-  state.RoomGrid[5][2] = RoomCell{CompanyKind::Office, 0x0102};  // cell number 5 + 101 × 2
-  state.EventCalendar.At(3, 4, 2) = static_cast<EventCode>(0x33);     // byte 3 + 101 × 4 + 1313 × 2
+  state.RoomGrid[5][2] = RoomCell{CompanyKind::Office, 0x0102};    // cell number 5 + 101 × 2
+  state.EventCalendar.At(3, 4, 2) = static_cast<EventCode>(0x33);  // byte 3 + 101 × 4 + 1313 × 2
   state.Reserved0 = 0x77;
   state.Building.BuildingName = "AB";
   state.Building.Funds = -2;
@@ -110,7 +110,7 @@ TEST(SaveFile, LayoutPutsMembersAtTheirOffsets) {
   EXPECT_EQ(Read16(bytes, 9293), 0);  // Reserved1, empty
   EXPECT_EQ(Read16(bytes, 9295), 2);
   EXPECT_EQ(std::memcmp(&bytes[9297], "AB", 2), 0);
-  EXPECT_EQ(bytes[9299], 0);                                 // BuildingLevel
+  EXPECT_EQ(bytes[9299], 0);                                                      // BuildingLevel
   EXPECT_EQ(Bytes(&bytes[9300], &bytes[9304]), (Bytes{0xFE, 0xFF, 0xFF, 0xFF}));  // Funds
   EXPECT_EQ(Read16(bytes, bytes.size() - 2), 0xFFFF);  // the last reserved flag closes the file
 }
@@ -172,20 +172,68 @@ TEST(SaveFile, MalformedFilesAreRefusedAndTheRecordKept) {
   } cases[] = {
       {"empty", Bytes{}, "短すぎ"},
       {"one byte short", Bytes(good.begin(), good.end() - 1), "短すぎ"},
-      {"text past the end", [&] { Bytes b = good; b[name] = 0x00; b[name + 1] = 0x70; return b; }(), "ファイルの終わり"},
-      {"count with the top bit", [&] { Bytes b = good; b[name + 1] = 0x80; return b; }(), "長さ"},
-      {"not code page 932", [&] { Bytes b = good; b[name + 2] = 0x80; return b; }(), "読めない"},
-      {"level 4", [&] { Bytes b = good; b[name + 2 + Read16(good, name)] = 4; return b; }(), "レベル"},
+      {"text past the end",
+       [&] {
+         Bytes b = good;
+         b[name] = 0x00;
+         b[name + 1] = 0x70;
+         return b;
+       }(),
+       "ファイルの終わり"},
+      {"count with the top bit",
+       [&] {
+         Bytes b = good;
+         b[name + 1] = 0x80;
+         return b;
+       }(),
+       "長さ"},
+      {"not code page 932",
+       [&] {
+         Bytes b = good;
+         b[name + 2] = 0x80;
+         return b;
+       }(),
+       "読めない"},
+      {"level 4",
+       [&] {
+         Bytes b = good;
+         b[name + 2 + Read16(good, name)] = 4;
+         return b;
+       }(),
+       "レベル"},
       // The construction flag follows the level, the funds and the floor count; only -1 and 0 are flags.
-      {"construction flag 1", [&] { Bytes b = good; b[name + 2 + Read16(good, name) + 6] = 1; b[name + 2 + Read16(good, name) + 7] = 0; return b; }(), "工事中の印"},
-      {"construction flag -2", [&] { Bytes b = good; b[name + 2 + Read16(good, name) + 6] = 0xFE; b[name + 2 + Read16(good, name) + 7] = 0xFF; return b; }(), "工事中の印"},
-      {"cell names company 27", [&] { Bytes b = good; b[3 * 7] = 4; b[3 * 7 + 1] = 27; return b; }(), "会社番号"},
-      {"room list floor 101", [] {
+      {"construction flag 1",
+       [&] {
+         Bytes b = good;
+         b[name + 2 + Read16(good, name) + 6] = 1;
+         b[name + 2 + Read16(good, name) + 7] = 0;
+         return b;
+       }(),
+       "工事中の印"},
+      {"construction flag -2",
+       [&] {
+         Bytes b = good;
+         b[name + 2 + Read16(good, name) + 6] = 0xFE;
+         b[name + 2 + Read16(good, name) + 7] = 0xFF;
+         return b;
+       }(),
+       "工事中の印"},
+      {"cell names company 27",
+       [&] {
+         Bytes b = good;
+         b[3 * 7] = 4;
+         b[3 * 7 + 1] = 27;
+         return b;
+       }(),
+       "会社番号"},
+      {"room list floor 101",
+       [] {
          GameState s = EveryMemberFilled();
          s.Building.Companies[3].RoomFloors[0] = 101;
          s.RoomGrid[4][3] = RoomCell{};
          return Serialized(s);
-       }(), "階"},
+       }(),
+       "階"},
   };
   for (const auto& c : cases) {
     GameState running = EveryMemberFilled();

@@ -28,7 +28,6 @@ TEST(ClockGateRule, FollowsTheActiveWindow) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ClockGateRule(c.kind, c.returning, c.clockMayRun), c.change) << c.what;
-    EXPECT_EQ(CountsAsWindowChange(c.kind), c.kind != Kind::Transient && c.kind != Kind::OtherApplication)
-        << c.what;
+    EXPECT_EQ(CountsAsWindowChange(c.kind), c.kind != Kind::Transient && c.kind != Kind::OtherApplication) << c.what;
   }
 }

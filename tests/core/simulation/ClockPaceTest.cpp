@@ -11,7 +11,8 @@ TEST(ClockPaceTest, EachSpeedHasItsInterval) {
     GameSpeed speed;
     int interval;
     const char* name;
-  } cases[] = {{GameSpeed::Standard, 3000, "標準"}, {GameSpeed::Fast, 1000, "速い"}, {GameSpeed::VeryFast, 250, "とても速い"}};
+  } cases[] = {
+      {GameSpeed::Standard, 3000, "標準"}, {GameSpeed::Fast, 1000, "速い"}, {GameSpeed::VeryFast, 250, "とても速い"}};
   for (const auto& c : cases) {
     EXPECT_EQ(WeekInterval(c.speed), c.interval) << c.name;
     EXPECT_EQ(SpeedName(c.speed), c.name);
@@ -25,8 +26,8 @@ TEST(ClockPaceTest, PauseHoldsTheClockWhateverTheGateDecides) {
 
   pace.SetPaused(true);
   EXPECT_FALSE(pace.ClockRuns());
-  pace.Apply(ClockChange::Stop);  // a dialog takes the focus
-  pace.Apply(ClockChange::Start); // back to the main window
+  pace.Apply(ClockChange::Stop);   // a dialog takes the focus
+  pace.Apply(ClockChange::Start);  // back to the main window
   EXPECT_FALSE(pace.ClockRuns());
 
   pace.SetPaused(false);
@@ -37,8 +38,8 @@ TEST(ClockPaceTest, ResumingGivesTheClockBackToTheGatesLastDecision) {
   ClockPace pace;
   pace.Apply(ClockChange::Start);
   pace.SetPaused(true);
-  pace.Apply(ClockChange::Stop);   // a dialog has the focus when the pause ends
-  pace.Apply(ClockChange::Keep);   // a message box changes nothing
+  pace.Apply(ClockChange::Stop);  // a dialog has the focus when the pause ends
+  pace.Apply(ClockChange::Keep);  // a message box changes nothing
   pace.SetPaused(false);
   EXPECT_FALSE(pace.ClockRuns());
   pace.Apply(ClockChange::Start);

@@ -1,4 +1,5 @@
-// Guards the order of the weekly tick: settlement, month and year roll-over, re-roll, the week's event, the date, and the two ends of play.
+// Guards the order of the weekly tick: settlement, month and year roll-over, re-roll, the week's event, the date, and
+// the two ends of play.
 #include <gtest/gtest.h>
 
 #include "SimulationFixture.h"
@@ -11,7 +12,9 @@ namespace {
 
 class ClockTickTest : public ::testing::Test, public SimulationFixture {
  protected:
-  void SetToday(std::int16_t year, std::int16_t month, std::int16_t week) { Building().Today = GameDate{year, month, week}; }
+  void SetToday(std::int16_t year, std::int16_t month, std::int16_t week) {
+    Building().Today = GameDate{year, month, week};
+  }
 
   // Company 1 open with rooms, so that a re-roll gives it a profit of its own.
   void OpenCompanyOne() {
@@ -38,8 +41,8 @@ TEST_F(ClockTickTest, MonthEndSettlesRollsAndAppliesTheNewWeeksEvent) {
   EXPECT_EQ(Building().Today, (GameDate{1, 5, 1}));
   // The boost re-rolls again after the month's roll: one room earns 100 plus the bonus.
   EXPECT_EQ(Entry(1).Profit, 1100);
-  EXPECT_EQ(observer.Calls, (std::vector<std::string>{"funds", "funds", "report", "companies", "companies",
-                                                      "message", "date"}));
+  EXPECT_EQ(observer.Calls,
+            (std::vector<std::string>{"funds", "funds", "report", "companies", "companies", "message", "date"}));
 }
 
 TEST_F(ClockTickTest, DecemberRollsIntoTheNextYear) {

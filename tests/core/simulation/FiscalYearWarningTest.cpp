@@ -20,13 +20,17 @@ TEST(FiscalYearWarningTest, WarnsOnlyAfterFebruaryWhenTheFundsFallShortOfTheUpke
     Money upkeep;
     bool warns;
   } cases[] = {
-      {2, 4999, 5000, true},  {2, 5000, 5000, false}, {2, -1, 0, true},     {2, 0, 0, false},
-      {1, 0, 5000, false},    {3, 0, 5000, false},    {12, -9, 5000, false},
+      {2, 4999, 5000, true},
+      {2, 5000, 5000, false},
+      {2, -1, 0, true},
+      {2, 0, 0, false},
+      {1, 0, 5000, false},
+      {3, 0, 5000, false},
+      {12, -9, 5000, false},
       {2, std::numeric_limits<Money>::min(), std::numeric_limits<Money>::max(), true},  // no wrap-around
   };
   for (const auto& c : cases)
-    EXPECT_EQ(FiscalYearLossAhead(c.month, c.funds, c.upkeep), c.warns)
-        << c.month << " " << c.funds << " " << c.upkeep;
+    EXPECT_EQ(FiscalYearLossAhead(c.month, c.funds, c.upkeep), c.warns) << c.month << " " << c.funds << " " << c.upkeep;
 }
 
 TEST(FiscalYearWarningTest, TheFebruarySettlementWarnsThroughItsOwnNotification) {
@@ -40,8 +44,8 @@ TEST(FiscalYearWarningTest, TheFebruarySettlementWarnsThroughItsOwnNotification)
     game.Building().Funds = c.fundsBefore;
     game.Building().Today = GameDate{2, c.month, 5};
     SettleMonth(game.session);
-    const bool warned = !game.session.History.Entries.empty() &&
-                        game.session.History.Entries.back().Kind == HistoryKind::Warning;
+    const bool warned =
+        !game.session.History.Entries.empty() && game.session.History.Entries.back().Kind == HistoryKind::Warning;
     EXPECT_EQ(warned, c.warns) << c.month << " " << c.fundsBefore;
     EXPECT_EQ(game.observer.Count("warning"), c.warns ? 1 : 0);
     // The warning is not one of the calendar's event messages.

@@ -22,7 +22,7 @@ TEST(GameEndNoticeTest, AFinishedCalendarNamesTheFinalFunds) {
     state.Building.Funds = funds;
     const GameEndNotice notice = NoticeOfGameEnd(state, GameEnd::CalendarFinished);
     EXPECT_EQ(notice.Title, "");
-    EXPECT_EQ(notice.Text, "100年間の経営、お疲れさまでした。\rこれでゲームは終わりです。\r\r最終資金は" + MoneyText(funds) +
-                               "です。\r\r新しく始めるか、保存したゲームを読み込んでください。");
+    EXPECT_EQ(notice.Text, "100年間の経営、お疲れさまでした。\rこれでゲームは終わりです。\r\r最終資金は" +
+                               MoneyText(funds) + "です。\r\r新しく始めるか、保存したゲームを読み込んでください。");
   }
 }

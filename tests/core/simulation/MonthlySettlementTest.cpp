@@ -1,4 +1,5 @@
-// Guards the month-end settlement: its figures, the report texts line by line, the fiscal-year end and the 32-bit limits.
+// Guards the month-end settlement: its figures, the report texts line by line, the fiscal-year end and the 32-bit
+// limits.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -31,10 +32,28 @@ TEST_F(MonthlySettlementTest, FirstMonthOfANewGameWithoutRooms) {
   EXPECT_EQ(Building().Funds, 100750);
   EXPECT_EQ(Building().Ledger.MonthResults[4], 750);
 
-  const std::vector<std::string> expected = {
-      "先月の業績", "", "  利益  ", "1000万円", " 維持費 ", "250万円", "  支出  ", "750万円", "", "先月比",
-      "+750万円", "", "", "今年の業績", "", " 年間支出 ", "+750万円", " 昨年資産 ", "10億0000万円",
-      " 現在資産 ", "10億0750万円", " 推定年間維持費 5000万円"};
+  const std::vector<std::string> expected = {"先月の業績",
+                                             "",
+                                             "  利益  ",
+                                             "1000万円",
+                                             " 維持費 ",
+                                             "250万円",
+                                             "  支出  ",
+                                             "750万円",
+                                             "",
+                                             "先月比",
+                                             "+750万円",
+                                             "",
+                                             "",
+                                             "今年の業績",
+                                             "",
+                                             " 年間支出 ",
+                                             "+750万円",
+                                             " 昨年資産 ",
+                                             "10億0000万円",
+                                             " 現在資産 ",
+                                             "10億0750万円",
+                                             " 推定年間維持費 5000万円"};
   EXPECT_EQ(LinesOf(Building().Ledger.YearReport), expected);
   // The month report is the first eleven lines, ending with a carriage return.
   EXPECT_EQ(Building().Ledger.YearReport.rfind(Building().Ledger.MonthReport, 0), 0U);
@@ -50,10 +69,10 @@ TEST_F(MonthlySettlementTest, ComparisonSignFollowsThePreviousMonth) {
     Money previous;
     const char* line11;
   } cases[] = {
-      {4, 3, 750, "0万円"},        // equal results show no sign
-      {4, 3, 1000, "-250万円"},    // worse
-      {4, 3, -250, "+1000万円"},   // better
-      {1, 12, 700, "+50万円"},     // January compares with December
+      {4, 3, 750, "0万円"},       // equal results show no sign
+      {4, 3, 1000, "-250万円"},   // worse
+      {4, 3, -250, "+1000万円"},  // better
+      {1, 12, 700, "+50万円"},    // January compares with December
       {1, 12, 750, "0万円"},
   };
   for (const auto& c : cases) {
@@ -125,9 +144,9 @@ TEST_F(MonthlySettlementTest, GameIsLostOnlyOnNegativeFundsAtTheFiscalYearEnd) {
     Money fundsAfter;
     bool lost;
   } cases[] = {
-      {3, 4249, -1, true},     // 4249 + 750 - 5000
-      {3, 4250, 0, false},     // zero is not negative
-      {4, -751, -1, false},    // any other month goes on
+      {3, 4249, -1, true},   // 4249 + 750 - 5000
+      {3, 4250, 0, false},   // zero is not negative
+      {4, -751, -1, false},  // any other month goes on
       {2, -100000, -99250, false},
   };
   for (const auto& c : cases) {

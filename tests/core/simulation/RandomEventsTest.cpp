@@ -89,7 +89,8 @@ TEST_F(RandomEventsTest, CompletionSetsTheFloorCountAndClearsTheMark) {
     ApplyEvent(fresh.session, CompletionEvent(floors));
     EXPECT_EQ(fresh.state.Building.FloorCount, floors);
     EXPECT_EQ(fresh.state.Building.UnderConstruction, false);
-    EXPECT_EQ(fresh.observer.Messages, std::vector<std::string>{"ビルが" + std::to_string(floors) + "階建てになりました"});
+    EXPECT_EQ(fresh.observer.Messages,
+              std::vector<std::string>{"ビルが" + std::to_string(floors) + "階建てになりました"});
   }
 }
 

@@ -1,10 +1,12 @@
-// Soak test: a hundred years of play on many seeds with random player actions, checking after every tick that the record keeps its rules.
+// Soak test: a hundred years of play on many seeds with random player actions, checking after every tick that the
+// record keeps its rules.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
 #include "core/building/ConstructionGate.h"
+#include "core/building/ConstructionPlan.h"
 #include "core/building/FloorLayout.h"
 #include "core/building/LevelUp.h"
 #include "core/building/Placement.h"
@@ -13,11 +15,10 @@
 #include "core/companies/CompanyTypeChoice.h"
 #include "core/companies/Consultation.h"
 #include "core/companies/OpenClose.h"
+#include "core/save/RecordCheck.h"
 #include "core/simulation/ClockTick.h"
-#include "core/building/ConstructionPlan.h"
 #include "core/state/GameSession.h"
 #include "core/state/NewGame.h"
-#include "core/save/RecordCheck.h"
 
 using namespace velmora;
 
@@ -109,7 +110,8 @@ std::optional<std::string> FixedEntryBreach(const GameState& state) {
   const auto& companies = state.Building.Companies;
   if (!(companies[NoCompany] == Company{})) return "entry 0 is not blank";
   const Company& lobby = companies[LobbyCompany];
-  if (lobby.Kind != CompanyKind::Lobby || lobby.Status != CompanyStatus::LobbyOpen || lobby.Rooms != 1 || lobby.Name != BuildingName)
+  if (lobby.Kind != CompanyKind::Lobby || lobby.Status != CompanyStatus::LobbyOpen || lobby.Rooms != 1 ||
+      lobby.Name != BuildingName)
     return "entry 26 is not the lobby";
   if (!(state.RoomGrid[GroundFloor][0] == RoomCell{CompanyKind::Lobby, LobbyCompany})) return "the lobby's cell moved";
   return std::nullopt;
@@ -149,8 +151,8 @@ bool PlayOneGame(GameSession& session, SoakPlayer& player, std::uint64_t seed, S
     std::optional<std::string> breach = FindInvariantBreach(state);
     if (!breach) breach = FixedEntryBreach(state);
     if (breach) {
-      ADD_FAILURE() << "seed " << seed << " after " << before.Year << "/" << before.Month << "/" << before.Week
-                    << ": " << *breach;
+      ADD_FAILURE() << "seed " << seed << " after " << before.Year << "/" << before.Month << "/" << before.Week << ": "
+                    << *breach;
       return false;
     }
   }

@@ -57,9 +57,8 @@ TEST(Balance, TheCalendarRunsFromYearOneToYearOneHundred) {
   const struct {
     GameDate date;
     bool inCalendar;
-  } cases[] = {{{1, 1, 1}, true},    {{100, 12, 4}, true}, {{0, 0, 0}, false}, {{101, 1, 1}, false},
-               {{1, 13, 1}, false},  {{1, 0, 1}, false},   {{1, 1, 5}, false}, {{1, 1, 0}, false},
-               {{-1, 1, 1}, false}};
+  } cases[] = {{{1, 1, 1}, true},  {{100, 12, 4}, true}, {{0, 0, 0}, false}, {{101, 1, 1}, false}, {{1, 13, 1}, false},
+               {{1, 0, 1}, false}, {{1, 1, 5}, false},   {{1, 1, 0}, false}, {{-1, 1, 1}, false}};
   for (const auto& c : cases)
     EXPECT_EQ(InCalendar(c.date), c.inCalendar) << c.date.Year << "/" << c.date.Month << "/" << c.date.Week;
 }

@@ -79,8 +79,10 @@ TEST_F(GameHistoryTest, EachEntryReadsAsOneLineOfTheLog) {
   } cases[] = {
       {MakeHistoryEntry(HistoryKind::Event, {3, 7, 2}, "社員がやる気満々で仕事がはかどり利益アップ！", 0, 0, 0),
        "3年目 7月 2週  社員がやる気満々で仕事がはかどり利益アップ！"},
-      {MakeHistoryEntry(HistoryKind::MonthEnd, {3, 2, 5}, "", -120, 0, 14500), "3年目 2月 月末  決算 -120万円  資金 1億4500万円"},
-      {MakeHistoryEntry(HistoryKind::MonthEnd, {1, 4, 5}, "", 750, 0, 100750), "1年目 4月 月末  決算 +750万円  資金 10億0750万円"},
+      {MakeHistoryEntry(HistoryKind::MonthEnd, {3, 2, 5}, "", -120, 0, 14500),
+       "3年目 2月 月末  決算 -120万円  資金 1億4500万円"},
+      {MakeHistoryEntry(HistoryKind::MonthEnd, {1, 4, 5}, "", 750, 0, 100750),
+       "1年目 4月 月末  決算 +750万円  資金 10億0750万円"},
       {MakeHistoryEntry(HistoryKind::FiscalYearEnd, {2, 3, 5}, "", 0, 5000, -1),
        "2年目 3月 月末  年度末 年間維持費 5000万円  資金 -1万円"},
       {MakeHistoryEntry(HistoryKind::Warning, {4, 2, 5}, FiscalYearWarningText(), 0, 0, 0),

@@ -39,8 +39,8 @@ TEST(PeriodText, WeeksThenWholeMonths) {
   const struct {
     std::int16_t weeks;
     const char* text;
-  } cases[] = {{0, "0週間"}, {3, "3週間"}, {4, "4週間"}, {5, "1ヶ月"}, {7, "1ヶ月"},
-               {8, "2ヶ月"}, {10, "2ヶ月"}, {29, "7ヶ月"}};
+  } cases[] = {{0, "0週間"}, {3, "3週間"}, {4, "4週間"},  {5, "1ヶ月"},
+               {7, "1ヶ月"}, {8, "2ヶ月"}, {10, "2ヶ月"}, {29, "7ヶ月"}};
   for (const auto& c : cases) EXPECT_EQ(PeriodText(c.weeks), c.text) << c.weeks;
 }
 
@@ -49,7 +49,7 @@ TEST(RoundMoneyText, WholeHundredMillionsDropTheirZeroTenThousands) {
     std::int32_t amount;
     const char* text;
   } cases[] = {
-      {1000, "1000万円"},  {10'000, "1億円"},          {1'000'000, "100億円"},
+      {1000, "1000万円"},       {10'000, "1億円"},       {1'000'000, "100億円"},
       {10'000'000, "1000億円"}, {12'345, "1億2345万円"}, {0, "0万円"},
   };
   for (const auto& c : cases) EXPECT_EQ(RoundMoneyText(c.amount), c.text) << c.amount;

@@ -36,14 +36,28 @@ TEST(Rounding, AgreesWithNearbyintEverywhere) {
     if (rounded <= -2147483648.0) return std::numeric_limits<std::int32_t>::min();
     return static_cast<std::int32_t>(rounded);
   };
-  std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 1.5, 0.49999999999999994, 0x1p52, -0x1p52, 0x1p52 - 0.5,
-                                0x1p51 + 0.5, -0x1p51 - 0.5, 0x1p53 + 2, 2147483646.5, 2147483647.5,
-                                -2147483647.5, -2147483648.5, std::numeric_limits<double>::max(),
-                                std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::infinity(),
+  std::vector<double> values = {0.0,
+                                -0.0,
+                                0.5,
+                                -0.5,
+                                1.5,
+                                0.49999999999999994,
+                                0x1p52,
+                                -0x1p52,
+                                0x1p52 - 0.5,
+                                0x1p51 + 0.5,
+                                -0x1p51 - 0.5,
+                                0x1p53 + 2,
+                                2147483646.5,
+                                2147483647.5,
+                                -2147483647.5,
+                                -2147483648.5,
+                                std::numeric_limits<double>::max(),
+                                std::numeric_limits<double>::denorm_min(),
+                                std::numeric_limits<double>::infinity(),
                                 -std::numeric_limits<double>::infinity()};
   for (int whole = -1000; whole <= 1000; ++whole)
-    for (double offset : {-0.5, -0.25, 0.0, 0.25, 0.5})
-      values.push_back(whole + offset);
+    for (double offset : {-0.5, -0.25, 0.0, 0.25, 0.5}) values.push_back(whole + offset);
   for (double value : std::vector<double>(values)) {
     values.push_back(std::nextafter(value, 0.0));
     values.push_back(std::nextafter(value, 1e300));

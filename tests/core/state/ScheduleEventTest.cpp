@@ -21,12 +21,9 @@ TEST(ScheduleEvent, RelativeDatesRollOver) {
     std::int16_t years, months, weeks;
     GameDate expected;
   } cases[] = {
-      {{1, 12, 3}, 0, 0, 3, {2, 1, 2}},
-      {{1, 4, 4}, 0, 0, 1, {1, 5, 1}},
-      {{1, 4, 3}, 0, 0, 5, {1, 5, 4}},
-      {{100, 12, 4}, 0, 0, 5, {1, 2, 1}},  // past year 100 lands 100 years earlier
-      {{100, 1, 1}, 1, 0, 0, {1, 1, 1}},
-      {{60, 3, 2}, 0, 0, 29, {60, 10, 3}},
+      {{1, 12, 3}, 0, 0, 3, {2, 1, 2}},  {{1, 4, 4}, 0, 0, 1, {1, 5, 1}},
+      {{1, 4, 3}, 0, 0, 5, {1, 5, 4}},   {{100, 12, 4}, 0, 0, 5, {1, 2, 1}},  // past year 100 lands 100 years earlier
+      {{100, 1, 1}, 1, 0, 0, {1, 1, 1}}, {{60, 3, 2}, 0, 0, 29, {60, 10, 3}},
   };
   for (const auto& c : cases) {
     GameState state = StateOn(c.today.Year, c.today.Month, c.today.Week);

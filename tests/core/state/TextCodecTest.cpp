@@ -12,11 +12,11 @@ TEST(TextCodec, Windows31JCharactersConvertBothWays) {
     std::string cp932;
   } cases[] = {
       {"ABC\r1", "ABC\r1"},
-      {"～", "\x81\x60"},           // full-width tilde, where plain Shift-JIS has the wave dash
-      {"①", "\x87\x40"},           // NEC row 13
-      {"ⅰ", "\xFA\x40"},           // IBM extension
-      {"纊", "\xFA\x5C"},          // IBM extension kanji whose second byte is a backslash
-      {"ｱ", "\xB1"},               // half-width katakana, one byte
+      {"～", "\x81\x60"},  // full-width tilde, where plain Shift-JIS has the wave dash
+      {"①", "\x87\x40"},   // NEC row 13
+      {"ⅰ", "\xFA\x40"},   // IBM extension
+      {"纊", "\xFA\x5C"},  // IBM extension kanji whose second byte is a backslash
+      {"ｱ", "\xB1"},       // half-width katakana, one byte
       {"ビル", "\x83\x72\x83\x8B"},
       {"", ""},
   };

@@ -4,7 +4,6 @@
 // construction plan and the weekly tick; then a restaurant founded through the core's founding step and opened on
 // floors 4 to 6, so the months that follow settle real business. Every step that the game could refuse is
 // checked, so a rule change that breaks the set-up fails here instead of quietly producing a duller game.
-#include <QFile>
 #include <charconv>
 #include <cstdint>
 #include <iostream>
@@ -12,12 +11,14 @@
 #include <string>
 #include <string_view>
 
+#include <QFile>
+
+#include "core/building/ConstructionPlan.h"
 #include "core/building/FloorLayout.h"
 #include "core/building/Placement.h"
 #include "core/companies/CompanyConfirmation.h"
 #include "core/companies/CompanyTypeChoice.h"
 #include "core/simulation/ClockTick.h"
-#include "core/building/ConstructionPlan.h"
 #include "core/state/GameSession.h"
 #include "core/state/NewGame.h"
 #include "storage/SaveSlot.h"
@@ -61,8 +62,8 @@ void PlaceAndOpen(GameSession& session, std::int16_t first, std::int16_t last) {
   }
   const PlacementSummary summary = CommitPlacement(session);
   Require(summary.CanOpen && !summary.CountMismatch, "company " + std::to_string(session.CurrentCompany) +
-                                                         " may not open on floors " + std::to_string(first) +
-                                                         ".." + std::to_string(last));
+                                                         " may not open on floors " + std::to_string(first) + ".." +
+                                                         std::to_string(last));
   const std::string opening = "opening company " + std::to_string(session.CurrentCompany);
   RequireNothing(OpenCompany(session, ProposedCompanyName(session)), opening);
 }

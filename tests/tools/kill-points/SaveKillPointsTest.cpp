@@ -3,23 +3,22 @@
 // It does not cover a power cut (what the disk keeps of unflushed data), only a process that dies.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <optional>
+#include <spawn.h>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -177,8 +176,7 @@ std::ostream& operator<<(std::ostream& out, const SaveWriter& writer) { return o
 class SaveKillPoints : public ::testing::TestWithParam<SaveWriter> {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("velmora-kill-points-" + std::to_string(::getpid()) + "-" + GetParam().Name);
+    root_ = fs::temp_directory_path() / ("velmora-kill-points-" + std::to_string(::getpid()) + "-" + GetParam().Name);
     fs::remove_all(root_);
     fs::create_directories(root_ / "slot");
     fs::create_directories(root_ / "logs");
@@ -316,8 +314,8 @@ TEST_P(SaveKillPoints, EveryKillLeavesAWholeGameAndAFreeSlot) {
     const FolderCall& call = calls[point];
     LaySlot();
     // The kill comes as the call starts: it does not happen, and everything before it has.
-    const Finished killed = RunTraced({"-e", "inject=" + call.Name + ":signal=KILL:when=" + std::to_string(call.Nth)},
-                                      "killed.trace");
+    const Finished killed =
+        RunTraced({"-e", "inject=" + call.Name + ":signal=KILL:when=" + std::to_string(call.Nth)}, "killed.trace");
     std::vector<std::string> problems;
     if (!killed.Killed())
       problems.push_back("the run was not killed (" + killed.How() + ", last call " +
@@ -336,12 +334,12 @@ TEST_P(SaveKillPoints, EveryKillLeavesAWholeGameAndAFreeSlot) {
                   << " kill points:" << failures;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tools, SaveKillPoints,
-    ::testing::Values(SaveWriter{"VelmoraSaveNew",
-                                 {VELMORA_SAVE_TOOL, "new", "--building", "B", "--company", "C", "--seed", "1"}},
-                      // velmora-sim holds the lock from its read to its write.
-                      SaveWriter{"VelmoraSim", {VELMORA_SIM_TOOL, "--seed", "1", "--weeks", "3"}}),
-    [](const ::testing::TestParamInfo<SaveWriter>& tool) { return std::string(tool.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Tools, SaveKillPoints,
+                         ::testing::Values(SaveWriter{"VelmoraSaveNew",
+                                                      {VELMORA_SAVE_TOOL, "new", "--building", "B", "--company", "C",
+                                                       "--seed", "1"}},
+                                           // velmora-sim holds the lock from its read to its write.
+                                           SaveWriter{"VelmoraSim", {VELMORA_SIM_TOOL, "--seed", "1", "--weeks", "3"}}),
+                         [](const ::testing::TestParamInfo<SaveWriter>& tool) { return std::string(tool.param.Name); });
 
 }  // namespace

@@ -66,8 +66,8 @@ TEST_F(VelmoraSaveTool, NewWritesTheSetUpRecordThatChecksAndDumps) {
 
   const ToolRun dumped = RunTool("dump " + File("new.Oxil"));
   ASSERT_EQ(dumped.exitCode, 0) << dumped.output;
-  for (const char* expected : {"\"BuildingName\": \"ビル１\"", "\"Funds\": 100000", "\"FloorCount\": 5",
-                               "\"Today\": {", "\"Year\": 1,\n      \"Month\": 4", "\"Name\": \"ABC\"",
+  for (const char* expected : {"\"BuildingName\": \"ビル１\"", "\"Funds\": 100000", "\"FloorCount\": 5", "\"Today\": {",
+                               "\"Year\": 1,\n      \"Month\": 4", "\"Name\": \"ABC\"",
                                "\"Floor\": 1,\n      \"Slot\": 0,\n      \"Kind\": 1,\n      \"Company\": 26",
                                "\"RoomFloors\": [0]", "\"ReservedFlags\": [0, 0"})
     EXPECT_NE(dumped.output.find(expected), std::string::npos) << expected;
@@ -168,10 +168,10 @@ TEST_F(VelmoraSaveTool, NewMakesOnlyTheLastFolder) {
 
 TEST_F(VelmoraSaveTool, BadArgumentsShowUsage) {
   for (const std::string arguments :
-       {"", "frobnicate x", "check", "check a b", "dump", "new --building A --company B",
-        "new --building A x.Oxil", "new --building A --company B --seed 12x x.Oxil",
-        "new --building A --company B --seed x.Oxil", "new --building A --company B --colour red x.Oxil",
-        "new --building A --company B x.Oxil y.Oxil", "--help x.Oxil"}) {
+       {"", "frobnicate x", "check", "check a b", "dump", "new --building A --company B", "new --building A x.Oxil",
+        "new --building A --company B --seed 12x x.Oxil", "new --building A --company B --seed x.Oxil",
+        "new --building A --company B --colour red x.Oxil", "new --building A --company B x.Oxil y.Oxil",
+        "--help x.Oxil"}) {
     const ToolRun run = RunTool(arguments);
     EXPECT_EQ(run.exitCode, 2) << arguments;
     EXPECT_NE(run.output.find("usage:"), std::string::npos) << arguments;

@@ -1,6 +1,6 @@
-// Guards velmora-sim: on a crafted save it prints what the game's own tick settles, saves what the game would save, and refuses bad input with its exit codes.
+// Guards velmora-sim: on a crafted save it prints what the game's own tick settles, saves what the game would save, and
+// refuses bad input with its exit codes.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -8,14 +8,15 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
 #include <vector>
 
 #include "SessionFixture.h"
+#include "core/save/LoadGame.h"
+#include "core/save/SaveFile.h"
 #include "core/simulation/ClockTick.h"
 #include "core/state/GameSession.h"
-#include "core/save/LoadGame.h"
 #include "core/state/NewGame.h"
-#include "core/save/SaveFile.h"
 #include "storage/SlotLock.h"
 
 using namespace velmora;
@@ -90,9 +91,8 @@ GameState CraftedGame() {
 class VelmoraSimTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("velmora-sim-test-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = std::filesystem::temp_directory_path() / ("velmora-sim-test-" + std::to_string(::getpid()) + "-" +
+                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_);
     save_ = dir_ / "Save.Oxil";
   }
@@ -234,10 +234,10 @@ TEST_F(VelmoraSimTest, RefusesASlotThatARunningGameHolds) {
 TEST_F(VelmoraSimTest, RefusesBadArguments) {
   WriteBytes(save_, Serialized(CraftedGame()));
   const std::string file = save_.string();
-  for (const std::string& arguments : std::vector<std::string>
-       {std::string(), file, "--weeks " + file, "--weeks -1 " + file, "--weeks x " + file, std::string("--weeks 1"),
-        "--weeks 1 --seed " + file, "--seed 1 --seed 2 --weeks 1 " + file, "--weeks 1 " + file + " " + file,
-        "--week 1 " + file, "--weeks 1 --seed -3 " + file, "--help --weeks 1 " + file}) {
+  for (const std::string& arguments : std::vector<std::string>{
+           std::string(), file, "--weeks " + file, "--weeks -1 " + file, "--weeks x " + file, std::string("--weeks 1"),
+           "--weeks 1 --seed " + file, "--seed 1 --seed 2 --weeks 1 " + file, "--weeks 1 " + file + " " + file,
+           "--week 1 " + file, "--weeks 1 --seed -3 " + file, "--help --weeks 1 " + file}) {
     const RunResult run = Run(arguments);
     EXPECT_EQ(run.ExitCode, 2) << arguments;
     ASSERT_FALSE(run.Err.empty()) << arguments;

@@ -36,11 +36,12 @@ class ConstructionDialogTest : public QObject {
     QTest::addColumn<bool>("raise");
     QTest::addColumn<bool>("lower");
     QTest::addColumn<bool>("start");
-    QTest::newRow("new game") << 5 << 1 << "現在5階建てのビルを\n6階にします" << "工事費：6000万円\n期間：1ヶ月となります"
-                              << true << false << true;
+    QTest::newRow("new game") << 5 << 1 << "現在5階建てのビルを\n6階にします"
+                              << "工事費：6000万円\n期間：1ヶ月となります" << true << false << true;
     QTest::newRow("one floor left") << 19 << 1 << "現在19階建てのビルを\n20階にします"
                                     << "工事費：2億0000万円\n期間：1ヶ月となります" << false << false << true;
-    QTest::newRow("at the limit") << 20 << 1 << "現在レベルでは\nこの階数が限度です" << "" << false << false << false;
+    QTest::newRow("at the limit") << 20 << 1 << "現在レベルでは\nこの階数が限度です"
+                                  << "" << false << false << false;
     QTest::newRow("level 2") << 20 << 2 << "現在20階建てのビルを\n21階にします"
                              << "工事費：4億2000万円\n期間：1ヶ月となります" << true << false << true;
   }

@@ -124,7 +124,8 @@ class FloorViewTest : public QObject {
     for (std::int16_t floor : {std::int16_t{GroundFloor}, std::int16_t{RooftopFloor}}) {
       f.session.CurrentFloor = floor;
       view.drawFloor(f.session);
-      QVERIFY(ShowsTile(view.backBuffer(), QRect(50, 50, 200, 200), floor == GroundFloor ? TileColumnOfKind(CompanyKind::Lobby) : RooftopTileColumn));
+      QVERIFY(ShowsTile(view.backBuffer(), QRect(50, 50, 200, 200),
+                        floor == GroundFloor ? TileColumnOfKind(CompanyKind::Lobby) : RooftopTileColumn));
       QCOMPARE(view.backBuffer().pixel(20, 150), qRgb(192, 192, 192));
       QCOMPARE(Captions(view), Expected({{0, " 1"}}));
     }
@@ -163,16 +164,18 @@ class FloorViewTest : public QObject {
     view.drawFloor(f.session);
     f.state.Building.BuildingLevel = 3;
     view.drawFloor(f.session);
-    QCOMPARE(Captions(view), Expected({{0, " 1"}, {2, " 2"}, {4, " 3"}, {12, " 4"}, {14, " 5"}, {16, " 6"},
-                                       {24, " 7"}, {26, " 8"}, {28, " 9"}}));
+    QCOMPARE(
+        Captions(view),
+        Expected(
+            {{0, " 1"}, {2, " 2"}, {4, " 3"}, {12, " 4"}, {14, " 5"}, {16, " 6"}, {24, " 7"}, {26, " 8"}, {28, " 9"}}));
     QVERIFY(ShowsTile(view.backBuffer(), QRect(200, 200, 100, 100), TileColumnOfKind(CompanyKind::Restaurant)));
     QVERIFY(ShowsTile(view.backBuffer(), QRect(100, 100, 100, 100), TileColumnOfKind(CompanyKind::None)));
   }
 
   // The view keeps its pictures scaled and copies them; this compares it pixel for pixel with the plain drawing
-  // at the screen's scale (ctest runs it again at the scales 2 and 1.5) for every level (including the out-of-range ones of a damaged record), the ground floor, the rooftop and
-  // tenant floors, every kind in every room, and every set of selected rooms. One view draws every case in
-  // turn, so nothing of an earlier drawing may show through.
+  // at the screen's scale (ctest runs it again at the scales 2 and 1.5) for every level (including the out-of-range
+  // ones of a damaged record), the ground floor, the rooftop and tenant floors, every kind in every room, and every set
+  // of selected rooms. One view draws every case in turn, so nothing of an earlier drawing may show through.
   void everyDrawingEqualsThePlainStretchedDrawing() {
     velmora::testing::SessionFixture<> f{12345};
     FloorView view;
@@ -196,13 +199,14 @@ class FloorViewTest : public QObject {
     };
     for (int level = 0; level <= 4; ++level) {
       f.state.Building.BuildingLevel = static_cast<std::uint8_t>(level);
-      for (std::int16_t floor : {std::int16_t{0}, std::int16_t{1}, std::int16_t{2}, std::int16_t{100},
-                                 std::int16_t{RooftopFloor}}) {
+      for (std::int16_t floor :
+           {std::int16_t{0}, std::int16_t{1}, std::int16_t{2}, std::int16_t{100}, std::int16_t{RooftopFloor}}) {
         f.session.CurrentFloor = floor;
         // Every kind, and a code without a tile, in every room, with no room and with every room selected.
         for (int kind = 0; kind <= 5; ++kind)
           for (bool selected : {false, true}) {
-            fill(floor, [&](int) { return kind; }, [&](int) { return selected; });
+            fill(
+                floor, [&](int) { return kind; }, [&](int) { return selected; });
             const QString failure = difference("one kind everywhere");
             QVERIFY2(failure.isEmpty(), qPrintable(failure));
           }

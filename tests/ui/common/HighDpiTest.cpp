@@ -47,8 +47,8 @@ QRect CaptionArea(const QAbstractButton& button) {
   option.initFrom(&button);
   option.text = button.text();
   const bool radio = qobject_cast<const QRadioButton*>(&button) != nullptr;
-  return button.style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents,
-                                        &option, &button);
+  return button.style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option,
+                                        &button);
 }
 
 // The captions of a window that do not fit their place, as "name: caption" lines.
@@ -62,7 +62,8 @@ QStringList ClippedCaptions(const QWidget& window) {
     for (const QString& line : lines) widest = qMax(widest, metrics.horizontalAdvance(line));
     // The ink of the letters, not the font's whole line, must stay inside: the windows' labels are laid out
     // that tight at the normal scale.
-    const int height = metrics.tightBoundingRect(lines.first()).height() + (static_cast<int>(lines.size()) - 1) * metrics.lineSpacing();
+    const int height = metrics.tightBoundingRect(lines.first()).height() +
+                       (static_cast<int>(lines.size()) - 1) * metrics.lineSpacing();
     if (widest > area.width() || height > area.height())
       clipped << QStringLiteral("%1: %2 (%3 × %4 in %5 × %6)")
                      .arg(widget.objectName(), text)
@@ -162,8 +163,8 @@ void HighDpiTest::captionsFitTheirPlaces() {
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     const QStringList clipped = ClippedCaptions(*window);
-    QVERIFY2(clipped.isEmpty(), qPrintable(window->metaObject()->className() + QStringLiteral(":\n") +
-                                           clipped.join(QChar('\n'))));
+    QVERIFY2(clipped.isEmpty(),
+             qPrintable(window->metaObject()->className() + QStringLiteral(":\n") + clipped.join(QChar('\n'))));
   }
 }
 

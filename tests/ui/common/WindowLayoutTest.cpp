@@ -38,8 +38,7 @@ namespace {
 // Controls a player reads or clicks; layout containers and Qt's own inner widgets are not among them.
 bool IsControl(const QWidget* w) {
   return qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
-         qobject_cast<const QLineEdit*>(w) || qobject_cast<const QGroupBox*>(w) ||
-         qobject_cast<const QScrollBar*>(w);
+         qobject_cast<const QLineEdit*>(w) || qobject_cast<const QGroupBox*>(w) || qobject_cast<const QScrollBar*>(w);
 }
 
 // A frame or a gauge's track is drawn under the controls that stand on it.
@@ -50,8 +49,7 @@ bool IsBackground(const QWidget* w) {
 QList<QWidget*> ShownControls(QWidget& window) {
   QList<QWidget*> controls;
   for (QWidget* w : window.findChildren<QWidget*>())
-    if (IsControl(w) && w->isVisibleTo(&window) && !w->objectName().startsWith(QStringLiteral("qt_")))
-      controls << w;
+    if (IsControl(w) && w->isVisibleTo(&window) && !w->objectName().startsWith(QStringLiteral("qt_"))) controls << w;
   return controls;
 }
 
@@ -80,7 +78,8 @@ QRect CoveredRect(const QWidget* w) {
     return w->geometry();
   if (label->text().isEmpty()) return {};
   const QRect area = label->contentsRect().translated(label->pos());
-  const QSize text = label->fontMetrics().boundingRect(area, static_cast<int>(label->alignment()), label->text()).size();
+  const QSize text =
+      label->fontMetrics().boundingRect(area, static_cast<int>(label->alignment()), label->text()).size();
   return QStyle::alignedRect(label->layoutDirection(), label->alignment(), text.boundedTo(area.size()), area);
 }
 
@@ -98,8 +97,7 @@ void FillGame(GameFixture& game) {
 }
 
 const WindowCase Cases[] = {
-    {"NewGameDialog",
-     [](GameFixture&) -> std::unique_ptr<QWidget> { return std::make_unique<NewGameDialog>(); }},
+    {"NewGameDialog", [](GameFixture&) -> std::unique_ptr<QWidget> { return std::make_unique<NewGameDialog>(); }},
     {"BuildingWindow",
      [](GameFixture& g) -> std::unique_ptr<QWidget> {
        auto w = std::make_unique<BuildingWindow>(g.session, g.observer);
@@ -191,7 +189,8 @@ class WindowLayoutTest : public QObject {
         // Neighbours of the design share their border line; anything more is one control over another.
         const QRect common = CoveredRect(a).intersected(CoveredRect(b));
         QVERIFY2(common.width() <= 1 || common.height() <= 1,
-                 qPrintable(QStringLiteral("%1 and %2 (%3)").arg(a->objectName(), b->objectName(), a->property("text").toString())));
+                 qPrintable(QStringLiteral("%1 and %2 (%3)")
+                                .arg(a->objectName(), b->objectName(), a->property("text").toString())));
       }
   }
 };

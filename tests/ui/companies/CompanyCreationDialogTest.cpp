@@ -25,7 +25,7 @@ void Click(const CompanyCreationDialog& window, const char* name) {
 }
 
 QRadioButton* KindOption(const CompanyCreationDialog& window, CompanyKind kind) {
-  const char* name = kind == CompanyKind::Office ? "OfficeOption"
+  const char* name = kind == CompanyKind::Office  ? "OfficeOption"
                      : kind == CompanyKind::Hotel ? "HotelOption"
                                                   : "RestaurantOption";
   return NamedChild<QRadioButton>(window, name);
@@ -123,8 +123,9 @@ class CompanyCreationDialogTest : public QObject {
       Click(window, "FoundButton");
       Click(window, "FoundButton");
       QCOMPARE(answer.texts.size(), 2);
-      QCOMPARE(answer.texts.value(1), QStringLiteral("No.2に会社を作成しました。\n部屋に配置されていないため一覧には出ず、\n"
-                                                     "次に会社を作成するとこの枠が使われます"));
+      QCOMPARE(answer.texts.value(1),
+               QStringLiteral("No.2に会社を作成しました。\n部屋に配置されていないため一覧には出ず、\n"
+                              "次に会社を作成するとこの枠が使われます"));
     }
     QVERIFY(window.isVisible());
     QCOMPARE(game.state.Building.Companies[2].Kind, CompanyKind::Office);

@@ -70,7 +70,8 @@ class FoundingFlowTest : public QObject {
 
     // No random event in the weeks waited for below.
     for (int month = 4; month <= 7; ++month)
-      for (int week = 0; week <= velmora::WeeksPerMonth; ++week) game.state.EventCalendar.At(1, month, week) = velmora::EventCode::None;
+      for (int week = 0; week <= velmora::WeeksPerMonth; ++week)
+        game.state.EventCalendar.At(1, month, week) = velmora::EventCode::None;
     // Level 2 first (four rooms a floor), then sixteen floors.
     ClickNamed(building, "LevelUpButton");
     QCOMPARE(game.state.Building.BuildingLevel, std::uint8_t{2});
@@ -95,8 +96,8 @@ class FoundingFlowTest : public QObject {
       int level;
       int floors;
     };
-    const std::array<Restaurant, 8> restaurants{{{1, 1, 1}, {2, 1, 1}, {3, 1, 1}, {4, 1, 3},
-                                                 {1, 2, 2}, {2, 2, 2}, {3, 2, 2}, {4, 2, 3}}};
+    const std::array<Restaurant, 8> restaurants{
+        {{1, 1, 1}, {2, 1, 1}, {3, 1, 1}, {4, 1, 3}, {1, 2, 2}, {2, 2, 2}, {3, 2, 2}, {4, 2, 3}}};
     Money openingCosts = 0;
     for (const Restaurant& r : restaurants) {
       ModalDriver script;

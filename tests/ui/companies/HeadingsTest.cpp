@@ -21,15 +21,23 @@ struct HeadingCase {
 };
 
 const HeadingCase Cases[] = {
-    {"CompanyCreationDialog", "LevelHeading", "Lv."},         {"CompanyCreationDialog", "GenreHeading", "種類"},
-    {"CompanyConfirmationDialog", "NameHeading", "業者名"}, {"CompanyConfirmationDialog", "CostHeading", "費用"},
-    {"CompanyConfirmationDialog", "TypeHeading", "種類"},       {"CompanyConfirmationDialog", "UpkeepHeading", "予想維持費"},
+    {"CompanyCreationDialog", "LevelHeading", "Lv."},
+    {"CompanyCreationDialog", "GenreHeading", "種類"},
+    {"CompanyConfirmationDialog", "NameHeading", "業者名"},
+    {"CompanyConfirmationDialog", "CostHeading", "費用"},
+    {"CompanyConfirmationDialog", "TypeHeading", "種類"},
+    {"CompanyConfirmationDialog", "UpkeepHeading", "予想維持費"},
     {"CompanyConfirmationDialog", "RoomsAndStatusHeading", "部屋数＆状態"},
-    {"RoomTenantWindow", "LocationHeading", "位置"},            {"RoomTenantWindow", "StatusHeading", "状態"},
-    {"RoomTenantWindow", "TypeHeading", "種類"},           {"RoomTenantWindow", "ProfitHeading", "利益"},
-    {"RoomTenantWindow", "PartnersHeading", "提携社数"},  {"RoomTenantWindow", "ExpectationHeading", "期待度"},
-    {"CompanyInfoWindow", "LevelHeading", "Lv"},          {"CompanyInfoWindow", "RoomSlotsHeading", "全部屋数"},
-    {"CompanyInfoWindow", "TypeHeading", "種類"},         {"CompanyInfoWindow", "ResultHeading", "収益"},
+    {"RoomTenantWindow", "LocationHeading", "位置"},
+    {"RoomTenantWindow", "StatusHeading", "状態"},
+    {"RoomTenantWindow", "TypeHeading", "種類"},
+    {"RoomTenantWindow", "ProfitHeading", "利益"},
+    {"RoomTenantWindow", "PartnersHeading", "提携社数"},
+    {"RoomTenantWindow", "ExpectationHeading", "期待度"},
+    {"CompanyInfoWindow", "LevelHeading", "Lv"},
+    {"CompanyInfoWindow", "RoomSlotsHeading", "全部屋数"},
+    {"CompanyInfoWindow", "TypeHeading", "種類"},
+    {"CompanyInfoWindow", "ResultHeading", "収益"},
     {"CompanyInfoWindow", "RoomCountHeading", "部屋数"},
 };
 

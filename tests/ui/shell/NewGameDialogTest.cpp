@@ -67,11 +67,19 @@ void NewGameDialogTest::refusesNamesItCannotUse_data() {
   QTest::addColumn<QString>("building");
   QTest::addColumn<QString>("company");
   QTest::addColumn<QString>("message");
-  QTest::newRow("both empty: only the building is named") << "" << "" << "ビル名が入力されていません";
-  QTest::newRow("building empty") << "" << "商事" << "ビル名が入力されていません";
-  QTest::newRow("company empty") << "ビル" << "" << "会社名が入力されていません";
+  QTest::newRow("both empty: only the building is named") << ""
+                                                          << ""
+                                                          << "ビル名が入力されていません";
+  QTest::newRow("building empty") << ""
+                                  << "商事"
+                                  << "ビル名が入力されていません";
+  QTest::newRow("company empty") << "ビル"
+                                 << ""
+                                 << "会社名が入力されていません";
   // The save file stores names in code page 932, which has no emoji.
-  QTest::newRow("company name the save file cannot hold") << "ビル" << "商事😀" << "会社名：";
+  QTest::newRow("company name the save file cannot hold") << "ビル"
+                                                          << "商事😀"
+                                                          << "会社名：";
 }
 
 void NewGameDialogTest::refusesNamesItCannotUse() {

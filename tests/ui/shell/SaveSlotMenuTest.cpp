@@ -175,8 +175,7 @@ void SaveSlotMenuTest::thePreviousSaveIsOfferedWhenTheSaveFileIsRefused() {
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     ModalDriver driver(QMessageBox::Yes);
     driver.choose = [&](const QMessageBox& box) {
-      if (box.text().contains(QStringLiteral("ひとつ前")))
-        defaultButton = box.standardButton(box.defaultButton());
+      if (box.text().contains(QStringLiteral("ひとつ前"))) defaultButton = box.standardButton(box.defaultButton());
       return QMessageBox::Yes;
     };
     f.window.loadGame();
@@ -185,8 +184,8 @@ void SaveSlotMenuTest::thePreviousSaveIsOfferedWhenTheSaveFileIsRefused() {
     QVERIFY2(question.startsWith(QStringLiteral("セーブファイルを読み込めません（セーブファイルが短すぎます")),
              qPrintable(question));
     // The question names the previous save's file and the date it was saved on.
-    QVERIFY2(question.contains(QStringLiteral("）。ひとつ前のセーブを読み込みますか？\nひとつ前のセーブ：") + previousPath +
-                               QStringLiteral("（")),
+    QVERIFY2(question.contains(QStringLiteral("）。ひとつ前のセーブを読み込みますか？\nひとつ前のセーブ：") +
+                               previousPath + QStringLiteral("（")),
              qPrintable(question));
     QVERIFY2(question.endsWith(QStringLiteral(" に保存）")), qPrintable(question));
     QCOMPARE(driver.icons.at(1), QMessageBox::Question);
@@ -237,7 +236,8 @@ void SaveSlotMenuTest::aHistoryThatCannotBeWrittenIsSaidBesideSaved() {
   SaveFromTheMenu(f.window);
   QVERIFY(!FileBytes(path_).isEmpty());  // the game itself is saved
   QCOMPARE(f.window.statusBar()->currentMessage(),
-           QStringLiteral("保存しました。記録のファイルを書き込めませんでした（通常のファイルではありません（フォルダです））"));
+           QStringLiteral(
+               "保存しました。記録のファイルを書き込めませんでした（通常のファイルではありません（フォルダです））"));
   QVERIFY(QDir().rmdir(history));
 }
 

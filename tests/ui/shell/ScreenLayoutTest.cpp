@@ -67,8 +67,7 @@ QImage UnclippedText(const QLabel& label) {
   image.fill(Qt::transparent);
   QPainter painter(&image);
   painter.setFont(label.font());
-  painter.drawText(QRect(50, 0, image.width() - 100, image.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                   label.text());
+  painter.drawText(QRect(50, 0, image.width() - 100, image.height()), Qt::AlignLeft | Qt::AlignVCenter, label.text());
   return image;
 }
 
@@ -109,17 +108,15 @@ class ScreenLayoutTest : public QObject {
              qPrintable(QString("%1x%2").arg(extent.width()).arg(extent.height())));
     const QRect available = window.screen()->availableGeometry();
     const int areaFrame = 2 * area.frameWidth();
-    QTRY_VERIFY2(area.width() - areaFrame >= extent.width() ||
-                     window.frameGeometry().width() >= available.width() - 1,
+    QTRY_VERIFY2(area.width() - areaFrame >= extent.width() || window.frameGeometry().width() >= available.width() - 1,
                  qPrintable(QString("area %1 wide").arg(area.width())));
     QTRY_VERIFY(area.height() - areaFrame >= extent.height() ||
                 window.frameGeometry().height() >= available.height() - 1);
-    QTRY_VERIFY2(available.contains(window.frameGeometry()),
-                 qPrintable(QString("frame %1,%2 %3x%4")
-                                .arg(window.frameGeometry().x())
-                                .arg(window.frameGeometry().y())
-                                .arg(window.frameGeometry().width())
-                                .arg(window.frameGeometry().height())));
+    QTRY_VERIFY2(available.contains(window.frameGeometry()), qPrintable(QString("frame %1,%2 %3x%4")
+                                                                            .arg(window.frameGeometry().x())
+                                                                            .arg(window.frameGeometry().y())
+                                                                            .arg(window.frameGeometry().width())
+                                                                            .arg(window.frameGeometry().height())));
     if (available.width() >= 1280 && available.height() >= 1024) {
       // A 1280 x 1024 desktop holds the whole game without scroll bars.
       QTRY_VERIFY(!area.horizontalScrollBar()->isVisible() && !area.verticalScrollBar()->isVisible());
@@ -187,15 +184,13 @@ class ScreenLayoutTest : public QObject {
     const QImage frameInk = RenderedText(frame);
     for (const int year : {1, 10, 100}) {
       for (const int month : {1, 10, 12}) {
-        f.game.State.Building.Today = velmora::GameDate{static_cast<std::int16_t>(year),
-                                                        static_cast<std::int16_t>(month), 4};
+        f.game.State.Building.Today =
+            velmora::GameDate{static_cast<std::int16_t>(year), static_cast<std::int16_t>(month), 4};
         f.game.Session.Observer.DateChanged();
         for (const char* name : {"YearLabel", "MonthLabel", "WeekLabel"}) {
           QLabel* value = NamedChild<QLabel>(information, name);
-          const QString where = QStringLiteral("%1年目%2月: %3 \"%4\"")
-                                    .arg(year)
-                                    .arg(month)
-                                    .arg(value->objectName(), value->text());
+          const QString where =
+              QStringLiteral("%1年目%2月: %3 \"%4\"").arg(year).arg(month).arg(value->objectName(), value->text());
           // Drawn in its label, the text leaves as much ink as drawn with room to spare: nothing is cut.
           const QPair<int, int> inLabel = InkColumns(RenderedText(*value));
           const QPair<int, int> whole = InkColumns(UnclippedText(*value));
