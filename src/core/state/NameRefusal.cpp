@@ -1,10 +1,31 @@
-// The one rule for a name the player types: it may not be left empty.
+// The one rule for a name the player types: it may not be left empty, nor made of blanks only.
 #include "core/state/NameRefusal.h"
+
+#include <string_view>
 
 namespace velmora {
 
+namespace {
+
+// Whether the UTF-8 text holds anything but half-width (U+0020) and full-width (U+3000) spaces.
+bool HoldsMoreThanBlanks(std::string_view text) {
+  constexpr std::string_view fullWidthSpace = "\u3000";
+  while (!text.empty()) {
+    if (text.front() == ' ') {
+      text.remove_prefix(1);
+    } else if (text.starts_with(fullWidthSpace)) {
+      text.remove_prefix(fullWidthSpace.size());
+    } else {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 std::optional<std::string> MissingNameRefusal(const std::string& name, NamedThing what) {
-  if (!name.empty()) return std::nullopt;
+  if (HoldsMoreThanBlanks(name)) return std::nullopt;
   return std::string(what == NamedThing::Building ? "ビル名" : "会社名") + "が入力されていません";
 }
 

@@ -87,6 +87,7 @@ TEST_F(ConfirmationTest, EmptyNamesAndNamesTheSaveFileCannotHoldAreRefusedAndNot
     std::string name;
     std::optional<std::string> refusal;
   } names[] = {{"", "会社名が入力されていません"},
+               {"  \u3000", "会社名が入力されていません"},
                {"A〜B", StoredTextRefusal("A〜B")},
                {std::string(MaxStoredTextBytes + 1, 'a'), StoredTextRefusal(std::string(MaxStoredTextBytes + 1, 'a'))}};
   for (const auto& a : actions) {

@@ -30,7 +30,10 @@ TEST(NewGame, RefusesMissingNamesBuildingFirst) {
   EXPECT_EQ(NewGameRefusal("", ""), "ビル名が入力されていません");
   EXPECT_EQ(NewGameRefusal("", "会社"), "ビル名が入力されていません");
   EXPECT_EQ(NewGameRefusal("ビル", ""), "会社名が入力されていません");
-  EXPECT_EQ(NewGameRefusal(" ", " "), std::nullopt) << "blanks are a name like any other";
+  // A name of blanks only shows as nothing, and is refused like an empty one; blanks around a name are kept.
+  EXPECT_EQ(NewGameRefusal(" ", "会社"), "ビル名が入力されていません");
+  EXPECT_EQ(NewGameRefusal("ビル", "\u3000 \u3000"), "会社名が入力されていません");
+  EXPECT_EQ(NewGameRefusal(" ビル ", "\u3000会社"), std::nullopt);
 }
 
 TEST(NewGame, LeavesTheStartingRecordAndReplacesAnEarlierGame) {

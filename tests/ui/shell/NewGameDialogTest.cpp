@@ -76,6 +76,8 @@ void NewGameDialogTest::refusesNamesItCannotUse_data() {
   QTest::newRow("company empty") << "ビル"
                                  << ""
                                  << "会社名が入力されていません";
+  QTest::newRow("building of blanks only") << QStringLiteral("\u3000 ") << "商事"
+                                           << "ビル名が入力されていません";
   // The save file stores names in code page 932, which has no emoji.
   QTest::newRow("company name the save file cannot hold") << "ビル"
                                                           << "商事😀"
