@@ -1,7 +1,9 @@
 // Guards the save file's packed layout: its sizes, exact round trips, and the refusal of every malformed file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <initializer_list>
 
 #include "core/save/SaveFile.h"
 #include "core/state/GameSession.h"
@@ -165,6 +167,15 @@ TEST(SaveFile, MalformedFilesAreRefusedAndTheRecordKept) {
   const Bytes good = Serialized(EveryMemberFilled());
   const std::size_t name = 9295 + Read16(good, 9293);  // BuildingName's count follows Reserved1
   ASSERT_EQ(Read16(good, name), 12);
+  // The good bytes with the bytes from at on replaced.
+  const auto patched = [&](std::size_t at, std::initializer_list<std::uint8_t> replacement) {
+    Bytes b = good;
+    std::copy(replacement.begin(), replacement.end(), b.begin() + static_cast<std::ptrdiff_t>(at));
+    return b;
+  };
+  const std::size_t level = name + 2 + Read16(good, name);
+  // The construction flag follows the level, the funds and the floor count; only -1 and 0 are flags.
+  const std::size_t flag = level + 6;
   const struct {
     const char* what;
     Bytes bytes;
@@ -172,60 +183,13 @@ TEST(SaveFile, MalformedFilesAreRefusedAndTheRecordKept) {
   } cases[] = {
       {"empty", Bytes{}, "短すぎ"},
       {"one byte short", Bytes(good.begin(), good.end() - 1), "短すぎ"},
-      {"text past the end",
-       [&] {
-         Bytes b = good;
-         b[name] = 0x00;
-         b[name + 1] = 0x70;
-         return b;
-       }(),
-       "ファイルの終わり"},
-      {"count with the top bit",
-       [&] {
-         Bytes b = good;
-         b[name + 1] = 0x80;
-         return b;
-       }(),
-       "長さ"},
-      {"not code page 932",
-       [&] {
-         Bytes b = good;
-         b[name + 2] = 0x80;
-         return b;
-       }(),
-       "読めない"},
-      {"level 4",
-       [&] {
-         Bytes b = good;
-         b[name + 2 + Read16(good, name)] = 4;
-         return b;
-       }(),
-       "レベル"},
-      // The construction flag follows the level, the funds and the floor count; only -1 and 0 are flags.
-      {"construction flag 1",
-       [&] {
-         Bytes b = good;
-         b[name + 2 + Read16(good, name) + 6] = 1;
-         b[name + 2 + Read16(good, name) + 7] = 0;
-         return b;
-       }(),
-       "工事中の印"},
-      {"construction flag -2",
-       [&] {
-         Bytes b = good;
-         b[name + 2 + Read16(good, name) + 6] = 0xFE;
-         b[name + 2 + Read16(good, name) + 7] = 0xFF;
-         return b;
-       }(),
-       "工事中の印"},
-      {"cell names company 27",
-       [&] {
-         Bytes b = good;
-         b[3 * 7] = 4;
-         b[3 * 7 + 1] = 27;
-         return b;
-       }(),
-       "会社番号"},
+      {"text past the end", patched(name, {0x00, 0x70}), "ファイルの終わり"},
+      {"count with the top bit", patched(name + 1, {0x80}), "長さ"},
+      {"not code page 932", patched(name + 2, {0x80}), "読めない"},
+      {"level 4", patched(level, {4}), "レベル"},
+      {"construction flag 1", patched(flag, {0x01, 0x00}), "工事中の印"},
+      {"construction flag -2", patched(flag, {0xFE, 0xFF}), "工事中の印"},
+      {"cell names company 27", patched(3 * 7, {4, 27}), "会社番号"},
       {"room list floor 101",
        [] {
          GameState s = EveryMemberFilled();
