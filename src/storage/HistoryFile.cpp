@@ -18,7 +18,9 @@ namespace velmora {
 namespace {
 
 constexpr const char* Format = "velmora-history";
-constexpr int Version = 1;
+// Version 2 added the player's actions and the money of events and actions; a version 1 file still loads.
+constexpr int Version = 2;
+constexpr int OldestVersion = 1;
 // A history of a hundred years is far below this; anything larger is not ours.
 constexpr std::size_t LargestHistoryFile = std::size_t{64} * 1024 * 1024;
 // A save file with more than this after its record is not one the game wrote: its history is not looked for.
@@ -31,7 +33,8 @@ struct KindName {
 constexpr KindName KindNames[] = {{HistoryKind::Event, "event"},
                                   {HistoryKind::MonthEnd, "monthEnd"},
                                   {HistoryKind::FiscalYearEnd, "fiscalYearEnd"},
-                                  {HistoryKind::Warning, "warning"}};
+                                  {HistoryKind::Warning, "warning"},
+                                  {HistoryKind::Action, "action"}};
 
 QString NameOf(HistoryKind kind) {
   for (const KindName& k : KindNames)
@@ -68,6 +71,13 @@ QJsonObject EntryToJson(const HistoryEntry& e) {
                 {QStringLiteral("week"), e.Date.Week}};
   switch (e.Kind) {
     case HistoryKind::Event:
+    case HistoryKind::Action:
+      o.insert(QStringLiteral("text"), QString::fromStdString(e.Text));
+      if (e.Moved) {
+        o.insert(QStringLiteral("moved"), *e.Moved);
+        o.insert(QStringLiteral("funds"), e.Funds);
+      }
+      break;
     case HistoryKind::Warning: o.insert(QStringLiteral("text"), QString::fromStdString(e.Text)); break;
     case HistoryKind::MonthEnd:
       o.insert(QStringLiteral("result"), e.Result);
@@ -81,7 +91,7 @@ QJsonObject EntryToJson(const HistoryEntry& e) {
   return o;
 }
 
-std::optional<HistoryEntry> EntryFromJson(const QJsonValue& value) {
+std::optional<HistoryEntry> EntryFromJson(const QJsonValue& value, int version) {
   if (!value.isObject()) return std::nullopt;
   const QJsonObject o = value.toObject();
   const auto kind = KindOf(o.value(QStringLiteral("kind")));
@@ -90,6 +100,7 @@ std::optional<HistoryEntry> EntryFromJson(const QJsonValue& value) {
   // Week 5 stands for a month end.
   const auto week = WholeNumber(o.value(QStringLiteral("week")), 1, WeeksPerMonth + 1);
   if (!kind || !year || !month || !week) return std::nullopt;
+  if (*kind == HistoryKind::Action && version < 2) return std::nullopt;
 
   HistoryEntry e;
   e.Kind = *kind;
@@ -97,10 +108,21 @@ std::optional<HistoryEntry> EntryFromJson(const QJsonValue& value) {
       GameDate{static_cast<std::int16_t>(*year), static_cast<std::int16_t>(*month), static_cast<std::int16_t>(*week)};
   switch (e.Kind) {
     case HistoryKind::Event:
+    case HistoryKind::Action:
     case HistoryKind::Warning: {
       const QJsonValue text = o.value(QStringLiteral("text"));
       if (!text.isString()) return std::nullopt;
       e.Text = text.toString().toStdString();
+      if (e.Kind == HistoryKind::Warning) break;
+      // An event of a version 1 file has no money; an action always has it; a version 2 event may have it.
+      const bool hasMoney = o.contains(QStringLiteral("moved")) || o.contains(QStringLiteral("funds"));
+      if (!hasMoney && e.Kind == HistoryKind::Event) break;
+      if (version < 2) return std::nullopt;
+      const auto moved = MoneyField(o, "moved");
+      const auto funds = MoneyField(o, "funds");
+      if (!moved || !funds) return std::nullopt;
+      e.Moved = *moved;
+      e.Funds = *funds;
       break;
     }
     case HistoryKind::MonthEnd: {
@@ -154,8 +176,8 @@ std::optional<GameHistory> HistoryFromJson(const QByteArray& json, const std::st
   const QJsonDocument document = QJsonDocument::fromJson(json, &error);
   if (error.error != QJsonParseError::NoError || !document.isObject()) return std::nullopt;
   const QJsonObject root = document.object();
-  if (root.value(QStringLiteral("format")).toString() != QLatin1String(Format) ||
-      root.value(QStringLiteral("version")) != QJsonValue(Version) ||
+  const auto version = WholeNumber(root.value(QStringLiteral("version")), OldestVersion, Version);
+  if (root.value(QStringLiteral("format")).toString() != QLatin1String(Format) || !version ||
       root.value(QStringLiteral("buildingName")).toString() != QString::fromStdString(buildingName) ||
       root.value(QStringLiteral("saveSha256")).toString() != QString::fromLatin1(saveHash) ||
       !root.value(QStringLiteral("entries")).isArray())
@@ -163,7 +185,7 @@ std::optional<GameHistory> HistoryFromJson(const QByteArray& json, const std::st
 
   GameHistory history;
   for (const QJsonValue value : root.value(QStringLiteral("entries")).toArray()) {
-    auto entry = EntryFromJson(value);
+    auto entry = EntryFromJson(value, static_cast<int>(*version));
     if (!entry) return std::nullopt;
     history.Entries.push_back(std::move(*entry));
   }

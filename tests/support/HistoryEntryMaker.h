@@ -1,6 +1,7 @@
 // Builds one entry of the game's history for a test, every field given.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -9,7 +10,7 @@
 namespace velmora::testing {
 
 inline HistoryEntry MakeHistoryEntry(HistoryKind kind, GameDate date, std::string text, Money result, Money upkeep,
-                                     Money funds) {
+                                     Money funds, std::optional<Money> moved = std::nullopt) {
   HistoryEntry entry;
   entry.Kind = kind;
   entry.Date = date;
@@ -17,6 +18,7 @@ inline HistoryEntry MakeHistoryEntry(HistoryKind kind, GameDate date, std::strin
   entry.Result = result;
   entry.Upkeep = upkeep;
   entry.Funds = funds;
+  entry.Moved = moved;
   return entry;
 }
 

@@ -11,7 +11,7 @@
 namespace velmora::testing {
 
 // Calls holds one word per notification ("funds", "date", "companies", "report", "message", "warning",
-// "gameover"; the history's growth is left out, tests read the history itself);
+// "attention", "gameover"; the history's growth is left out, tests read the history itself);
 // the texts and ends that came with them are kept beside it.
 class RecordingObserver : public GameObserver {
  public:
@@ -26,10 +26,11 @@ class RecordingObserver : public GameObserver {
     Calls.push_back("message");
     Messages.push_back(text);
   }
-  void FiscalYearWarning(const std::string& text) override {
+  void Warning(const std::string& text) override {
     Calls.push_back("warning");
     Warnings.push_back(text);
   }
+  void AttentionNeeded() override { Calls.push_back("attention"); }
   void GameOver(GameEnd why) override {
     Calls.push_back("gameover");
     Ends.push_back(why);

@@ -4,6 +4,7 @@
 #include "core/building/ConstructionGate.h"
 #include "core/state/Balance.h"
 #include "core/state/Funds.h"
+#include "core/state/GameHistory.h"
 #include "core/state/GameSession.h"
 #include "core/state/MoneyText.h"
 #include "core/state/Rounding.h"
@@ -19,6 +20,14 @@ const char* const TooLateText = "この工事は100年目12月4週までに\r終
 // Weeks counted from 1年目1月1週 (week 0).
 int WeekNumber(const GameDate& date) {
   return ((date.Year - 1) * MonthsPerYear + (date.Month - 1)) * WeeksPerMonth + (date.Week - 1);
+}
+
+// The week of that number.
+GameDate DateOfWeekNumber(int number) {
+  const int months = number / WeeksPerMonth;
+  return GameDate{static_cast<std::int16_t>(months / MonthsPerYear + 1),
+                  static_cast<std::int16_t>(months % MonthsPerYear + 1),
+                  static_cast<std::int16_t>(number % WeeksPerMonth + 1)};
 }
 
 // The completion must fall on a week the clock still reaches: a later one would be written into the calendar's
@@ -45,6 +54,22 @@ void ConstructionPlan::Update() {
       ClampToInt32(static_cast<std::int64_t>(floorLevels) * TargetFloors * ConstructionPricePerFloorLevel);
   ConstructionWeeks = static_cast<std::int16_t>(
       RoundHalfEven(static_cast<double>(floorLevels) / FloorLevelsPerWeek + ConstructionBaseWeeks));
+}
+
+PlannedChange ConstructionPlan::Change() const {
+  if (atLimit_) return {};
+  return PlannedChange{ConstructionCost, 0, TargetFloors, ConstructionWeeks};
+}
+
+std::string ConstructionPlan::AddedUpkeepText() const {
+  if (atLimit_) return {};
+  const int added = TargetFloors - floorCount_;
+  return "維持費 毎月+" + MoneyText(MonthlyUpkeepOf(added, buildingLevel_)) + " 年度末+" +
+         MoneyText(AnnualUpkeepOf(added, buildingLevel_));
+}
+
+std::optional<Money> OutlookAfter(const GameState& state, const ConstructionPlan& plan) {
+  return FiscalYearOutlook(state, plan.Change());
 }
 
 void ConstructionPlan::Raise() {
@@ -79,6 +104,11 @@ std::optional<std::string> StartConstruction(GameSession& session, const Constru
   ScheduleEvent(session.State, 0, 0, plan.ConstructionWeeks, CompletionEvent(plan.TargetFloors), true);
   session.State.Building.UnderConstruction = true;
   PayMoney(session, plan.ConstructionCost);
+  const GameDate completion = DateOfWeekNumber(WeekNumber(building.Today) + plan.ConstructionWeeks);
+  RecordAction(session,
+               "ビルの工事を始めました（" + std::to_string(plan.TargetFloors) + "階建てへ、完成予定 " +
+                   GameDateText(completion) + "）",
+               ClampToInt32(-static_cast<std::int64_t>(plan.ConstructionCost)));
   return std::nullopt;
 }
 

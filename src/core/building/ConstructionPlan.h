@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/state/FiscalYearOutlook.h"
 #include "core/state/GameState.h"
 
 namespace velmora {
@@ -36,6 +37,11 @@ class ConstructionPlan {
   // The lower label: the cost and the duration; empty at the limit.
   std::string CostText() const;
 
+  // The plan as a change to the outlook: its cost paid now, its floors from the week it completes.
+  PlannedChange Change() const;
+  // What the new floors add to the upkeep: "維持費 毎月+50万円 年度末+1000万円"; empty at the limit.
+  std::string AddedUpkeepText() const;
+
   // One floor more or less; a step the buttons would not allow does nothing.
   void Raise();
   void Lower();
@@ -48,10 +54,13 @@ class ConstructionPlan {
   bool atLimit_ = false;
 };
 
+// The outlook for the coming fiscal-year end if the plan is carried out.
+std::optional<Money> OutlookAfter(const GameState& state, const ConstructionPlan& plan);
+
 // "工事を行う": schedules the completion the plan's weeks after today, marks the building as under
 // construction and pays the cost (the funds may go negative). Returns the refusal instead when work is
 // already under way (ConstructionRefusal), the plan has nothing to build, or the work would not be finished by
-// the last week of the calendar (100年目12月4週).
+// the last week of the calendar (100年目12月4週). The start, its cost and its completion date go to the history.
 std::optional<std::string> StartConstruction(GameSession& session, const ConstructionPlan& plan);
 
 }  // namespace velmora

@@ -1,6 +1,8 @@
 // Where the rooms of a floor sit on the 300 × 300 drawing, which room a label covers, and the floor texts.
 #include "core/building/FloorLayout.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -55,6 +57,20 @@ std::array<std::string, RoomLabelCount> RoomNumberCaptions(std::int16_t floor, i
 RoomCell CellAt(const GameState& state, int floor, int slot) {
   if (floor < 0 || floor > MaxFloor || slot < 0 || slot >= SlotCount) return {};
   return state.RoomGrid[static_cast<std::size_t>(floor)][static_cast<std::size_t>(slot)];
+}
+
+int TenantRoomCount(const GameState& state) {
+  const int floors = std::max(0, std::min<int>(state.Building.FloorCount, MaxFloor) - (FirstTenantFloor - 1));
+  return floors * RoomsOnFloor(state.Building.BuildingLevel);
+}
+
+int FreeRoomCount(const GameState& state) {
+  int free = 0;
+  const int rooms = RoomsOnFloor(state.Building.BuildingLevel);
+  for (int floor = FirstTenantFloor; floor <= std::min<int>(state.Building.FloorCount, MaxFloor); ++floor)
+    for (int slot = 0; slot < rooms; ++slot)
+      if (CellAt(state, floor, slot).Kind == CompanyKind::None) ++free;
+  return free;
 }
 
 int TileColumnOfRoom(const GameState& state, std::int16_t floor, int slot) {

@@ -53,6 +53,10 @@ constexpr int TileColumnOfKind(CompanyKind kind) { return static_cast<int>(kind)
 // otherwise the room's kind. A kind without a tile, or a floor outside the grid, shows the empty room.
 int TileColumnOfRoom(const GameState& state, std::int16_t floor, int slot);
 
+// The rooms of the tenant floors 2..FloorCount at the building's level: all of them, and those no company holds.
+int TenantRoomCount(const GameState& state);
+int FreeRoomCount(const GameState& state);
+
 // The room cell at a floor and slot, or an empty cell when either lies outside the grid.
 RoomCell CellAt(const GameState& state, int floor, int slot);
 

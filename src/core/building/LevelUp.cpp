@@ -2,6 +2,7 @@
 #include "core/building/LevelUp.h"
 
 #include "core/state/Balance.h"
+#include "core/state/GameHistory.h"
 #include "core/state/GameSession.h"
 #include "core/state/MoneyText.h"
 
@@ -17,6 +18,7 @@ void RaiseTo(GameSession& session, int level) {
   lobby.Profit = LobbyProfitAtLevel[static_cast<std::size_t>(level)];
   // The building summary and the lobby's figures are on show elsewhere.
   session.Observer.CompaniesChanged();
+  RecordAction(session, "ビルがレベル" + std::to_string(level) + "になりました", 0);
 }
 
 std::string TooFewFundsText(Money threshold) {

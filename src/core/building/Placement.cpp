@@ -1,9 +1,7 @@
 // Choosing the rooms of the company being placed: marking rooms, the advice, completing and cancelling.
 #include "core/building/Placement.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "core/building/FloorLayout.h"
 #include "core/state/Balance.h"
@@ -123,11 +121,7 @@ PlacementSummary CommitPlacement(GameSession& session) {
   summary.StatusText = StatusName(company->Status);
   summary.CanOpen = company->Status != CompanyStatus::CannotOperate;
 
-  // Level × entry ÷ 2 + 5, halves to even: level 1 in entry 3 gives 6.5, stored as 6.
-  const double expectation =
-      company->Level * static_cast<double>(session.CurrentCompany) / PlacedExpectationDivisor + PlacedExpectationBase;
-  company->Expectation = static_cast<std::uint8_t>(
-      std::clamp(RoundHalfEven(expectation), 0, int{std::numeric_limits<std::uint8_t>::max()}));
+  company->Expectation = PlacedExpectation(company->Level, session.CurrentCompany);
   return summary;
 }
 

@@ -4,11 +4,14 @@
 #include <cstdint>
 
 #include "core/companies/Business.h"
+#include "core/companies/ExpectedResult.h"
 #include "core/state/Balance.h"
 #include "core/state/CatalogNames.h"
 #include "core/state/Funds.h"
+#include "core/state/GameHistory.h"
 #include "core/state/GameSession.h"
 #include "core/state/NameRefusal.h"
+#include "core/state/Rounding.h"
 #include "core/state/TextCodec.h"
 
 namespace velmora {
@@ -25,6 +28,11 @@ std::string ProposedCompanyName(const GameSession& session) {
 }
 
 namespace {
+
+// "ホテル 10部屋": the type and rooms of a company being placed, for the history.
+std::string PlacedText(const Company& company) {
+  return TypeName(company.Genre, company.Kind) + " " + std::to_string(company.Rooms) + "部屋";
+}
 
 // A company without a name is never listed and never earns, but it holds its rooms and pays for them every
 // month: the name is required, as in the new-game dialog.
@@ -55,6 +63,7 @@ std::optional<std::string> PlaceCompanyClosed(GameSession& session, const std::s
   if (company == nullptr) return std::nullopt;
   NameAndPlace(session, *company, name);
   session.Observer.CompaniesChanged();
+  RecordAction(session, "「" + name + "」を待機で配置しました（" + PlacedText(*company) + "）", 0);
   return std::nullopt;
 }
 
@@ -63,11 +72,26 @@ std::optional<std::string> OpenCompany(GameSession& session, const std::string& 
   Company* company = session.CurrentPlayerCompany();
   if (company == nullptr) return std::nullopt;
   NameAndPlace(session, *company, name);
-  PayMoney(session, OpeningCost(company->Rooms, company->RoomCost));
+  const Money cost = OpeningCost(company->Rooms, company->RoomCost);
+  PayMoney(session, cost);
   company->Status = CompanyStatus::Open;
   // The roll announces the change of the companies, once for the whole step.
   RollMonthlyProfit(session, CompanyScope::Only(session.CurrentCompany), OpeningProfitBonus);
+  RecordAction(session, "「" + name + "」を開業しました（" + PlacedText(*company) + "、開業費）",
+               ClampToInt32(-static_cast<std::int64_t>(cost)));
   return std::nullopt;
+}
+
+PlannedChange OpeningChange(const GameSession& session) {
+  const int entry = session.CurrentCompany;
+  if (entry < FirstPlayerCompany || entry > LastPlayerCompany) return {};
+  const Company& company = session.State.Building.Companies[static_cast<std::size_t>(entry)];
+  // The company's rooms are already charged in the month's business; opening adds what it earns, counted at its
+  // worst so that the question comes early rather than late.
+  const auto range = ExpectedResultOfCurrentCompany(session);
+  const std::int64_t earned =
+      range ? static_cast<std::int64_t>(range->Least) + MonthlyRoomCharge(company.Rooms, company.RoomCost) : 0;
+  return PlannedChange{OpeningCost(company.Rooms, company.RoomCost), earned, 0, 0};
 }
 
 }  // namespace velmora

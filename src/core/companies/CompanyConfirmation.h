@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "core/state/FiscalYearOutlook.h"
+
 namespace velmora {
 
 class GameSession;
@@ -17,7 +19,11 @@ std::string ProposedCompanyName(const GameSession& session);
 std::optional<std::string> PlaceCompanyClosed(GameSession& session, const std::string& name);
 
 // "営業": as "待機", then pays twelve months of the rooms at once, opens the company and works out its
-// profit for this month with a bonus of 100. Refuses the same names as "待機".
+// profit for this month with a bonus of 100. Refuses the same names as "待機". Both go to the history.
 std::optional<std::string> OpenCompany(GameSession& session, const std::string& name);
+
+// What "営業" changes for the outlook: the opening cost paid now, and from then on what the company earns (counted
+// at the worst its rooms can draw), for the question asked before it is paid.
+PlannedChange OpeningChange(const GameSession& session);
 
 }  // namespace velmora

@@ -1,6 +1,9 @@
 // The type of a company about to be founded: kind, genre and level as the creation window steps through them.
 #include "core/companies/CompanyTypeChoice.h"
 
+#include <algorithm>
+
+#include "core/building/FloorLayout.h"
 #include "core/companies/Business.h"
 #include "core/state/CatalogNames.h"
 #include "core/state/GameSession.h"
@@ -64,6 +67,33 @@ std::optional<std::string> FoundCompanyRefusal(const GameSession& session, const
 
 std::optional<std::string> FoundCompany(GameSession& session, const CompanyTypeChoice& choice) {
   if (auto refusal = FoundCompanyRefusal(session, choice)) return refusal;
+  return StoreFoundedCompany(session, choice.Prepared());
+}
+
+bool FitsBuilding(const GameState& state, const Company& prepared) {
+  return prepared.MinRooms <= TenantRoomCount(state);
+}
+
+bool KindFitsBuilding(const GameState& state, CompanyKind kind) {
+  for (int level = 1; level <= state.Building.BuildingLevel; ++level)
+    for (int genre = 1; genre <= std::max<int>(1, GenreCountOf(kind)); ++genre)
+      if (FitsBuilding(state,
+                       PreparedCompany(static_cast<std::uint8_t>(level), static_cast<std::uint8_t>(genre), kind)))
+        return true;
+  return false;
+}
+
+std::optional<std::string> FoundAndPlaceRefusal(const GameSession& session, const CompanyTypeChoice& choice) {
+  if (auto refusal = FoundCompanyRefusal(session, choice)) return refusal;
+  const int needed = choice.Prepared().MinRooms;
+  const int free = FreeRoomCount(session.State);
+  if (needed <= free) return std::nullopt;
+  return "空き部屋が足りません。この会社には最低" + std::to_string(needed) + "部屋必要ですが、空きは" +
+         std::to_string(free) + "部屋です";
+}
+
+std::optional<std::string> FoundCompanyToPlace(GameSession& session, const CompanyTypeChoice& choice) {
+  if (auto refusal = FoundAndPlaceRefusal(session, choice)) return refusal;
   return StoreFoundedCompany(session, choice.Prepared());
 }
 

@@ -25,21 +25,48 @@ std::optional<std::string> ConsultationRefusal(std::int16_t floor, std::int16_t 
   return std::nullopt;
 }
 
+namespace {
+
+// The fewest rooms with which a consultation can succeed: one and a half times the minimum, rounded up.
+int RoomsForConsultation(const Company& company) {
+  int rooms = 0;
+  while (company.MinRooms * ConsultationRoomsFactor > rooms) ++rooms;
+  return rooms;
+}
+
+}  // namespace
+
+std::optional<std::string> ConsultationCannotHelp(const Company& company) {
+  if (company.MinRooms * ConsultationRoomsFactor > company.Rooms)
+    return "部屋が" + std::to_string(RoomsForConsultation(company)) +
+           "ヶ所以上ないと相談しても期待度は上がりません（今は" + std::to_string(company.Rooms) + "ヶ所）";
+  if (company.Expectation >= MaxExpectation)
+    return "期待度はすでに最高の" + std::to_string(MaxExpectation) + "です。相談しても上がりません";
+  return std::nullopt;
+}
+
 std::optional<std::string> Consult(GameSession& session, std::int16_t floor, std::int16_t company) {
   if (auto refusal = ConsultationRefusal(floor, company)) return refusal;
   Company& consulted = session.State.Building.Companies[static_cast<std::size_t>(company)];
 
-  PayMoney(session, ConsultationCost(consulted));
+  const Money cost = ConsultationCost(consulted);
+  PayMoney(session, cost);
 
   // Too few rooms for the company's size: the advice cannot help, however lucky the draw.
   const bool enoughRooms = !(consulted.MinRooms * ConsultationRoomsFactor > consulted.Rooms);
+  const int before = consulted.Expectation;
   if (enoughRooms && Chance(session.Random, ConsultationSuccessLimit)) {
     ShowEventMessage(session, "成功！期待度アップ！");
     const int gain = RandomBetween(session.Random, ConsultationLeastGain, ConsultationMostGain);
     consulted.Expectation = static_cast<std::uint8_t>(std::min(consulted.Expectation + gain, MaxExpectation));
     session.Observer.CompaniesChanged();
+    RecordAction(session,
+                 "「" + consulted.Name + "」に相談：成功 期待度 " + std::to_string(before) + "→" +
+                     std::to_string(consulted.Expectation),
+                 -cost);
   } else {
     ShowEventMessage(session, "失敗！期待度上がらず…");
+    RecordAction(session, "「" + consulted.Name + "」に相談：失敗 期待度 " + std::to_string(before), -cost);
   }
   return std::nullopt;
 }

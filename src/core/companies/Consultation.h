@@ -22,9 +22,14 @@ std::string ConsultationQuestion(Money cost);
 // would then show.
 std::optional<std::string> ConsultationRefusal(std::int16_t floor, std::int16_t company);
 
+// Why a consultation of this company is sure to fail, told before the player pays: it has fewer than one and a
+// half times its minimum rooms, or its expectation is already the highest. Nothing when it may succeed.
+std::optional<std::string> ConsultationCannotHelp(const Company& company);
+
 // The player said yes: pays the cost whatever the outcome, then succeeds only for a company with at least
 // one and a half times its minimum rooms, about every second time, raising the expectation by 1 to 20 (never
-// past 100). The result goes to the event window. Returns the refusal instead, and pays nothing, when the
+// past 100). The result goes to the event window, and the consultation with its cost and result to the history.
+// Returns the refusal instead, and pays nothing, when the
 // room cannot be consulted.
 std::optional<std::string> Consult(GameSession& session, std::int16_t floor, std::int16_t company);
 

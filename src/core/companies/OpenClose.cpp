@@ -2,6 +2,7 @@
 #include "core/companies/OpenClose.h"
 
 #include "core/companies/Business.h"
+#include "core/state/GameHistory.h"
 #include "core/state/GameSession.h"
 
 namespace velmora {
@@ -31,10 +32,12 @@ void CarryOutOpenClose(GameSession& session, std::int16_t company) {
   if (entry.Status == CompanyStatus::Open) {
     entry.Status = CompanyStatus::Closed;
     RollMonthlyProfit(session, CompanyScope::Only(company), 0);  // also refreshes the list
+    RecordAction(session, "「" + entry.Name + "」を休業しました", 0);
   } else if (entry.Status == CompanyStatus::Closed) {
     entry.Status = CompanyStatus::Open;
     // Nothing is paid and the profit waits for the next roll; the views still show the new status.
     session.Observer.CompaniesChanged();
+    RecordAction(session, "「" + entry.Name + "」の営業を始めました", 0);
   }
 }
 

@@ -1,19 +1,28 @@
-// The warning given when the month before the fiscal-year end is settled and the funds will not cover the
-// annual upkeep.
+// The warnings of a month end.
 #include "core/simulation/FiscalYearWarning.h"
 
 #include "core/state/Balance.h"
+#include "core/state/FiscalYearOutlook.h"
+#include "core/state/GameHistory.h"
+#include "core/state/GameSession.h"
+#include "core/state/MoneyText.h"
 
 namespace velmora {
 
-std::string FiscalYearWarningText() {
-  return "このままでは" + std::to_string(FiscalYearEndMonth) + "月末に資金がマイナスになってしまいます！";
+std::string FiscalYearWarningText(Money outlook) {
+  return "このままでは" + std::to_string(FiscalYearEndMonth) + "月末に資金がマイナスになってしまいます！（見込み " +
+         MoneyText(outlook) + "）";
 }
 
-bool FiscalYearLossAhead(std::int16_t monthSettled, Money funds, Money annualUpkeep) {
-  // In 64 bits: funds near the bottom of the range less a large upkeep must not wrap round to a profit.
-  return monthSettled == FiscalYearWarningMonth &&
-         static_cast<std::int64_t>(funds) - static_cast<std::int64_t>(annualUpkeep) < 0;
+std::string FundsBelowZeroText(Money funds) {
+  return "月末の決算で資金がマイナスになりました（" + MoneyText(funds) + "）";
+}
+
+void WarnAtMonthEnd(GameSession& session, Money fundsBeforeSettlement) {
+  const Money funds = session.State.Building.Funds;
+  if (fundsBeforeSettlement >= 0 && funds < 0) RecordWarning(session, FundsBelowZeroText(funds));
+  if (const auto outlook = FiscalYearOutlook(session.State); outlook && *outlook < 0)
+    RecordWarning(session, FiscalYearWarningText(*outlook));
 }
 
 }  // namespace velmora

@@ -1,19 +1,23 @@
-// The warning given when the month before the fiscal-year end (February) is settled and the funds will not cover
-// the annual upkeep due at the end of the fiscal year (March).
+// The warnings of a month end: the funds have gone negative, or the coming fiscal-year end's outlook is negative.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "core/state/GameState.h"
 
 namespace velmora {
 
-// "このままでは3月末に資金がマイナスになってしまいます！"
-std::string FiscalYearWarningText();
+class GameSession;
 
-// monthSettled: the month just settled; funds: the funds after it; annualUpkeep: the estimate of its report.
-// The last month's own result may still change the outcome, so this warns rather than decides.
-bool FiscalYearLossAhead(std::int16_t monthSettled, Money funds, Money annualUpkeep);
+// "このままでは3月末に資金がマイナスになってしまいます！" and the outlook, "（見込み -2億7000万円）".
+std::string FiscalYearWarningText(Money outlook);
+
+// "月末の決算で資金がマイナスになりました（-120万円）".
+std::string FundsBelowZeroText(Money funds);
+
+// After a month's settlement (and any fiscal-year end that did not end the game): warns when the month has taken
+// the funds from zero or more to below zero, and, every month it stays so, when the outlook for the coming
+// fiscal-year end is negative.
+void WarnAtMonthEnd(GameSession& session, Money fundsBeforeSettlement);
 
 }  // namespace velmora

@@ -19,17 +19,6 @@ namespace {
 
 constexpr const char* CR = "\r";
 
-// Every entry 1..26 counts, whatever its kind or status: free entries add nothing, the lobby adds its
-// fixed profit and a closed company with rooms adds minus its room charge. Summed in 64 bits.
-Money BusinessResult(const BuildingState& building) {
-  std::int64_t sum = 0;
-  for (int i = FirstPlayerCompany; i <= LobbyCompany; ++i) {
-    const Company& company = building.Companies[static_cast<std::size_t>(i)];
-    sum += WideNetResult(company);
-  }
-  return ClampToInt32(sum);
-}
-
 std::string SignedDifference(bool plus, Money difference) { return (plus ? "+" : "") + MoneyText(difference); }
 
 // Rewrites a report from its pieces in place, so that it keeps its buffer from one month to the next.
@@ -48,7 +37,7 @@ MonthSettlement SettleMonth(GameSession& session) {
   MonthSettlement result;
   result.Year = building.Today.Year;
   result.Month = building.Today.Month;
-  result.Business = BusinessResult(building);
+  result.Business = ClampToInt32(WideBusinessResult(building));
   result.Upkeep = MonthlyUpkeep(building);
   result.Net = ClampToInt32(static_cast<std::int64_t>(result.Business) - result.Upkeep);
 
@@ -62,6 +51,7 @@ MonthSettlement SettleMonth(GameSession& session) {
            SignedDifference(result.Net > previous, monthChange), CR});
   // clang-format on
 
+  const Money fundsBefore = building.Funds;
   GetMoney(session, result.Business);
   PayMoney(session, result.Upkeep);
   ledger.MonthResults[static_cast<std::size_t>(m)] = result.Net;
@@ -78,7 +68,6 @@ MonthSettlement SettleMonth(GameSession& session) {
   // clang-format on
   session.Observer.ReportChanged(ledger.YearReport);
   RecordMonthEnd(session, result.Net, funds);
-  if (FiscalYearLossAhead(result.Month, funds, annualUpkeep)) RecordWarning(session, FiscalYearWarningText());
 
   // The fiscal year ends with March: the report above still shows the funds before the annual upkeep.
   if (m == FiscalYearEndMonth) {
@@ -88,7 +77,11 @@ MonthSettlement SettleMonth(GameSession& session) {
     RecordFiscalYearEnd(session, annualUpkeep, building.Funds);
   }
   result.FundsAfter = building.Funds;
-  if (result.Lost) session.Observer.GameOver(GameEnd::FundsNegative);
+  if (result.Lost) {
+    session.Observer.GameOver(GameEnd::FundsNegative);
+  } else {
+    WarnAtMonthEnd(session, fundsBefore);
+  }
   return result;
 }
 

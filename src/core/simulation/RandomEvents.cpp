@@ -25,36 +25,41 @@ void SetFunds(GameSession& session, Money funds) {
 
 void ApplyEvent(GameSession& session, EventCode code) {
   BuildingState& building = session.State.Building;
+  const Money fundsBefore = building.Funds;
+  // A disaster is told, kept with the money it took, and then asks for the player's attention.
+  const auto disaster = [&](const std::string& text) {
+    RecordEvent(session, text, fundsBefore);
+    session.Observer.AttentionNeeded();
+  };
   switch (code) {
     case EventCode::Earthquake:
       // Halves go to the even neighbour: 7 leaves 4, 5 leaves 2, -5 leaves -2.
       SetFunds(session, RoundHalfEven(building.Funds / 2.0));
-      ShowEventMessage(session, "地震です！資金が半分になってしまいました…");
+      disaster("地震です！資金が半分になってしまいました…");
       return;
     case EventCode::Fire: {
       const std::int32_t burnt = RandomBetween(session.Random, FireLeastBurntPercent, FireMostBurntPercent);
       SetFunds(session, RoundHalfEven(static_cast<double>(building.Funds) * (100 - burnt) / 100.0));
-      ShowEventMessage(session, "火事です！この火事により" + std::to_string(burnt) + "％が燃えてしまいました…");
+      disaster("火事です！この火事により" + std::to_string(burnt) + "％が燃えてしまいました…");
       return;
     }
     case EventCode::BankFailure:
       SetFunds(session, FundsAfterBankFailure);
-      ShowEventMessage(session,
-                       "銀行の倒産です。資金が" + RoundMoneyText(FundsAfterBankFailure) + "になってしまいました…");
+      disaster("銀行の倒産です。資金が" + RoundMoneyText(FundsAfterBankFailure) + "になってしまいました…");
       return;
     case EventCode::TradingLoss:
       PayMoney(session, TradingLossCost);
-      ShowEventMessage(session, "社員が株式売買のミスをして損失" + RoundMoneyText(TradingLossCost) + "…");
+      disaster("社員が株式売買のミスをして損失" + RoundMoneyText(TradingLossCost) + "…");
       return;
     case EventCode::MotivationBoost:
       RollMonthlyProfit(session, CompanyScope::AllPlayerCompanies(), MotivationBoostBonus);
-      ShowEventMessage(session, "社員がやる気満々で仕事がはかどり利益アップ！");
+      RecordEvent(session, "社員がやる気満々で仕事がはかどり利益アップ！", fundsBefore);
       return;
     default: break;
   }
   if (const int floors = CompletedFloors(code); floors != 0) {
     building.FloorCount = static_cast<std::uint8_t>(floors);
-    ShowEventMessage(session, "ビルが" + std::to_string(floors) + "階建てになりました");
+    RecordEvent(session, "ビルが" + std::to_string(floors) + "階建てになりました", fundsBefore);
     building.UnderConstruction = false;
     // The floor count is part of the building summary beside the company list.
     session.Observer.CompaniesChanged();

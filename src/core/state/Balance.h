@@ -2,8 +2,10 @@
 // game's balance is a change of this file.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 
 #include "core/state/GameState.h"
 #include "core/state/Rounding.h"
@@ -140,20 +142,43 @@ inline std::int64_t WideNetResult(const Company& company) {
 }
 inline Money NetResult(const Company& company) { return ClampToInt32(WideNetResult(company)); }
 
+// The month's business: every entry 1..26 counts, whatever its kind or status (free entries add nothing, the
+// lobby adds its fixed profit, a closed company with rooms adds minus its room charge). Summed in 64 bits.
+inline std::int64_t WideBusinessResult(const BuildingState& building) {
+  std::int64_t sum = 0;
+  for (int i = FirstPlayerCompany; i <= LobbyCompany; ++i)
+    sum += WideNetResult(building.Companies[static_cast<std::size_t>(i)]);
+  return sum;
+}
+
 // The most a company can earn in a month: its rooms' charge times the cap factor, before rounding.
 inline double ProfitCap(int rooms, Money roomCost) { return static_cast<double>(rooms) * roomCost * ProfitCapFactor; }
+
+// The expectation a company of this level is given when it is placed in this entry: level × entry ÷ 2 + 5,
+// halves to even (level 1 in entry 3 gives 6.5, stored as 6).
+inline std::uint8_t PlacedExpectation(int level, int entry) {
+  const double expectation = level * static_cast<double>(entry) / PlacedExpectationDivisor + PlacedExpectationBase;
+  return static_cast<std::uint8_t>(
+      std::clamp(RoundHalfEven(expectation), 0, int{std::numeric_limits<std::uint8_t>::max()}));
+}
 
 // The highest floor count a building of this level may reach.
 inline int FloorLimit(int buildingLevel) { return buildingLevel * FloorLimitPerLevel - FloorLimitReduction; }
 
+// What floors cost at a building level, each month and at each fiscal-year end.
+inline Money MonthlyUpkeepOf(int floors, int buildingLevel) {
+  return ClampToInt32(static_cast<std::int64_t>(floors) * MonthlyUpkeepPerFloorAndLevel * buildingLevel);
+}
+inline Money AnnualUpkeepOf(int floors, int buildingLevel) {
+  return ClampToInt32(static_cast<std::int64_t>(floors) * AnnualUpkeepPerFloorAndLevel * buildingLevel);
+}
+
 inline Money MonthlyUpkeep(const BuildingState& building) {
-  return ClampToInt32(static_cast<std::int64_t>(building.FloorCount) * MonthlyUpkeepPerFloorAndLevel *
-                      building.BuildingLevel);
+  return MonthlyUpkeepOf(building.FloorCount, building.BuildingLevel);
 }
 
 inline Money AnnualUpkeep(const BuildingState& building) {
-  return ClampToInt32(static_cast<std::int64_t>(building.FloorCount) * AnnualUpkeepPerFloorAndLevel *
-                      building.BuildingLevel);
+  return AnnualUpkeepOf(building.FloorCount, building.BuildingLevel);
 }
 
 // Whether a date is a week of the hundred years of play.

@@ -25,9 +25,12 @@ class GameObserver {
   virtual void ReportChanged(const std::string& /*text*/) {}
   // A message for the event window.
   virtual void EventMessage(const std::string& /*text*/) {}
-  // February settled and the funds will not cover the annual upkeep: a warning for the event window, apart
-  // from the event messages so that a run's record of events stays what the calendar made it.
-  virtual void FiscalYearWarning(const std::string& /*text*/) {}
+  // A month end left the funds negative, or the coming fiscal-year end's outlook is negative: a warning for the
+  // event window, apart from the event messages so that a run's record of events stays what the calendar made it.
+  virtual void Warning(const std::string& /*text*/) {}
+  // Something the player should read before the clock goes on (a disaster, a warning): the windows may pause
+  // the game. Sent after the message itself.
+  virtual void AttentionNeeded() {}
   // The history (GameHistory) has grown or has been replaced.
   virtual void HistoryChanged() {}
   virtual void GameOver(GameEnd /*why*/) {}

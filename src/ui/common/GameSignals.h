@@ -19,7 +19,8 @@ class GameSignals : public QObject, public velmora::GameObserver {
   void CompaniesChanged() override { emit companiesChanged(); }
   void ReportChanged(const std::string& text) override { emit reportChanged(QString::fromStdString(text)); }
   void EventMessage(const std::string& text) override { emit eventMessage(QString::fromStdString(text)); }
-  void FiscalYearWarning(const std::string& text) override { emit fiscalYearWarning(QString::fromStdString(text)); }
+  void Warning(const std::string& text) override { emit warning(QString::fromStdString(text)); }
+  void AttentionNeeded() override { emit attentionNeeded(); }
   void HistoryChanged() override { emit historyChanged(); }
   void GameOver(velmora::GameEnd why) override { emit gameOver(why); }
 
@@ -29,7 +30,8 @@ class GameSignals : public QObject, public velmora::GameObserver {
   void companiesChanged();
   void reportChanged(const QString& text);
   void eventMessage(const QString& text);
-  void fiscalYearWarning(const QString& text);
+  void warning(const QString& text);
+  void attentionNeeded();
   void historyChanged();
   void gameOver(velmora::GameEnd why);
 };

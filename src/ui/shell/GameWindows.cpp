@@ -22,7 +22,7 @@ GameWindows::GameWindows(velmora::GameSession& session, GameSignals& gameSignals
     : QObject(&mainWindow), session_(session), signals_(gameSignals), mdiArea_(mdiArea), mainWindow_(mainWindow) {
   setObjectName(QStringLiteral("GameWindows"));
   connect(&signals_, &GameSignals::eventMessage, this, &GameWindows::showEventMessage);
-  connect(&signals_, &GameSignals::fiscalYearWarning, this, &GameWindows::showEventMessage);
+  connect(&signals_, &GameSignals::warning, this, &GameWindows::showEventMessage);
 }
 
 void GameWindows::showLog() {

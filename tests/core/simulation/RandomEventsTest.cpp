@@ -20,7 +20,7 @@ TEST_F(RandomEventsTest, EarthquakeHalvesTheFundsRoundingHalvesToEven) {
     fresh.state.Building.Funds = c.before;
     ApplyEvent(fresh.session, EventCode::Earthquake);
     EXPECT_EQ(fresh.state.Building.Funds, c.after) << c.before;
-    EXPECT_EQ(fresh.observer.Calls, (std::vector<std::string>{"funds", "message"}));
+    EXPECT_EQ(fresh.observer.Calls, (std::vector<std::string>{"funds", "message", "attention"}));
     EXPECT_EQ(fresh.observer.Messages, std::vector<std::string>{"地震です！資金が半分になってしまいました…"});
   }
 }
@@ -37,7 +37,7 @@ TEST_F(RandomEventsTest, FireBurnsTheDrawnShare) {
   fixture.state.Building.Funds = 1000;
   ApplyEvent(fixture.session, EventCode::Fire);
   EXPECT_EQ(fixture.state.Building.Funds, 700);
-  EXPECT_EQ(fixture.observer.Calls, (std::vector<std::string>{"funds", "message"}));
+  EXPECT_EQ(fixture.observer.Calls, (std::vector<std::string>{"funds", "message", "attention"}));
   EXPECT_EQ(fixture.observer.Messages, std::vector<std::string>{"火事です！この火事により30％が燃えてしまいました…"});
 }
 
@@ -57,7 +57,7 @@ TEST_F(RandomEventsTest, BankFailureSetsTheFundsWhateverTheyWere) {
     fresh.state.Building.Funds = before;
     ApplyEvent(fresh.session, EventCode::BankFailure);
     EXPECT_EQ(fresh.state.Building.Funds, 1000) << before;
-    EXPECT_EQ(fresh.observer.Calls, (std::vector<std::string>{"funds", "message"}));
+    EXPECT_EQ(fresh.observer.Calls, (std::vector<std::string>{"funds", "message", "attention"}));
     EXPECT_EQ(fresh.observer.Messages, std::vector<std::string>{"銀行の倒産です。資金が1000万円になってしまいました…"});
   }
 }
@@ -66,7 +66,7 @@ TEST_F(RandomEventsTest, TradingLossMayMakeTheFundsNegative) {
   Building().Funds = 5000;
   ApplyEvent(session, EventCode::TradingLoss);
   EXPECT_EQ(Building().Funds, -5000);
-  EXPECT_EQ(observer.Calls, (std::vector<std::string>{"funds", "message"}));
+  EXPECT_EQ(observer.Calls, (std::vector<std::string>{"funds", "message", "attention"}));
   EXPECT_EQ(observer.Messages, std::vector<std::string>{"社員が株式売買のミスをして損失1億円…"});
   EXPECT_TRUE(observer.Ends.empty());  // only a fiscal-year end judges the funds
 }
@@ -91,6 +91,32 @@ TEST_F(RandomEventsTest, CompletionSetsTheFloorCountAndClearsTheMark) {
     EXPECT_EQ(fresh.state.Building.UnderConstruction, false);
     EXPECT_EQ(fresh.observer.Messages,
               std::vector<std::string>{"ビルが" + std::to_string(floors) + "階建てになりました"});
+  }
+}
+
+TEST_F(RandomEventsTest, EveryEventIsKeptWithTheMoneyItMovedAndTheFundsAfter) {
+  const struct {
+    EventCode code;
+    Money moved;
+    bool attention;  // disasters ask for the player's attention
+  } cases[] = {
+      {EventCode::Earthquake, -2000, true},   {EventCode::BankFailure, -3000, true},
+      {EventCode::TradingLoss, -10000, true}, {EventCode::MotivationBoost, 0, false},
+      {CompletionEvent(8), 0, false},
+  };
+  for (const auto& c : cases) {
+    SimulationFixture fresh;
+    fresh.state.Building.Funds = 4000;
+    fresh.state.Building.Today = {3, 7, 2};
+    ApplyEvent(fresh.session, c.code);
+    ASSERT_EQ(fresh.session.History.Entries.size(), 1U);
+    const HistoryEntry& entry = fresh.session.History.Entries.back();
+    EXPECT_EQ(entry.Kind, HistoryKind::Event);
+    EXPECT_EQ(entry.Date, (GameDate{3, 7, 2}));
+    EXPECT_EQ(entry.Text, fresh.observer.Messages.back());
+    EXPECT_EQ(entry.Moved, c.moved) << static_cast<int>(c.code);
+    EXPECT_EQ(entry.Funds, 4000 + c.moved);
+    EXPECT_EQ(fresh.observer.Count("attention"), c.attention ? 1 : 0);
   }
 }
 

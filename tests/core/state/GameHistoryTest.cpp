@@ -50,7 +50,7 @@ TEST_F(GameHistoryTest, EventsAndMonthEndsCarryTheirDatesAndAmounts) {
   CalendarAt(1, 4, 2) = EventCode::Earthquake;
   TickUntil({1, 5, 1});
   const std::vector<HistoryEntry> expected = {
-      MakeHistoryEntry(HistoryKind::Event, {1, 4, 2}, "地震です！資金が半分になってしまいました…", 0, 0, 0),
+      MakeHistoryEntry(HistoryKind::Event, {1, 4, 2}, "地震です！資金が半分になってしまいました…", 0, 0, 50000, -50000),
       // A new game's lobby earns 1000 and five floors cost 250: the halved 50000 grows by 750.
       MakeHistoryEntry(HistoryKind::MonthEnd, {1, 4, 5}, "", 750, 0, 50750)};
   EXPECT_EQ(Entries(), expected);
@@ -85,8 +85,17 @@ TEST_F(GameHistoryTest, EachEntryReadsAsOneLineOfTheLog) {
        "1年目 4月 月末  決算 +750万円  資金 10億0750万円"},
       {MakeHistoryEntry(HistoryKind::FiscalYearEnd, {2, 3, 5}, "", 0, 5000, -1),
        "2年目 3月 月末  年度末 年間維持費 5000万円  資金 -1万円"},
-      {MakeHistoryEntry(HistoryKind::Warning, {4, 2, 5}, FiscalYearWarningText(), 0, 0, 0),
-       "4年目 2月 月末  警告 このままでは3月末に資金がマイナスになってしまいます！"},
+      {MakeHistoryEntry(HistoryKind::Warning, {4, 2, 5}, FiscalYearWarningText(-250), 0, 0, 0),
+       "4年目 2月 月末  警告 このままでは3月末に資金がマイナスになってしまいます！（見込み -250万円）"},
+      // Events and actions with money show what they moved and the funds after; an event read from an older
+      // history has no money and shows its text alone (the first case).
+      {MakeHistoryEntry(HistoryKind::Event, {3, 7, 3}, "銀行の倒産です。資金が1000万円になってしまいました…", 0, 0,
+                        1000, -49000),
+       "3年目 7月 3週  銀行の倒産です。資金が1000万円になってしまいました…  -4億9000万円  資金 1000万円"},
+      {MakeHistoryEntry(HistoryKind::Action, {3, 8, 1}, "ビルがレベル2になりました", 0, 0, 1000000, 0),
+       "3年目 8月 1週  ビルがレベル2になりました  0万円  資金 100億0000万円"},
+      {MakeHistoryEntry(HistoryKind::Event, {3, 9, 1}, "社員がやる気満々で仕事がはかどり利益アップ！", 0, 0, 20, 5),
+       "3年目 9月 1週  社員がやる気満々で仕事がはかどり利益アップ！  +5万円  資金 20万円"},
   };
   for (const auto& c : cases) EXPECT_EQ(HistoryLine(c.entry), c.line);
 }

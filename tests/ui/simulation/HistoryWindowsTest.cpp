@@ -58,7 +58,10 @@ void HistoryWindowsTest::logListsTheHistoryNewestFirst() {
   GameLogWindow log(game.Session, game.Signals, nullptr);
   QCOMPARE(shown(logList(log)), expectedLog(game.Session.History));
   QVERIFY(shown(logList(log)).last().startsWith(QStringLiteral("1年目 4月 月末  決算 ")));
-  QVERIFY(shown(logList(log)).contains(QStringLiteral("1年目 5月 2週  地震です！資金が半分になってしまいました…")));
+  // The earthquake shows the money it took and the funds left.
+  QVERIFY(shown(logList(log))
+              .join('\n')
+              .contains(QStringLiteral("1年目 5月 2週  地震です！資金が半分になってしまいました…  -")));
 
   playWeeks(game, 48);  // on past a fiscal-year end
   QCOMPARE(shown(logList(log)), expectedLog(game.Session.History));

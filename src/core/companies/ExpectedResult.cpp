@@ -1,0 +1,50 @@
+// What a company is likely to bring each month.
+#include "core/companies/ExpectedResult.h"
+
+#include "core/companies/Business.h"
+#include "core/state/Balance.h"
+#include "core/state/GameSession.h"
+#include "core/state/MoneyText.h"
+#include "core/state/ProfitRoll.h"
+#include "core/state/Rounding.h"
+
+namespace velmora {
+
+namespace {
+
+Money NetOf(Money profit, int rooms, Money roomCost) {
+  return ClampToInt32(static_cast<std::int64_t>(profit) - MonthlyRoomCharge(rooms, roomCost));
+}
+
+std::string Signed(Money amount) { return (amount > 0 ? "+" : "") + MoneyText(amount); }
+
+}  // namespace
+
+ResultRange ExpectedMonthlyResult(const Company& type, int rooms, int expectation) {
+  const auto profit = [&](std::int32_t h) {
+    return ProfitWithEveryRoomDrawing(h, rooms, type.RoomCost, type.MinRooms, expectation, 0);
+  };
+  return {NetOf(profit(RoomDrawMost), rooms, type.RoomCost), NetOf(profit(RoomDrawLeast), rooms, type.RoomCost)};
+}
+
+std::optional<ResultRange> ExpectedResultAtMinimumRooms(const GameState& state, const Company& prepared) {
+  const auto& companies = state.Building.Companies;
+  for (int i = FirstPlayerCompany; i <= LastPlayerCompany; ++i) {
+    if (!EntryIsFree(companies[static_cast<std::size_t>(i)])) continue;
+    return ExpectedMonthlyResult(prepared, prepared.MinRooms, PlacedExpectation(prepared.Level, i));
+  }
+  return std::nullopt;
+}
+
+std::string ExpectedResultText(const ResultRange& range) {
+  return "予想月収支 " + Signed(range.Least) + "〜" + Signed(range.Most);
+}
+
+std::optional<ResultRange> ExpectedResultOfCurrentCompany(const GameSession& session) {
+  const int entry = session.CurrentCompany;
+  if (entry < FirstPlayerCompany || entry > LastPlayerCompany) return std::nullopt;
+  const Company& company = session.State.Building.Companies[static_cast<std::size_t>(entry)];
+  return ExpectedMonthlyResult(company, company.Rooms, company.Expectation);
+}
+
+}  // namespace velmora

@@ -1,0 +1,71 @@
+// The outlook for the coming fiscal-year end.
+#include "core/state/FiscalYearOutlook.h"
+
+#include "core/state/Balance.h"
+#include "core/state/MoneyText.h"
+#include "core/state/Rounding.h"
+
+namespace velmora {
+
+namespace {
+
+// The floor count a construction brings when it completes on this week, or 0.
+int FloorsCompletedOn(const GameState& state, int year, int month, int week) {
+  if (year < 1 || year > MaxYear) return 0;
+  return CompletedFloors(state.EventCalendar.At(year, month, week));
+}
+
+}  // namespace
+
+std::optional<Money> FiscalYearOutlook(const GameState& state, const PlannedChange& change) {
+  const BuildingState& building = state.Building;
+  const GameDate& today = building.Today;
+  if (!InCalendar(GameDate{today.Year, today.Month, 1}) || today.Week < 1 || today.Week > WeeksPerMonth + 1)
+    return std::nullopt;
+  const int endYear =
+      today.Month > FiscalYearEndMonth || (today.Month == FiscalYearEndMonth && today.Week > WeeksPerMonth)
+          ? today.Year + 1
+          : today.Year;
+  if (endYear > MaxYear) return std::nullopt;
+
+  const std::int64_t business = WideBusinessResult(building) + change.MonthlyResultChange;
+  std::int64_t funds = static_cast<std::int64_t>(building.Funds) - change.Spending;
+  int floors = building.FloorCount;
+  int year = today.Year;
+  int month = today.Month;
+  int week = today.Week;
+  int weeksAhead = 0;
+  for (;;) {
+    // Each week still to come in this month: a completion on it changes the floors of the month end.
+    while (week < WeeksPerMonth) {
+      ++week;
+      ++weeksAhead;
+      if (const int completed = FloorsCompletedOn(state, year, month, week); completed != 0) floors = completed;
+      if (change.TargetFloors != 0 && weeksAhead == change.ConstructionWeeks) floors = change.TargetFloors;
+    }
+    if (week == WeeksPerMonth) funds += business - MonthlyUpkeepOf(floors, building.BuildingLevel);
+    if (month == FiscalYearEndMonth && year == endYear) break;
+    week = 0;
+    if (++month > MonthsPerYear) {
+      month = 1;
+      ++year;
+    }
+  }
+  funds -= AnnualUpkeepOf(floors, building.BuildingLevel);
+  return ClampToInt32(funds);
+}
+
+std::string OutlookCaption() { return std::to_string(FiscalYearEndMonth) + "月末の見込み"; }
+
+std::string OutlookText(Money outlook) { return OutlookCaption() + " " + MoneyText(outlook); }
+
+std::optional<std::string> SpendingQuestion(const GameState& state, const PlannedChange& change) {
+  const auto outlook = FiscalYearOutlook(state, change);
+  const Money funds = ClampToInt32(static_cast<std::int64_t>(state.Building.Funds) - change.Spending);
+  if (outlook && *outlook < 0)
+    return "この支出で" + OutlookCaption() + "が" + MoneyText(*outlook) + "になります。実行しますか？";
+  if (funds < 0) return "この支出で資金が" + MoneyText(funds) + "になります。実行しますか？";
+  return std::nullopt;
+}
+
+}  // namespace velmora

@@ -1,0 +1,36 @@
+// The outlook for the coming fiscal-year end: what the funds will be after the annual upkeep if every month
+// until then brings what the month now brings. Shown beside the report, before spending, and in the warning.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/state/GameState.h"
+
+namespace velmora {
+
+// Something the player is about to do, for the outlook after it.
+struct PlannedChange {
+  Money Spending = 0;                    // paid at once
+  std::int64_t MonthlyResultChange = 0;  // added to every coming month's business result
+  int TargetFloors = 0;                  // a construction: the floor count it brings, or 0
+  int ConstructionWeeks = 0;             // ...this many weeks from today
+};
+
+// The funds now, less the spending, plus every month end still to come up to and including March's (each the
+// business result the companies stand at now, less the upkeep of the floors the building has by then, a
+// construction under way counted from the week it completes), less March's annual upkeep. Nothing when the
+// calendar ends before the coming March (in year 100 from April on), or when the game is over. At week 5 (a
+// month end being settled) that month is already counted in the funds.
+std::optional<Money> FiscalYearOutlook(const GameState& state, const PlannedChange& change = {});
+
+// "3月末の見込み" and the outlook's money text, for the report beside the building.
+std::string OutlookCaption();
+std::string OutlookText(Money outlook);
+
+// The question asked before the player spends: the outlook (or, when there is none, the funds) the change
+// leaves when either would be negative, or nothing when the change leaves both at zero or above.
+std::optional<std::string> SpendingQuestion(const GameState& state, const PlannedChange& change);
+
+}  // namespace velmora
