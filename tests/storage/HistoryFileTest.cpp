@@ -15,6 +15,7 @@
 #include "ChildProcess.h"
 #include "SimulationFixture.h"
 #include "core/simulation/ClockTick.h"
+#include "core/state/GameHistory.h"
 #include "storage/HistoryFile.h"
 #include "storage/RegularFile.h"
 #include "storage/SaveSlot.h"
@@ -203,6 +204,45 @@ TEST_F(HistoryFileTest, AFailedWriteKeepsThePreviousHistoryAndSaysSo) {
   left.sort();
   EXPECT_EQ(left, (QStringList{QStringLiteral("Save.Oxil"), QStringLiteral("Save.history.json")}))
       << "no temporary is left behind";
+}
+
+TEST_F(HistoryFileTest, ActionsAndTheMoneyOfEventsComeBack) {
+  RecordAction(session, "ビルの工事を始めました（6階建てへ、完成予定 2年目 5月 1週）", -6000);
+  ASSERT_TRUE(session.History.Entries.front().Moved);  // the fire, with what it burnt
+  const auto back = HistoryFromJson(HistoryToJson(session.History, "ビル", "abc"), "ビル", "abc");
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->Entries, session.History.Entries);
+  EXPECT_EQ(back->Entries.back().Kind, HistoryKind::Action);
+  EXPECT_EQ(back->Entries.back().Moved, -6000);
+}
+
+// A file written before the history kept actions and money (version 1) still loads; its events have no money.
+TEST_F(HistoryFileTest, AVersionOneFileStillLoads) {
+  const QByteArray header = R"({"format": "velmora-history", "buildingName": "ビル", "saveSha256": "abc", )";
+  const QByteArray entries =
+      R"("entries": [{"kind": "event", "year": 1, "month": 4, "week": 3, "text": "火事です！"},)"
+      R"({"kind": "monthEnd", "year": 1, "month": 4, "week": 5, "result": 750, "funds": 50750}]})";
+  const auto old = HistoryFromJson(header + R"("version": 1, )" + entries, "ビル", "abc");
+  ASSERT_TRUE(old);
+  ASSERT_EQ(old->Entries.size(), 2U);
+  EXPECT_FALSE(old->Entries[0].Moved);
+  EXPECT_EQ(HistoryLine(old->Entries[0]), "1年目 4月 3週  火事です！");
+
+  const struct {
+    const char* what;
+    QByteArray json;
+  } refused[] = {
+      {"a version yet to come", header + R"("version": 3, )" + entries},
+      {"an action in a version 1 file",
+       header + R"("version": 1, "entries": [{"kind": "action", "year": 1, "month": 4, "week": 3, "text": "x",)"
+                R"( "moved": 0, "funds": 0}]})"},
+      {"an action without money",
+       header + R"("version": 2, "entries": [{"kind": "action", "year": 1, "month": 4, "week": 3, "text": "x"}]})"},
+      {"money without the funds",
+       header + R"("version": 2, "entries": [{"kind": "event", "year": 1, "month": 4, "week": 3, "text": "x",)"
+                R"( "moved": 5}]})"},
+  };
+  for (const auto& c : refused) EXPECT_FALSE(HistoryFromJson(c.json, "ビル", "abc")) << c.what;
 }
 
 TEST_F(HistoryFileTest, JsonNamesItsGameAndSave) {

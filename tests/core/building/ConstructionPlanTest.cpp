@@ -5,6 +5,7 @@
 #include "SimulationFixture.h"
 #include "core/building/ConstructionPlan.h"
 #include "core/simulation/ClockTick.h"
+#include "core/state/GameHistory.h"
 
 using namespace velmora;
 using velmora::testing::SimulationFixture;
@@ -103,6 +104,23 @@ TEST_F(ConstructionPlanTest, StartingSchedulesMarksAndPays) {
   EXPECT_EQ(Building().Funds, -5000);  // the funds are not compared with the cost
   EXPECT_EQ(observer.Calls, std::vector<std::string>{"funds"});
   EXPECT_EQ(Building().FloorCount, 5);  // nothing is built yet
+  ASSERT_EQ(session.History.Entries.size(), 1U);
+  EXPECT_EQ(HistoryLine(session.History.Entries[0]),
+            "1年目 4月 3週  ビルの工事を始めました（6階建てへ、完成予定 1年目 5月 4週）  -6000万円  資金 -5000万円");
+}
+
+TEST_F(ConstructionPlanTest, ThePlanShowsTheUpkeepItAddsAndTheOutlookAfterIt) {
+  Building().Today = GameDate{1, 4, 1};
+  ConstructionPlan plan(state);  // 5 floors, level 1
+  for (int i = 0; i < 4; ++i) plan.Raise();
+  ASSERT_EQ(plan.TargetFloors, 10);
+  EXPECT_EQ(plan.AddedUpkeepText(), "維持費 毎月+250万円 年度末+5000万円");
+  // 50000 now, ten floors from the sixth week (May, week 2): April 750, then eleven months of 500, and 10000.
+  ASSERT_EQ(plan.ConstructionCost, 50000);
+  ASSERT_EQ(plan.ConstructionWeeks, 6);
+  EXPECT_EQ(OutlookAfter(state, plan), 100000 - 50000 + 750 + 11 * 500 - 10000);
+  Building().FloorCount = 20;
+  EXPECT_EQ(ConstructionPlan(state).AddedUpkeepText(), "");  // at the limit nothing is planned
 }
 
 TEST_F(ConstructionPlanTest, StartingIsRefusedWhileBuildingOrWithAStalePlan) {

@@ -4,6 +4,7 @@
 #include "SessionFixture.h"
 #include "core/building/ConstructionGate.h"
 #include "core/building/LevelUp.h"
+#include "core/state/GameHistory.h"
 
 using namespace velmora;
 
@@ -35,6 +36,11 @@ TEST_F(LevelUpTest, ThresholdsAndMessages) {
     EXPECT_EQ(state.Building.BuildingLevel, c.newLevel);
     EXPECT_EQ(state.Building.Funds, c.funds);  // a level-up costs nothing
   }
+  // The two that went through are in the log; the refusals are not.
+  ASSERT_EQ(session.History.Entries.size(), 2U);
+  EXPECT_EQ(session.History.Entries[0].Text, "ビルがレベル2になりました");
+  EXPECT_EQ(session.History.Entries[1].Text, "ビルがレベル3になりました");
+  EXPECT_EQ(session.History.Entries[1].Moved, 0);
 }
 
 TEST_F(LevelUpTest, LobbyGetsItsNewFigures) {

@@ -9,6 +9,8 @@
 #include "SessionFixture.h"
 #include "core/building/Placement.h"
 #include "core/companies/CompanyConfirmation.h"
+#include "core/companies/ExpectedResult.h"
+#include "core/state/GameHistory.h"
 #include "core/state/TextCodec.h"
 
 using namespace velmora;
@@ -50,6 +52,9 @@ TEST_F(ConfirmationTest, WaitingPlacesTheRoomsAndPaysNothing) {
   EXPECT_EQ(state.RoomGrid[4][0], (RoomCell{CompanyKind::Office, 1}));
   EXPECT_EQ(state.RoomGrid[3][0], RoomCell{});
   EXPECT_GT(observer.Count("companies"), 0);
+  ASSERT_EQ(session.History.Entries.size(), 1U);
+  EXPECT_EQ(HistoryLine(session.History.Entries[0]),
+            "1年目 4月 1週  「待機商事」を待機で配置しました（オフィス 2部屋）  0万円  資金 10億0000万円");
 }
 
 TEST_F(ConfirmationTest, OpeningPaysTwelveMonthsAndOpens) {
@@ -60,6 +65,19 @@ TEST_F(ConfirmationTest, OpeningPaysTwelveMonthsAndOpens) {
   EXPECT_EQ(Current().Status, CompanyStatus::Open);
   EXPECT_GT(Current().Profit, 0);  // worked out at once, with the bonus
   EXPECT_EQ(state.RoomGrid[4][0], (RoomCell{CompanyKind::Office, 1}));
+  // The log shows what the opening cost and what was left.
+  ASSERT_EQ(session.History.Entries.size(), 1U);
+  EXPECT_EQ(HistoryLine(session.History.Entries[0]),
+            "1年目 4月 1週  「会社」を開業しました（オフィス 2部屋、開業費）  -2400万円  資金 9億7600万円");
+}
+
+TEST_F(ConfirmationTest, OpeningIsCountedForTheOutlookWithItsCostAndItsWorstMonths) {
+  const PlannedChange change = OpeningChange(session);
+  EXPECT_EQ(change.Spending, 2 * 100 * 12);
+  // Two rooms of room cost 100 at the worst draws earn the range's least plus the rooms' charge, already counted.
+  const auto range = ExpectedMonthlyResult(Current(), Current().Rooms, Current().Expectation);
+  EXPECT_EQ(change.MonthlyResultChange, range.Least + 200);
+  EXPECT_EQ(change.TargetFloors, 0);
 }
 
 TEST_F(ConfirmationTest, HugeOpeningCostDoesNotWrap) {

@@ -1,7 +1,10 @@
 // Guards the creation window's stepping without wrap-around, its title, and founding with its refusals.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "SessionFixture.h"
+#include "core/building/FloorLayout.h"
 #include "core/companies/CompanyTypeChoice.h"
 #include "core/state/GameSession.h"
 
@@ -139,4 +142,40 @@ TEST_F(FoundingTest, RefusesWithoutAKindOrAFreeEntryAndStoresNothing) {
   EXPECT_FALSE(refusal->empty());
   EXPECT_EQ(state, before);
   EXPECT_EQ(FoundCompanyRefusal(session, c), refusal);
+}
+
+// "会社作成・配置" is refused before anything is stored when the type's minimum rooms are more than the free rooms;
+// a type that cannot fit even an empty building of its floors is one the creation window greys out.
+TEST_F(FoundingTest, ATypeThatCannotBePlacedIsRefusedBeforeItIsStored) {
+  state.Building.BuildingLevel = 1;
+  state.Building.FloorCount = 5;                                  // four tenant floors of one room each at level 1
+  AddCompany(1, CompanyKind::Office, 1, 1, CompanyStatus::Open);  // takes one of them
+  ASSERT_EQ(TenantRoomCount(state), 4);
+  ASSERT_EQ(FreeRoomCount(state), 3);
+
+  CompanyTypeChoice restaurant;  // three rooms: fits the three free rooms
+  restaurant.ChooseKind(CompanyKind::Restaurant);
+  EXPECT_EQ(FoundAndPlaceRefusal(session, restaurant), std::nullopt);
+  EXPECT_TRUE(FitsBuilding(state, restaurant.Prepared()));
+
+  CompanyTypeChoice hotel;  // ten rooms at least: never on four floors
+  hotel.ChooseKind(CompanyKind::Hotel);
+  const GameState before = state;
+  EXPECT_EQ(FoundCompanyToPlace(session, hotel),
+            "空き部屋が足りません。この会社には最低10部屋必要ですが、空きは3部屋です");
+  EXPECT_EQ(state, before);
+  EXPECT_FALSE(FitsBuilding(state, hotel.Prepared()));
+  EXPECT_FALSE(KindFitsBuilding(state, CompanyKind::Hotel));
+  EXPECT_TRUE(KindFitsBuilding(state, CompanyKind::Restaurant));
+  EXPECT_TRUE(KindFitsBuilding(state, CompanyKind::Office));
+  // "会社作成" alone still stores it, as it always has.
+  EXPECT_EQ(FoundCompany(session, hotel), std::nullopt);
+
+  // Eleven floors hold ten rooms: the hotel fits the building, and founding it to place is allowed once they are
+  // free.
+  state = before;
+  state.Building.FloorCount = 12;
+  EXPECT_TRUE(KindFitsBuilding(state, CompanyKind::Hotel));
+  EXPECT_EQ(FoundCompanyToPlace(session, hotel), std::nullopt);
+  EXPECT_EQ(session.CurrentCompany, 2);
 }
