@@ -46,8 +46,6 @@ inline constexpr Money MotivationBoostBonus = 1000;
 
 // The fiscal year ends with March: the annual upkeep is paid and negative funds lose the game.
 inline constexpr int FiscalYearEndMonth = 3;
-// The month whose settlement warns that the fiscal-year end will leave the funds negative: the one before.
-inline constexpr int FiscalYearWarningMonth = (FiscalYearEndMonth + MonthsPerYear - 2) % MonthsPerYear + 1;
 // Each month every floor costs this much per building level; each fiscal year, the yearly figure.
 inline constexpr Money MonthlyUpkeepPerFloorAndLevel = 50;
 inline constexpr Money AnnualUpkeepPerFloorAndLevel = 1000;
