@@ -2,6 +2,7 @@
 #include "ui/building/ConstructionDialog.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QLabel>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include "core/state/GameSession.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/NamedButton.h"
+#include "ui/common/SpendingConfirmation.h"
 #include "ui/common/WindowParts.h"
 
 namespace velmora::ui {
@@ -16,6 +18,10 @@ namespace velmora::ui {
 namespace {
 
 constexpr int ClientWidth = 218;
+constexpr double LabelPointSize = 9.0;
+// The two free bands of the window: under the heading, and between the steps and the cost.
+const QRect OutlookAfterPlace{0, 47, ClientWidth, 16};
+const QRect AddedUpkeepPlace{0, 132, ClientWidth, 18};
 
 // Sizes a label to its text at its place; a text too wide to fit from there is centred in the window
 // instead of being cut off at the right edge.
@@ -49,6 +55,17 @@ ConstructionDialog::ConstructionDialog(velmora::GameSession& session, QWidget* p
   costLabel_ = new QLabel(this);
   costLabel_->setObjectName("CostLabel");
   costLabel_->setFont(LabelFont(12, true));
+  // What the plan leaves for the coming fiscal-year end, under the heading, and what it adds to the upkeep,
+  // above the cost.
+  addedUpkeepLabel_ = new QLabel(this);
+  addedUpkeepLabel_->setObjectName("AddedUpkeepLabel");
+  addedUpkeepLabel_->setGeometry(AddedUpkeepPlace);
+  addedUpkeepLabel_->setAlignment(Qt::AlignCenter);
+  outlookAfterLabel_ = new QLabel(this);
+  outlookAfterLabel_->setObjectName("OutlookAfterLabel");
+  outlookAfterLabel_->setGeometry(OutlookAfterPlace);
+  outlookAfterLabel_->setAlignment(Qt::AlignCenter);
+  for (QLabel* label : {addedUpkeepLabel_, outlookAfterLabel_}) label->setFont(LabelFont());
 
   lower_ = NamedButton(this, "LowerButton", QStringLiteral("階を下げる"), {32, 104, 73, 25});
   raise_ = NamedButton(this, "RaiseButton", QStringLiteral("階を上げる"), {112, 104, 73, 25});
@@ -75,12 +92,22 @@ ConstructionDialog::ConstructionDialog(velmora::GameSession& session, QWidget* p
 void ConstructionDialog::showPlan() {
   FitLabel(planLabel_, LabelText(plan_.PlanText()), {105, 64});
   FitLabel(costLabel_, LabelText(plan_.CostText()), {24, 152});
+  SetFittedText(addedUpkeepLabel_, QString::fromStdString(plan_.AddedUpkeepText()), LabelPointSize);
+  // At the limit there is no plan, so nothing "after" it.
+  const std::optional<velmora::Money> outlook =
+      plan_.AtLimit() ? std::nullopt : velmora::OutlookAfter(session_.State, plan_);
+  SetFittedText(
+      outlookAfterLabel_,
+      outlook ? QStringLiteral("工事後の") + QString::fromStdString(velmora::OutlookText(*outlook)) : QString(),
+      LabelPointSize);
+  MarkNegative(outlookAfterLabel_, outlook.value_or(0) < 0);
   raise_->setEnabled(plan_.CanRaise());
   lower_->setEnabled(plan_.CanLower());
   start_->setEnabled(plan_.CanStart());
 }
 
 void ConstructionDialog::startClicked() {
+  if (!ConfirmSpending(this, session_.State, plan_.Change())) return;
   if (auto refusal = velmora::StartConstruction(session_, plan_)) {
     ShowNotice(this, LabelText(*refusal));
     return;

@@ -28,6 +28,8 @@ class ConstructionDialog : public QDialog {
   velmora::ConstructionPlan plan_;
   QLabel* planLabel_ = nullptr;
   QLabel* costLabel_ = nullptr;
+  QLabel* addedUpkeepLabel_ = nullptr;
+  QLabel* outlookAfterLabel_ = nullptr;
   QPushButton* raise_ = nullptr;
   QPushButton* lower_ = nullptr;
   QPushButton* start_ = nullptr;

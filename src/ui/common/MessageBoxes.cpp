@@ -33,9 +33,9 @@ void ShowNotice(QWidget* parent, const QString& text, const QString& title) {
   box.exec();
 }
 
-bool AskYesNo(QWidget* parent, const QString& question) {
+bool AskYesNo(QWidget* parent, const QString& question, DefaultAnswer defaultAnswer) {
   QMessageBox box(QMessageBox::Question, QString(), question, QMessageBox::Yes | QMessageBox::No, parent);
-  box.setDefaultButton(QMessageBox::Yes);
+  box.setDefaultButton(defaultAnswer == DefaultAnswer::Yes ? QMessageBox::Yes : QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
 }
 

@@ -40,6 +40,15 @@ void SetOpaque(QLabel* label, bool opaque, const QColor& colour) {
   label->setAutoFillBackground(opaque);
 }
 
+void MarkNegative(QLabel* label, bool negative) {
+  const QWidget* surroundings = label->parentWidget();
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, negative                  ? NegativeText
+                                         : surroundings != nullptr ? surroundings->palette().color(QPalette::WindowText)
+                                                                   : QPalette().color(QPalette::WindowText));
+  label->setPalette(palette);
+}
+
 void SetFittedText(QLabel* label, const QString& text, double pointSize) {
   QFont font = label->font();
   font.setPointSizeF(pointSize);

@@ -17,6 +17,9 @@ namespace velmora::ui {
 // The background of value labels: the colour of title-bar text, white on the usual desktop themes.
 inline const QColor ValueBackground{255, 255, 255};
 
+// The text colour of an amount below zero: the outlook, an expected result.
+inline const QColor NegativeText{255, 0, 0};
+
 // The game's label font at a point size.
 QFont LabelFont(double pointSize = 9.0, bool bold = false);
 
@@ -28,6 +31,9 @@ QLabel* Heading(QWidget* parent, const QPoint& topLeft, const QString& text);
 
 // Sets a label's background: opaque in the colour given, or transparent so what lies behind shows through.
 void SetOpaque(QLabel* label, bool opaque, const QColor& colour);
+
+// Red text for an amount below zero, the text colour of the label's surroundings otherwise.
+void MarkNegative(QLabel* label, bool negative);
 
 // Shows a text (one or more lines) at the label's size, or a little smaller when the stand-in face is too wide for the
 // label, so that a long amount keeps its leading digits instead of running under the frame.

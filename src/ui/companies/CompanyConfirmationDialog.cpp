@@ -8,19 +8,28 @@
 
 #include "core/building/FloorLayout.h"
 #include "core/companies/CompanyConfirmation.h"
+#include "core/companies/ExpectedResult.h"
 #include "core/state/GameSession.h"
 #include "ui/common/MessageBoxes.h"
+#include "ui/common/SpendingConfirmation.h"
 #include "ui/common/TileSheet.h"
 #include "ui/common/WindowParts.h"
 
 namespace velmora::ui {
+
+namespace {
+
+const QRect ExpectedResultPlace{150, 144, 239, 17};
+constexpr int BottomMargin = 4;
+
+}  // namespace
 
 CompanyConfirmationDialog::CompanyConfirmationDialog(velmora::GameSession& session,
                                                      const velmora::PlacementSummary& summary, QWidget* parent)
     : ButtonClosedDialog(parent), session_(session) {
   setObjectName(QStringLiteral("CompanyConfirmationDialog"));
   setWindowTitle(QStringLiteral("企業作成完了！"));
-  setFixedSize(398, 150);
+  setFixedSize(398, ExpectedResultPlace.bottom() + 1 + BottomMargin);
   setFont(LabelFont());
 
   // The kind's tile from the white-row sheet, scaled to 150 × 150 by dropping (on a high-DPI screen, repeating)
@@ -51,6 +60,13 @@ CompanyConfirmationDialog::CompanyConfirmationDialog(velmora::GameSession& sessi
   Heading(this, {150, 120}, QStringLiteral("部屋数＆状態"))->setObjectName(QStringLiteral("RoomsAndStatusHeading"));
   value("RoomCountLabel", {256, 120, 56, 19}, summary.RoomCount);
   value("StatusLabel", {312, 120, 77, 19}, summary.StatusText);
+  // What the company brings a month once open, under the rooms: the window grows by one line to hold it.
+  const auto expected = velmora::ExpectedResultOfCurrentCompany(session_);
+  auto* expectedResult =
+      new QLabel(expected ? QString::fromStdString(velmora::ExpectedResultText(*expected)) : QString(), this);
+  expectedResult->setObjectName(QStringLiteral("ExpectedResultLabel"));
+  expectedResult->setGeometry(ExpectedResultPlace);
+  expectedResult->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
   QPushButton* open = addButton("OpenButton", QStringLiteral("営業"), {352, 16, 41, 25});
   open->setEnabled(summary.CanOpen);
@@ -71,6 +87,7 @@ void CompanyConfirmationDialog::finishUnlessRefused(const std::optional<std::str
 }
 
 void CompanyConfirmationDialog::openClicked() {
+  if (!ConfirmSpending(this, session_.State, velmora::OpeningChange(session_))) return;
   finishUnlessRefused(velmora::OpenCompany(session_, nameBox_->text().toStdString()));
 }
 

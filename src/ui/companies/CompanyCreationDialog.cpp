@@ -2,6 +2,7 @@
 #include "ui/companies/CompanyCreationDialog.h"
 
 #include <array>
+#include <optional>
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QStyle>
 
 #include "core/building/FloorLayout.h"
+#include "core/companies/ExpectedResult.h"
 #include "core/state/GameSession.h"
 #include "ui/common/FontSetup.h"
 #include "ui/common/MessageBoxes.h"
@@ -67,6 +69,8 @@ CompanyCreationDialog::CompanyCreationDialog(velmora::GameSession& session, QWid
     option->setObjectName(QString::fromLatin1(k.objectName));
     option->setGeometry(8, 8 + 32 * static_cast<int>(row), 97, 25);
     option->setProperty("Tag", QString::number(velmora::GenreCountOf(k.kind)));
+    // A kind none of whose types fit the building's rooms cannot be chosen until the building grows.
+    option->setEnabled(velmora::KindFitsBuilding(session_.State, k.kind));
     connect(option, &QRadioButton::clicked, this, [this, kind = k.kind] { kindClicked(kind); });
   }
 
@@ -94,6 +98,12 @@ CompanyCreationDialog::CompanyCreationDialog(velmora::GameSession& session, QWid
   priceLabel_->setGeometry(8, 160, 104, 32);
   priceLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
+  // What the chosen type brings a month once open with its minimum rooms, under the picture.
+  expectedResultLabel_ = new QLabel(this);
+  expectedResultLabel_->setObjectName("ExpectedResultLabel");
+  expectedResultLabel_->setGeometry(112, 168, 135, 22);
+  expectedResultLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
   titleLabel_ = new QLabel(this);
   titleLabel_->setObjectName("TitleLabel");
   titleLabel_->setGeometry(112, 8, 135, 17);
@@ -119,7 +129,6 @@ void CompanyCreationDialog::kindClicked(velmora::CompanyKind kind) {
   picture_->setPixmap(ScaledTile(KindTile(velmora::TileColumnOfKind(kind), false).toImage(), PictureSize,
                                  devicePixelRatioF(), Qt::SmoothTransformation));
   choice_.ChooseKind(kind);
-  showEnabledStates();
   showChoice();
 }
 
@@ -130,10 +139,16 @@ void CompanyCreationDialog::step(bool changed) {
 void CompanyCreationDialog::showChoice() {
   titleLabel_->setText(QString::fromStdString(choice_.Title()));
   SetFittedText(priceLabel_, LabelText(choice_.PriceText()), 9.0);
+  const auto expected = velmora::ExpectedResultAtMinimumRooms(session_.State, choice_.Prepared());
+  SetFittedText(expectedResultLabel_,
+                expected ? QString::fromStdString(velmora::ExpectedResultText(*expected)) : QString(), 9.0);
+  showEnabledStates();
 }
 
 void CompanyCreationDialog::foundCompany(bool thenPlace) {
-  if (auto refusal = velmora::FoundCompany(session_, choice_)) {
+  const auto refusal =
+      thenPlace ? velmora::FoundCompanyToPlace(session_, choice_) : velmora::FoundCompany(session_, choice_);
+  if (refusal) {
     ShowNotice(this, QString::fromStdString(*refusal));
     return;
   }
@@ -148,6 +163,12 @@ void CompanyCreationDialog::foundCompany(bool thenPlace) {
 void CompanyCreationDialog::showEnabledStates() {
   const bool chosen = choice_.KindChosen();
   for (QPushButton* button : {levelUp_, levelDown_, foundAndPlace_, foundOnly_}) button->setEnabled(chosen);
+  // A type whose minimum rooms exceed every tenant room of the building could never be placed: the refusal
+  // (the rooms it needs against the free ones) says why on the greyed button.
+  const bool fits = !chosen || velmora::FitsBuilding(session_.State, choice_.Prepared());
+  foundAndPlace_->setEnabled(chosen && fits);
+  const auto refusal = fits ? std::nullopt : velmora::FoundAndPlaceRefusal(session_, choice_);
+  foundAndPlace_->setToolTip(refusal ? QString::fromStdString(*refusal) : QString());
 }
 
 }  // namespace velmora::ui

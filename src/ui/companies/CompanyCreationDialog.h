@@ -37,6 +37,7 @@ class CompanyCreationDialog : public QDialog {
   bool placementChosen_ = false;
   QLabel* titleLabel_ = nullptr;
   QLabel* priceLabel_ = nullptr;
+  QLabel* expectedResultLabel_ = nullptr;
   QLabel* picture_ = nullptr;
   QPushButton* levelUp_ = nullptr;
   QPushButton* levelDown_ = nullptr;

@@ -2,6 +2,8 @@
 #include "ui/companies/RoomTenantWindow.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include <QLabel>
 #include <QPushButton>
@@ -15,6 +17,7 @@
 #include "ui/common/GameSignals.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/NamedButton.h"
+#include "ui/common/SpendingConfirmation.h"
 #include "ui/common/WindowParts.h"
 #include "ui/companies/OpenCloseFlow.h"
 
@@ -25,6 +28,8 @@ namespace {
 const QColor GaugeTrack{0, 255, 255};
 const QColor GaugeBar{255, 128, 0};
 constexpr int GaugeFull = 100;
+const QRect ExpectationNumberPlace{276, 166, 31, 14};
+const QRect AdvicePlace{0, 152, 200, 48};
 
 }  // namespace
 
@@ -64,6 +69,21 @@ RoomTenantWindow::RoomTenantWindow(velmora::GameSession& session, GameSignals& g
   roomCountLabel_->setObjectName(QStringLiteral("RoomCountLabel"));
   expectationTrack->setObjectName(QStringLiteral("ExpectationTrack"));
   expectationBar_->setObjectName(QStringLiteral("ExpectationBar"));
+  // The gauge's number stands above its right end, beside the heading.
+  expectationNumber_ = new QLabel(client);
+  expectationNumber_->setObjectName(QStringLiteral("ExpectationNumber"));
+  expectationNumber_->setGeometry(ExpectationNumberPlace);
+  expectationNumber_->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+  // Why a consultation would be money thrown away, told before the player asks: the window has no free room
+  // beside its controls, so the advice is a caption along the foot of the picture while it applies.
+  consultationAdvice_ = new QLabel(client);
+  consultationAdvice_->setObjectName(QStringLiteral("ConsultationAdvice"));
+  consultationAdvice_->setGeometry(AdvicePlace);
+  consultationAdvice_->setWordWrap(true);
+  consultationAdvice_->setFrameStyle(QFrame::Box | QFrame::Plain);
+  consultationAdvice_->setMargin(2);
+  SetOpaque(consultationAdvice_, true, ValueBackground);
+  consultationAdvice_->hide();
   statusLabel_->setObjectName(QStringLiteral("StatusLabel"));
 
   openCloseButton_ = NamedButton(client, "OpenCloseButton", QStringLiteral("営業"), {320, 48, 49, 25});
@@ -95,10 +115,12 @@ void RoomTenantWindow::showCompany() {
   locationLabel_->setText(location);
   const bool consultable = !velmora::ConsultationRefusal(floor_, shownCompany_).has_value();
   consultButton_->setEnabled(consultable);
+  showConsultationAdvice(consultable);
   if (floor_ == velmora::RooftopFloor) {
     // The rooftop has no company: its place stands in for the type, and nothing can be opened or closed.
     typeLabel_->setText(location);
     openCloseButton_->setEnabled(false);
+    expectationNumber_->clear();
     return;
   }
   const velmora::CompanyDescription d = *velmora::DescribeCompany(session_.State, shownCompany_);
@@ -107,9 +129,19 @@ void RoomTenantWindow::showCompany() {
   resultLabel_->setText(QString::fromStdString(d.Result));
   roomCountLabel_->setText(QString::fromStdString(d.Rooms));
   expectationBar_->resize(std::min(d.Expectation, GaugeFull), expectationBar_->height());
+  expectationNumber_->setText(QString::number(d.Expectation));
   statusLabel_->setText(QString::fromStdString(d.StatusText));
   openCloseButton_->setText(QString::fromStdString(d.OpenCloseCaption));
   openCloseButton_->setEnabled(d.CanOpenOrClose);
+}
+
+void RoomTenantWindow::showConsultationAdvice(bool consultable) {
+  std::optional<std::string> reason;
+  if (consultable)
+    reason =
+        velmora::ConsultationCannotHelp(session_.State.Building.Companies[static_cast<std::size_t>(shownCompany_)]);
+  consultationAdvice_->setText(reason ? QString::fromStdString(*reason) : QString());
+  consultationAdvice_->setVisible(reason.has_value());
 }
 
 void RoomTenantWindow::drawTile(int column) {
@@ -136,7 +168,10 @@ void RoomTenantWindow::consultClicked() {
   }
   const velmora::Company& shown = session_.State.Building.Companies[static_cast<std::size_t>(shownCompany_)];
   const velmora::Money cost = velmora::ConsultationCost(shown);
-  if (!AskYesNo(this, QString::fromStdString(velmora::ConsultationQuestion(cost)))) return;
+  QString question = QString::fromStdString(velmora::ConsultationQuestion(cost));
+  if (auto reason = velmora::ConsultationCannotHelp(shown)) question += QChar('\n') + QString::fromStdString(*reason);
+  if (!AskYesNo(this, question)) return;
+  if (!ConfirmSpending(this, session_.State, velmora::PlannedChange{cost})) return;
   if (auto refusal = velmora::Consult(session_, floor_, shownCompany_))
     ShowNotice(this, QString::fromStdString(*refusal));
   showCompany();

@@ -35,6 +35,8 @@ class RoomTenantWindow : public KeptSubWindow {
   void showRoom(std::int16_t floor, std::int16_t roomNumber, int tileColumn);
 
  private:
+  // The caption saying why a consultation of the shown company cannot succeed, shown only then.
+  void showConsultationAdvice(bool consultable);
   void openCloseClicked();
   void consultClicked();
 
@@ -49,6 +51,8 @@ class RoomTenantWindow : public KeptSubWindow {
   QLabel* resultLabel_ = nullptr;
   QLabel* roomCountLabel_ = nullptr;
   QLabel* expectationBar_ = nullptr;
+  QLabel* expectationNumber_ = nullptr;
+  QLabel* consultationAdvice_ = nullptr;
   QLabel* statusLabel_ = nullptr;
   QLabel* picture_ = nullptr;
   QPushButton* openCloseButton_ = nullptr;

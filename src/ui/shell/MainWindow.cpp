@@ -66,7 +66,7 @@ MainWindow::MainWindow(velmora::GameSession& session, GameSignals& gameSignals, 
   setCentralWidget(client);
 
   createMenus();
-  statusLine_ = new StatusLine(*statusBar());
+  statusLine_ = new StatusLine(*statusBar(), session_, signals_);
   resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
 
   clock_->setObjectName(QStringLiteral("Clock"));

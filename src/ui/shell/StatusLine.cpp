@@ -1,23 +1,45 @@
-// The main window's status bar: how to begin before any game, the speed and the pause, and "保存しました".
+// The main window's status bar: how to begin before any game, the outlook for the coming fiscal-year end, the
+// speed and the pause, and "保存しました".
 #include "ui/shell/StatusLine.h"
+
+#include <optional>
 
 #include <QLabel>
 #include <QStatusBar>
 
+#include "core/state/FiscalYearOutlook.h"
+#include "core/state/GameSession.h"
+#include "ui/common/GameSignals.h"
+#include "ui/common/WindowParts.h"
+
 namespace velmora::ui {
 
-StatusLine::StatusLine(QStatusBar& bar)
+StatusLine::StatusLine(QStatusBar& bar, const velmora::GameSession& session, GameSignals& gameSignals)
     : QObject(&bar),
       bar_(bar),
+      session_(session),
       hint_(new QLabel(QStringLiteral("ファイル → 新しく始める、または 読み込む！ でゲームを始めます"))),
+      outlook_(new QLabel),
       pace_(new QLabel) {
   hint_->setObjectName(QStringLiteral("StartHint"));
+  outlook_->setObjectName(QStringLiteral("OutlookLabel"));
   pace_->setObjectName(QStringLiteral("PaceLabel"));
   bar_.addWidget(hint_, 1);
+  // Beside the pace rather than in the message area, so that "保存しました" does not hide it.
+  bar_.addPermanentWidget(outlook_);
   bar_.addPermanentWidget(pace_);
+  outlook_->hide();
+
+  // Whatever moves the funds, the month's result, the floors or the date moves the outlook.
+  for (const auto change : {&GameSignals::fundsChanged, &GameSignals::companiesChanged, &GameSignals::dateChanged,
+                            &GameSignals::historyChanged})
+    connect(&gameSignals, change, this, &StatusLine::showOutlook);
 }
 
-void StatusLine::showGameRunning(bool running) { hint_->setVisible(!running); }
+void StatusLine::showGameRunning(bool running) {
+  hint_->setVisible(!running);
+  showOutlook();
+}
 
 void StatusLine::showPace(velmora::GameSpeed speed, bool paused) {
   const QString speedText = QStringLiteral("速度：%1").arg(QString::fromStdString(velmora::SpeedName(speed)));
@@ -25,5 +47,17 @@ void StatusLine::showPace(velmora::GameSpeed speed, bool paused) {
 }
 
 void StatusLine::showSaved() { bar_.showMessage(QStringLiteral("保存しました"), SavedMessageTime); }
+
+void StatusLine::showOutlook() {
+  const auto outlook = session_.GameRunning ? velmora::FiscalYearOutlook(session_.State) : std::nullopt;
+  if (!outlook) {
+    outlook_->clear();
+    outlook_->hide();
+    return;
+  }
+  outlook_->setText(QString::fromStdString(velmora::OutlookText(*outlook)));
+  MarkNegative(outlook_, *outlook < 0);
+  outlook_->show();
+}
 
 }  // namespace velmora::ui

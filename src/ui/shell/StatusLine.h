@@ -1,4 +1,5 @@
-// The main window's status bar: how to begin before any game, the speed and the pause, and "保存しました".
+// The main window's status bar: how to begin before any game, the outlook for the coming fiscal-year end, the
+// speed and the pause, and "保存しました".
 #pragma once
 
 #include <QObject>
@@ -8,7 +9,13 @@
 class QLabel;
 class QStatusBar;
 
+namespace velmora {
+class GameSession;
+}
+
 namespace velmora::ui {
+
+class GameSignals;
 
 class StatusLine : public QObject {
   Q_OBJECT
@@ -16,16 +23,20 @@ class StatusLine : public QObject {
  public:
   static constexpr int SavedMessageTime = 4000;
 
-  explicit StatusLine(QStatusBar& bar);
+  StatusLine(QStatusBar& bar, const velmora::GameSession& session, GameSignals& gameSignals);
 
   // The hint for a newcomer stands until a game runs.
   void showGameRunning(bool running);
   void showPace(velmora::GameSpeed speed, bool paused);
   void showSaved();
+  // "3月末の見込み" and its amount, red below zero; hidden when the calendar has no coming March or no game runs.
+  void showOutlook();
 
  private:
   QStatusBar& bar_;
+  const velmora::GameSession& session_;
   QLabel* hint_;
+  QLabel* outlook_;
   QLabel* pace_;
 };
 

@@ -5,10 +5,12 @@
 #include <QtTest>
 
 #include "GameFixture.h"
+#include "ModalDriver.h"
 #include "NamedChild.h"
 #include "core/building/ConstructionPlan.h"
 #include "core/simulation/ClockTick.h"
 #include "ui/building/ConstructionDialog.h"
+#include "ui/common/WindowParts.h"
 
 using namespace velmora;
 using namespace velmora::ui;
@@ -81,6 +83,70 @@ class ConstructionDialogTest : public QObject {
     QTest::mouseClick(lower, Qt::LeftButton);
     QCOMPARE(Label(window, "PlanLabel")->text(), QStringLiteral("現在20階建てのビルを\n59階にします"));
     QVERIFY(raise->isEnabled());
+  }
+
+  void showsTheUpkeepAndTheOutlookAfterEachStep() {
+    GameFixture game;
+    game.state.Building.Funds = 2'000;
+    ConstructionDialog window(game.session);
+    window.show();
+    ConstructionPlan plan(game.state);
+    QLabel* upkeep = Label(window, "AddedUpkeepLabel");
+    QLabel* outlook = Label(window, "OutlookAfterLabel");
+    for (int step = 0; step < 3; ++step) {
+      QCOMPARE(upkeep->text(), QString::fromStdString(plan.AddedUpkeepText()));
+      const Money after = *OutlookAfter(game.state, plan);
+      QVERIFY(after < 0);  // 2000万円 cannot carry the floors' upkeep to March
+      QCOMPARE(outlook->text(), QStringLiteral("工事後の") + QString::fromStdString(OutlookText(after)));
+      QCOMPARE(outlook->palette().color(QPalette::WindowText), NegativeText);
+      // Long amounts stay whole inside the window.
+      for (QLabel* label : {upkeep, outlook})
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                 qPrintable(label->text()));
+      QTest::mouseClick(Button(window, "RaiseButton"), Qt::LeftButton);
+      plan.Raise();
+    }
+    QVERIFY(upkeep->text().startsWith(QStringLiteral("維持費 毎月+")));
+
+    game.state.Building.Funds = 100'000'000;
+    QTest::mouseClick(Button(window, "LowerButton"), Qt::LeftButton);
+    plan.Lower();
+    QCOMPARE(outlook->text(),
+             QStringLiteral("工事後の") + QString::fromStdString(OutlookText(*OutlookAfter(game.state, plan))));
+    QVERIFY(outlook->palette().color(QPalette::WindowText) != NegativeText);
+  }
+
+  void asksBeforeWorkThatLeavesTheOutlookNegative() {
+    GameFixture game;
+    game.state.Building.Funds = 2'000;
+    ConstructionDialog window(game.session);
+    window.show();
+    ConstructionPlan plan(game.state);
+    const QString question = QString::fromStdString(*SpendingQuestion(game.state, plan.Change()));
+    const GameState before = game.state;
+    {
+      // No is the default, and it leaves the funds, the calendar and the window as they were.
+      ModalDriver answer(QMessageBox::No);
+      QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+      answer.choose = [&](const QMessageBox& box) {
+        defaultButton = box.standardButton(box.defaultButton());
+        return QMessageBox::No;
+      };
+      QTest::mouseClick(Button(window, "StartButton"), Qt::LeftButton);
+      QCOMPARE(answer.texts, QStringList{question});
+      QCOMPARE(answer.buttons.value(0), (QList<QMessageBox::StandardButton>{QMessageBox::Yes, QMessageBox::No}));
+      QCOMPARE(defaultButton, QMessageBox::No);
+    }
+    QVERIFY(game.state == before);
+    QVERIFY(window.isVisible());
+    {
+      ModalDriver answer(QMessageBox::Yes);
+      QTest::mouseClick(Button(window, "StartButton"), Qt::LeftButton);
+      QCOMPARE(answer.texts, QStringList{question});
+    }
+    QCOMPARE(window.result(), int{QDialog::Accepted});
+    QVERIFY(game.state.Building.UnderConstruction);
+    QCOMPARE(game.state.Building.Funds, 2'000 - plan.ConstructionCost);
   }
 
   void startsWorkThatArrivesInItsWeek() {

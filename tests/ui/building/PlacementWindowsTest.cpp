@@ -14,7 +14,10 @@
 #include "NamedChild.h"
 #include "SessionFixture.h"
 #include "core/building/Placement.h"
+#include "core/companies/CompanyConfirmation.h"
+#include "core/companies/ExpectedResult.h"
 #include "core/state/CatalogNames.h"
+#include "core/state/FiscalYearOutlook.h"
 #include "core/state/MoneyText.h"
 #include "ui/building/FloorView.h"
 #include "ui/building/PlacementDialog.h"
@@ -288,6 +291,36 @@ class PlacementWindowsTest : public QObject {
     QTest::mouseClick(ButtonOf(confirmation, "WaitButton"), Qt::LeftButton);
     QVERIFY(!confirmation.isVisible());
     QCOMPARE(QString::fromStdString(f.Entry(1).Name), proposed);
+  }
+
+  void openingShowsTheExpectedResultAndAsksBeforeANegativeOutlook() {
+    velmora::testing::SessionFixture<GameSignals> f{2024};
+    StartPlacement(f.session);
+    f.session.CurrentFloor = 2;
+    ToggleRoom(f.session, 0);
+    f.session.CurrentFloor = 3;
+    ToggleRoom(f.session, 0);
+    f.state.Building.Funds = 100;
+    CompanyConfirmationDialog confirmation(f.session, CommitPlacement(f.session));
+    confirmation.show();
+    QCOMPARE(TextOf(confirmation, "ExpectedResultLabel"),
+             QString::fromStdString(ExpectedResultText(*ExpectedResultOfCurrentCompany(f.session))));
+    const QString question = QString::fromStdString(*SpendingQuestion(f.state, OpeningChange(f.session)));
+    const GameState before = f.state;
+    {
+      ModalDriver answer(QMessageBox::No);
+      QTest::mouseClick(ButtonOf(confirmation, "OpenButton"), Qt::LeftButton);
+      QCOMPARE(answer.texts, QStringList{question});
+    }
+    QVERIFY(f.state == before);
+    QVERIFY(confirmation.isVisible());
+    {
+      ModalDriver answer(QMessageBox::Yes);
+      QTest::mouseClick(ButtonOf(confirmation, "OpenButton"), Qt::LeftButton);
+      QCOMPARE(answer.texts, QStringList{question});
+    }
+    QVERIFY(!confirmation.isVisible());
+    QCOMPARE(f.Entry(1).Status, CompanyStatus::Open);
   }
 
   void openIsDisabledForACompanyThatCannotOperate() {

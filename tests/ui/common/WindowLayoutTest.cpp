@@ -111,6 +111,7 @@ const WindowCase Cases[] = {
      [](GameFixture& g) -> std::unique_ptr<QWidget> { return std::make_unique<ConstructionDialog>(g.session); }},
     {"CompanyCreationDialog",
      [](GameFixture& g) -> std::unique_ptr<QWidget> {
+       g.state.Building.FloorCount = 20;  // room enough for a hotel, whose title is the longest
        auto w = std::make_unique<CompanyCreationDialog>(g.session);
        velmora::testing::NamedChild<QAbstractButton>(*w, "HotelOption")->click();
        return w;

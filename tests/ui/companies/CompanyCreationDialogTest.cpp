@@ -8,6 +8,8 @@
 #include "GameFixture.h"
 #include "ModalDriver.h"
 #include "NamedChild.h"
+#include "core/companies/CompanyTypeChoice.h"
+#include "core/companies/ExpectedResult.h"
 #include "ui/companies/CompanyCreationDialog.h"
 
 using namespace velmora;
@@ -38,6 +40,10 @@ void ChooseKind(const CompanyCreationDialog& window, CompanyKind kind) {
 QString Title(const CompanyCreationDialog& window) { return NamedChild<QLabel>(window, "TitleLabel")->text(); }
 
 QString Price(const CompanyCreationDialog& window) { return NamedChild<QLabel>(window, "PriceLabel")->text(); }
+
+QString ExpectedResult(const CompanyCreationDialog& window) {
+  return NamedChild<QLabel>(window, "ExpectedResultLabel")->text();
+}
 
 }  // namespace
 
@@ -71,6 +77,7 @@ class CompanyCreationDialogTest : public QObject {
 
   void stepsThroughGenresWithoutWrapping() {
     GameFixture game;
+    game.state.Building.FloorCount = 20;  // room enough for a hotel
     CompanyCreationDialog window(game.session);
     window.show();
     ChooseKind(window, CompanyKind::Restaurant);
@@ -109,6 +116,57 @@ class CompanyCreationDialogTest : public QObject {
     QCOMPARE(Title(window), QStringLiteral(" Lv.3 オフィス"));
     Click(window, "LevelDownButton");
     QCOMPARE(Title(window), QStringLiteral(" Lv.2 オフィス"));
+  }
+
+  // A new game's building has four tenant rooms: no hotel fits, nor a 高級 restaurant (ten rooms).
+  void greysWhatTheBuildingCannotHold() {
+    GameFixture game;
+    CompanyCreationDialog window(game.session);
+    window.show();
+    QVERIFY(KindOption(window, CompanyKind::Office)->isEnabled());
+    QVERIFY(KindOption(window, CompanyKind::Restaurant)->isEnabled());
+    QVERIFY(!KindOption(window, CompanyKind::Hotel)->isEnabled());
+    QCOMPARE(ExpectedResult(window), QString());
+
+    CompanyTypeChoice choice;
+    choice.ChooseKind(CompanyKind::Restaurant);
+    ChooseKind(window, CompanyKind::Restaurant);
+    QCOMPARE(ExpectedResult(window),
+             QString::fromStdString(ExpectedResultText(*ExpectedResultAtMinimumRooms(game.state, choice.Prepared()))));
+    auto* label = NamedChild<QLabel>(window, "ExpectedResultLabel");
+    QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width());
+    QPushButton* foundAndPlace = ButtonOf(window, "FoundAndPlaceButton");
+    QVERIFY(foundAndPlace->isEnabled());
+    QCOMPARE(foundAndPlace->toolTip(), QString());
+
+    for (int i = 0; i < 3; ++i) {
+      Click(window, "GenreNextButton");
+      choice.GenreNext();
+    }
+    QVERIFY(!foundAndPlace->isEnabled());
+    QCOMPARE(foundAndPlace->toolTip(), QString::fromStdString(*FoundAndPlaceRefusal(game.session, choice)));
+    QVERIFY(ButtonOf(window, "FoundButton")->isEnabled());  // it may still be founded and placed later
+    QCOMPARE(ExpectedResult(window),
+             QString::fromStdString(ExpectedResultText(*ExpectedResultAtMinimumRooms(game.state, choice.Prepared()))));
+  }
+
+  void foundAndPlaceRefusesMoreRoomsThanAreFree() {
+    GameFixture game;
+    game.AddCompany(2, CompanyKind::Office, 1, 2, CompanyStatus::Open);  // two of the four rooms taken
+    CompanyCreationDialog window(game.session);
+    window.show();
+    ChooseKind(window, CompanyKind::Restaurant);  // 洋風: three rooms
+    QVERIFY(ButtonOf(window, "FoundAndPlaceButton")->isEnabled());
+    const GameState before = game.state;
+    {
+      ModalDriver answer(QMessageBox::Ok);
+      Click(window, "FoundAndPlaceButton");
+      QCOMPARE(answer.texts,
+               QStringList{QStringLiteral("空き部屋が足りません。この会社には最低3部屋必要ですが、空きは2部屋です")});
+    }
+    QVERIFY(game.state == before);
+    QVERIFY(!window.placementChosen());
+    QVERIFY(window.isVisible());
   }
 
   void foundsCompaniesAndRefusesWhenFull() {

@@ -8,6 +8,8 @@
 #include "ModalDriver.h"
 #include "NamedChild.h"
 #include "core/building/FloorLayout.h"
+#include "core/companies/Consultation.h"
+#include "core/state/FiscalYearOutlook.h"
 #include "core/state/MoneyText.h"
 #include "ui/companies/RoomTenantWindow.h"
 
@@ -108,6 +110,51 @@ class RoomTenantWindowTest : public QObject {
     }
     QCOMPARE(game.state.Building.Companies[2].Status, CompanyStatus::Closed);
     QCOMPARE(Label(window, "ResultLabel")->text(), QString::fromStdString(MoneyText(-44)));
+  }
+
+  void theGaugeShowsItsNumberAndTheAdviceWhyConsultingCannotHelp() {
+    GameFixture game;
+    Company& c = game.AddCompany(2, CompanyKind::Restaurant, 1, 2, CompanyStatus::Open);
+    c.MinRooms = 2;  // 2 rooms of the 3 a consultation needs
+    c.Expectation = 37;
+    game.state.Building.Funds = 0;
+    RoomTenantWindow window(game.session, game.observer);
+    window.show();
+    Show(window, game, 2);
+    QCOMPARE(Label(window, "ExpectationNumber")->text(), QStringLiteral("37"));
+    QLabel* advice = Label(window, "ConsultationAdvice");
+    const QString reason = QString::fromStdString(*ConsultationCannotHelp(c));
+    QVERIFY(advice->isVisible());
+    QCOMPARE(advice->text(), reason);
+    QVERIFY(advice->heightForWidth(advice->width()) <= advice->height());  // every wrapped line in view
+
+    // The consultation's question names the reason under its own; then, as the funds would go negative, the
+    // spending question. No to that pays nothing.
+    const Money cost = ConsultationCost(c);
+    const GameState before = game.state;
+    {
+      ModalDriver answer;
+      answer.choose = [&answer](const QMessageBox&) {
+        return answer.texts.isEmpty() ? QMessageBox::Yes : QMessageBox::No;
+      };
+      QTest::mouseClick(Button(window, "ConsultButton"), Qt::LeftButton);
+      QCOMPARE(answer.texts, (QStringList{QString::fromStdString(ConsultationQuestion(cost)) + "\n" + reason,
+                                          QString::fromStdString(*SpendingQuestion(game.state, {cost}))}));
+    }
+    QVERIFY(game.state == before);
+
+    // A company that a consultation may help has no advice.
+    c.MinRooms = 1;
+    c.Expectation = 100;
+    game.observer.CompaniesChanged();
+    QCOMPARE(Label(window, "ExpectationNumber")->text(), QStringLiteral("100"));
+    QCOMPARE(advice->text(), QString::fromStdString(*ConsultationCannotHelp(c)));  // already the highest
+    c.Expectation = 99;
+    game.observer.CompaniesChanged();
+    QVERIFY(!advice->isVisible());
+    Show(window, game, RooftopFloor);
+    QVERIFY(!advice->isVisible());
+    QCOMPARE(Label(window, "ExpectationNumber")->text(), QString());
   }
 
   void consultsUntilTheGaugeMoves() {

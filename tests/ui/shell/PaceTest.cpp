@@ -14,6 +14,8 @@
 #include "NamedChild.h"
 #include "WindowFixture.h"
 #include "core/simulation/ClockTick.h"
+#include "core/state/FiscalYearOutlook.h"
+#include "ui/common/WindowParts.h"
 #include "ui/shell/ClockGate.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/simulation/FinanceChartWindow.h"
@@ -42,6 +44,7 @@ class PaceTest : public QObject {
   void pauseHoldsTheWeeksThroughAGateChange();
   void eachSpeedGivesItsInterval();
   void statusBarGuidesSaysSavedAndShowsThePace();
+  void statusBarShowsTheOutlookInRedBelowZero();
   void historyFollowsSaveAndLoad();
   void theLogAndTheChartKeepTheClockGoing();
   void quitKeyAsksFirst();
@@ -166,6 +169,39 @@ void PaceTest::statusBarGuidesSaysSavedAndShowsThePace() {
   f.window.saveGame();
   QCOMPARE(driver.texts, QStringList{QStringLiteral("保存しますか？")});  // and no box after it
   QCOMPARE(f.window.statusBar()->currentMessage(), QStringLiteral("保存しました"));
+}
+
+void PaceTest::statusBarShowsTheOutlookInRedBelowZero() {
+  WindowFixture f;
+  f.window.show();
+  const QLabel* outlook = NamedChild<QLabel>(f.window, "OutlookLabel");
+  QVERIFY(!outlook->isVisible());  // no game, no outlook
+  f.StartGame();
+  velmora::GameState& state = f.game.State;
+  const auto shown = [&] { return QString::fromStdString(velmora::OutlookText(*velmora::FiscalYearOutlook(state))); };
+  QVERIFY(outlook->isVisible());
+  QCOMPARE(outlook->text(), shown());
+  QVERIFY(outlook->palette().color(QPalette::WindowText) != NegativeText);
+
+  // Each notice the core sends refreshes it.
+  state.Building.Funds = -50'000;
+  f.game.Signals.FundsChanged();
+  QCOMPARE(outlook->text(), shown());
+  QVERIFY(outlook->text().contains(QStringLiteral("見込み -")));
+  QCOMPARE(outlook->palette().color(QPalette::WindowText), NegativeText);
+  state.Building.Funds = 500'000;
+  f.game.Signals.HistoryChanged();
+  QCOMPARE(outlook->text(), shown());
+  QVERIFY(outlook->palette().color(QPalette::WindowText) != NegativeText);
+  state.Building.Funds = -50'000;
+  f.game.Signals.CompaniesChanged();
+  QCOMPARE(outlook->palette().color(QPalette::WindowText), NegativeText);
+
+  // After the last March of the calendar there is no coming year end: nothing is shown.
+  state.Building.Today = {velmora::MaxYear, 4, 1};
+  f.game.Signals.DateChanged();
+  QVERIFY(!outlook->isVisible());
+  QCOMPARE(outlook->text(), QString());
 }
 
 void PaceTest::historyFollowsSaveAndLoad() {
