@@ -1,0 +1,26 @@
+// What lost a game: the last thing before the losing fiscal-year end that put the funds short of the annual
+// upkeep charged there. Negative funds after the upkeep are funds short of it before, so this is what put the funds
+// below zero last, counting the upkeep due at the end of March from the start of the fiscal year.
+#pragma once
+
+#include <string>
+
+namespace velmora {
+class GameSession;
+}
+
+namespace velmora::sim {
+
+struct LossCause {
+  // "bank failure", "trading loss", "earthquake", "fire", "month end" (a month's settlement), "construction",
+  // "opening" or "consultation" (the player's spending), or "short all year" when the funds never stood at the
+  // upkeep after the previous fiscal-year end.
+  std::string What;
+  int Month = 0;  // 1..12
+};
+
+// Read from the session's history (and, for an event, the calendar entry of its week) once a fiscal-year end has
+// been lost: the history's last entry is that fiscal-year end.
+LossCause FindLossCause(const GameSession& session);
+
+}  // namespace velmora::sim
