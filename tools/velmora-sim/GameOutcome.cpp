@@ -14,13 +14,15 @@ namespace velmora::sim {
 GameOutcome PlayToEnd(GameSession& session, Player& player, const WeekCheck& afterWeek) {
   GameState& state = session.State;
   GameOutcome outcome;
+  const Money fundsAtStart = state.Building.Funds;
   while (!GameHasEnded(state)) {
     player.Act(session);
     const auto settled = ClockTickSettling(session);
-    if (afterWeek) afterWeek(state);
-    if (settled && settled->Lost) {
+    if (!(settled && settled->Lost)) {
+      if (afterWeek) afterWeek(state);
+    } else {
       outcome.LossYear = settled->Year;
-      const LossCause cause = FindLossCause(session);
+      const LossCause cause = FindLossCause(session, fundsAtStart);
       outcome.Cause = cause.What;
       outcome.CauseMonth = cause.Month;
     }

@@ -28,7 +28,8 @@ struct GameOutcome {
   friend bool operator==(const GameOutcome&, const GameOutcome&) = default;
 };
 
-// Called after every week played, with the record as the week left it.
+// Called after every week played, with the record as the week left it; not after the week that lost the game, whose
+// record stands at the losing month end (week 5) and is never saved.
 using WeekCheck = std::function<void(const GameState&)>;
 
 // Plays the session's game to its end, the player deciding before every week, and tells how it ended.

@@ -32,11 +32,11 @@ struct GamesSummary {
   std::uint64_t FirstSeed = 0;
   int Games = 0;
   int Won = 0;
-  Spread LossYear;                           // lost games
-  std::array<int, Decades> LossesByDecade{};  // lost games by the decade of their year
-  std::map<std::string, int> Causes;          // lost games by what lost them
+  Spread LossYear;                               // lost games
+  std::array<int, Decades> LossesByDecade{};     // lost games by the decade of their year
+  std::map<std::string, int> Causes;             // lost games by what lost them
   std::array<int, MonthsPerYear> CauseMonths{};  // lost games by the month (January first) of what lost them
-  Spread WonFunds;                            // won games
+  Spread WonFunds;                               // won games
   Spread WonFloors;
 };
 

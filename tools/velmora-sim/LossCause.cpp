@@ -31,17 +31,16 @@ std::string ActionName(const std::string& text) {
 
 }  // namespace
 
-LossCause FindLossCause(const GameSession& session) {
+LossCause FindLossCause(const GameSession& session, Money fundsAtStart) {
   const auto& entries = session.History.Entries;
   LossCause cause{"short all year", FiscalYearEndMonth % MonthsPerYear + 1};
   if (entries.empty() || entries.back().Kind != HistoryKind::FiscalYearEnd) return cause;
   const Money upkeep = entries.back().Upkeep;
 
-  // Back to the previous fiscal-year end, whose funds the year started with (a new game's first year starts with
-  // the starting funds).
+  // Back to the previous fiscal-year end, whose funds the year started with.
   std::size_t first = entries.size() - 1;
   while (first > 0 && entries[first - 1].Kind != HistoryKind::FiscalYearEnd) --first;
-  std::int64_t funds = first > 0 ? entries[first - 1].Funds : StartingFunds;
+  std::int64_t funds = first > 0 ? entries[first - 1].Funds : fundsAtStart;
 
   for (std::size_t i = first; i + 1 < entries.size(); ++i) {
     const HistoryEntry& entry = entries[i];

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "core/state/GameState.h"
+
 namespace velmora {
 class GameSession;
 }
@@ -20,7 +22,8 @@ struct LossCause {
 };
 
 // Read from the session's history (and, for an event, the calendar entry of its week) once a fiscal-year end has
-// been lost: the history's last entry is that fiscal-year end.
-LossCause FindLossCause(const GameSession& session);
+// been lost: the history's last entry is that fiscal-year end. The funds the history started from count for a first
+// fiscal year, which no earlier fiscal-year end opens.
+LossCause FindLossCause(const GameSession& session, Money fundsAtStart);
 
 }  // namespace velmora::sim

@@ -70,8 +70,7 @@ std::vector<CompanyOffer> OffersFor(const GameState& state, int freeRooms) {
   for (const CompanyKind kind : FoundableKinds) {
     for (int level = 1; level <= state.Building.BuildingLevel; ++level) {
       for (int genre = 1; genre <= GenreCountOf(kind); ++genre) {
-        const Company type =
-            PreparedCompany(static_cast<std::uint8_t>(level), static_cast<std::uint8_t>(genre), kind);
+        const Company type = PreparedCompany(static_cast<std::uint8_t>(level), static_cast<std::uint8_t>(genre), kind);
         const int rooms = std::min(MostRoomsPerMinRoom * type.MinRooms, freeRooms);
         if (type.MinRooms < 1 || rooms < type.MinRooms) continue;
         offers.push_back(OfferOf(type, rooms, PlacedExpectation(level, entry)));

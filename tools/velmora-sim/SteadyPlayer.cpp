@@ -36,7 +36,8 @@ std::optional<CompanyOffer> BestOfferAtCap(const GameState& state, int freeRooms
   std::optional<CompanyOffer> best;
   for (const CompanyOffer& offer : OffersFor(state, freeRooms)) {
     if (!CanBeConsulted(offer)) continue;
-    if (!best || ResultAtCap(offer.Type, offer.Rooms) / offer.Rooms > ResultAtCap(best->Type, best->Rooms) / best->Rooms)
+    if (!best ||
+        ResultAtCap(offer.Type, offer.Rooms) / offer.Rooms > ResultAtCap(best->Type, best->Rooms) / best->Rooms)
       best = offer;
   }
   return best;
