@@ -2,6 +2,7 @@
 #include "LossCause.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "core/state/Balance.h"
 #include "core/state/GameHistory.h"
@@ -33,8 +34,8 @@ std::string ActionName(const std::string& text) {
 
 LossCause FindLossCause(const GameSession& session, Money fundsAtStart) {
   const auto& entries = session.History.Entries;
-  LossCause cause{"short all year", FiscalYearEndMonth % MonthsPerYear + 1};
-  if (entries.empty() || entries.back().Kind != HistoryKind::FiscalYearEnd) return cause;
+  LossCause shortAllYear{"short all year", FiscalYearEndMonth % MonthsPerYear + 1};
+  if (entries.empty() || entries.back().Kind != HistoryKind::FiscalYearEnd) return shortAllYear;
   const Money upkeep = entries.back().Upkeep;
 
   // Back to the previous fiscal-year end, whose funds the year started with.
@@ -42,6 +43,9 @@ LossCause FindLossCause(const GameSession& session, Money fundsAtStart) {
   while (first > 0 && entries[first - 1].Kind != HistoryKind::FiscalYearEnd) --first;
   std::int64_t funds = first > 0 ? entries[first - 1].Funds : fundsAtStart;
 
+  // The last fall below the upkeep; failing that, for a year that never stood at it, the last fall below zero.
+  std::optional<LossCause> belowUpkeep;
+  std::optional<LossCause> belowZero;
   for (std::size_t i = first; i + 1 < entries.size(); ++i) {
     const HistoryEntry& entry = entries[i];
     std::int64_t before = funds;
@@ -52,19 +56,20 @@ LossCause FindLossCause(const GameSession& session, Money fundsAtStart) {
       continue;  // a warning carries no funds
     }
     funds = entry.Funds;
-    if (before < upkeep || funds >= upkeep) continue;
-    switch (entry.Kind) {
-      case HistoryKind::Event: {
-        const GameDate& d = entry.Date;
-        cause.What = EventName(session.State.EventCalendar.At(d.Year, d.Month, d.Week));
-        break;
-      }
-      case HistoryKind::Action: cause.What = ActionName(entry.Text); break;
-      default: cause.What = "month end"; break;
+    const bool fellBelowUpkeep = before >= upkeep && funds < upkeep;
+    const bool fellBelowZero = before >= 0 && funds < 0;
+    if (!fellBelowUpkeep && !fellBelowZero) continue;
+    LossCause cause{"month end", entry.Date.Month};
+    if (entry.Kind == HistoryKind::Event) {
+      const GameDate& d = entry.Date;
+      cause.What = EventName(session.State.EventCalendar.At(d.Year, d.Month, d.Week));
+    } else if (entry.Kind == HistoryKind::Action) {
+      cause.What = ActionName(entry.Text);
     }
-    cause.Month = entry.Date.Month;
+    if (fellBelowUpkeep) belowUpkeep = cause;
+    if (fellBelowZero) belowZero = cause;
   }
-  return cause;
+  return belowUpkeep ? *belowUpkeep : belowZero ? *belowZero : shortAllYear;
 }
 
 }  // namespace velmora::sim

@@ -72,6 +72,7 @@ TEST(ManyGames, ALossIsPutDownToWhatLastMadeTheFundsShort) {
   const LossCase cases[] = {
       {"a bank failure in February", 50'000, EventCode::BankFailure, 2, "bank failure", 2},
       {"a trading loss in January", 5'000, EventCode::TradingLoss, 1, "trading loss", 1},
+      {"a trading loss in a year that never stood at the upkeep", 500, EventCode::TradingLoss, 6, "trading loss", 6},
       {"an earthquake in March", 0, EventCode::Earthquake, 3, "earthquake", 3},
       {"too little from the start", -5'000, EventCode::None, 6, "short all year", 4},
   };
