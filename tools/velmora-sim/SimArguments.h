@@ -1,4 +1,4 @@
-// The command line of velmora-sim: [--seed N] --weeks K FILE.
+// The command line of velmora-sim: [--seed N] [--player NAME] --weeks K FILE, or --games N --player NAME.
 #pragma once
 
 #include <cstdint>
@@ -9,21 +9,38 @@
 namespace velmora::sim {
 
 struct SimArguments {
-  std::optional<std::uint64_t> Seed;  // none: seeded from the time of day, as the game is
+  std::optional<std::uint64_t> Seed;  // none: seeded from the time of day, as the game is (FILE), or 1 (--games)
   long Weeks = 0;
   std::string File;
+  std::string Player = "idle";
+  long Games = 0;  // 0: play FILE; more: play this many new games
+  int Jobs = 0;    // threads for --games; 0: one per processor
+  bool Json = false;
 };
 
-inline constexpr const char* UsageText = "usage: velmora-sim [--seed N] --weeks K FILE";
-// What --help adds below the usage line.
+inline constexpr const char* UsageText =
+    "usage: velmora-sim [--seed N] --weeks K FILE\n"
+    "   or: velmora-sim [--seed N] --player NAME --weeks K FILE\n"
+    "   or: velmora-sim --games N --player NAME [--seed S] [--jobs J] [--json]";
+// What --help adds below the usage lines.
 inline constexpr const char* HelpText =
     "Plays the saved game in FILE K weeks forward through the game's own clock and saves it back.\n"
     "  --weeks K  weeks to play (0 to 1000000); the game stops early when it ends\n"
     "  --seed N   seed of the random numbers, so the same seed plays the same weeks\n"
+    "  --player NAME  a scripted player decides once a week, before the week is played, through the\n"
+    "             game's own actions: idle (does nothing, the default), cautious, builder or steady\n"
     "Prints year,month,P,U,N,funds for each settled month (P the business result, U the upkeep, N the net\n"
     "result) and every event message on standard error.\n"
     "Exit codes: 0 done, 1 FILE could not be read or written, 2 bad arguments, 3 the game was lost\n"
-    "(FILE is then left as it was).\n";
+    "(FILE is then left as it was).\n"
+    "\n"
+    "With --games N, plays N new games to their end with the player and prints one summary: games won, the\n"
+    "year of loss (quartiles and a histogram), the causes of loss, and the final funds and floors of the\n"
+    "games won. Game k (from 0) is the new game of seed S + k: the seed seeds the game's random numbers,\n"
+    "which roll the hundred years of events and every draw of play (S is 1 unless given).\n"
+    "  --jobs J   threads to play on (1 to 1024; default one per processor)\n"
+    "  --json     the summary as JSON\n"
+    "A progress bar goes to standard error when it is a terminal. Exit codes: 0 done, 2 bad arguments.\n";
 
 // The arguments after the program's name, or nothing when they do not fit the usage.
 std::optional<SimArguments> ParseSimArguments(const std::vector<std::string>& args);

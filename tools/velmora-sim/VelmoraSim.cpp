@@ -1,4 +1,5 @@
-// velmora-sim: loads a saved game, plays K weeks through the game's own tick and saves it back.
+// velmora-sim: loads a saved game, plays K weeks through the game's own tick (a scripted player deciding before
+// each week) and saves it back; or plays many new games with a player and prints their summary (GamesCommand.h).
 //
 // Standard output has one line per settled month, "year,month,P,U,N,funds", and "ゲームオーバー" when the
 // game is lost; every event message is one line on standard error. Exit codes: 0 done, 1 the file could
@@ -9,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "GamesCommand.h"
+#include "Player.h"
 #include "SimArguments.h"
 #include "core/save/LoadGame.h"
 #include "core/simulation/ClockTick.h"
@@ -40,6 +43,7 @@ int main(int argc, char** argv) {
     std::cerr << sim::UsageText << '\n';
     return 2;
   }
+  if (parsed->Games != 0) return sim::RunGamesCommand(*parsed);
   // The file name's own bytes, whatever the locale makes of them.
   const FilePath path(parsed->File);
 
@@ -63,7 +67,9 @@ int main(int argc, char** argv) {
   GameSession session(state, random, observer);
   ResumeLoadedGame(session, std::move(loaded));
 
+  const auto player = sim::MakePlayer(parsed->Player);
   for (long week = 0; week < parsed->Weeks && !GameHasEnded(state); ++week) {
+    player->Act(session);
     if (const auto s = ClockTickSettling(session)) {
       std::cout << s->Year << ',' << s->Month << ',' << s->Business << ',' << s->Upkeep << ',' << s->Net << ','
                 << s->FundsAfter << '\n';

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <vector>
 
+#include "Player.h"
 #include "SessionFixture.h"
 #include "core/save/LoadGame.h"
 #include "core/save/SaveFile.h"
@@ -156,6 +157,37 @@ TEST_F(VelmoraSimTest, MatchesTheGamesOwnTick) {
   EXPECT_EQ(state.Building.Today, (GameDate{3, 12, 2}));
 }
 
+// A scripted player on a saved game acts before every week exactly as it does on the game's own session.
+TEST_F(VelmoraSimTest, APlayerPlaysTheSavedGameAsOnTheGamesOwnSession) {
+  const auto bytes = Serialized(CraftedGame());
+  WriteBytes(save_, bytes);
+  const RunResult run = Run("--seed 42 --player builder --weeks 60 " + save_.string());
+  ASSERT_EQ(run.ExitCode, 0);
+
+  GameState loaded;
+  ASSERT_FALSE(ParseGameState(bytes, loaded).has_value());
+  GameState state;
+  RandomSource random(42);
+  MessageLog messages;
+  GameSession session(state, random, messages);
+  ResumeLoadedGame(session, loaded);
+  const auto builder = sim::MakePlayer("builder");
+  std::vector<std::string> expected;
+  for (int i = 0; i < 60; ++i) {
+    builder->Act(session);
+    if (auto s = ClockTickSettling(session)) {
+      std::ostringstream line;
+      line << s->Year << ',' << s->Month << ',' << s->Business << ',' << s->Upkeep << ',' << s->Net << ','
+           << s->FundsAfter;
+      expected.push_back(line.str());
+    }
+  }
+  EXPECT_EQ(run.Out, expected);
+  EXPECT_EQ(run.Err, messages.Lines);
+  EXPECT_EQ(ReadBytes(save_), Serialized(state));
+  EXPECT_GT(state.Building.FloorCount, 5) << "the builder built";
+}
+
 TEST_F(VelmoraSimTest, LinesCanBeReadByAProgram) {
   WriteBytes(save_, Serialized(CraftedGame()));
   const RunResult run = Run("--weeks 3 --seed 7 " + save_.string());
@@ -238,6 +270,22 @@ TEST_F(VelmoraSimTest, RefusesBadArguments) {
            std::string(), file, "--weeks " + file, "--weeks -1 " + file, "--weeks x " + file, std::string("--weeks 1"),
            "--weeks 1 --seed " + file, "--seed 1 --seed 2 --weeks 1 " + file, "--weeks 1 " + file + " " + file,
            "--week 1 " + file, "--weeks 1 --seed -3 " + file, "--help --weeks 1 " + file}) {
+    const RunResult run = Run(arguments);
+    EXPECT_EQ(run.ExitCode, 2) << arguments;
+    ASSERT_FALSE(run.Err.empty()) << arguments;
+    EXPECT_EQ(run.Err[0].rfind("usage: velmora-sim", 0), 0U) << arguments;
+  }
+}
+
+TEST_F(VelmoraSimTest, RefusesBadPlayerAndGamesArguments) {
+  WriteBytes(save_, Serialized(CraftedGame()));
+  const std::string file = save_.string();
+  for (const std::string& arguments : std::vector<std::string>{
+           "--player nobody --weeks 1 " + file, "--player idle --player idle --weeks 1 " + file,
+           "--weeks 1 --jobs 2 " + file, "--weeks 1 --json " + file, "--games 3", "--games 0 --player idle",
+           "--games x --player idle", "--games 3 --player idle --weeks 2", "--games 3 --player idle " + file,
+           "--games 3 --player idle --jobs 0", "--games 3 --games 3 --player idle",
+           "--games 3 --player idle --json --json"}) {
     const RunResult run = Run(arguments);
     EXPECT_EQ(run.ExitCode, 2) << arguments;
     ASSERT_FALSE(run.Err.empty()) << arguments;

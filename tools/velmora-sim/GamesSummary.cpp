@@ -1,0 +1,134 @@
+// The summary of many played games.
+#include "GamesSummary.h"
+
+#include <algorithm>
+#include <iomanip>
+#include <sstream>
+#include <utility>
+
+namespace velmora::sim {
+
+namespace {
+
+// The widest histogram bar, in characters.
+constexpr int BarWidth = 50;
+
+constexpr std::array<const char*, MonthsPerYear> MonthNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+long long At(const std::vector<long long>& sorted, int quarters) {
+  return sorted[(sorted.size() - 1) * static_cast<std::size_t>(quarters) / 4];
+}
+
+std::string SpreadText(const Spread& s) {
+  std::ostringstream out;
+  out << "least " << s.Least << ", quartiles " << s.FirstQuartile << " / " << s.Median << " / " << s.ThirdQuartile
+      << ", most " << s.Most;
+  return out.str();
+}
+
+std::string SpreadJson(const Spread& s) {
+  std::ostringstream out;
+  out << "{\"least\": " << s.Least << ", \"q1\": " << s.FirstQuartile << ", \"median\": " << s.Median
+      << ", \"q3\": " << s.ThirdQuartile << ", \"most\": " << s.Most << "}";
+  return out.str();
+}
+
+template <typename Numbers>
+std::string JsonList(const Numbers& numbers) {
+  std::ostringstream out;
+  out << '[';
+  for (std::size_t i = 0; i < numbers.size(); ++i) out << (i == 0 ? "" : ", ") << numbers[i];
+  out << ']';
+  return out.str();
+}
+
+}  // namespace
+
+Spread SpreadOf(std::vector<long long> values) {
+  if (values.empty()) return {};
+  std::sort(values.begin(), values.end());
+  return {values.front(), At(values, 1), At(values, 2), At(values, 3), values.back()};
+}
+
+GamesSummary Summarize(const std::string& player, std::uint64_t firstSeed, const std::vector<GameOutcome>& outcomes) {
+  GamesSummary summary;
+  summary.Player = player;
+  summary.FirstSeed = firstSeed;
+  summary.Games = static_cast<int>(outcomes.size());
+  std::vector<long long> lossYears;
+  std::vector<long long> wonFunds;
+  std::vector<long long> wonFloors;
+  for (const GameOutcome& outcome : outcomes) {
+    if (outcome.Won) {
+      ++summary.Won;
+      wonFunds.push_back(outcome.FinalFunds);
+      wonFloors.push_back(outcome.Floors);
+      continue;
+    }
+    lossYears.push_back(outcome.LossYear);
+    ++summary.LossesByDecade[static_cast<std::size_t>(std::clamp((outcome.LossYear - 1) / 10, 0, Decades - 1))];
+    ++summary.Causes[outcome.Cause];
+    ++summary.CauseMonths[static_cast<std::size_t>(std::clamp(outcome.CauseMonth, 1, MonthsPerYear) - 1)];
+  }
+  summary.LossYear = SpreadOf(std::move(lossYears));
+  summary.WonFunds = SpreadOf(std::move(wonFunds));
+  summary.WonFloors = SpreadOf(std::move(wonFloors));
+  return summary;
+}
+
+std::string SummaryText(const GamesSummary& s) {
+  std::ostringstream out;
+  const int lost = s.Games - s.Won;
+  out << "player " << s.Player << ", " << s.Games << " games, seeds " << s.FirstSeed << " to "
+      << s.FirstSeed + static_cast<std::uint64_t>(std::max(s.Games, 1) - 1) << '\n';
+  out << "won (end of year 100 reached): " << s.Won << " (" << std::fixed << std::setprecision(1)
+      << (s.Games > 0 ? 100.0 * s.Won / s.Games : 0.0) << "%)\n";
+  out << "lost: " << lost << '\n';
+  if (lost > 0) {
+    out << "year of loss: " << SpreadText(s.LossYear) << '\n';
+    const int most = *std::max_element(s.LossesByDecade.begin(), s.LossesByDecade.end());
+    for (int d = 0; d < Decades; ++d) {
+      const int count = s.LossesByDecade[static_cast<std::size_t>(d)];
+      std::ostringstream years;
+      years << d * 10 + 1 << '-' << d * 10 + 10;
+      out << "  " << std::setw(6) << years.str() << ' ' << std::setw(6) << count << ' '
+          << std::string(static_cast<std::size_t>((count * BarWidth + most - 1) / most), '#') << '\n';
+    }
+    out << "causes of loss (what put the funds short of the March upkeep last):\n";
+    std::vector<std::pair<std::string, int>> causes(s.Causes.begin(), s.Causes.end());
+    std::stable_sort(causes.begin(), causes.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    for (const auto& [what, count] : causes)
+      out << "  " << std::left << std::setw(16) << what << std::right << std::setw(6) << count << '\n';
+    out << "  in month:";
+    for (int m = 0; m < MonthsPerYear; ++m)
+      out << ' ' << MonthNames[static_cast<std::size_t>(m)] << ' ' << s.CauseMonths[static_cast<std::size_t>(m)];
+    out << '\n';
+  }
+  if (s.Won > 0) {
+    out << "won games' final funds (万円): " << SpreadText(s.WonFunds) << '\n';
+    out << "won games' floors: " << SpreadText(s.WonFloors) << '\n';
+  }
+  return out.str();
+}
+
+std::string SummaryJson(const GamesSummary& s) {
+  std::ostringstream out;
+  out << "{\"player\": \"" << s.Player << "\", \"first_seed\": " << s.FirstSeed << ", \"games\": " << s.Games
+      << ", \"won\": " << s.Won << ", \"lost\": " << s.Games - s.Won << ",\n";
+  out << " \"loss_year\": " << SpreadJson(s.LossYear) << ",\n";
+  out << " \"losses_by_decade\": " << JsonList(s.LossesByDecade) << ",\n";
+  out << " \"causes\": {";
+  bool first = true;
+  for (const auto& [what, count] : s.Causes) {
+    out << (first ? "" : ", ") << '"' << what << "\": " << count;
+    first = false;
+  }
+  out << "},\n";
+  out << " \"cause_months\": " << JsonList(s.CauseMonths) << ",\n";
+  out << " \"won_funds\": " << SpreadJson(s.WonFunds) << ",\n";
+  out << " \"won_floors\": " << SpreadJson(s.WonFloors) << "}\n";
+  return out.str();
+}
+
+}  // namespace velmora::sim
