@@ -1,5 +1,5 @@
-// The whole program as the shell tests drive it: the game, its main window saving to a folder of its own, and a
-// new game started the way the menu starts one.
+// The whole program as the shell tests drive it: the game, its main window saving to a folder of its own and
+// keeping the player's settings there too, and a new game started the way the menu starts one.
 #pragma once
 
 #include <string>
@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -18,6 +19,14 @@
 #include "ui/shell/MainWindow.h"
 
 namespace velmora::testing {
+
+// Points the player's settings (QSettings of the user) at folder, so that a test neither reads nor changes the
+// settings of whoever runs it. Holds for the settings opened from then on.
+struct SettingsFolder {
+  explicit SettingsFolder(const QString& folder) {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+  }
+};
 
 // The main window is not shown: a test shows it when the window system's activations are part of what it checks.
 struct WindowFixture {
@@ -42,6 +51,7 @@ struct WindowFixture {
 
   QTemporaryDir folder;
   const QString savePath = folder.filePath(QStringLiteral("Save.Oxil"));
+  const SettingsFolder settings{folder.filePath(QStringLiteral("settings"))};
   ui::GameApplication game;
   ui::MainWindow window;
 };

@@ -1,4 +1,4 @@
-// The ゲーム menu: pause, the three speeds, the log and the finance chart.
+// The ゲーム menu: pause, the pause on important notices, the three speeds, the log and the finance chart.
 #include "ui/shell/GameMenu.h"
 
 #include <QActionGroup>
@@ -18,6 +18,12 @@ GameMenu::GameMenu(QMenuBar& bar, QObject* parent) : QObject(parent) {
   pauseAction_->setCheckable(true);
   pauseAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   connect(pauseAction_, &QAction::toggled, this, &GameMenu::pauseToggled);
+
+  pauseOnNoticeAction_ = menu->addAction(QStringLiteral("重要なお知らせで一時停止"));
+  pauseOnNoticeAction_->setObjectName(QStringLiteral("PauseOnNoticeAction"));
+  pauseOnNoticeAction_->setCheckable(true);
+  pauseOnNoticeAction_->setChecked(true);
+  connect(pauseOnNoticeAction_, &QAction::toggled, this, &GameMenu::pauseOnNoticeToggled);
 
   QMenu* speeds = menu->addMenu(QStringLiteral("速度"));
   speeds->setObjectName(QStringLiteral("SpeedMenu"));

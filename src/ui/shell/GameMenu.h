@@ -1,4 +1,4 @@
-// The ゲーム menu: pause, the three speeds, the log and the finance chart.
+// The ゲーム menu: pause, the pause on important notices, the three speeds, the log and the finance chart.
 #pragma once
 
 #include <array>
@@ -21,16 +21,20 @@ class GameMenu : public QObject {
 
   // The main window checks them when the pause or the speed changes by other ways than the menu.
   QAction* pauseAction() const { return pauseAction_; }
+  // Checked when a disaster or a warning is to pause the game; the main window sets it from the player's settings.
+  QAction* pauseOnNoticeAction() const { return pauseOnNoticeAction_; }
   QAction* speedAction(velmora::GameSpeed speed) const { return speedActions_[static_cast<std::size_t>(speed)]; }
 
  signals:
   void pauseToggled(bool paused);
+  void pauseOnNoticeToggled(bool on);
   void speedChosen(velmora::GameSpeed speed);
   void logRequested();
   void chartRequested();
 
  private:
   QAction* pauseAction_;
+  QAction* pauseOnNoticeAction_;
   std::array<QAction*, 3> speedActions_{};
 };
 

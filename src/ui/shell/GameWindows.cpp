@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QWidget>
 
+#include "core/state/GameHistory.h"
 #include "core/state/GameSession.h"
 #include "ui/building/BuildingWindow.h"
 #include "ui/building/ConstructionDialog.h"
@@ -89,7 +90,11 @@ void GameWindows::runPlacement(bool closeEnabled) {
   confirmation.exec();
 }
 
-void GameWindows::showEventMessage(const QString& text) { ShowEventMessage(eventWindow_, text, &mainWindow_); }
+void GameWindows::showEventMessage(const QString& text) {
+  // Today is the week the message belongs to: the core tells before it moves on.
+  const QString date = QString::fromStdString(velmora::GameDateText(session_.State.Building.Today));
+  ShowEventMessage(eventWindow_, text, date, &mainWindow_);
+}
 
 BuildingWindow* GameWindows::buildingWindow() {
   if (buildingWindow_ == nullptr) {

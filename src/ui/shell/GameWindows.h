@@ -54,7 +54,7 @@ class GameWindows : public QObject {
   // player has placed the company.
   void runFirstPlacement();
 
-  // The event window shows text, created when none is open.
+  // The event window shows text with today's game date, created when none is open.
   void showEventMessage(const QString& text);
 
   // ゲーム → 記録 and 経営グラフ: separate windows owned by the main window, brought forward when open already.

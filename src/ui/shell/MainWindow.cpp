@@ -35,6 +35,7 @@
 #include "ui/shell/GameWindows.h"
 #include "ui/shell/HelpPage.h"
 #include "ui/shell/NewGameDialog.h"
+#include "ui/shell/PlayerSettings.h"
 #include "ui/shell/SaveSlotCommands.h"
 #include "ui/shell/StatusLine.h"
 
@@ -110,6 +111,10 @@ void MainWindow::createMenus() {
 
 void MainWindow::createGameMenu() {
   connect(gameMenu_, &GameMenu::pauseToggled, this, &MainWindow::setPaused);
+  gameMenu_->pauseOnNoticeAction()->setChecked(PauseOnNoticeSetting());
+  connect(gameMenu_, &GameMenu::pauseOnNoticeToggled, this, &SavePauseOnNoticeSetting);
+  // Told during the tick, the pause stops the clock before it can run another week.
+  connect(&signals_, &GameSignals::attentionNeeded, this, &MainWindow::pauseForNotice);
   connect(gameMenu_, &GameMenu::speedChosen, this, &MainWindow::setSpeed);
   connect(gameMenu_, &GameMenu::logRequested, windows_, &GameWindows::showLog);
   connect(gameMenu_, &GameMenu::chartRequested, windows_, &GameWindows::showFinanceChart);
@@ -119,6 +124,10 @@ void MainWindow::setPaused(bool paused) {
   gate_->setPaused(paused);
   gameMenu_->pauseAction()->setChecked(paused);
   showPace();
+}
+
+void MainWindow::pauseForNotice() {
+  if (gameMenu_->pauseOnNoticeAction()->isChecked()) setPaused(true);
 }
 
 void MainWindow::setSpeed(velmora::GameSpeed speed) {

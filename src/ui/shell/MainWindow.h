@@ -66,6 +66,8 @@ class MainWindow : public QMainWindow {
   void createMenus();
   void createGameMenu();
   void showPace();
+  // A disaster or a warning: the game pauses as ゲーム → 一時停止 pauses it, unless the player turned that off.
+  void pauseForNotice();
   void createWindowMenu();
   // After a new game is set up or a game is loaded: the game windows at their places, the window grown to hold
   // them, the status bar past its hint.

@@ -1,4 +1,5 @@
-// The event window: one short message about what happened in the game, gone by itself after ten seconds.
+// The event window: one short message about what happened in the game and its game date, gone by itself after ten
+// seconds.
 #include "ui/simulation/EventWindow.h"
 
 #include <algorithm>
@@ -19,7 +20,10 @@ namespace velmora::ui {
 EventWindow::EventWindow(QWidget* parent, std::chrono::milliseconds lifetime)
     // A tool window of its owner: the window manager keeps it above the main window while it lives, so a click
     // into the game does not hide the message.
-    : QWidget(parent, Qt::Tool), frame_(new QFrame(this)), messageLabel_(new QLabel(frame_)) {
+    : QWidget(parent, Qt::Tool),
+      frame_(new QFrame(this)),
+      messageLabel_(new QLabel(frame_)),
+      dateLabel_(new QLabel(frame_)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("EventWindow"));
   setWindowTitle(QStringLiteral("情報"));
@@ -47,6 +51,13 @@ EventWindow::EventWindow(QWidget* parent, std::chrono::milliseconds lifetime)
   messageLabel_->setAttribute(Qt::WA_TranslucentBackground);
   messageLabel_->installEventFilter(this);
 
+  // The date takes the blank strip above the message, in the window's small face.
+  dateLabel_->setObjectName(QStringLiteral("DateLabel"));
+  dateLabel_->setGeometry(8, 2, 201, 14);
+  dateLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  dateLabel_->setFont(GameFont(8, false));
+  dateLabel_->setAttribute(Qt::WA_TranslucentBackground);
+
   auto* lifetimeTimer = new QTimer(this);
   lifetimeTimer->setObjectName(QStringLiteral("LifetimeTimer"));
   lifetimeTimer->setSingleShot(true);
@@ -55,7 +66,10 @@ EventWindow::EventWindow(QWidget* parent, std::chrono::milliseconds lifetime)
   lifetimeTimer->start();
 }
 
-void EventWindow::setMessage(const QString& text) { messageLabel_->setText(text); }
+void EventWindow::setMessage(const QString& text, const QString& date) {
+  messageLabel_->setText(text);
+  dateLabel_->setText(date);
+}
 
 bool EventWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == messageLabel_ && event->type() == QEvent::MouseButtonRelease) {
@@ -97,13 +111,13 @@ void PlaceOver(QWidget& window, const QWidget& owner) {
   window.move(at);
 }
 
-void ShowEventMessage(QPointer<EventWindow>& eventWindow, const QString& text, QWidget* owner) {
+void ShowEventMessage(QPointer<EventWindow>& eventWindow, const QString& text, const QString& date, QWidget* owner) {
   if (eventWindow.isNull()) {
     eventWindow = new EventWindow(owner);
     if (owner != nullptr) PlaceOver(*eventWindow, *owner);
   }
   eventWindow->show();
-  eventWindow->setMessage(text);
+  eventWindow->setMessage(text, date);
 }
 
 }  // namespace velmora::ui

@@ -1,4 +1,5 @@
-// The event window: one short message about what happened in the game, gone by itself after ten seconds.
+// The event window: one short message about what happened in the game and its game date, gone by itself after ten
+// seconds.
 #pragma once
 
 #include <chrono>
@@ -21,8 +22,9 @@ class EventWindow : public QWidget {
   // The lifetime counts from creation; a test may shorten it.
   explicit EventWindow(QWidget* parent = nullptr, std::chrono::milliseconds lifetime = Lifetime);
 
-  // Replaces the message shown; the ten seconds are not started again.
-  void setMessage(const QString& text);
+  // Replaces the message shown and the game date above it ("3年目 11月 2週"); the ten seconds are not started
+  // again.
+  void setMessage(const QString& text, const QString& date);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -30,13 +32,14 @@ class EventWindow : public QWidget {
  private:
   QFrame* frame_;
   QLabel* messageLabel_;
+  QLabel* dateLabel_;
 };
 
 // Moves a window that is not shown yet over owner: centred below the owner's menu bar, inside its frame.
 void PlaceOver(QWidget& window, const QWidget& owner);
 
-// Shows text in the event window, creating the window when none is open (owned by owner and placed over it);
-// the window stays not modal. eventWindow is the program's one reference to it, cleared by Qt when it closes.
-void ShowEventMessage(QPointer<EventWindow>& eventWindow, const QString& text, QWidget* owner);
+// Shows text and its game date in the event window, creating the window when none is open (owned by owner and placed
+// over it); the window stays not modal. eventWindow is the program's one reference to it, cleared by Qt when it closes.
+void ShowEventMessage(QPointer<EventWindow>& eventWindow, const QString& text, const QString& date, QWidget* owner);
 
 }  // namespace velmora::ui

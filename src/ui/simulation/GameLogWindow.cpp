@@ -1,4 +1,4 @@
-// The log: every event message, month end and fiscal-year end of the game so far, newest first.
+// The log: every event message, month end and fiscal-year end of the game so far, newest first, warnings in red.
 #include "ui/simulation/GameLogWindow.h"
 
 #include <QListWidget>
@@ -34,8 +34,13 @@ void GameLogWindow::follow() {
     shown_ = 0;
     era_ = history.Era;
   }
-  for (; shown_ < history.Entries.size(); ++shown_)
-    list_->insertItem(0, QString::fromStdString(velmora::HistoryLine(history.Entries[shown_])));
+  for (; shown_ < history.Entries.size(); ++shown_) {
+    const velmora::HistoryEntry& entry = history.Entries[shown_];
+    auto* item = new QListWidgetItem(QString::fromStdString(velmora::HistoryLine(entry)));
+    // A warning is what the player must not miss when reading back.
+    if (entry.Kind == velmora::HistoryKind::Warning) item->setForeground(Qt::red);
+    list_->insertItem(0, item);
+  }
 }
 
 }  // namespace velmora::ui

@@ -1,4 +1,4 @@
-// The log: every event message, month end and fiscal-year end of the game so far, newest first.
+// The log: every event message, month end and fiscal-year end of the game so far, newest first, warnings in red.
 #pragma once
 
 #include <cstddef>

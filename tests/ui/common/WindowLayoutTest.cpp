@@ -137,7 +137,7 @@ const WindowCase Cases[] = {
     {"EventWindow",
      [](GameFixture&) -> std::unique_ptr<QWidget> {
        auto w = std::make_unique<EventWindow>();
-       w->setMessage(QStringLiteral("取引先の倒産により、資金が減りました。"));
+       w->setMessage(QStringLiteral("取引先の倒産により、資金が減りました。"), QStringLiteral("100年目 12月 月末"));
        return w;
      }},
 };

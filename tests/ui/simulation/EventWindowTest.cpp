@@ -1,5 +1,6 @@
-// Guards the event window: one window at a time, a later message replacing the text without restarting the ten
-// seconds, and the ways it goes away (its timer, a click on the message, a drop onto the frame).
+// Guards the event window: one window at a time, the game date above the message, a later message replacing the
+// text and the date without restarting the ten seconds, and the ways it goes away (its timer, a click on the
+// message, a drop onto the frame).
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFrame>
@@ -22,6 +23,8 @@ QLabel* MessageLabel(const EventWindow& box) { return NamedChild<QLabel>(box, "M
 QFrame* MessageFrame(const EventWindow& box) { return NamedChild<QFrame>(box, "MessageFrame"); }
 
 QString Message(const EventWindow& box) { return MessageLabel(box)->text(); }
+
+QLabel* DateLabel(const EventWindow& box) { return NamedChild<QLabel>(box, "DateLabel"); }
 
 // The ten seconds the window lives, counted from its creation.
 const QTimer& Lifetime(const EventWindow& box) { return *NamedChild<QTimer>(box, "LifetimeTimer"); }
@@ -53,20 +56,33 @@ void EventWindowTest::looksAsDesigned() {
   QVERIFY(!box.isModal());
   QCOMPARE(Lifetime(box).interval(), 10000);
   QVERIFY(Lifetime(box).isActive());
+
+  // The date stands in the frame above the message, smaller, and leaves the message its place.
+  QCOMPARE(DateLabel(box)->parentWidget(), MessageFrame(box));
+  QVERIFY(MessageFrame(box)->contentsRect().contains(DateLabel(box)->geometry()));
+  QVERIFY(DateLabel(box)->geometry().bottom() < MessageLabel(box)->geometry().top());
+  QVERIFY(DateLabel(box)->font().pointSizeF() < MessageLabel(box)->font().pointSizeF());
+  QVERIFY(DateLabel(box)->text().isEmpty());
+  box.setMessage(QStringLiteral("火事です！"), QStringLiteral("3年目 11月 2週"));
+  QCOMPARE(DateLabel(box)->text(), QStringLiteral("3年目 11月 2週"));
+  QVERIFY(DateLabel(box)->fontMetrics().height() <= DateLabel(box)->height());
 }
 
 void EventWindowTest::laterMessageReplacesTextButKeepsTheTenSeconds() {
   QPointer<EventWindow> box;
-  ShowEventMessage(box, QStringLiteral("地震です！資金が半分になってしまいました…"), nullptr);
+  ShowEventMessage(box, QStringLiteral("地震です！資金が半分になってしまいました…"), QStringLiteral("1年目 4月 2週"),
+                   nullptr);
   QVERIFY(box != nullptr);
   EventWindow* first = box;
   QVERIFY(first->isVisible());
   const int remainingAtFirst = Lifetime(*first).remainingTime();
   QTest::qWait(300);
 
-  ShowEventMessage(box, QStringLiteral("社員がやる気満々で仕事がはかどり利益アップ！"), nullptr);
+  ShowEventMessage(box, QStringLiteral("社員がやる気満々で仕事がはかどり利益アップ！"), QStringLiteral("1年目 4月 3週"),
+                   nullptr);
   QCOMPARE(box.data(), first);
   QCOMPARE(Message(*box), QStringLiteral("社員がやる気満々で仕事がはかどり利益アップ！"));
+  QCOMPARE(DateLabel(*box)->text(), QStringLiteral("1年目 4月 3週"));
   QVERIFY2(Lifetime(*box).remainingTime() <= remainingAtFirst - 200,
            qPrintable(QString::number(Lifetime(*box).remainingTime())));
   box->close();
@@ -81,14 +97,14 @@ void EventWindowTest::closesWhenItsTimeIsUp() {
 
 void EventWindowTest::clickOnTheMessageCloses() {
   QPointer<EventWindow> box;
-  ShowEventMessage(box, QStringLiteral("火事です！"), nullptr);
+  ShowEventMessage(box, QStringLiteral("火事です！"), {}, nullptr);
   QTest::mouseClick(MessageLabel(*box), Qt::LeftButton);
   QTRY_VERIFY(box.isNull());
 }
 
 void EventWindowTest::dropOntoTheFrameCloses() {
   QPointer<EventWindow> box;
-  ShowEventMessage(box, QStringLiteral("銀行の倒産です。"), nullptr);
+  ShowEventMessage(box, QStringLiteral("銀行の倒産です。"), {}, nullptr);
   QFrame* frame = MessageFrame(*box);
   QMimeData data;
   data.setText(QStringLiteral("何か"));
@@ -103,10 +119,10 @@ void EventWindowTest::dropOntoTheFrameCloses() {
 
 void EventWindowTest::nextMessageAfterClosingOpensAFreshWindow() {
   QPointer<EventWindow> box;
-  ShowEventMessage(box, QStringLiteral("一つ目"), nullptr);
+  ShowEventMessage(box, QStringLiteral("一つ目"), {}, nullptr);
   box->close();
   QTRY_VERIFY(box.isNull());
-  ShowEventMessage(box, QStringLiteral("二つ目"), nullptr);
+  ShowEventMessage(box, QStringLiteral("二つ目"), {}, nullptr);
   QVERIFY(box != nullptr);
   QCOMPARE(Message(*box), QStringLiteral("二つ目"));
   QVERIFY(Lifetime(*box).remainingTime() > 9000);

@@ -28,6 +28,7 @@ class HistoryWindowsTest : public QObject {
 
  private slots:
   void logListsTheHistoryNewestFirst();
+  void logShowsWarningsInRed();
   void chartHoldsTheHistorysFigures();
 };
 
@@ -71,6 +72,17 @@ void HistoryWindowsTest::logListsTheHistoryNewestFirst() {
   QCOMPARE(logList(log).count(), 0);
   playWeeks(game, 4);
   QCOMPARE(shown(logList(log)), expectedLog(game.Session.History));
+}
+
+void HistoryWindowsTest::logShowsWarningsInRed() {
+  GameApplication game(3);
+  velmora::SetUpNewGame(game.Session, "ビル", "会社");
+  GameLogWindow log(game.Session, game.Signals, nullptr);
+  velmora::RecordWarning(game.Session, "資金がマイナスです");
+  velmora::RecordEvent(game.Session, "社員がやる気満々で仕事がはかどり利益アップ！", game.State.Building.Funds);
+  QCOMPARE(logList(log).count(), 2);
+  QCOMPARE(logList(log).item(1)->foreground().color(), QColor(Qt::red));
+  QCOMPARE(logList(log).item(0)->foreground(), QBrush());
 }
 
 void HistoryWindowsTest::chartHoldsTheHistorysFigures() {

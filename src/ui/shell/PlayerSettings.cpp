@@ -1,0 +1,33 @@
+// The player's choices that outlast a run of the program, kept with QSettings.
+#include "ui/shell/PlayerSettings.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QString>
+
+namespace velmora::ui {
+
+namespace {
+
+const QString PauseOnNoticeKey = QStringLiteral("PauseOnNotice");
+
+// The program names only itself: an organisation name would also move the save folder's fallback, so the
+// application's name stands in for it (~/.config/Velmora/Velmora.conf).
+QString OrganisationName() {
+  const QString organisation = QCoreApplication::organizationName();
+  return organisation.isEmpty() ? QCoreApplication::applicationName() : organisation;
+}
+
+}  // namespace
+
+bool PauseOnNoticeSetting() {
+  const QSettings settings(OrganisationName(), QCoreApplication::applicationName());
+  return settings.value(PauseOnNoticeKey, true).toBool();
+}
+
+void SavePauseOnNoticeSetting(bool on) {
+  QSettings settings(OrganisationName(), QCoreApplication::applicationName());
+  settings.setValue(PauseOnNoticeKey, on);
+}
+
+}  // namespace velmora::ui
