@@ -422,7 +422,31 @@ int main(int argc, char* argv[]) {
     velmora::ClockTick(session);
     if (EventWindow* events = OpenEventWindow(window)) ShotOf(*events, "fiscal-year-warning");
     ShotOf(*log, "log-with-warning");
+    // The warning has paused the game; the status bar's outlook is red.
+    Shot("fiscal-year-warning-paused-on-screen");
     if (EventWindow* events = OpenEventWindow(window)) events->close();
+
+    // A bank failure in the coming week, played on from a running game: its dated message pauses the game, and
+    // the log tells what it took.
+    window.setPaused(false);
+    const velmora::GameDate warned = state.Building.Today;
+    state.EventCalendar.At(warned.Year, warned.Month, warned.Week + 1) = velmora::EventCode::BankFailure;
+    velmora::ClockTick(session);
+    if (EventWindow* events = OpenEventWindow(window)) ShotOf(*events, "disaster-event-window");
+    Shot("disaster-paused-on-screen");
+    if (EventWindow* events = OpenEventWindow(window)) events->close();
+
+    // Spending that leaves the outlook negative asks first; いいえ leaves the plan unstarted.
+    WithModal<ConstructionDialog>(
+        [&] { Click(Button(*windows.buildingWindow(), "ConstructionButton")); },
+        [&](ConstructionDialog& construction) {
+          WithModal<QMessageBox>([&] { Click(Button(construction, "StartButton")); },
+                                 [&](QMessageBox& box) {
+                                   ShotMessage(box, "spending-confirmation", "spending-confirmation-on-screen",
+                                               QMessageBox::No);
+                                 });
+          Click(Button(construction, "StopButton"));
+        });
     log->close();
     chart->close();
     windowManager.terminate();

@@ -112,7 +112,9 @@ void PlaceOver(QWidget& window, const QWidget& owner) {
 }
 
 void ShowEventMessage(QPointer<EventWindow>& eventWindow, const QString& text, const QString& date, QWidget* owner) {
-  if (eventWindow.isNull()) {
+  // A window that has closed is deleted at the next turn of the event loop: a message arriving before then would
+  // vanish with it, so it gets a window of its own.
+  if (eventWindow.isNull() || eventWindow->isHidden()) {
     eventWindow = new EventWindow(owner);
     if (owner != nullptr) PlaceOver(*eventWindow, *owner);
   }

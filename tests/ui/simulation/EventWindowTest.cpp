@@ -41,6 +41,7 @@ class EventWindowTest : public QObject {
   void clickOnTheMessageCloses();
   void dropOntoTheFrameCloses();
   void nextMessageAfterClosingOpensAFreshWindow();
+  void messageRightAfterClosingIsNotLostWithTheClosingWindow();
 };
 
 void EventWindowTest::looksAsDesigned() {
@@ -126,6 +127,21 @@ void EventWindowTest::nextMessageAfterClosingOpensAFreshWindow() {
   QVERIFY(box != nullptr);
   QCOMPARE(Message(*box), QStringLiteral("二つ目"));
   QVERIFY(Lifetime(*box).remainingTime() > 9000);
+  box->close();
+}
+
+// A message that arrives after the window has closed but before it is deleted (the clock's next week can come in
+// between) gets a window of its own instead of vanishing with the closing one.
+void EventWindowTest::messageRightAfterClosingIsNotLostWithTheClosingWindow() {
+  QPointer<EventWindow> box;
+  ShowEventMessage(box, QStringLiteral("一つ目"), {}, nullptr);
+  QPointer<EventWindow> closing = box;
+  box->close();
+  ShowEventMessage(box, QStringLiteral("銀行の倒産です。"), QStringLiteral("3年目 3月 2週"), nullptr);
+  QTRY_VERIFY(closing.isNull());
+  QVERIFY(box != nullptr);
+  QVERIFY(box->isVisible());
+  QCOMPARE(Message(*box), QStringLiteral("銀行の倒産です。"));
   box->close();
 }
 
