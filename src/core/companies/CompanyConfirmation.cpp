@@ -34,13 +34,6 @@ std::string PlacedText(const Company& company) {
   return TypeName(company.Genre, company.Kind) + " " + std::to_string(company.Rooms) + "部屋";
 }
 
-// A company without a name is never listed and never earns, but it holds its rooms and pays for them every
-// month: the name is required, as in the new-game dialog.
-std::optional<std::string> CompanyNameRefusal(const std::string& name) {
-  if (auto refusal = MissingNameRefusal(name, NamedThing::Company)) return refusal;
-  return StoredTextRefusal(name);
-}
-
 // Names the company and writes its rooms into the building, without announcing it.
 void NameAndPlace(GameSession& session, Company& company, const std::string& name) {
   company.Name = name;
@@ -56,6 +49,13 @@ void NameAndPlace(GameSession& session, Company& company, const std::string& nam
 }
 
 }  // namespace
+
+// A company without a name is never listed and never earns, but it holds its rooms and pays for them every
+// month: the name is required, as in the new-game dialog.
+std::optional<std::string> CompanyNameRefusal(const std::string& name) {
+  if (auto refusal = MissingNameRefusal(name, NamedThing::Company)) return refusal;
+  return StoredTextRefusal(name);
+}
 
 std::optional<std::string> PlaceCompanyClosed(GameSession& session, const std::string& name) {
   if (auto refusal = CompanyNameRefusal(name)) return refusal;

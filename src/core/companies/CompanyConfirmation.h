@@ -14,6 +14,9 @@ class GameSession;
 // new-game dialog), else the kind and the entry, "レストラン - 3".
 std::string ProposedCompanyName(const GameSession& session);
 
+// Why a name cannot be given to a company (empty, only blanks, or not storable in the save file), or nothing.
+std::optional<std::string> CompanyNameRefusal(const std::string& name);
+
 // "待機": names the current company and writes its rooms into the building. Nothing is paid.
 // An empty name, and a name the save file cannot hold, are refused: the refusal comes back and nothing changes.
 std::optional<std::string> PlaceCompanyClosed(GameSession& session, const std::string& name);

@@ -87,8 +87,14 @@ void CompanyConfirmationDialog::finishUnlessRefused(const std::optional<std::str
 }
 
 void CompanyConfirmationDialog::openClicked() {
+  const std::string name = nameBox_->text().toStdString();
+  // A name that would be refused is told first, before the player is asked about the money.
+  if (auto refusal = velmora::CompanyNameRefusal(name)) {
+    finishUnlessRefused(refusal);
+    return;
+  }
   if (!ConfirmSpending(this, session_.State, velmora::OpeningChange(session_))) return;
-  finishUnlessRefused(velmora::OpenCompany(session_, nameBox_->text().toStdString()));
+  finishUnlessRefused(velmora::OpenCompany(session_, name));
 }
 
 void CompanyConfirmationDialog::waitClicked() {

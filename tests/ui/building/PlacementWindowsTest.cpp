@@ -308,6 +308,16 @@ class PlacementWindowsTest : public QObject {
     const QString question = QString::fromStdString(*SpendingQuestion(f.state, OpeningChange(f.session)));
     const GameState before = f.state;
     {
+      // A name that would be refused is told before the money is asked about.
+      NameBox(confirmation)->setText(QStringLiteral("　 "));
+      ModalDriver answer(QMessageBox::Ok);
+      QTest::mouseClick(ButtonOf(confirmation, "OpenButton"), Qt::LeftButton);
+      QCOMPARE(answer.texts.size(), 1);
+      QVERIFY(answer.texts.front() != question);
+      NameBox(confirmation)->setText(QStringLiteral("会社"));
+    }
+    QVERIFY(f.state == before);
+    {
       ModalDriver answer(QMessageBox::No);
       QTest::mouseClick(ButtonOf(confirmation, "OpenButton"), Qt::LeftButton);
       QCOMPARE(answer.texts, QStringList{question});
