@@ -12,6 +12,7 @@
 #include "core/companies/CompanyConfirmation.h"
 #include "core/companies/CompanyTypeChoice.h"
 #include "core/state/Balance.h"
+#include "core/state/BalanceRules.h"
 #include "core/state/GameSession.h"
 
 namespace velmora::sim {
@@ -104,7 +105,7 @@ PlannedChange OpeningPlan(const CompanyOffer& offer) {
 }
 
 Money SafeFunds(const GameState& state, int floors) {
-  return AnnualUpkeepOf(floors, state.Building.BuildingLevel) + TradingLossCost;
+  return AnnualUpkeepOf(floors, state.Building.BuildingLevel) + CurrentRules().TradingLossCost;
 }
 
 bool OutlookAllows(const GameState& state, const PlannedChange& change) {
@@ -137,8 +138,8 @@ bool PlaceWaitingAndOpen(GameSession& session, int rooms) {
 
 bool CanLevelUp(const GameState& state) {
   switch (state.Building.BuildingLevel) {
-    case 1: return state.Building.Funds >= FundsForLevelTwo;
-    case 2: return state.Building.Funds >= FundsForLevelThree;
+    case 1: return state.Building.Funds >= CurrentRules().FundsForLevelTwo;
+    case 2: return state.Building.Funds >= CurrentRules().FundsForLevelThree;
     default: return false;
   }
 }

@@ -1,4 +1,5 @@
-// The command line of velmora-sim: [--seed N] [--player NAME] --weeks K FILE, or --games N --player NAME.
+// The command line of velmora-sim: [--seed N] [--player NAME] --weeks K FILE, or --games N --player NAME [--rules
+// FILE.json].
 #include "SimArguments.h"
 
 #include <algorithm>
@@ -62,6 +63,9 @@ std::optional<SimArguments> ParseSimArguments(const std::vector<std::string>& ar
       if (!jobs || *jobs < 1 || *jobs > MostJobs) return std::nullopt;
       parsed.Jobs = *jobs;
       haveJobs = true;
+    } else if (arg == "--rules") {
+      if (!parsed.Rules.empty() || !hasValue || args[i + 1].empty()) return std::nullopt;
+      parsed.Rules = args[++i];
     } else if (arg == "--json") {
       if (parsed.Json) return std::nullopt;
       parsed.Json = true;
@@ -81,7 +85,8 @@ std::optional<SimArguments> ParseSimArguments(const std::vector<std::string>& ar
     if (haveWeeks || haveFile || !havePlayer) return std::nullopt;
     return parsed;
   }
-  if (!haveWeeks || !haveFile || haveJobs || parsed.Json) return std::nullopt;
+  // Other numbers are for studies of many games: a saved game is only ever played by the game's own.
+  if (!haveWeeks || !haveFile || haveJobs || parsed.Json || !parsed.Rules.empty()) return std::nullopt;
   return parsed;
 }
 

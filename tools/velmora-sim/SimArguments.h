@@ -1,4 +1,5 @@
-// The command line of velmora-sim: [--seed N] [--player NAME] --weeks K FILE, or --games N --player NAME.
+// The command line of velmora-sim: [--seed N] [--player NAME] --weeks K FILE, or --games N --player NAME [--rules
+// FILE.json].
 #pragma once
 
 #include <cstdint>
@@ -16,12 +17,13 @@ struct SimArguments {
   long Games = 0;  // 0: play FILE; more: play this many new games
   int Jobs = 0;    // threads for --games; 0: one per processor
   bool Json = false;
+  std::string Rules;  // --rules: a file of balance numbers for the games; empty: the game's own
 };
 
 inline constexpr const char* UsageText =
     "usage: velmora-sim [--seed N] --weeks K FILE\n"
     "   or: velmora-sim [--seed N] --player NAME --weeks K FILE\n"
-    "   or: velmora-sim --games N --player NAME [--seed S] [--jobs J] [--json]";
+    "   or: velmora-sim --games N --player NAME [--seed S] [--jobs J] [--json] [--rules FILE.json]";
 // What --help adds below the usage lines.
 inline constexpr const char* HelpText =
     "Plays the saved game in FILE K weeks forward through the game's own clock and saves it back.\n"
@@ -40,7 +42,11 @@ inline constexpr const char* HelpText =
     "which roll the hundred years of events and every draw of play (S is 1 unless given).\n"
     "  --jobs J   threads to play on (1 to 1024; default one per processor)\n"
     "  --json     the summary as JSON\n"
-    "A progress bar goes to standard error when it is a terminal. Exit codes: 0 done, 2 bad arguments.\n";
+    "  --rules FILE.json  plays the games by other balance numbers, for a study: a JSON object whose keys\n"
+    "             are the numbers' names in the code, e.g. {\"FundsAfterBankFailure\": 5000}; a number not\n"
+    "             named keeps the game's value (the game itself always plays its own)\n"
+    "A progress bar goes to standard error when it is a terminal. Exit codes: 0 done, 2 bad arguments or a\n"
+    "rules file that cannot be read or holds an unknown name or a bad value.\n";
 
 // The arguments after the program's name, or nothing when they do not fit the usage.
 std::optional<SimArguments> ParseSimArguments(const std::vector<std::string>& args);

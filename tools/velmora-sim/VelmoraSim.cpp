@@ -1,10 +1,11 @@
 // velmora-sim: loads a saved game, plays K weeks through the game's own tick (a scripted player deciding before
-// each week) and saves it back; or plays many new games with a player and prints their summary (GamesCommand.h).
+// each week) and saves it back; or plays many new games with a player and prints their summary (GamesCommand.h),
+// by the game's balance numbers or by a study's (--rules, RulesFile.h).
 //
 // Standard output has one line per settled month, "year,month,P,U,N,funds", and "ゲームオーバー" when the
 // game is lost; every event message is one line on standard error. Exit codes: 0 done, 1 the file could
-// not be read or written or a running game holds it, 2 bad arguments, 3 the game was lost (the file is
-// left as it was).
+// not be read or written or a running game holds it, 2 bad arguments or rules file, 3 the game was lost
+// (the file is left as it was).
 #include <iostream>
 #include <string>
 #include <utility>
@@ -12,10 +13,12 @@
 
 #include "GamesCommand.h"
 #include "Player.h"
+#include "RulesFile.h"
 #include "SimArguments.h"
 #include "core/save/LoadGame.h"
 #include "core/simulation/ClockTick.h"
 #include "core/state/GameSession.h"
+#include "core/state/StudyRules.h"
 #include "storage/SaveSlot.h"
 
 namespace {
@@ -42,6 +45,16 @@ int main(int argc, char** argv) {
   if (!parsed) {
     std::cerr << sim::UsageText << '\n';
     return 2;
+  }
+  if (!parsed->Rules.empty()) {
+    BalanceRules rules;
+    if (auto refusal = sim::ReadRulesFile(parsed->Rules, rules)) {
+      std::cerr << parsed->Rules << ": " << *refusal << '\n';
+      return 2;
+    }
+    // The first and only replacement, before the first game and the first thread: from here on the numbers are
+    // only read.
+    [[maybe_unused]] const bool replaced = ReplaceRulesForStudy(rules);
   }
   if (parsed->Games != 0) return sim::RunGamesCommand(*parsed);
   // The file name's own bytes, whatever the locale makes of them.

@@ -3,6 +3,7 @@
 
 #include "core/building/ConstructionGate.h"
 #include "core/state/Balance.h"
+#include "core/state/BalanceRules.h"
 #include "core/state/Funds.h"
 #include "core/state/GameHistory.h"
 #include "core/state/GameSession.h"
@@ -50,8 +51,8 @@ ConstructionPlan::ConstructionPlan(const GameState& state)
 
 void ConstructionPlan::Update() {
   const int floorLevels = (TargetFloors - floorCount_) * buildingLevel_;
-  ConstructionCost =
-      ClampToInt32(static_cast<std::int64_t>(floorLevels) * TargetFloors * ConstructionPricePerFloorLevel);
+  ConstructionCost = ClampToInt32(static_cast<std::int64_t>(floorLevels) * TargetFloors *
+                                  CurrentRules().ConstructionPricePerFloorLevel);
   ConstructionWeeks = static_cast<std::int16_t>(
       RoundHalfEven(static_cast<double>(floorLevels) / FloorLevelsPerWeek + ConstructionBaseWeeks));
 }

@@ -2,6 +2,7 @@
 #include "core/building/LevelUp.h"
 
 #include "core/state/Balance.h"
+#include "core/state/BalanceRules.h"
 #include "core/state/GameHistory.h"
 #include "core/state/GameSession.h"
 #include "core/state/MoneyText.h"
@@ -31,11 +32,11 @@ std::optional<std::string> LevelUp(GameSession& session) {
   const auto& building = session.State.Building;
   switch (building.BuildingLevel) {
     case 1:
-      if (building.Funds < FundsForLevelTwo) return TooFewFundsText(FundsForLevelTwo);
+      if (building.Funds < CurrentRules().FundsForLevelTwo) return TooFewFundsText(CurrentRules().FundsForLevelTwo);
       RaiseTo(session, 2);
       return std::nullopt;
     case 2:
-      if (building.Funds < FundsForLevelThree) return TooFewFundsText(FundsForLevelThree);
+      if (building.Funds < CurrentRules().FundsForLevelThree) return TooFewFundsText(CurrentRules().FundsForLevelThree);
       RaiseTo(session, 3);
       return std::nullopt;
     default: return "最高レベルです";

@@ -6,6 +6,7 @@
 #include "core/companies/Business.h"
 #include "core/companies/ExpectedResult.h"
 #include "core/state/Balance.h"
+#include "core/state/BalanceRules.h"
 #include "core/state/CatalogNames.h"
 #include "core/state/Funds.h"
 #include "core/state/GameHistory.h"
@@ -76,7 +77,7 @@ std::optional<std::string> OpenCompany(GameSession& session, const std::string& 
   PayMoney(session, cost);
   company->Status = CompanyStatus::Open;
   // The roll announces the change of the companies, once for the whole step.
-  RollMonthlyProfit(session, CompanyScope::Only(session.CurrentCompany), OpeningProfitBonus);
+  RollMonthlyProfit(session, CompanyScope::Only(session.CurrentCompany), CurrentRules().OpeningProfitBonus);
   RecordAction(session, "「" + name + "」を開業しました（" + PlacedText(*company) + "、開業費）",
                ClampToInt32(-static_cast<std::int64_t>(cost)));
   return std::nullopt;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/state/Balance.h"
+#include "core/state/BalanceRules.h"
 #include "core/state/Funds.h"
 #include "core/state/GameHistory.h"
 #include "core/state/GameSession.h"
@@ -14,7 +15,7 @@
 namespace velmora {
 
 Money ConsultationCost(const Company& company) {
-  return ClampToInt32(static_cast<std::int64_t>(ConsultationCostPerRoom) * company.Rooms);
+  return ClampToInt32(static_cast<std::int64_t>(CurrentRules().ConsultationCostPerRoom) * company.Rooms);
 }
 
 std::string ConsultationQuestion(Money cost) { return "費用" + MoneyText(cost) + "かかりますが良いですか？"; }
@@ -55,9 +56,10 @@ std::optional<std::string> Consult(GameSession& session, std::int16_t floor, std
   // Too few rooms for the company's size: the advice cannot help, however lucky the draw.
   const bool enoughRooms = !(consulted.MinRooms * ConsultationRoomsFactor > consulted.Rooms);
   const int before = consulted.Expectation;
-  if (enoughRooms && Chance(session.Random, ConsultationSuccessLimit)) {
+  if (enoughRooms && Chance(session.Random, CurrentRules().ConsultationSuccessLimit)) {
     ShowEventMessage(session, "成功！期待度アップ！");
-    const int gain = RandomBetween(session.Random, ConsultationLeastGain, ConsultationMostGain);
+    const int gain =
+        RandomBetween(session.Random, CurrentRules().ConsultationLeastGain, CurrentRules().ConsultationMostGain);
     consulted.Expectation = static_cast<std::uint8_t>(std::min(consulted.Expectation + gain, MaxExpectation));
     session.Observer.CompaniesChanged();
     RecordAction(session,

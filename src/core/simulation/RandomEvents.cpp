@@ -5,6 +5,7 @@
 
 #include "core/companies/Business.h"
 #include "core/state/Balance.h"
+#include "core/state/BalanceRules.h"
 #include "core/state/Funds.h"
 #include "core/state/GameHistory.h"
 #include "core/state/GameSession.h"
@@ -38,21 +39,23 @@ void ApplyEvent(GameSession& session, EventCode code) {
       disaster("地震です！資金が半分になってしまいました…");
       return;
     case EventCode::Fire: {
-      const std::int32_t burnt = RandomBetween(session.Random, FireLeastBurntPercent, FireMostBurntPercent);
+      const std::int32_t burnt =
+          RandomBetween(session.Random, CurrentRules().FireLeastBurntPercent, CurrentRules().FireMostBurntPercent);
       SetFunds(session, RoundHalfEven(static_cast<double>(building.Funds) * (100 - burnt) / 100.0));
       disaster("火事です！この火事により" + std::to_string(burnt) + "％が燃えてしまいました…");
       return;
     }
     case EventCode::BankFailure:
-      SetFunds(session, FundsAfterBankFailure);
-      disaster("銀行の倒産です。資金が" + RoundMoneyText(FundsAfterBankFailure) + "になってしまいました…");
+      SetFunds(session, CurrentRules().FundsAfterBankFailure);
+      disaster("銀行の倒産です。資金が" + RoundMoneyText(CurrentRules().FundsAfterBankFailure) +
+               "になってしまいました…");
       return;
     case EventCode::TradingLoss:
-      PayMoney(session, TradingLossCost);
-      disaster("社員が株式売買のミスをして損失" + RoundMoneyText(TradingLossCost) + "…");
+      PayMoney(session, CurrentRules().TradingLossCost);
+      disaster("社員が株式売買のミスをして損失" + RoundMoneyText(CurrentRules().TradingLossCost) + "…");
       return;
     case EventCode::MotivationBoost:
-      RollMonthlyProfit(session, CompanyScope::AllPlayerCompanies(), MotivationBoostBonus);
+      RollMonthlyProfit(session, CompanyScope::AllPlayerCompanies(), CurrentRules().MotivationBoostBonus);
       RecordEvent(session, "社員がやる気満々で仕事がはかどり利益アップ！", fundsBefore);
       return;
     default: break;

@@ -1,5 +1,5 @@
 // The game's balance numbers and the money formulas built on them, each written here once: a change of the
-// game's balance is a change of this file.
+// game's balance is a change of this file. The numbers a study may change are read through BalanceRules.h.
 #pragma once
 
 #include <algorithm>
@@ -128,10 +128,9 @@ inline constexpr int ConstructionBaseWeeks = 5;
 // fit into 32.
 inline std::int64_t MonthlyRoomCharge(int rooms, Money roomCost) { return static_cast<std::int64_t>(rooms) * roomCost; }
 
-// Twelve months of the rooms, paid when a company opens; the result stops at the 32-bit limits.
-inline Money OpeningCost(int rooms, Money roomCost) {
-  return ClampToInt32(MonthlyRoomCharge(rooms, roomCost) * OpeningMonths);
-}
+// Twelve months of the rooms, paid when a company opens; the result stops at the 32-bit limits. (This and the
+// upkeep below read the numbers in effect, BalanceRules.h, and so are defined in Balance.cpp.)
+Money OpeningCost(int rooms, Money roomCost);
 
 // A company's result for the month: its profit less what its rooms cost. The 64-bit figure is what the
 // settlement sums; a single company's figure as shown stops at the 32-bit limits.
@@ -164,12 +163,8 @@ inline std::uint8_t PlacedExpectation(int level, int entry) {
 inline int FloorLimit(int buildingLevel) { return buildingLevel * FloorLimitPerLevel - FloorLimitReduction; }
 
 // What floors cost at a building level, each month and at each fiscal-year end.
-inline Money MonthlyUpkeepOf(int floors, int buildingLevel) {
-  return ClampToInt32(static_cast<std::int64_t>(floors) * MonthlyUpkeepPerFloorAndLevel * buildingLevel);
-}
-inline Money AnnualUpkeepOf(int floors, int buildingLevel) {
-  return ClampToInt32(static_cast<std::int64_t>(floors) * AnnualUpkeepPerFloorAndLevel * buildingLevel);
-}
+Money MonthlyUpkeepOf(int floors, int buildingLevel);
+Money AnnualUpkeepOf(int floors, int buildingLevel);
 
 inline Money MonthlyUpkeep(const BuildingState& building) {
   return MonthlyUpkeepOf(building.FloorCount, building.BuildingLevel);

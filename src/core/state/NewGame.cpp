@@ -2,6 +2,7 @@
 #include "core/state/NewGame.h"
 
 #include "core/state/Balance.h"
+#include "core/state/BalanceRules.h"
 #include "core/state/Funds.h"
 #include "core/state/GameHistory.h"
 #include "core/state/GameSession.h"
@@ -57,10 +58,10 @@ void StartNewGame(GameSession& session) {
   building.BuildingLevel = StartingBuildingLevel;
   building.FloorCount = StartingFloors;
   building.Today = StartDate;
-  building.Ledger.LastYearFunds = StartingFunds;
+  building.Ledger.LastYearFunds = CurrentRules().StartingFunds;
 
   // Each code gets its own draw; when several are drawn for one week the highest wins, being written last.
-  static const ChanceDraw eventChance(EventChanceLimit);
+  const ChanceDraw eventChance(CurrentRules().EventChanceLimit);
   for (std::int16_t year = 1; year <= MaxYear; ++year)
     for (std::int16_t month = 1; month <= MonthsPerYear; ++month)
       for (std::int16_t week = 1; week <= WeeksPerMonth; ++week)
@@ -68,7 +69,7 @@ void StartNewGame(GameSession& session) {
           if (eventChance(session.Random)) ScheduleEvent(state, year, month, week, code, false);
 
   session.Observer.DateChanged();
-  GetMoney(session, StartingFunds);
+  GetMoney(session, CurrentRules().StartingFunds);
   session.Observer.CompaniesChanged();
   // The old game's report must not stay on show: the report label goes back to its empty heading.
   session.Observer.ReportChanged(building.Ledger.YearReport);

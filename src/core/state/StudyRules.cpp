@@ -1,0 +1,58 @@
+// The numbers a study may change and the values the game can be played with.
+#include "core/state/StudyRules.h"
+
+#include <array>
+#include <limits>
+
+namespace velmora {
+
+namespace {
+
+constexpr int MostMoney = std::numeric_limits<Money>::max();
+// A chance is a draw of 0..1000 at most the limit: -1 never happens, 1000 always does.
+constexpr int NeverLimit = -1;
+constexpr int AlwaysLimit = 1000;
+constexpr int WholePercent = 100;
+// Opening pays months of rooms; more than the whole game's months would mean nothing.
+constexpr int MostOpeningMonths = MaxYear * MonthsPerYear;
+
+constexpr std::array Numbers{
+    TunableNumber{"StartingFunds", &BalanceRules::StartingFunds, 0, MostMoney},
+    TunableNumber{"EventChanceLimit", &BalanceRules::EventChanceLimit, NeverLimit, AlwaysLimit},
+    TunableNumber{"FireLeastBurntPercent", &BalanceRules::FireLeastBurntPercent, 0, WholePercent},
+    TunableNumber{"FireMostBurntPercent", &BalanceRules::FireMostBurntPercent, 0, WholePercent},
+    TunableNumber{"FundsAfterBankFailure", &BalanceRules::FundsAfterBankFailure, 0, MostMoney},
+    TunableNumber{"TradingLossCost", &BalanceRules::TradingLossCost, 0, MostMoney},
+    TunableNumber{"MotivationBoostBonus", &BalanceRules::MotivationBoostBonus, 0, MostMoney},
+    TunableNumber{"MonthlyUpkeepPerFloorAndLevel", &BalanceRules::MonthlyUpkeepPerFloorAndLevel, 0, MostMoney},
+    TunableNumber{"AnnualUpkeepPerFloorAndLevel", &BalanceRules::AnnualUpkeepPerFloorAndLevel, 0, MostMoney},
+    TunableNumber{"FundsForLevelTwo", &BalanceRules::FundsForLevelTwo, 0, MostMoney},
+    TunableNumber{"FundsForLevelThree", &BalanceRules::FundsForLevelThree, 0, MostMoney},
+    TunableNumber{"OpeningMonths", &BalanceRules::OpeningMonths, 0, MostOpeningMonths},
+    TunableNumber{"OpeningProfitBonus", &BalanceRules::OpeningProfitBonus, 0, MostMoney},
+    TunableNumber{"ConsultationCostPerRoom", &BalanceRules::ConsultationCostPerRoom, 0, MostMoney},
+    TunableNumber{"ConsultationSuccessLimit", &BalanceRules::ConsultationSuccessLimit, NeverLimit, AlwaysLimit},
+    TunableNumber{"ConsultationLeastGain", &BalanceRules::ConsultationLeastGain, 0, MaxExpectation},
+    TunableNumber{"ConsultationMostGain", &BalanceRules::ConsultationMostGain, 0, MaxExpectation},
+    TunableNumber{"ConstructionPricePerFloorLevel", &BalanceRules::ConstructionPricePerFloorLevel, 0, MostMoney},
+};
+
+}  // namespace
+
+std::span<const TunableNumber> TunableNumbers() { return Numbers; }
+
+std::optional<std::string> RulesRefusal(const BalanceRules& rules) {
+  for (const TunableNumber& number : Numbers) {
+    const int value = rules.*number.Member;
+    if (value < number.Least || value > number.Most)
+      return std::string(number.Name) + " must be from " + std::to_string(number.Least) + " to " +
+             std::to_string(number.Most) + ", not " + std::to_string(value);
+  }
+  if (rules.FireLeastBurntPercent > rules.FireMostBurntPercent)
+    return std::string("FireLeastBurntPercent must not be above FireMostBurntPercent");
+  if (rules.ConsultationLeastGain > rules.ConsultationMostGain)
+    return std::string("ConsultationLeastGain must not be above ConsultationMostGain");
+  return std::nullopt;
+}
+
+}  // namespace velmora

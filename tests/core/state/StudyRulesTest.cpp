@@ -1,0 +1,78 @@
+// Guards what a study may set the balance numbers to: the game's own numbers pass, a number out of its range or a
+// least above its most is refused, and every number of BalanceRules has its name.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "core/state/StudyRules.h"
+
+using namespace velmora;
+
+namespace {
+
+TEST(StudyRules, TheGamesOwnNumbersCanBePlayed) {
+  EXPECT_EQ(RulesRefusal(BalanceRules{}), std::nullopt);
+  EXPECT_EQ(CurrentRules(), BalanceRules{}) << "nothing replaced them";
+  EXPECT_EQ(CurrentRules().FundsAfterBankFailure, FundsAfterBankFailure);
+}
+
+TEST(StudyRules, EveryNumberHasItsOwnName) {
+  // A number added to BalanceRules without its row in TunableNumbers could not be set by a study.
+  EXPECT_EQ(TunableNumbers().size() * sizeof(int), sizeof(BalanceRules));
+  std::set<std::string> names;
+  // Two rows on one member would leave the earlier one reading the later one's mark.
+  BalanceRules marked;
+  int mark = 0;
+  for (const TunableNumber& number : TunableNumbers()) marked.*number.Member = ++mark;
+  mark = 0;
+  for (const TunableNumber& number : TunableNumbers()) {
+    EXPECT_TRUE(names.insert(number.Name).second) << number.Name;
+    EXPECT_EQ(marked.*number.Member, ++mark) << number.Name;
+    const int game = BalanceRules{}.*number.Member;
+    EXPECT_LE(number.Least, game) << number.Name;
+    EXPECT_GE(number.Most, game) << number.Name;
+  }
+}
+
+TEST(StudyRules, NumbersTheGameCannotBePlayedWithAreRefused) {
+  const struct {
+    const char* Name;
+    void (*Change)(BalanceRules&);
+    const char* Refusal;
+  } cases[] = {
+      {"negative funds after a bank failure", [](BalanceRules& r) { r.FundsAfterBankFailure = -1; },
+       "FundsAfterBankFailure must be from 0 to 2147483647, not -1"},
+      {"an event chance below never", [](BalanceRules& r) { r.EventChanceLimit = -2; },
+       "EventChanceLimit must be from -1 to 1000, not -2"},
+      {"an event chance above always", [](BalanceRules& r) { r.EventChanceLimit = 1001; },
+       "EventChanceLimit must be from -1 to 1000, not 1001"},
+      {"a fire burning more than everything", [](BalanceRules& r) { r.FireMostBurntPercent = 101; },
+       "FireMostBurntPercent must be from 0 to 100, not 101"},
+      {"a fire's least above its most",
+       [](BalanceRules& r) {
+         r.FireLeastBurntPercent = 50;
+         r.FireMostBurntPercent = 40;
+       },
+       "FireLeastBurntPercent must not be above FireMostBurntPercent"},
+      {"a consultation's least gain above its most", [](BalanceRules& r) { r.ConsultationLeastGain = 21; },
+       "ConsultationLeastGain must not be above ConsultationMostGain"},
+      {"a gain above the highest expectation", [](BalanceRules& r) { r.ConsultationMostGain = MaxExpectation + 1; },
+       "ConsultationMostGain must be from 0 to 100, not 101"},
+      {"more opening months than the game has", [](BalanceRules& r) { r.OpeningMonths = 1201; },
+       "OpeningMonths must be from 0 to 1200, not 1201"},
+  };
+  for (const auto& c : cases) {
+    BalanceRules rules;
+    c.Change(rules);
+    EXPECT_EQ(RulesRefusal(rules), c.Refusal) << c.Name;
+  }
+  BalanceRules edges;
+  edges.EventChanceLimit = -1;
+  edges.FireLeastBurntPercent = 100;
+  edges.FireMostBurntPercent = 100;
+  edges.TradingLossCost = 0;
+  EXPECT_EQ(RulesRefusal(edges), std::nullopt) << "the ends of the ranges can be played";
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+// Guards velmora-sim --rules: each name in the file sets its own number and leaves the others at the game's, a bad
+// file is refused with why, and the games' summary follows the file's numbers while no file changes nothing.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "RulesFile.h"
+#include "core/state/StudyRules.h"
+
+using namespace velmora;
+
+namespace {
+
+TEST(RulesFile, EachNameSetsItsOwnNumber) {
+  for (const TunableNumber& number : TunableNumbers()) {
+    SCOPED_TRACE(number.Name);
+    const int game = BalanceRules{}.*number.Member;
+    // One next to the game's value, inside the range and fitting the other numbers.
+    const int value = game < number.Most ? game + 1 : game - 1;
+    BalanceRules rules;
+    ASSERT_EQ(sim::ParseRules("{\"" + std::string(number.Name) + "\": " + std::to_string(value) + "}", rules),
+              std::nullopt);
+    BalanceRules expected;
+    expected.*number.Member = value;
+    EXPECT_EQ(rules, expected);
+  }
+  BalanceRules rules;
+  ASSERT_EQ(sim::ParseRules(R"({"FundsAfterBankFailure": 5000, "TradingLossCost": 7000.0})", rules), std::nullopt);
+  EXPECT_EQ(rules.FundsAfterBankFailure, 5000);
+  EXPECT_EQ(rules.TradingLossCost, 7000);
+  EXPECT_EQ(rules.EventChanceLimit, EventChanceLimit);
+  ASSERT_EQ(sim::ParseRules("{}", rules), std::nullopt);
+  EXPECT_EQ(rules.FundsAfterBankFailure, 5000) << "nothing named keeps what the rules held";
+}
+
+TEST(RulesFile, BadTextIsRefusedWithWhy) {
+  const struct {
+    const char* Text;
+    const char* Refusal;  // the start of the message
+  } cases[] = {
+      {"", "not JSON: "},
+      {"{\"TradingLossCost\": 1", "not JSON: "},
+      {"[5000]", "not a JSON object of numbers by name"},
+      {"5000", "not"},
+      {R"({"FundsAfterBankFailur": 5000})",
+       "unknown number \"FundsAfterBankFailur\"; the numbers are: StartingFunds, "},
+      {R"({"fundsafterbankfailure": 5000})", "unknown number \"fundsafterbankfailure\""},
+      {R"({"TradingLossCost": "5000"})", "TradingLossCost must be a whole number from 0 to 2147483647"},
+      {R"({"TradingLossCost": 50.5})", "TradingLossCost must be a whole number from 0 to 2147483647"},
+      {R"({"TradingLossCost": -1})", "TradingLossCost must be a whole number from 0 to 2147483647"},
+      {R"({"TradingLossCost": 1e10})", "TradingLossCost must be a whole number from 0 to 2147483647"},
+      {R"({"TradingLossCost": null})", "TradingLossCost must be a whole number from 0 to 2147483647"},
+      {R"({"EventChanceLimit": 1001})", "EventChanceLimit must be a whole number from -1 to 1000"},
+      {R"({"FireLeastBurntPercent": 90})", "FireLeastBurntPercent must not be above FireMostBurntPercent"},
+  };
+  for (const auto& c : cases) {
+    BalanceRules rules;
+    rules.TradingLossCost = 1;
+    const auto refusal = sim::ParseRules(c.Text, rules);
+    ASSERT_TRUE(refusal.has_value()) << c.Text;
+    EXPECT_EQ(refusal->rfind(c.Refusal, 0), 0U) << c.Text << " gave " << *refusal;
+    EXPECT_EQ(rules.TradingLossCost, 1) << "a refused file changes nothing: " << c.Text;
+  }
+}
+
+struct RunResult {
+  int ExitCode = -1;
+  std::string Out;
+  std::string Err;
+};
+
+std::string TextOf(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class RulesOptionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("velmora-sim-rules-" + std::to_string(::getpid()) + "-" +
+                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::string RulesFile(const std::string& name, const std::string& text) {
+    const auto path = dir_ / name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path.string();
+  }
+
+  RunResult Run(const std::string& arguments) {
+    const auto out = dir_ / "out.txt";
+    const auto err = dir_ / "err.txt";
+    const int status = std::system(
+        (std::string(VELMORA_SIM_PATH) + " " + arguments + " >" + out.string() + " 2>" + err.string()).c_str());
+    RunResult result;
+    if (WIFEXITED(status)) result.ExitCode = WEXITSTATUS(status);
+    result.Out = TextOf(out);
+    result.Err = TextOf(err);
+    return result;
+  }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(RulesOptionTest, TheGamesFollowTheFilesNumbers) {
+  const std::string games = "--games 8 --player idle --seed 3 --jobs 2 --json";
+  const RunResult own = Run(games);
+  ASSERT_EQ(own.ExitCode, 0) << own.Err;
+  EXPECT_EQ(Run(games + " --rules " + RulesFile("none.json", "{}")).Out, own.Out) << "naming nothing changes nothing";
+  // Without events the idle building pays its upkeep every year (750 a month against 5000 each March): all won.
+  const RunResult calm = Run(games + " --rules " + RulesFile("calm.json", R"({"EventChanceLimit": -1})"));
+  ASSERT_EQ(calm.ExitCode, 0) << calm.Err;
+  EXPECT_NE(own.Out.find("\"won\": 0,"), std::string::npos) << own.Out;
+  EXPECT_NE(calm.Out.find("\"won\": 8,"), std::string::npos) << calm.Out;
+}
+
+TEST_F(RulesOptionTest, ABadFileExitsWithTwoAndSaysWhy) {
+  const std::string games = "--games 2 --player idle --rules ";
+  const std::string tooLarge = RulesFile("large.json", std::string(sim::MostRulesFileBytes + 1, ' ') + "{}");
+  const struct {
+    std::string File;
+    std::string Says;
+  } cases[] = {
+      {(dir_ / "missing.json").string(), "cannot be read"},
+      {dir_.string(), "cannot be read"},
+      {tooLarge, "larger than 65536 bytes"},
+      {RulesFile("unknown.json", R"({"BankFailure": 5000})"), "unknown number \"BankFailure\""},
+      {RulesFile("fraction.json", R"({"FundsForLevelTwo": 0.5})"), "FundsForLevelTwo must be a whole number"},
+  };
+  for (const auto& c : cases) {
+    const RunResult run = Run(games + c.File);
+    EXPECT_EQ(run.ExitCode, 2) << c.File;
+    EXPECT_EQ(run.Err.rfind(c.File + ": " + c.Says, 0), 0U) << run.Err;
+    EXPECT_TRUE(run.Out.empty()) << "no game was played: " << run.Out;
+  }
+}
+
+TEST_F(RulesOptionTest, RulesGoWithManyGamesOnly) {
+  const std::string rules = RulesFile("rules.json", "{}");
+  for (const std::string& arguments : {"--weeks 1 --rules " + rules + " " + (dir_ / "Save.Oxil").string(),
+                                       "--games 2 --player idle --rules " + rules + " --rules " + rules,
+                                       std::string("--games 2 --player idle --rules")}) {
+    const RunResult run = Run(arguments);
+    EXPECT_EQ(run.ExitCode, 2) << arguments;
+    EXPECT_EQ(run.Err.rfind("usage: velmora-sim", 0), 0U) << arguments;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+// velmora-sim --rules FILE: a study's balance numbers, read from a JSON object whose keys are the numbers' names
+// in the code (Balance.h, BalanceRules.h), for example {"FundsAfterBankFailure": 5000}. A number not named keeps
+// the game's value.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "core/state/BalanceRules.h"
+
+namespace velmora::sim {
+
+// A file of a few dozen numbers is far smaller; this keeps a wrong path (a log, a device) from being read whole.
+inline constexpr std::size_t MostRulesFileBytes = 64 * 1024;
+
+// Sets the numbers the text names in rules, or says why it cannot: not a JSON object, a name that is not a
+// number a study may change, a value that is not a whole number in the number's range, or numbers that do not
+// fit together (RulesRefusal).
+std::optional<std::string> ParseRules(const std::string& text, BalanceRules& rules);
+
+// The same for the file at path (its bytes as given), refused when it cannot be read or is larger than
+// MostRulesFileBytes.
+std::optional<std::string> ReadRulesFile(const std::string& path, BalanceRules& rules);
+
+}  // namespace velmora::sim
