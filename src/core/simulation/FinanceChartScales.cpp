@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace velmora {
 
@@ -77,10 +78,13 @@ std::int64_t ResultAxisReach(const std::vector<Money>& results) {
 FinanceMoneyScales MoneyScales(const std::vector<FinancePoint>& points) {
   FinanceMoneyScales scales;
   const std::vector<Money> funds = FundsOf(points);
-  // The result axis is scaled to the results as cut, so that one extreme month leaves the others readable.
-  std::vector<Money> results = ResultsOf(points);
-  const std::int64_t reach = ResultAxisReach(results);
-  for (Money& r : results) r = static_cast<Money>(std::clamp<std::int64_t>(r, -reach, reach));
+  // The result axis is scaled to the results that are not cut, so that one extreme month leaves the others
+  // readable; the cut ones are marked at its end.
+  const std::vector<Money> allResults = ResultsOf(points);
+  const std::int64_t reach = ResultAxisReach(allResults);
+  std::vector<Money> results;
+  std::copy_if(allResults.begin(), allResults.end(), std::back_inserter(results),
+               [reach](Money r) { return std::llabs(r) <= reach; });
 
   const TickCounts fundCounts = CountTicks(funds);
   const TickCounts resultCounts = CountTicks(results);

@@ -24,7 +24,7 @@ struct FinanceMoneyScales {
 FinanceMoneyScales MoneyScales(const std::vector<FinancePoint>& points);
 
 // The largest result (either sign) the result axis must show whole: every result, unless a few are more than
-// OutlierFactor times the three-quarter mark of all results' sizes; those are cut at the largest of the others.
+// four times the three-quarter mark of all results' sizes; the axis then reaches only as far as the others.
 std::int64_t ResultAxisReach(const std::vector<Money>& results);
 
 // One label of the time axis. Point i stands at x = i; a label names the points from x = From to x = To.
