@@ -465,16 +465,16 @@ int main(int argc, char* argv[]) {
     if (EventWindow* events = OpenEventWindow(window)) events->close();
 
     // Spending that leaves the outlook negative asks first; いいえ leaves the plan unstarted.
-    WithModal<ConstructionDialog>(
-        [&] { Click(Button(*windows.buildingWindow(), "ConstructionButton")); },
-        [&](ConstructionDialog& construction) {
-          WithModal<QMessageBox>([&] { Click(Button(construction, "StartButton")); },
-                                 [&](QMessageBox& box) {
-                                   ShotMessage(box, "spending-confirmation", "spending-confirmation-on-screen",
-                                               QMessageBox::No);
-                                 });
-          Click(Button(construction, "StopButton"));
-        });
+    WithModal<ConstructionDialog>([&] { Click(Button(*windows.buildingWindow(), "ConstructionButton")); },
+                                  [&](ConstructionDialog& construction) {
+                                    WithModal<QMessageBox>([&] { Click(Button(construction, "StartButton")); },
+                                                           [&](QMessageBox& box) {
+                                                             ShotMessage(box, "spending-confirmation",
+                                                                         "spending-confirmation-on-screen",
+                                                                         QMessageBox::No);
+                                                           });
+                                    Click(Button(construction, "StopButton"));
+                                  });
     log->close();
     chart->close();
     windowManager.terminate();
