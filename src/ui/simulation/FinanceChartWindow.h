@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include <QSize>
 #include <QWidget>
 
 #include "core/simulation/FinanceSeries.h"
