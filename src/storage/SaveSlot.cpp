@@ -16,6 +16,7 @@
 #include <QTemporaryFile>
 
 #include "core/save/SaveFile.h"
+#include "core/save/SaveRefusal.h"
 #include "storage/FileFailure.h"
 #include "storage/HistoryFile.h"
 #include "storage/RegularFile.h"
@@ -188,19 +189,18 @@ std::optional<std::string> ReadSaveFile(const FilePath& path, GameState& state) 
 }
 
 std::string LoadFailureText(const FilePath& path, const std::string& reason) {
-  return "セーブファイルを読み込めません（" + reason + "）。\n" + path.Native();
+  return LoadRefusalSentence(reason) + "\n" + path.Native();
 }
 
 std::string PreviousSaveQuestion(const std::string& reason, const FilePath& previous) {
-  std::string question = "セーブファイルを読み込めません（" + reason + "）。ひとつ前のセーブを読み込みますか？\n" +
-                         "ひとつ前のセーブ：" + previous.Native();
   // The previous save keeps the date it was saved on.
+  std::string savedOn;
   struct stat status {};
   if (::stat(previous.c_str(), &status) == 0) {
     const QDateTime saved = QDateTime::fromSecsSinceEpoch(status.st_mtim.tv_sec);
-    question += "（" + saved.toString(QStringLiteral("yyyy年M月d日 H:mm")).toStdString() + " に保存）";
+    savedOn = "（" + saved.toString(QStringLiteral("yyyy年M月d日 H:mm")).toStdString() + " に保存）";
   }
-  return question;
+  return LoadRefusalSentence(reason) + "\nひとつ前のセーブ" + savedOn + "を読み込みますか？\n" + previous.Native();
 }
 
 }  // namespace velmora

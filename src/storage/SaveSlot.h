@@ -56,11 +56,11 @@ std::optional<std::string> WriteSaveFile(const FilePath& path, const GameState& 
 // the reason is returned, one line without the path.
 std::optional<std::string> ReadSaveFile(const FilePath& path, GameState& state);
 
-// The notice for a load refused for `reason`, naming the file.
+// The notice for a load refused for `reason`: its one sentence (LoadRefusalSentence), the file on the next line.
 std::string LoadFailureText(const FilePath& path, const std::string& reason);
 
-// The question that offers the previous save at `previous` when the save file was refused for `reason`,
-// naming the previous save and the date it was saved on.
+// The question that offers the previous save at `previous` when the save file was refused for `reason`: the
+// refusal's sentence, the question with the date the previous save was saved on, and its file on a line of its own.
 std::string PreviousSaveQuestion(const std::string& reason, const FilePath& previous);
 
 }  // namespace velmora

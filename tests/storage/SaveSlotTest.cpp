@@ -149,9 +149,9 @@ TEST_F(SaveSlotTest, TheOfferOfThePreviousSaveNamesItsFileAndDate) {
 
   const FilePath previous = PreviousSavePath(path);
   EXPECT_EQ(PreviousSaveQuestion("理由", previous),
-            "セーブファイルを読み込めません（理由）。ひとつ前のセーブを読み込みますか？\n"
-            "ひとつ前のセーブ：" +
-                previous.Native() + "（2026年1月2日 3:04 に保存）");
+            "セーブファイルを読み込めません：理由\n"
+            "ひとつ前のセーブ（2026年1月2日 3:04 に保存）を読み込みますか？\n" +
+                previous.Native());
 }
 
 // A folder where the previous save goes is said by its name, in Japanese, and nothing is saved over the game.
@@ -535,7 +535,8 @@ TEST_F(SaveSlotTest, BadFilesAreRefusedWithTheirReason) {
     EXPECT_TRUE(Contains(refusal, c.reason)) << c.what << ": " << refusal.value_or("loaded");
     EXPECT_TRUE(running == before) << c.what;
   }
-  EXPECT_EQ(LoadFailureText(path, "理由"), "セーブファイルを読み込めません（理由）。\n" + path.toStdString());
+  EXPECT_EQ(LoadFailureText(path, NoGameInFileText),
+            "セーブファイルを読み込めません：ゲームを始める前に保存されたファイルです\n" + path.toStdString());
 }
 
 TEST(SaveFolder, FallsBackToTheDataFolderWhenTheProgramFolderIsReadOnly) {

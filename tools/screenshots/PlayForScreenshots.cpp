@@ -20,11 +20,14 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include "core/simulation/ClockTick.h"
 #include "core/state/GameState.h"
+#include "core/state/NewGame.h"
 #include "ui/building/BuildingWindow.h"
 #include "ui/building/ConstructionDialog.h"
 #include "ui/building/FloorView.h"
@@ -185,6 +188,10 @@ int main(int argc, char* argv[]) {
   outputFolder = QString::fromLocal8Bit(argv[1]);
   if (!QDir().mkpath(outputFolder)) return 1;
   QApplication::setApplicationName(QStringLiteral("Velmora"));
+  // Settings of this run only: the windows open where a new player meets them, and the settings of whoever runs
+  // this are left alone.
+  const QTemporaryDir settingsFolder;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ApplicationIcon())));
   // The lost game closes the main window; the driver still ends on its own terms.
   QApplication::setQuitOnLastWindowClosed(false);
@@ -396,17 +403,38 @@ int main(int argc, char* argv[]) {
     if (!windowManager.waitForStarted()) std::fprintf(stderr, "openbox did not start: the captions are not shown\n");
     QTest::qWait(1500);
     Shot("paused-caption");
+    // The log and the chart where they first open, beside the main window or over its window area.
     action("LogAction").trigger();
     auto* log = Named<GameLogWindow>(window, "GameLogWindow");
-    // Over the right of the main window, as a player might keep them on a small screen.
-    log->move(560, 40);
     ShotOf(*log, "log-after-two-years");
     action("ChartAction").trigger();
     auto* chart = Named<FinanceChartWindow>(window, "FinanceChartWindow");
-    chart->resize(620, 360);
-    chart->move(400, 320);
     ShotOf(*chart, "finance-chart-after-two-years");
     Shot("log-and-chart-on-screen");
+
+    // Twenty years of another game, at the chart's first size and maximised. Its disasters are kept to two years,
+    // so that it lasts.
+    {
+      GameApplication longGame(2024);
+      velmora::SetUpNewGame(longGame.Session, "ベルモラビル", "第一商事");
+      for (int year = 1; year <= 20; ++year)
+        for (int month = 1; month <= velmora::MonthsPerYear; ++month)
+          for (int week = 1; week <= velmora::WeeksPerMonth; ++week) {
+            velmora::EventCode& code = longGame.State.EventCalendar.At(year, month, week);
+            const bool disaster = code >= velmora::EventCode::Earthquake && code <= velmora::EventCode::TradingLoss;
+            if (disaster && year != 4 && year != 13) code = velmora::EventCode::None;
+          }
+      for (int week = 0; week < 20 * 48 && !velmora::GameHasEnded(longGame.State); ++week)
+        velmora::ClockTick(longGame.Session);
+      FinanceChartWindow longChart(longGame.Session, longGame.Signals, &window);
+      longChart.setAttribute(Qt::WA_DeleteOnClose, false);
+      longChart.show();
+      ShotOf(longChart, "finance-chart-after-twenty-years");
+      longChart.showMaximized();
+      QTest::qWait(500);
+      ShotOf(longChart, "finance-chart-after-twenty-years-maximised");
+      longChart.close();
+    }
 
     // A February that leaves too little for the annual upkeep: the warning in the event window and the log.
     while (!(state.Building.Today.Month == 2 && state.Building.Today.Week == 4)) {
@@ -437,16 +465,16 @@ int main(int argc, char* argv[]) {
     if (EventWindow* events = OpenEventWindow(window)) events->close();
 
     // Spending that leaves the outlook negative asks first; いいえ leaves the plan unstarted.
-    WithModal<ConstructionDialog>(
-        [&] { Click(Button(*windows.buildingWindow(), "ConstructionButton")); },
-        [&](ConstructionDialog& construction) {
-          WithModal<QMessageBox>([&] { Click(Button(construction, "StartButton")); },
-                                 [&](QMessageBox& box) {
-                                   ShotMessage(box, "spending-confirmation", "spending-confirmation-on-screen",
-                                               QMessageBox::No);
-                                 });
-          Click(Button(construction, "StopButton"));
-        });
+    WithModal<ConstructionDialog>([&] { Click(Button(*windows.buildingWindow(), "ConstructionButton")); },
+                                  [&](ConstructionDialog& construction) {
+                                    WithModal<QMessageBox>([&] { Click(Button(construction, "StartButton")); },
+                                                           [&](QMessageBox& box) {
+                                                             ShotMessage(box, "spending-confirmation",
+                                                                         "spending-confirmation-on-screen",
+                                                                         QMessageBox::No);
+                                                           });
+                                    Click(Button(construction, "StopButton"));
+                                  });
     log->close();
     chart->close();
     windowManager.terminate();

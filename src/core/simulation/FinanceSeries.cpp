@@ -4,19 +4,26 @@
 #include <algorithm>
 #include <string>
 
+#include "core/simulation/DisasterMessages.h"
 #include "core/state/Rounding.h"
 
 namespace velmora {
 
 std::vector<FinancePoint> FinanceSeries(const GameHistory& history) {
   std::vector<FinancePoint> points;
+  // A disaster is dated in its week; it belongs to the month end that follows.
+  bool disaster = false;
   for (const HistoryEntry& entry : history.Entries) {
-    if (entry.Kind == HistoryKind::MonthEnd) {
+    if (IsDisaster(entry)) {
+      disaster = true;
+    } else if (entry.Kind == HistoryKind::MonthEnd) {
       FinancePoint point;
       point.Year = entry.Date.Year;
       point.Month = entry.Date.Month;
       point.Result = entry.Result;
       point.Funds = entry.Funds;
+      point.Disaster = disaster;
+      disaster = false;
       points.push_back(point);
     } else if (entry.Kind == HistoryKind::FiscalYearEnd && !points.empty()) {
       // The fiscal-year end follows its month end at once; the funds then are the month end's last word.

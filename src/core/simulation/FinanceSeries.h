@@ -16,6 +16,7 @@ struct FinancePoint {
   Money Funds = 0;             // the funds when the month end was over, after any annual upkeep
   bool FiscalYearEnd = false;  // the annual upkeep was charged at this month end
   Money AnnualUpkeep = 0;
+  bool Disaster = false;  // a disaster struck during the month
 
   friend bool operator==(const FinancePoint&, const FinancePoint&) = default;
 };

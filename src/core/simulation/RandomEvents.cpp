@@ -4,12 +4,12 @@
 #include <string>
 
 #include "core/companies/Business.h"
+#include "core/simulation/DisasterMessages.h"
 #include "core/state/Balance.h"
 #include "core/state/BalanceRules.h"
 #include "core/state/Funds.h"
 #include "core/state/GameHistory.h"
 #include "core/state/GameSession.h"
-#include "core/state/MoneyText.h"
 #include "core/state/Rounding.h"
 
 namespace velmora {
@@ -36,23 +36,22 @@ void ApplyEvent(GameSession& session, EventCode code) {
     case EventCode::Earthquake:
       // Halves go to the even neighbour: 7 leaves 4, 5 leaves 2, -5 leaves -2.
       SetFunds(session, RoundHalfEven(building.Funds / 2.0));
-      disaster("地震です！資金が半分になってしまいました…");
+      disaster(EarthquakeMessage());
       return;
     case EventCode::Fire: {
       const std::int32_t burnt =
           RandomBetween(session.Random, CurrentRules().FireLeastBurntPercent, CurrentRules().FireMostBurntPercent);
       SetFunds(session, RoundHalfEven(static_cast<double>(building.Funds) * (100 - burnt) / 100.0));
-      disaster("火事です！この火事により" + std::to_string(burnt) + "％が燃えてしまいました…");
+      disaster(FireMessage(burnt));
       return;
     }
     case EventCode::BankFailure:
       SetFunds(session, CurrentRules().FundsAfterBankFailure);
-      disaster("銀行の倒産です。資金が" + RoundMoneyText(CurrentRules().FundsAfterBankFailure) +
-               "になってしまいました…");
+      disaster(BankFailureMessage());
       return;
     case EventCode::TradingLoss:
       PayMoney(session, CurrentRules().TradingLossCost);
-      disaster("社員が株式売買のミスをして損失" + RoundMoneyText(CurrentRules().TradingLossCost) + "…");
+      disaster(TradingLossMessage());
       return;
     case EventCode::MotivationBoost:
       RollMonthlyProfit(session, CompanyScope::AllPlayerCompanies(), CurrentRules().MotivationBoostBonus);

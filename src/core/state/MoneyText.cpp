@@ -39,6 +39,17 @@ std::string RoundMoneyText(std::int32_t x) {
   return MoneyText(x);
 }
 
+std::string AxisMoneyText(std::int64_t x) {
+  if (x < 0) return "-" + AxisMoneyText(-x);
+  const auto part = [](std::int64_t count, const char* unit) {
+    return count == 0 ? std::string() : std::to_string(count) + unit;
+  };
+  if (x == 0) return "0";
+  if (x < ManPerCho) return part(x / ManPerOku, "億") + part(x % ManPerOku, "万");
+  const std::int64_t oku = x / ManPerOku;
+  return part(oku / ManPerOku, "兆") + part(oku % ManPerOku, "億");
+}
+
 std::string PeriodText(std::int16_t weeks) {
   if (weeks <= 4) return std::to_string(weeks) + "週間";
   return std::to_string(weeks / 4) + "ヶ月";

@@ -13,6 +13,11 @@ std::string MoneyText(std::int32_t x);
 // other amount as MoneyText writes it (1000万円).
 std::string RoundMoneyText(std::int32_t x);
 
+// An amount on a chart's axis, short and without the yen: 0, 5000万, 1億, 1億5000万, -2億, 3兆. A part that is
+// all zeros is left out; below 1兆 the 万 part shows, from 1兆 on the 億 part (the 万 are dropped as MoneyText
+// drops them).
+std::string AxisMoneyText(std::int64_t x);
+
 // Up to 4 weeks in weeks ("3週間"), otherwise whole months of four weeks ("1ヶ月" for 5 to 7 weeks).
 std::string PeriodText(std::int16_t weeks);
 

@@ -1,7 +1,9 @@
 // The game's windows besides the main window, each created on first use and destroyed when it closes.
 #include "ui/shell/GameWindows.h"
 
+#include <QEvent>
 #include <QMdiArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QWidget>
 
@@ -15,6 +17,7 @@
 #include "ui/companies/CompanyCreationDialog.h"
 #include "ui/companies/CompanyInfoWindow.h"
 #include "ui/companies/RoomTenantWindow.h"
+#include "ui/shell/PlayerSettings.h"
 
 namespace velmora::ui {
 
@@ -27,17 +30,49 @@ GameWindows::GameWindows(velmora::GameSession& session, GameSignals& gameSignals
 }
 
 void GameWindows::showLog() {
-  if (logWindow_ == nullptr) logWindow_ = new GameLogWindow(session_, signals_, &mainWindow_);
-  logWindow_->show();
-  logWindow_->raise();
-  logWindow_->activateWindow();
+  if (logWindow_ == nullptr) {
+    logWindow_ = new GameLogWindow(session_, signals_, &mainWindow_);
+    placeSideWindow(*logWindow_, SideEdge::Top);
+  }
+  showSideWindow(*logWindow_);
 }
 
 void GameWindows::showFinanceChart() {
-  if (chartWindow_ == nullptr) chartWindow_ = new FinanceChartWindow(session_, signals_, &mainWindow_);
-  chartWindow_->show();
-  chartWindow_->raise();
-  chartWindow_->activateWindow();
+  if (chartWindow_ == nullptr) {
+    chartWindow_ = new FinanceChartWindow(session_, signals_, &mainWindow_);
+    placeSideWindow(*chartWindow_, SideEdge::Bottom);
+  }
+  showSideWindow(*chartWindow_);
+}
+
+void GameWindows::rememberSideWindowPlaces() const {
+  for (QWidget* window : {static_cast<QWidget*>(logWindow_), static_cast<QWidget*>(chartWindow_)})
+    if (window != nullptr && window->isVisible()) SaveWindowPlaceSetting(window->objectName(), window->saveGeometry());
+}
+
+bool GameWindows::eventFilter(QObject* watched, QEvent* event) {
+  // A side window closed by the player keeps its place for the next time, in this run or the next.
+  if (event->type() == QEvent::Close && (watched == logWindow_ || watched == chartWindow_)) {
+    auto* window = static_cast<QWidget*>(watched);
+    SaveWindowPlaceSetting(window->objectName(), window->saveGeometry());
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void GameWindows::placeSideWindow(QWidget& window, SideEdge edge) {
+  window.installEventFilter(this);
+  if (window.restoreGeometry(WindowPlaceSetting(window.objectName()))) return;
+  // The new window's frame is taken to be as thick as the main window's.
+  const QSize decoration = mainWindow_.frameGeometry().size() - mainWindow_.size();
+  const QRect content(mdiArea_.mapToGlobal(QPoint(0, 0)), mdiArea_.size());
+  window.move(SideWindowPlace(mainWindow_.frameGeometry(), content, window.size() + decoration,
+                              mainWindow_.screen()->availableGeometry(), edge));
+}
+
+void GameWindows::showSideWindow(QWidget& window) {
+  window.show();
+  window.raise();
+  window.activateWindow();
 }
 
 void GameWindows::showGameWindows() {

@@ -10,10 +10,12 @@
 #include <QSize>
 #include <QString>
 
+#include "ui/shell/SideWindowPlace.h"
 #include "ui/simulation/EventWindow.h"
 #include "ui/simulation/FinanceChartWindow.h"
 #include "ui/simulation/GameLogWindow.h"
 
+class QEvent;
 class QMdiArea;
 class QMdiSubWindow;
 class QWidget;
@@ -58,8 +60,12 @@ class GameWindows : public QObject {
   void showEventMessage(const QString& text);
 
   // ゲーム → 記録 and 経営グラフ: separate windows owned by the main window, brought forward when open already.
+  // Each opens where the player last left it, or else beside the main window (SideWindowPlace): the log along its
+  // top, the chart along its bottom.
   void showLog();
   void showFinanceChart();
+  // Keeps the places of the open log and chart for the next run, as closing them does.
+  void rememberSideWindowPlaces() const;
 
   // The building window, created inside the main window on first use.
   BuildingWindow* buildingWindow();
@@ -72,7 +78,13 @@ class GameWindows : public QObject {
   // "ビルの工事": the construction window.
   void runConstruction();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  // A new log or chart window at its remembered place or beside the main window; shown, raised and activated.
+  void placeSideWindow(QWidget& window, SideEdge edge);
+  static void showSideWindow(QWidget& window);
   // The founding flow after the creation window: the placement, then the confirmation once it is complete.
   void runPlacement(bool closeEnabled);
   // Moves a child window to a place in the area's content.

@@ -232,6 +232,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   quitConfirmed_ = true;
+  windows_->rememberSideWindowPlaces();
   event->accept();
 }
 

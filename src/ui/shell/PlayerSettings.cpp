@@ -10,6 +10,7 @@ namespace velmora::ui {
 namespace {
 
 const QString PauseOnNoticeKey = QStringLiteral("PauseOnNotice");
+const QString WindowPlaceGroup = QStringLiteral("WindowPlaces/");
 
 // The program names only itself: an organisation name would also move the save folder's fallback, so the
 // application's name stands in for it (~/.config/Velmora/Velmora.conf).
@@ -28,6 +29,16 @@ bool PauseOnNoticeSetting() {
 void SavePauseOnNoticeSetting(bool on) {
   QSettings settings(OrganisationName(), QCoreApplication::applicationName());
   settings.setValue(PauseOnNoticeKey, on);
+}
+
+QByteArray WindowPlaceSetting(const QString& window) {
+  const QSettings settings(OrganisationName(), QCoreApplication::applicationName());
+  return settings.value(WindowPlaceGroup + window).toByteArray();
+}
+
+void SaveWindowPlaceSetting(const QString& window, const QByteArray& place) {
+  QSettings settings(OrganisationName(), QCoreApplication::applicationName());
+  settings.setValue(WindowPlaceGroup + window, place);
 }
 
 }  // namespace velmora::ui

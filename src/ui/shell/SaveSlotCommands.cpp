@@ -3,8 +3,11 @@
 #include "ui/shell/SaveSlotCommands.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "core/save/SaveRefusal.h"
 #include "core/state/GameSession.h"
@@ -18,6 +21,23 @@ namespace velmora::ui {
 namespace {
 
 QString Shown(const std::string& text) { return QString::fromStdString(text); }
+
+// A window manager places a window after it is shown: a notice raised at once would be centred on where the main
+// window stood before. This waits until the window system shows the window, for a second at most.
+void WaitUntilPlaced(const QWidget& window) {
+  const QWindow* handle = window.windowHandle();
+  if (!window.isVisible() || handle == nullptr || handle->isExposed()) return;
+  constexpr int MostWait = 1000;
+  constexpr int Look = 10;
+  QEventLoop loop;
+  QTimer look;
+  QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+    if (handle->isExposed()) loop.quit();
+  });
+  look.start(Look);
+  QTimer::singleShot(MostWait, &loop, &QEventLoop::quit);
+  loop.exec();
+}
 
 }  // namespace
 
@@ -58,7 +78,10 @@ void SaveSlotCommands::claimAtStartUp() {
   // The data folder may not exist before the first save; a slot that cannot be locked at all (a read-only
   // folder) is said when a save fails there.
   QDir().mkpath(QFileInfo(saveFile()).absolutePath());
-  if (const auto refusal = lockRefusal()) ShowNotice(&parent_, *refusal);
+  if (const auto refusal = lockRefusal()) {
+    WaitUntilPlaced(parent_);
+    ShowNotice(&parent_, *refusal);
+  }
 }
 
 std::optional<SaveSlotCommands::Saved> SaveSlotCommands::save(const velmora::GameSession& session) {

@@ -1,5 +1,8 @@
-// The finance chart: the funds at every month end as a line, each month's result as bars, fiscal-year ends marked.
+// The finance chart: the funds at every month end as a line, each month's result as bars, fiscal-year ends and
+// disasters marked.
 #include "ui/simulation/FinanceChartWindow.h"
+
+#include <algorithm>
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -7,10 +10,14 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QFontMetrics>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QVBoxLayout>
 
+#include "core/simulation/FinanceChartScales.h"
 #include "core/state/GameSession.h"
 #include "core/state/MoneyText.h"
 #include "ui/common/GameSignals.h"
@@ -19,18 +26,34 @@ namespace velmora::ui {
 
 namespace {
 
-// Month labels stay readable up to two years; beyond that the year axis alone tells the time.
-constexpr int MostMonthLabels = 24;
-
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-// The axis reads the amounts as the game writes them.
-void ShowMoneyTicks(QCategoryAxis& axis, const std::vector<velmora::Money>& values) {
+void ClearCategories(QCategoryAxis& axis) {
   for (const QString& label : axis.categoriesLabels()) axis.remove(label);
-  const std::vector<velmora::Money> ticks = velmora::FinanceMoneyTicks(values);
-  axis.setStartValue(ticks.front());
-  for (const velmora::Money tick : ticks) axis.append(Text(velmora::MoneyText(tick)), tick);
-  axis.setRange(ticks.front(), ticks.back());
+}
+
+// The axis reads the amounts as the game writes them, short.
+void ShowMoneyTicks(QCategoryAxis& axis, const std::vector<std::int64_t>& ticks) {
+  ClearCategories(axis);
+  axis.setStartValue(static_cast<qreal>(ticks.front()));
+  for (const std::int64_t tick : ticks) axis.append(Text(velmora::AxisMoneyText(tick)), static_cast<qreal>(tick));
+  axis.setRange(static_cast<qreal>(ticks.front()), static_cast<qreal>(ticks.back()));
+}
+
+QScatterSeries* Marks(const QString& objectName, const QString& name, QScatterSeries::MarkerShape shape, QColor color) {
+  auto* marks = new QScatterSeries;
+  marks->setObjectName(objectName);
+  marks->setName(name);
+  marks->setMarkerShape(shape);
+  marks->setMarkerSize(8);
+  marks->setColor(color);
+  marks->setBorderColor(color.darker());
+  return marks;
+}
+
+// A legend entry only for marks the chart shows.
+void ShowInLegendWhenUsed(const QChart& chart, QScatterSeries& marks) {
+  for (QLegendMarker* marker : chart.legend()->markers(&marks)) marker->setVisible(marks.count() > 0);
 }
 
 }  // namespace
@@ -38,11 +61,17 @@ void ShowMoneyTicks(QCategoryAxis& axis, const std::vector<velmora::Money>& valu
 FinanceChartWindow::FinanceChartWindow(const velmora::GameSession& session, GameSignals& gameSignals, QWidget* owner)
     : QWidget(owner, Qt::Window),
       session_(session),
+      chart_(new QChart),
       funds_(new QLineSeries),
       results_(new QBarSet(QStringLiteral("月の収支"))),
-      yearEnds_(new QScatterSeries),
+      yearEnds_(Marks(QStringLiteral("FiscalYearEndSeries"), QStringLiteral("年度末"),
+                      QScatterSeries::MarkerShapeCircle, QColor(0x2e, 0x7d, 0x32))),
+      disasters_(Marks(QStringLiteral("DisasterSeries"), QStringLiteral("災害"), QScatterSeries::MarkerShapeTriangle,
+                       QColor(0xd3, 0x2f, 0x2f))),
+      cutResults_(Marks(QStringLiteral("CutResultSeries"), QStringLiteral("枠外の収支"),
+                        QScatterSeries::MarkerShapeRotatedRectangle, QColor(0xf5, 0x7c, 0x00))),
       months_(new QBarCategoryAxis),
-      years_(new QCategoryAxis),
+      time_(new QCategoryAxis),
       fundsAxis_(new QCategoryAxis),
       resultAxis_(new QCategoryAxis) {
   setAttribute(Qt::WA_DeleteOnClose);
@@ -51,47 +80,64 @@ FinanceChartWindow::FinanceChartWindow(const velmora::GameSession& session, Game
 
   funds_->setObjectName(QStringLiteral("FundsSeries"));
   results_->setObjectName(QStringLiteral("ResultSet"));
-  yearEnds_->setObjectName(QStringLiteral("FiscalYearEndSeries"));
   months_->setObjectName(QStringLiteral("MonthAxis"));
-  years_->setObjectName(QStringLiteral("YearAxis"));
+  time_->setObjectName(QStringLiteral("TimeAxis"));
   fundsAxis_->setObjectName(QStringLiteral("FundsAxis"));
   resultAxis_->setObjectName(QStringLiteral("ResultAxis"));
   funds_->setName(QStringLiteral("資金"));
-  yearEnds_->setName(QStringLiteral("年度末"));
-  yearEnds_->setMarkerSize(10);
   auto* bars = new QBarSeries;
+  // Wide bars stay visible when the chart holds many years.
+  bars->setBarWidth(0.8);
   bars->append(results_);
-  auto* chart = new QChart;
-  chart->addSeries(bars);
-  chart->addSeries(funds_);
-  chart->addSeries(yearEnds_);
+  chart_->addSeries(bars);
+  chart_->addSeries(funds_);
+  chart_->addSeries(yearEnds_);
+  chart_->addSeries(disasters_);
+  chart_->addSeries(cutResults_);
 
+  // The months place the points; the time axis names them, in words that fit.
+  months_->setLabelsVisible(false);
+  months_->setGridLineVisible(false);
+  months_->setLineVisible(false);
+  time_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
   fundsAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   resultAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  // The zeros share one height and the ticks one spacing: the funds' grid serves both.
   resultAxis_->setGridLineVisible(false);
-  years_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
-  years_->setGridLineVisible(false);
-  months_->setLabelsAngle(-90);
-  chart->addAxis(months_, Qt::AlignBottom);
-  chart->addAxis(years_, Qt::AlignBottom);
-  chart->addAxis(fundsAxis_, Qt::AlignLeft);
-  chart->addAxis(resultAxis_, Qt::AlignRight);
-  for (QAbstractSeries* series : chart->series()) {
-    series->attachAxis(months_);
-    series->attachAxis(series == bars ? resultAxis_ : fundsAxis_);
+  fundsAxis_->setTitleText(QStringLiteral("資金"));
+  resultAxis_->setTitleText(QStringLiteral("月の収支"));
+  QFont small = chart_->font();
+  small.setPointSizeF(small.pointSizeF() * 0.85);
+  for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(time_), static_cast<QAbstractAxis*>(fundsAxis_),
+                              static_cast<QAbstractAxis*>(resultAxis_)}) {
+    axis->setLabelsFont(small);
+    axis->setTitleFont(small);
   }
-  chart->legend()->setAlignment(Qt::AlignBottom);
+  chart_->addAxis(months_, Qt::AlignBottom);
+  chart_->addAxis(time_, Qt::AlignBottom);
+  chart_->addAxis(fundsAxis_, Qt::AlignLeft);
+  chart_->addAxis(resultAxis_, Qt::AlignRight);
+  for (QAbstractSeries* series : chart_->series()) {
+    series->attachAxis(months_);
+    series->attachAxis(series == bars || series == cutResults_ ? resultAxis_ : fundsAxis_);
+  }
+  chart_->legend()->setAlignment(Qt::AlignBottom);
+  chart_->legend()->setFont(small);
+  chart_->setMargins(QMargins(4, 4, 4, 4));
+  chart_->setBackgroundRoundness(0);
 
-  auto* view = new QChartView(chart);
+  auto* view = new QChartView(chart_);
   view->setObjectName(QStringLiteral("ChartView"));
   view->setRenderHint(QPainter::Antialiasing);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(view);
-  resize(640, 420);
+  resize(DefaultSize);
 
   showPoints();
   connect(&gameSignals, &GameSignals::historyChanged, this, &FinanceChartWindow::follow);
+  // A wider chart names more years.
+  connect(chart_, &QChart::plotAreaChanged, this, &FinanceChartWindow::showTimeLabels);
 }
 
 void FinanceChartWindow::follow() {
@@ -100,34 +146,65 @@ void FinanceChartWindow::follow() {
 
 void FinanceChartWindow::showPoints() {
   points_ = velmora::FinanceSeries(session_.History);
+  const velmora::FinanceMoneyScales scales = velmora::MoneyScales(points_);
   QList<QPointF> funds;
   QList<qreal> results;
   QList<QPointF> yearEnds;
+  QList<QPointF> disasters;
   QStringList months;
-  for (const QString& label : years_->categoriesLabels()) years_->remove(label);
   for (qsizetype i = 0; i < static_cast<qsizetype>(points_.size()); ++i) {
     const velmora::FinancePoint& p = points_[static_cast<std::size_t>(i)];
     const auto x = static_cast<qreal>(i);
     funds.append(QPointF(x, p.Funds));
     results.append(p.Result);
     if (p.FiscalYearEnd) yearEnds.append(QPointF(x, p.Funds));
+    if (p.Disaster) disasters.append(QPointF(x, p.Funds));
     months.append(Text(velmora::FinanceMonthLabel(p)));
-    // Each year of play ends with its March: the year axis names it under its months.
-    const bool lastOfYear =
-        i + 1 == static_cast<qsizetype>(points_.size()) || points_[static_cast<std::size_t>(i + 1)].Year != p.Year;
-    if (lastOfYear) years_->append(QStringLiteral("%1年目").arg(p.Year), x + 0.5);
+  }
+  // A cut bar ends at the axis's end, where its mark stands.
+  QList<QPointF> cut;
+  for (const std::size_t i : scales.CutResults) {
+    const bool above = points_[i].Result > 0;
+    cut.append(QPointF(static_cast<qreal>(i),
+                       static_cast<qreal>(above ? scales.ResultTicks.back() : scales.ResultTicks.front())));
   }
   funds_->replace(funds);
   results_->remove(0, results_->count());
   results_->append(results);
   yearEnds_->replace(yearEnds);
+  disasters_->replace(disasters);
+  cutResults_->replace(cut);
+  ShowInLegendWhenUsed(*chart_, *disasters_);
+  ShowInLegendWhenUsed(*chart_, *cutResults_);
   months_->setCategories(months);
-  months_->setLabelsVisible(months.size() <= MostMonthLabels);
-  const qreal lastX = static_cast<qreal>(points_.size()) - 0.5;
-  years_->setStartValue(-0.5);
-  years_->setRange(-0.5, std::max<qreal>(lastX, 0.5));
-  ShowMoneyTicks(*fundsAxis_, velmora::FundsOf(points_));
-  ShowMoneyTicks(*resultAxis_, velmora::ResultsOf(points_));
+  ShowMoneyTicks(*fundsAxis_, scales.FundsTicks);
+  ShowMoneyTicks(*resultAxis_, scales.ResultTicks);
+  mostTimeLabels_ = 0;
+  showTimeLabels();
+}
+
+void FinanceChartWindow::showTimeLabels() {
+  // The widest year number, with a space either side.
+  const QFontMetrics metrics(time_->labelsFont());
+  const int labelWidth = metrics.horizontalAdvance(QStringLiteral("000"));
+  const int mostLabels = std::max(1, static_cast<int>(chart_->plotArea().width()) / std::max(labelWidth, 1));
+  if (mostLabels == mostTimeLabels_) return;
+  mostTimeLabels_ = mostLabels;
+
+  const velmora::FinanceTimeAxis axis = velmora::TimeAxis(points_, mostLabels);
+  ClearCategories(*time_);
+  time_->setTitleText(Text(axis.Title));
+  time_->setTitleVisible(!axis.Title.empty());
+  // Labels that stand at the start of their years, rather than over them, sit on their values.
+  const bool atStarts = !axis.Labels.empty() && axis.Labels.front().From == axis.Labels.front().To;
+  time_->setLabelsPosition(atStarts ? QCategoryAxis::AxisLabelsPositionOnValue
+                                    : QCategoryAxis::AxisLabelsPositionCenter);
+  const qreal first = -0.5;
+  time_->setStartValue(axis.Labels.empty() ? first
+                                           : std::min<qreal>(axis.Labels.front().From, first) - (atStarts ? 1 : 0));
+  for (const velmora::FinanceTimeLabel& label : axis.Labels) time_->append(Text(label.Text), label.To);
+  const qreal last = static_cast<qreal>(points_.size()) - 0.5;
+  time_->setRange(first, std::max<qreal>(last, 0.5));
 }
 
 }  // namespace velmora::ui

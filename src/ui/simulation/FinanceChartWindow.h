@@ -1,9 +1,11 @@
-// The finance chart: the funds at every month end as a line, each month's result as bars, fiscal-year ends marked.
+// The finance chart: the funds at every month end as a line, each month's result as bars, fiscal-year ends and
+// disasters marked.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+#include <QSize>
 #include <QWidget>
 
 #include "core/simulation/FinanceSeries.h"
@@ -11,6 +13,7 @@
 class QBarCategoryAxis;
 class QBarSet;
 class QCategoryAxis;
+class QChart;
 class QLineSeries;
 class QScatterSeries;
 
@@ -27,26 +30,37 @@ class FinanceChartWindow : public QWidget {
   Q_OBJECT
 
  public:
+  // The size it opens with, the main window's client size.
+  static constexpr QSize DefaultSize{578, 346};
+
   // The chart is found by name ("ChartView"), and in it the funds ("FundsSeries"), the results ("ResultSet"), the
-  // fiscal-year ends ("FiscalYearEndSeries") and the axes ("MonthAxis", "YearAxis", "FundsAxis", "ResultAxis").
-  // Point i stands for the i-th month end of the game: x is i, y the amount. The funds' axis is on the left, the
-  // results' on the right: a month's result is small beside the funds.
+  // fiscal-year ends ("FiscalYearEndSeries"), the months struck by a disaster ("DisasterSeries"), the results cut
+  // at the result axis's end ("CutResultSeries") and the axes ("MonthAxis", whose labels stay hidden, "TimeAxis"
+  // that names months or years, "FundsAxis", "ResultAxis"). Point i stands for the i-th month end of the game: x
+  // is i, y the amount. The funds' axis is on the left, the results' on the right, their zeros at one height: a
+  // month's result is small beside the funds.
   FinanceChartWindow(const velmora::GameSession& session, GameSignals& gameSignals, QWidget* owner);
 
  private:
   // Redraws when the month ends of the history differ from those shown.
   void follow();
   void showPoints();
+  // Names the months or years on the time axis, as many as its width holds.
+  void showTimeLabels();
 
   const velmora::GameSession& session_;
+  QChart* chart_;
   QLineSeries* funds_;
   QBarSet* results_;
   QScatterSeries* yearEnds_;
+  QScatterSeries* disasters_;
+  QScatterSeries* cutResults_;
   QBarCategoryAxis* months_;
-  QCategoryAxis* years_;
+  QCategoryAxis* time_;
   QCategoryAxis* fundsAxis_;
   QCategoryAxis* resultAxis_;
   std::vector<velmora::FinancePoint> points_;
+  int mostTimeLabels_ = 0;
 };
 
 }  // namespace velmora::ui

@@ -39,3 +39,25 @@ TEST(NoGame, SavingNeedsARunningGame) {
 }
 
 }  // namespace
+
+// A refused load reads as one sentence with one level of brackets at most, whatever the loader's reason holds.
+TEST(LoadRefusal, OneSentenceWithoutNestedBrackets) {
+  const struct {
+    std::string reason;
+    const char* sentence;
+  } cases[] = {
+      {NoGameInFileText, "セーブファイルを読み込めません：ゲームを始める前に保存されたファイルです"},
+      {"セーブファイルの内容が正しくありません：日付が正しくありません",
+       "セーブファイルを読み込めません：日付が正しくありません"},
+      {"セーブファイルが短すぎます（記録の途中で終わっています）",
+       "セーブファイルを読み込めません：記録の途中で終わっています"},
+      {"通常のファイルではありません（フォルダです）", "セーブファイルを読み込めません：フォルダです"},
+      {"セーブファイルがありません", "セーブファイルを読み込めません：セーブファイルがありません"},
+      {"アクセスが許可されていません", "セーブファイルを読み込めません：アクセスが許可されていません"},
+  };
+  for (const auto& c : cases) {
+    const std::string sentence = LoadRefusalSentence(c.reason);
+    EXPECT_EQ(sentence, c.sentence) << c.reason;
+    EXPECT_EQ(sentence.find("（"), std::string::npos) << sentence;
+  }
+}

@@ -37,3 +37,16 @@ TEST(FinanceSeriesTest, MoneyTicksAreRoundAndCoverEveryValueAndZero) {
   };
   for (const auto& c : cases) EXPECT_EQ(FinanceMoneyTicks(c.values), c.ticks) << c.values.size();
 }
+
+TEST(FinanceSeriesTest, ADisasterMarksTheMonthItStruckIn) {
+  GameHistory history;
+  history.Entries = {
+      MakeHistoryEntry(HistoryKind::Event, {1, 4, 2}, "地震です！資金が半分になってしまいました…", 0, 0, 2500, -2500),
+      MakeHistoryEntry(HistoryKind::MonthEnd, {1, 4, 5}, "", 100, 0, 2600),
+      MakeHistoryEntry(HistoryKind::Event, {1, 5, 1}, "社員がやる気満々で仕事がはかどり利益アップ！", 0, 0, 2600, 0),
+      MakeHistoryEntry(HistoryKind::MonthEnd, {1, 5, 5}, "", 100, 0, 2700)};
+  const std::vector<FinancePoint> points = FinanceSeries(history);
+  ASSERT_EQ(points.size(), 2U);
+  EXPECT_TRUE(points[0].Disaster);
+  EXPECT_FALSE(points[1].Disaster);
+}

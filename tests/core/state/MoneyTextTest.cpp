@@ -54,3 +54,23 @@ TEST(RoundMoneyText, WholeHundredMillionsDropTheirZeroTenThousands) {
   };
   for (const auto& c : cases) EXPECT_EQ(RoundMoneyText(c.amount), c.text) << c.amount;
 }
+
+TEST(AxisMoneyText, CompactWithoutZeroParts) {
+  const struct {
+    std::int64_t amount;
+    const char* text;
+  } cases[] = {
+      {0, "0"},
+      {500, "500万"},
+      {5000, "5000万"},
+      {10'000, "1億"},
+      {15'000, "1億5000万"},
+      {100'000, "10億"},
+      {-20'000, "-2億"},
+      {-2500, "-2500万"},
+      {100'000'000, "1兆"},
+      {150'000'000, "1兆5000億"},
+      {150'005'000, "1兆5000億"},  // below 億 is dropped from 1兆 on
+  };
+  for (const auto& c : cases) EXPECT_EQ(AxisMoneyText(c.amount), c.text) << c.amount;
+}

@@ -103,7 +103,8 @@ void SaveSlotMenuTest::aFileHoldingNoGameIsRefused() {
     ModalDriver driver(QMessageBox::Yes);
     f.window.loadGame();
     QCOMPARE(driver.texts.size(), 2);
-    QVERIFY2(driver.texts.at(1).contains(QStringLiteral("ゲームが入っていません")), qPrintable(driver.texts.at(1)));
+    QVERIFY2(driver.texts.at(1).contains(QStringLiteral("ゲームを始める前に保存されたファイルです")),
+             qPrintable(driver.texts.at(1)));
     QVERIFY(!f.game.Session.GameRunning);
   }
   // With a game running: it goes on.
@@ -112,7 +113,7 @@ void SaveSlotMenuTest::aFileHoldingNoGameIsRefused() {
   ModalDriver driver(QMessageBox::Yes);
   f.window.loadGame();
   QCOMPARE(driver.texts.size(), 2);
-  QVERIFY(driver.texts.at(1).contains(QStringLiteral("ゲームが入っていません")));
+  QVERIFY(driver.texts.at(1).contains(QStringLiteral("ゲームを始める前に保存されたファイルです")));
   QVERIFY(f.game.State == before);
 }
 
@@ -181,13 +182,10 @@ void SaveSlotMenuTest::thePreviousSaveIsOfferedWhenTheSaveFileIsRefused() {
     f.window.loadGame();
     QCOMPARE(driver.texts.size(), 2);
     const QString question = driver.texts.at(1);
-    QVERIFY2(question.startsWith(QStringLiteral("セーブファイルを読み込めません（セーブファイルが短すぎます")),
-             qPrintable(question));
-    // The question names the previous save's file and the date it was saved on.
-    QVERIFY2(question.contains(QStringLiteral("）。ひとつ前のセーブを読み込みますか？\nひとつ前のセーブ：") +
-                               previousPath + QStringLiteral("（")),
-             qPrintable(question));
-    QVERIFY2(question.endsWith(QStringLiteral(" に保存）")), qPrintable(question));
+    QVERIFY2(question.startsWith(QStringLiteral("セーブファイルを読み込めません：")), qPrintable(question));
+    // The question names the date the previous save was saved on, and its file on a line of its own.
+    QVERIFY2(question.contains(QStringLiteral("\nひとつ前のセーブ（")), qPrintable(question));
+    QVERIFY2(question.endsWith(QStringLiteral(" に保存）を読み込みますか？\n") + previousPath), qPrintable(question));
     QCOMPARE(driver.icons.at(1), QMessageBox::Question);
     QCOMPARE(driver.buttons.at(1), (QList<QMessageBox::StandardButton>{QMessageBox::Yes, QMessageBox::No}));
     QCOMPARE(defaultButton, QMessageBox::Yes);

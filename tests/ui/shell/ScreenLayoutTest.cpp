@@ -1,9 +1,11 @@
 // Guards what a player meets on the screen in the first minutes, at the main window's start size: the three
 // child windows at their places in the window area whatever it was scrolled to, the main window grown to hold
 // them within the screen, the command that puts moved windows back, dates whose numbers show whole, and the
-// event window over the main window and above it. Run offscreen and, when Xvfb and openbox are installed, on a
-// real X server with a window manager (ui.ScreenLayoutTest.x11), where frames and stacking are real.
+// event window over the main window and above it, the log and the chart beside the game and back where the player
+// left them, and a second game's "in use" notice over its own main window. Run offscreen and, when Xvfb and openbox are
+// installed, on a real X server with a window manager (ui.ScreenLayoutTest.x11), where frames and stacking are real.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QMdiArea>
@@ -15,6 +17,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "ModalDriver.h"
 #include "NamedChild.h"
 #include "WindowFixture.h"
 #include "ui/building/BuildingWindow.h"
@@ -23,7 +26,11 @@
 #include "ui/companies/RoomTenantWindow.h"
 #include "ui/shell/GameWindows.h"
 #include "ui/shell/MainWindow.h"
+#include "ui/shell/SaveSlotCommands.h"
+#include "ui/shell/SideWindowPlace.h"
 #include "ui/simulation/EventWindow.h"
+#include "ui/simulation/FinanceChartWindow.h"
+#include "ui/simulation/GameLogWindow.h"
 
 using namespace velmora::ui;
 using velmora::testing::NamedChild;
@@ -62,6 +69,17 @@ QImage RenderedText(QLabel& label) {
 }
 
 // The same text drawn with room to spare, as it looks when nothing cuts it.
+// The main window's caption and menu bar: the strip from the top of its frame to the bottom of its menu.
+QRect CaptionAndMenu(const MainWindow& window) {
+  const QRect frame = window.frameGeometry();
+  const int menuBottom = window.menuBar()->mapToGlobal(QPoint(0, window.menuBar()->height())).y();
+  return {frame.topLeft(), QPoint(frame.right(), menuBottom - 1)};
+}
+
+QString Rect(const QRect& r) {
+  return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
 QImage UnclippedText(const QLabel& label) {
   QImage image(label.width() * 4 + 100, label.height() * 2, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
@@ -170,6 +188,105 @@ class ScreenLayoutTest : public QObject {
     QCOMPARE(ContentPosition(area, *windows.companyWindow()), QPoint(0, 0));
     QCOMPARE(ContentPosition(area, *windows.buildingWindow()), QPoint(0, 232));
     QCOMPARE(ContentPosition(area, *NamedChild<RoomTenantWindow>(window, "RoomTenantWindow")), QPoint(485, 232));
+  }
+
+  void sideWindowsStandBesideOrOverTheContent_data() {
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<int>("edge");
+    QTest::addColumn<QPoint>("place");
+    // The main frame is 600 x 400 at (100, 50), its content from (104, 100) to (695, 445); the window's frame is
+    // 300 x 200.
+    QTest::newRow("room on the right") << QRect(0, 0, 1280, 1024) << 0 << QPoint(700, 50);
+    QTest::newRow("along the bottom") << QRect(0, 0, 1280, 1024) << 1 << QPoint(700, 250);
+    QTest::newRow("room only on the left") << QRect(-300, 0, 1000, 1024) << 0 << QPoint(-200, 50);
+    QTest::newRow("no room: over the content") << QRect(0, 0, 800, 600) << 0 << QPoint(396, 100);
+    QTest::newRow("over it, along the bottom") << QRect(0, 0, 800, 600) << 1 << QPoint(396, 246);
+    QTest::newRow("a short screen keeps the menu clear") << QRect(0, 0, 800, 250) << 1 << QPoint(396, 100);
+    QTest::newRow("a narrow screen") << QRect(0, 0, 350, 600) << 0 << QPoint(50, 100);
+  }
+
+  void sideWindowsStandBesideOrOverTheContent() {
+    QFETCH(QRect, available);
+    QFETCH(int, edge);
+    QFETCH(QPoint, place);
+    const QRect mainFrame(100, 50, 600, 400);
+    const QRect content(QPoint(104, 100), QPoint(695, 445));
+    QCOMPARE(
+        SideWindowPlace(mainFrame, content, QSize(300, 200), available, edge == 0 ? SideEdge::Top : SideEdge::Bottom),
+        place);
+  }
+
+  void theLogAndChartOpenBesideTheGameAndComeBackWhereLeft() {
+    WindowFixture f;
+    MainWindow& window = f.window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    f.StartGame();
+    QTest::qWait(200);  // the grown frame settles
+    f.Windows().showLog();
+    f.Windows().showFinanceChart();
+    const QPointer<GameLogWindow> log = NamedChild<GameLogWindow>(window, "GameLogWindow");
+    const QPointer<FinanceChartWindow> chart = NamedChild<FinanceChartWindow>(window, "FinanceChartWindow");
+    QVERIFY(QTest::qWaitForWindowExposed(log));
+    QVERIFY(QTest::qWaitForWindowExposed(chart));
+    QTest::qWait(200);
+    const QRect available = window.screen()->availableGeometry();
+    for (const QWidget* side : {static_cast<const QWidget*>(log.data()), static_cast<const QWidget*>(chart.data())}) {
+      const QRect frame = side->frameGeometry();
+      const QRect main = window.frameGeometry();
+      const QString where = QStringLiteral("%1 at %2, main %3, caption and menu %4")
+                                .arg(side->objectName(), Rect(frame), Rect(main), Rect(CaptionAndMenu(window)));
+      QVERIFY2(!frame.intersects(CaptionAndMenu(window)), qPrintable(where));
+      const bool beside = frame.left() == main.right() + 1 || frame.right() + 1 == main.left();
+      QVERIFY2(beside || main.contains(frame.topLeft()), qPrintable(where));
+      QVERIFY2(available.contains(frame.topLeft()), qPrintable(where));
+    }
+
+    // The player moves the log and closes it; the next run opens it there, and the chart where it was.
+    const QPoint moved = log->pos() + QPoint(-30, 20);
+    log->move(moved);
+    QTRY_COMPARE(log->pos(), moved);
+    log->close();
+    const QPoint chartPlace = chart->pos();
+    {
+      ModalDriver driver(QMessageBox::Yes);  // 終了しますか？
+      window.close();
+    }
+    GameApplication nextGame(2);
+    MainWindow next(nextGame.Session, nextGame.Signals);
+    next.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&next));
+    NamedChild<GameWindows>(next, "GameWindows")->showLog();
+    NamedChild<GameWindows>(next, "GameWindows")->showFinanceChart();
+    auto* nextLog = NamedChild<GameLogWindow>(next, "GameLogWindow");
+    auto* nextChart = NamedChild<FinanceChartWindow>(next, "FinanceChartWindow");
+    QVERIFY(QTest::qWaitForWindowExposed(nextLog));
+    QTRY_COMPARE(nextLog->pos(), moved);
+    QTRY_COMPARE(nextChart->pos(), chartPlace);
+    QCOMPARE(nextChart->size(), FinanceChartWindow::DefaultSize);
+  }
+
+  // As at start-up: the main window is shown and at once told that another game holds the slot.
+  void aSecondGamesInUseNoticeStandsOverItsMainWindow() {
+    WindowFixture first;
+    first.window.saveSlot().claimAtStartUp();
+    WindowFixture second(2);
+    second.window.setSaveFilePath(first.savePath);
+    second.window.show();
+    QElapsedTimer shown;
+    shown.start();
+    QRect box;
+    ModalDriver driver;
+    // The box is read once the window system has had time to place both windows.
+    driver.choose = [&](const QMessageBox& notice) {
+      if (shown.elapsed() < 600) return QMessageBox::NoButton;
+      box = notice.frameGeometry();
+      return QMessageBox::Ok;
+    };
+    second.window.saveSlot().claimAtStartUp();
+    QCOMPARE(driver.texts.size(), 1);
+    QVERIFY2(second.window.frameGeometry().contains(box.center()),
+             qPrintable(QStringLiteral("box %1, main %2").arg(Rect(box), Rect(second.window.frameGeometry()))));
   }
 
   // Every date from 1年目1月1週 to 100年目12月4週: the widest values of each blank.

@@ -1,17 +1,21 @@
 // Guards the log and the finance chart: they show the history's entries and figures (the data, not the pixels),
 // newest first in the log, and follow the game as the weeks pass and when another game replaces it.
 #include <QBarCategoryAxis>
+#include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QFontMetrics>
 #include <QLineSeries>
 #include <QListWidget>
 #include <QScatterSeries>
 #include <QTest>
 
+#include "HistoryEntryMaker.h"
 #include "NamedChild.h"
 #include "core/simulation/ClockTick.h"
+#include "core/simulation/FinanceChartScales.h"
 #include "core/simulation/FinanceSeries.h"
 #include "core/state/GameHistory.h"
 #include "core/state/MoneyText.h"
@@ -30,6 +34,8 @@ class HistoryWindowsTest : public QObject {
   void logListsTheHistoryNewestFirst();
   void logShowsWarningsInRed();
   void chartHoldsTheHistorysFigures();
+  void chartReadsAtItsFirstSize_data();
+  void chartReadsAtItsFirstSize();
 };
 
 static void playWeeks(GameApplication& game, int weeks) {
@@ -116,16 +122,16 @@ void HistoryWindowsTest::chartHoldsTheHistorysFigures() {
   QCOMPARE(fiscalYearEnds->at(0), QPointF(11, points[11].Funds));
   QVERIFY(points[11].FiscalYearEnd);
 
-  // The money axes read as the game writes amounts.
-  const auto labels = [](const std::vector<velmora::Money>& values) {
+  // The money axes read in the game's short form, the funds' and the results' zeros at one height.
+  const auto labels = [](const std::vector<std::int64_t>& ticks) {
     QStringList texts;
-    for (const velmora::Money tick : velmora::FinanceMoneyTicks(values))
-      texts.append(QString::fromStdString(velmora::MoneyText(tick)));
+    for (const std::int64_t tick : ticks) texts.append(QString::fromStdString(velmora::AxisMoneyText(tick)));
     return texts;
   };
-  QCOMPARE(fundsAxis->categoriesLabels(), labels(velmora::FundsOf(points)));
-  QCOMPARE(resultAxis->categoriesLabels(), labels(velmora::ResultsOf(points)));
-  QVERIFY(fundsAxis->categoriesLabels().contains(QStringLiteral("0万円")));
+  const velmora::FinanceMoneyScales scales = velmora::MoneyScales(points);
+  QCOMPARE(fundsAxis->categoriesLabels(), labels(scales.FundsTicks));
+  QCOMPARE(resultAxis->categoriesLabels(), labels(scales.ResultTicks));
+  QVERIFY(fundsAxis->categoriesLabels().contains(QStringLiteral("0")));
 
   // Inside a month nothing changes; the month end adds its point.
   playWeeks(game, 3);
@@ -133,6 +139,111 @@ void HistoryWindowsTest::chartHoldsTheHistorysFigures() {
   playWeeks(game, 1);
   QCOMPARE(funds->count(), 15);
   QCOMPARE(funds->at(14).y(), static_cast<qreal>(game.State.Building.Funds));
+}
+
+// Month ends from April of year 1: results of a few hundred 万円 either way, the annual upkeep each March, an
+// earthquake in the fifth month and, two thirds in, one month that lost far more than any other.
+static velmora::GameHistory PlayedHistory(int months) {
+  using velmora::HistoryKind;
+  using velmora::testing::MakeHistoryEntry;
+  velmora::GameHistory history;
+  velmora::Money funds = 100'000;
+  std::int16_t year = 1;
+  std::int16_t month = 4;
+  for (int i = 0; i < months; ++i) {
+    if (i == 4) {
+      funds /= 2;
+      history.Entries.push_back(MakeHistoryEntry(HistoryKind::Event, {year, month, 2},
+                                                 "地震です！資金が半分になってしまいました…", 0, 0, funds, -funds));
+    }
+    const velmora::Money result = i == months * 2 / 3 ? -60'000 : 300 + (i * 37 % 11 - 5) * 80;
+    funds += result;
+    history.Entries.push_back(MakeHistoryEntry(HistoryKind::MonthEnd, {year, month, 5}, "", result, 0, funds));
+    if (month == 3) {
+      funds -= 1500;
+      history.Entries.push_back(MakeHistoryEntry(HistoryKind::FiscalYearEnd, {year, month, 5}, "", 0, 1500, funds));
+      ++year;
+    }
+    month = static_cast<std::int16_t>(month % 12 + 1);
+  }
+  return history;
+}
+
+void HistoryWindowsTest::chartReadsAtItsFirstSize_data() {
+  QTest::addColumn<int>("years");
+  QTest::newRow("2 years") << 2;
+  QTest::newRow("20 years") << 20;
+}
+
+// At the size it opens with: the time axis's labels stand apart, the amounts read short, the two zeros meet, the
+// disaster is marked and the one extreme month is cut without flattening the others.
+void HistoryWindowsTest::chartReadsAtItsFirstSize() {
+  QFETCH(int, years);
+  GameApplication game(4);
+  velmora::SetUpNewGame(game.Session, "ビル", "会社");
+  velmora::ReplaceHistory(game.Session, PlayedHistory(12 * years));
+  FinanceChartWindow window(game.Session, game.Signals, nullptr);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QCOMPARE(window.size(), QSize(578, 346));
+  QChart& chart = *NamedChild<QChartView>(window, "ChartView")->chart();
+  QTRY_VERIFY(chart.plotArea().width() > 300);
+
+  // The month of each point places it; the time axis names the years, each clear of the next.
+  QVERIFY(!NamedChild<QBarCategoryAxis>(chart, "MonthAxis")->labelsVisible());
+  auto* time = NamedChild<QCategoryAxis>(chart, "TimeAxis");
+  const QStringList names = time->categoriesLabels();
+  if (years == 2)
+    QCOMPARE(names, (QStringList{QStringLiteral("1年目"), QStringLiteral("2年目")}));
+  else
+    QVERIFY2(names.size() >= 4 && names.last() == QStringLiteral("20"), qPrintable(names.join(' ')));
+  const QFontMetrics metrics(time->labelsFont());
+  const qreal pixelsPerMonth = chart.plotArea().width() / (time->max() - time->min());
+  const bool centred = time->labelsPosition() == QCategoryAxis::AxisLabelsPositionCenter;
+  qreal start = time->startValue();
+  qreal previousAt = 0;
+  for (int i = 0; i < names.size(); ++i) {
+    const qreal end = time->endValue(names[i]);
+    const qreal at = centred ? (start + end) / 2 : end;
+    if (i > 0) {
+      const qreal room = (at - previousAt) * pixelsPerMonth;
+      const qreal needed = (metrics.horizontalAdvance(names[i - 1]) + metrics.horizontalAdvance(names[i])) / 2.0 + 4;
+      QVERIFY2(room >= needed,
+               qPrintable(QStringLiteral("%1 and %2: %3 px apart").arg(names[i - 1], names[i]).arg(room)));
+    }
+    previousAt = at;
+    start = end;
+  }
+
+  auto* fundsAxis = NamedChild<QCategoryAxis>(chart, "FundsAxis");
+  auto* resultAxis = NamedChild<QCategoryAxis>(chart, "ResultAxis");
+  for (const QString& label : fundsAxis->categoriesLabels() + resultAxis->categoriesLabels())
+    QVERIFY2(!label.contains(QStringLiteral("円")) && !label.contains(QStringLiteral("0000")), qPrintable(label));
+  auto* funds = NamedChild<QLineSeries>(chart, "FundsSeries");
+  QBarSeries* bars = nullptr;
+  for (QAbstractSeries* series : chart.series())
+    if (auto* barSeries = qobject_cast<QBarSeries*>(series)) bars = barSeries;
+  QVERIFY(bars != nullptr);
+  QVERIFY(qAbs(chart.mapToPosition(QPointF(0, 0), funds).y() - chart.mapToPosition(QPointF(0, 0), bars).y()) < 0.5);
+
+  auto* disasters = NamedChild<QScatterSeries>(chart, "DisasterSeries");
+  QCOMPARE(disasters->count(), 1);
+  QCOMPARE(disasters->at(0).x(), 4.0);
+
+  const std::vector<velmora::FinancePoint> points = velmora::FinanceSeries(game.Session.History);
+  const auto extreme = static_cast<std::size_t>(12 * years * 2 / 3);
+  auto* cut = NamedChild<QScatterSeries>(chart, "CutResultSeries");
+  QCOMPARE(cut->count(), 1);
+  QCOMPARE(cut->at(0), QPointF(static_cast<qreal>(extreme), resultAxis->min()));
+  velmora::Money largestOther = 0;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (i == extreme) continue;
+    QVERIFY(points[i].Result >= resultAxis->min() && points[i].Result <= resultAxis->max());
+    largestOther = std::max(largestOther, std::abs(points[i].Result));
+  }
+  // The other months' bars keep a readable height: the largest fills a fifth of the axis at least.
+  QVERIFY2(largestOther * 5 >= resultAxis->max() - resultAxis->min(),
+           qPrintable(QStringLiteral("%1 on %2..%3").arg(largestOther).arg(resultAxis->min()).arg(resultAxis->max())));
 }
 
 QTEST_MAIN(HistoryWindowsTest)
