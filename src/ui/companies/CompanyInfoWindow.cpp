@@ -171,7 +171,7 @@ void CompanyInfoWindow::showFunds() {
 
 void CompanyInfoWindow::showSummary() {
   const velmora::BuildingSummaryTexts summary = velmora::BuildingSummary(session_.State);
-  buildingNameLabel_->setText(QString::fromStdString(summary.Name));
+  SetNameText(buildingNameLabel_, QString::fromStdString(summary.Name));
   buildingLevelLabel_->setText(QString::fromStdString(summary.Level));
   roomSlotsLabel_->setText(QString::fromStdString(summary.RoomSlots));
 }
@@ -181,7 +181,7 @@ void CompanyInfoWindow::showSelectedCompany() {
   if (!described) return;
   const velmora::CompanyDescription& d = *described;
   picture_->setPixmap(KindTile(velmora::TileColumnOfKind(d.Kind), true));
-  companyNameLabel_->setText(QString::fromStdString(d.Name));
+  SetNameText(companyNameLabel_, QString::fromStdString(d.Name));
   statusLabel_->setText(QString::fromStdString(d.StatusText));
   typeLabel_->setText(QString::fromStdString(d.TypeText));
   resultLabel_->setText(QString::fromStdString(d.Result));
