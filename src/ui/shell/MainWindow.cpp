@@ -61,6 +61,7 @@ MainWindow::MainWindow(velmora::GameSession& session, GameSignals& gameSignals, 
   strip->setFixedHeight(StripHeight);
   layout->addWidget(strip);
   mdiArea_->setObjectName(QStringLiteral("MdiArea"));
+  mdiArea_->setAccessibleName(QStringLiteral("ゲームの窓"));
   // Child windows stand at fixed places that may lie beyond the visible area.
   mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
