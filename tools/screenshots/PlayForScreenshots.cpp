@@ -457,7 +457,7 @@ int main(int argc, char* argv[]) {
     clock.stop();
 
     // The help page in the game's own window, as it opens where no browser can show it.
-    auto* help = new HelpWindow(MainWindow::helpPagePath(), &window);
+    auto* help = new HelpWindow(QStringLiteral(VELMORA_HELP_PAGE), &window);
     help->show();
     ShotOf(*help, "help-window");
     Shot("help-window-on-screen");
