@@ -43,6 +43,7 @@
 #include "ui/shell/GameApplication.h"
 #include "ui/shell/GameMenu.h"
 #include "ui/shell/GameWindows.h"
+#include "ui/shell/HelpWindow.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/NewGameDialog.h"
 #include "ui/simulation/FinanceChartWindow.h"
@@ -482,6 +483,13 @@ int main(int argc, char* argv[]) {
     QTest::qWait(500);
     window.setPaused(false);
     clock.stop();
+
+    // The help page in the game's own window, as it opens where no browser can show it.
+    auto* help = new HelpWindow(QStringLiteral(VELMORA_HELP_PAGE), &window);
+    help->show();
+    ShotOf(*help, "help-window");
+    Shot("help-window-on-screen");
+    help->close();
 
     // The last week of the calendar: its closing message.
     state.Building.Today = velmora::GameDate{100, 12, 4};

@@ -55,6 +55,11 @@ BuildingWindow::BuildingWindow(velmora::GameSession& session, GameSignals& gameS
   reportLabel_->setGeometry(376, 8, 97, 281);
   reportLabel_->setAlignment(Qt::AlignRight | Qt::AlignTop);
   reportLabel_->setWordWrap(true);
+  reportLabel_->setToolTip(
+      QStringLiteral("支出：先月の差し引き（利益−維持費）です。この額が資金に加わりました\n"
+                     "先月比：支出の、その前の月との差\n"
+                     "年間支出：今年度（4月から）の差し引き、つまり資金の増減です\n"
+                     "推定年間維持費：3月の終わりに払う額（階数×1000万円×ビルのレベル）"));
   // A window created after a load shows the loaded report; a new game has none yet.
   const std::string& report = session_.State.Building.Ledger.YearReport;
   showReport(QString::fromStdString(report));

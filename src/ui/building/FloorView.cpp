@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "core/building/FloorLayout.h"
 #include "core/building/Placement.h"
 #include "core/state/GameSession.h"
 #include "ui/building/ScaledFloorTiles.h"
@@ -34,6 +35,8 @@ int WholeScale(qreal devicePixelRatio) {
   return scale >= 1 && devicePixelRatio == scale ? scale : 0;
 }
 
+QString RoomLabelName(int roomNumber) { return QStringLiteral("No.%1の部屋").arg(roomNumber); }
+
 }  // namespace
 
 FloorView::FloorView(QWidget* parent) : QWidget(parent), backBuffer_(BackBufferFor(devicePixelRatioF())) {
@@ -51,6 +54,8 @@ FloorView::FloorView(QWidget* parent) : QWidget(parent), backBuffer_(BackBufferF
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setFont(numbers);
     label->installEventFilter(this);
+    // A click anywhere on a floor without room numbers reaches its one room.
+    label->setAccessibleName(RoomLabelName(1));
     labels_[static_cast<std::size_t>(i)] = label;
   }
   labels_[0]->setText(QStringLiteral(" 1"));
@@ -132,6 +137,10 @@ void FloorView::showRoomNumbers(const GameSession& session) {
   // Labels 1..35 are cleared and the room numbers set; a label that already shows its caption is left alone,
   // since every change of a label's text costs it a relayout and a repaint.
   const auto captions = RoomNumberCaptions(session.CurrentFloor, level);
+  // A screen reader names each label after the room its click reaches.
+  for (int i = 0; i < RoomLabelCount; ++i)
+    labels_[static_cast<std::size_t>(i)]->setAccessibleName(
+        RoomLabelName(SlotOfLabel(session.CurrentFloor, level, static_cast<std::int16_t>(i)) + 1));
   for (int i = 1; i < RoomLabelCount; ++i) {
     QLabel* label = labels_[static_cast<std::size_t>(i)];
     const std::string& caption = captions[static_cast<std::size_t>(i)];

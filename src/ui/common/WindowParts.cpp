@@ -68,6 +68,12 @@ void SetFittedText(QLabel* label, const QString& text, double pointSize) {
   label->setText(text);
 }
 
+void SetNameText(QLabel* label, const QString& name) {
+  label->setText(name);
+  const int room = label->contentsRect().width() - 2 * label->margin();
+  label->setToolTip(QFontMetrics(label->font()).horizontalAdvance(name) > room ? name : QString());
+}
+
 QPixmap KindTile(int column, bool whiteSheet) {
   // A kind code without a tile (only a damaged record holds one) shows the empty room.
   if (column < 0 || column > velmora::RooftopTileColumn) column = 0;

@@ -39,6 +39,9 @@ void MarkNegative(QLabel* label, bool negative);
 // label, so that a long amount keeps its leading digits instead of running under the frame.
 void SetFittedText(QLabel* label, const QString& text, double pointSize);
 
+// Shows a name; one too wide for the label keeps its whole text in the label's tooltip.
+void SetNameText(QLabel* label, const QString& name);
+
 // One 200 × 200 tile of row 0 of a tile sheet (column = kind code, 5 = the rooftop). The white-row sheet is
 // the one the company information and room tenant windows carry; the creation window carries the grey one.
 QPixmap KindTile(int column, bool whiteSheet);

@@ -10,6 +10,7 @@
 #include "core/companies/CompanyConfirmation.h"
 #include "core/companies/ExpectedResult.h"
 #include "core/state/GameSession.h"
+#include "ui/common/AccessiblePurpose.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/SpendingConfirmation.h"
 #include "ui/common/TileSheet.h"
@@ -44,22 +45,31 @@ CompanyConfirmationDialog::CompanyConfirmationDialog(velmora::GameSession& sessi
   picture->setPixmap(
       ScaledTile(SheetTile(WhiteKindSheet(), velmora::TileColumnOfKind(kind)), 150, devicePixelRatioF()));
 
+  SetAccessiblePurpose(picture, QStringLiteral("会社の絵"));
   const auto value = [this](const char* name, const QRect& place, const std::string& text) {
-    ValueLabel(this, place, QString::fromStdString(text))->setObjectName(QString::fromLatin1(name));
+    QLabel* label = ValueLabel(this, place, QString::fromStdString(text));
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
   };
   Heading(this, {152, 16}, QStringLiteral("業者名"))->setObjectName(QStringLiteral("NameHeading"));
   nameBox_ = new QLineEdit(QString::fromStdString(velmora::ProposedCompanyName(session_)), this);
   nameBox_->setObjectName(QStringLiteral("NameBox"));
   nameBox_->setGeometry(208, 16, 137, 19);
+  nameBox_->setAccessibleName(QStringLiteral("業者名"));
   Heading(this, {176, 42}, QStringLiteral("費用"))->setObjectName(QStringLiteral("CostHeading"));
-  value("OpeningCostLabel", {240, 40, 99, 19}, summary.OpeningCost);
+  SetAccessiblePurpose(value("OpeningCostLabel", {240, 40, 99, 19}, summary.OpeningCost), QStringLiteral("費用"));
   Heading(this, {176, 66}, QStringLiteral("種類"))->setObjectName(QStringLiteral("TypeHeading"));
-  value("TypeLabel", {240, 64, 99, 19}, summary.TypeText);
-  Heading(this, {152, 88}, QStringLiteral("予想維持費"))->setObjectName(QStringLiteral("UpkeepHeading"));
-  value("MonthlyUpkeepLabel", {240, 88, 99, 19}, summary.MonthlyUpkeep);
+  SetAccessiblePurpose(value("TypeLabel", {240, 64, 99, 19}, summary.TypeText), QStringLiteral("種類"));
+  const QString upkeepTip = QStringLiteral("予想維持費：この会社の部屋代です（毎月、部屋数×1部屋の部屋代）");
+  QLabel* upkeep = Heading(this, {152, 88}, QStringLiteral("予想維持費"));
+  upkeep->setObjectName(QStringLiteral("UpkeepHeading"));
+  upkeep->setToolTip(upkeepTip);
+  QLabel* monthlyUpkeep = value("MonthlyUpkeepLabel", {240, 88, 99, 19}, summary.MonthlyUpkeep);
+  monthlyUpkeep->setToolTip(upkeepTip);
+  SetAccessiblePurpose(monthlyUpkeep, QStringLiteral("予想維持費"));
   Heading(this, {150, 120}, QStringLiteral("部屋数＆状態"))->setObjectName(QStringLiteral("RoomsAndStatusHeading"));
-  value("RoomCountLabel", {256, 120, 56, 19}, summary.RoomCount);
-  value("StatusLabel", {312, 120, 77, 19}, summary.StatusText);
+  SetAccessiblePurpose(value("RoomCountLabel", {256, 120, 56, 19}, summary.RoomCount), QStringLiteral("部屋数"));
+  SetAccessiblePurpose(value("StatusLabel", {312, 120, 77, 19}, summary.StatusText), QStringLiteral("状態"));
   // What the company brings a month once open, under the rooms: the window grows by one line to hold it.
   const auto expected = velmora::ExpectedResultOfCurrentCompany(session_);
   auto* expectedResult =
@@ -67,6 +77,7 @@ CompanyConfirmationDialog::CompanyConfirmationDialog(velmora::GameSession& sessi
   expectedResult->setObjectName(QStringLiteral("ExpectedResultLabel"));
   expectedResult->setGeometry(ExpectedResultPlace);
   expectedResult->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  SetAccessiblePurpose(expectedResult, QStringLiteral("営業したときの毎月の見込み"));
 
   QPushButton* open = addButton("OpenButton", QStringLiteral("営業"), {352, 16, 41, 25});
   open->setEnabled(summary.CanOpen);

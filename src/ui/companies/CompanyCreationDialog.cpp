@@ -13,6 +13,7 @@
 #include "core/building/FloorLayout.h"
 #include "core/companies/ExpectedResult.h"
 #include "core/state/GameSession.h"
+#include "ui/common/AccessiblePurpose.h"
 #include "ui/common/FontSetup.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/NamedButton.h"
@@ -94,6 +95,7 @@ CompanyCreationDialog::CompanyCreationDialog(velmora::GameSession& session, QWid
   // The title and the price stay empty until a kind is chosen: a sample text there would read as an offer.
   priceLabel_ = new QLabel(this);
   priceLabel_->setObjectName("PriceLabel");
+  SetAccessiblePurpose(priceLabel_, QStringLiteral("最低部屋数と最低費用"));
   // The price runs left of the picture; its two lines shrink rather than run under it.
   priceLabel_->setGeometry(8, 160, 104, 32);
   priceLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -101,16 +103,19 @@ CompanyCreationDialog::CompanyCreationDialog(velmora::GameSession& session, QWid
   // What the chosen type brings a month once open with its minimum rooms, under the picture.
   expectedResultLabel_ = new QLabel(this);
   expectedResultLabel_->setObjectName("ExpectedResultLabel");
+  SetAccessiblePurpose(expectedResultLabel_, QStringLiteral("営業したときの毎月の見込み"));
   expectedResultLabel_->setGeometry(112, 168, 135, 22);
   expectedResultLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
   titleLabel_ = new QLabel(this);
   titleLabel_->setObjectName("TitleLabel");
+  SetAccessiblePurpose(titleLabel_, QStringLiteral("選んだ種類"));
   titleLabel_->setGeometry(112, 8, 135, 17);
   titleLabel_->setFrameStyle(QFrame::Box | QFrame::Plain);
 
   picture_ = new QLabel(this);
   picture_->setObjectName("Picture");
+  SetAccessiblePurpose(picture_, QStringLiteral("選んだ種類の絵"));
   picture_->setGeometry(112, 32, PictureSize, PictureSize);
 
   foundAndPlace_ = NamedButton(this, "FoundAndPlaceButton", QStringLiteral("会社作成・配置"), {8, 192, 73, 33});

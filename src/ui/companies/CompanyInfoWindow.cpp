@@ -16,6 +16,7 @@
 #include "core/state/CatalogNames.h"
 #include "core/state/GameSession.h"
 #include "core/state/MoneyText.h"
+#include "ui/common/AccessiblePurpose.h"
 #include "ui/common/GameSignals.h"
 #include "ui/common/NamedButton.h"
 #include "ui/common/WindowParts.h"
@@ -43,6 +44,7 @@ CompanyInfoWindow::CompanyInfoWindow(velmora::GameSession& session, GameSignals&
   picture_ = new QLabel(client);
   picture_->setObjectName("Picture");
   picture_->setGeometry(0, 0, 200, 200);
+  SetAccessiblePurpose(picture_, QStringLiteral("選んだ会社の絵"));
 
   auto* frame = new QGroupBox(QStringLiteral("ビル情報"), client);
   frame->setObjectName("BuildingFrame");
@@ -65,6 +67,7 @@ CompanyInfoWindow::CompanyInfoWindow(velmora::GameSession& session, GameSignals&
   openCloseButton_ = NamedButton(client, "OpenCloseButton", QStringLiteral("営業"), {352, 120, 41, 25});
   auto* refit = NamedButton(client, "RefitButton", QStringLiteral("改装"), {352, 144, 41, 25});
   refit->setEnabled(false);
+  refit->setToolTip(QStringLiteral("このゲームでは使いません（押せません）"));
 
   // The date frame: the three numbers stand over its blanks.
   dateFrame_ = new QLabel(QStringLiteral("      年目   月   週"), client);
@@ -89,6 +92,19 @@ CompanyInfoWindow::CompanyInfoWindow(velmora::GameSession& session, GameSignals&
   buildingNameLabel_->setObjectName(QStringLiteral("BuildingNameLabel"));
   buildingLevelLabel_->setObjectName(QStringLiteral("BuildingLevelLabel"));
   roomSlotsLabel_->setObjectName(QStringLiteral("RoomSlotsLabel"));
+  // What each value is, for a screen reader: a number alone says nothing.
+  SetAccessiblePurpose(yearLabel_, QStringLiteral("年目"));
+  SetAccessiblePurpose(monthLabel_, QStringLiteral("月"));
+  SetAccessiblePurpose(weekLabel_, QStringLiteral("週"));
+  SetAccessiblePurpose(fundsLabel_, QStringLiteral("資金"));
+  SetAccessiblePurpose(typeLabel_, QStringLiteral("種類"));
+  SetAccessiblePurpose(resultLabel_, QStringLiteral("収益"));
+  SetAccessiblePurpose(statusLabel_, QStringLiteral("状態"));
+  SetAccessiblePurpose(roomCountLabel_, QStringLiteral("部屋数"));
+  SetAccessiblePurpose(companyNameLabel_, QStringLiteral("会社名"));
+  SetAccessiblePurpose(buildingNameLabel_, QStringLiteral("ビルの名前"));
+  SetAccessiblePurpose(buildingLevelLabel_, QStringLiteral("ビルのレベル"));
+  SetAccessiblePurpose(roomSlotsLabel_, QStringLiteral("全部屋数"));
 
   companyList_ = new CompanyListView(session_, client);
   companyList_->move(400, 40);
@@ -171,7 +187,7 @@ void CompanyInfoWindow::showFunds() {
 
 void CompanyInfoWindow::showSummary() {
   const velmora::BuildingSummaryTexts summary = velmora::BuildingSummary(session_.State);
-  buildingNameLabel_->setText(QString::fromStdString(summary.Name));
+  SetNameText(buildingNameLabel_, QString::fromStdString(summary.Name));
   buildingLevelLabel_->setText(QString::fromStdString(summary.Level));
   roomSlotsLabel_->setText(QString::fromStdString(summary.RoomSlots));
 }
@@ -181,7 +197,7 @@ void CompanyInfoWindow::showSelectedCompany() {
   if (!described) return;
   const velmora::CompanyDescription& d = *described;
   picture_->setPixmap(KindTile(velmora::TileColumnOfKind(d.Kind), true));
-  companyNameLabel_->setText(QString::fromStdString(d.Name));
+  SetNameText(companyNameLabel_, QString::fromStdString(d.Name));
   statusLabel_->setText(QString::fromStdString(d.StatusText));
   typeLabel_->setText(QString::fromStdString(d.TypeText));
   resultLabel_->setText(QString::fromStdString(d.Result));

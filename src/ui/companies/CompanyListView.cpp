@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 
 #include "core/state/GameSession.h"
+#include "ui/common/AccessiblePurpose.h"
 #include "ui/common/WindowParts.h"
 
 namespace velmora::ui {
@@ -42,12 +43,18 @@ CompanyListView::CompanyListView(velmora::GameSession& session, QWidget* parent)
   frame->setGeometry(0, 0, 321, 153);
   frame->setFrameStyle(QFrame::Box | QFrame::Plain);
   SetOpaque(frame, true, TableColour);
+  SetAccessiblePurpose(frame, QStringLiteral("会社の一覧"));
 
   const std::array<std::pair<int, const char*>, Columns> headings{
       {{8, "No"}, {54, "業者"}, {128, "社種"}, {176, "部屋数"}, {240, "今月の収益"}}};
+  // What each column shows, for the tooltips of its heading and cells.
+  const std::array<const char*, Columns> columnTips{"No：会社の番号", "業者：会社の種類（会社・レストラン・ホテル）",
+                                                    "社種：会社のジャンル", "部屋数：会社が使っている部屋の数",
+                                                    "今月の収益：今月の利益から部屋代を引いた額"};
   for (std::size_t i = 0; i < headings.size(); ++i) {
     QLabel* h = Heading(this, {headings[i].first, 8}, QString::fromUtf8(headings[i].second));
     h->setObjectName(QString("ColumnHeading%1").arg(i));
+    h->setToolTip(QString::fromUtf8(columnTips[i]));
   }
 
   const std::array<const char*, Columns> names{"Number", "Kind", "Genre", "Rooms", "Result"};
@@ -60,12 +67,15 @@ CompanyListView::CompanyListView(velmora::GameSession& session, QWidget* parent)
       label->setFont(LabelFont());
       SetOpaque(label, false, HighlightColour);
       label->installEventFilter(this);
+      label->setToolTip(QString::fromUtf8(columnTips[c]));
+      SetAccessiblePurpose(label, QStringLiteral("%1 %2行目").arg(QString::fromUtf8(headings[c].second)).arg(r + 1));
       rows_[static_cast<std::size_t>(r)][c] = label;
     }
   }
 
   scrollBar_ = new QScrollBar(Qt::Vertical, this);
   scrollBar_->setObjectName("ScrollBar");
+  scrollBar_->setAccessibleName(QStringLiteral("会社の一覧のスクロール"));
   scrollBar_->setGeometry(320, 0, 17, 153);
   scrollBar_->setSingleStep(1);
   scrollBar_->setPageStep(1);

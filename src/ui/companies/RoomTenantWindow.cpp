@@ -14,6 +14,7 @@
 #include "core/state/CatalogNames.h"
 #include "core/state/GameSession.h"
 #include "core/state/MoneyText.h"
+#include "ui/common/AccessiblePurpose.h"
 #include "ui/common/GameSignals.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/NamedButton.h"
@@ -30,6 +31,12 @@ const QColor GaugeBar{255, 128, 0};
 constexpr int GaugeFull = 100;
 const QRect ExpectationNumberPlace{276, 166, 31, 14};
 const QRect AdvicePlace{0, 152, 200, 48};
+// What the headings' terms mean, for the tooltips beside them.
+const QString RoomCountTip = QStringLiteral("提携社数：この会社が使っている部屋の数です");
+const QString ExpectationTip = QStringLiteral(
+    "期待度（0〜100）：高いほど会社の毎月の利益が上がりやすくなります。\n"
+    "「相談」が成功すると1〜20上がります（部屋数が最低部屋数の1.5倍以上の会社だけ）");
+const QString NeverPressedTip = QStringLiteral("このゲームでは使いません（押せません）");
 
 }  // namespace
 
@@ -44,24 +51,39 @@ RoomTenantWindow::RoomTenantWindow(velmora::GameSession& session, GameSignals& g
   picture_ = new QLabel(client);
   picture_->setObjectName("Picture");
   picture_->setGeometry(0, 0, 200, 200);
+  SetAccessiblePurpose(picture_, QStringLiteral("部屋の会社の絵"));
 
   Heading(client, {240, 8}, QStringLiteral("位置"))->setObjectName(QStringLiteral("LocationHeading"));
   locationLabel_ = ValueLabel(client, {208, 24, 99, 17}, QString());
+  SetAccessiblePurpose(locationLabel_, QStringLiteral("位置"));
   Heading(client, {328, 8}, QStringLiteral("状態"))->setObjectName(QStringLiteral("StatusHeading"));
   statusLabel_ = ValueLabel(client, {312, 24, 65, 17}, QString());
+  SetAccessiblePurpose(statusLabel_, QStringLiteral("状態"));
   Heading(client, {240, 48}, QStringLiteral("種類"))->setObjectName(QStringLiteral("TypeHeading"));
   typeLabel_ = ValueLabel(client, {208, 64, 99, 19}, QString());
+  SetAccessiblePurpose(typeLabel_, QStringLiteral("種類"));
   Heading(client, {240, 88}, QStringLiteral("利益"))->setObjectName(QStringLiteral("ProfitHeading"));
   resultLabel_ = ValueLabel(client, {208, 104, 99, 19}, QString());
-  Heading(client, {226, 128}, QStringLiteral("提携社数"))->setObjectName(QStringLiteral("PartnersHeading"));
+  SetAccessiblePurpose(resultLabel_, QStringLiteral("利益"));
+  QLabel* partners = Heading(client, {226, 128}, QStringLiteral("提携社数"));
+  partners->setObjectName(QStringLiteral("PartnersHeading"));
+  partners->setToolTip(RoomCountTip);
   roomCountLabel_ = ValueLabel(client, {208, 144, 99, 19}, QString());
-  Heading(client, {240, 168}, QStringLiteral("期待度"))->setObjectName(QStringLiteral("ExpectationHeading"));
+  roomCountLabel_->setToolTip(RoomCountTip);
+  SetAccessiblePurpose(roomCountLabel_, QStringLiteral("提携社数"));
+  QLabel* expectation = Heading(client, {240, 168}, QStringLiteral("期待度"));
+  expectation->setObjectName(QStringLiteral("ExpectationHeading"));
+  expectation->setToolTip(ExpectationTip);
 
   auto* expectationTrack = new QLabel(client);
   expectationTrack->setGeometry(208, 181, GaugeFull, 18);
+  expectationTrack->setToolTip(ExpectationTip);
+  SetAccessiblePurpose(expectationTrack, QStringLiteral("期待度のゲージ"));
   SetOpaque(expectationTrack, true, GaugeTrack);
   expectationBar_ = new QLabel(client);
   expectationBar_->setGeometry(208, 181, 0, 18);
+  expectationBar_->setToolTip(ExpectationTip);
+  SetAccessiblePurpose(expectationBar_, QStringLiteral("期待度のゲージ"));
   SetOpaque(expectationBar_, true, GaugeBar);
   locationLabel_->setObjectName(QStringLiteral("LocationLabel"));
   typeLabel_->setObjectName(QStringLiteral("TypeLabel"));
@@ -74,6 +96,8 @@ RoomTenantWindow::RoomTenantWindow(velmora::GameSession& session, GameSignals& g
   expectationNumber_->setObjectName(QStringLiteral("ExpectationNumber"));
   expectationNumber_->setGeometry(ExpectationNumberPlace);
   expectationNumber_->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+  expectationNumber_->setToolTip(ExpectationTip);
+  SetAccessiblePurpose(expectationNumber_, QStringLiteral("期待度"));
   // Why a consultation would be money thrown away, told before the player asks: the window has no free room
   // beside its controls, so the advice is a caption along the foot of the picture while it applies.
   consultationAdvice_ = new QLabel(client);
@@ -84,6 +108,7 @@ RoomTenantWindow::RoomTenantWindow(velmora::GameSession& session, GameSignals& g
   consultationAdvice_->setMargin(2);
   SetOpaque(consultationAdvice_, true, ValueBackground);
   consultationAdvice_->hide();
+  SetAccessiblePurpose(consultationAdvice_, QStringLiteral("相談についての注意"));
   statusLabel_->setObjectName(QStringLiteral("StatusLabel"));
 
   openCloseButton_ = NamedButton(client, "OpenCloseButton", QStringLiteral("営業"), {320, 48, 49, 25});
@@ -93,6 +118,8 @@ RoomTenantWindow::RoomTenantWindow(velmora::GameSession& session, GameSignals& g
   // These two have nothing to do in this game; greyed out rather than silently ignoring a click.
   company->setEnabled(false);
   alliance->setEnabled(false);
+  company->setToolTip(NeverPressedTip);
+  alliance->setToolTip(NeverPressedTip);
   // Until a room is shown there is nothing to open or consult.
   openCloseButton_->setEnabled(false);
   consultButton_->setEnabled(false);

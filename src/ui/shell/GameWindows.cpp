@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QWidget>
 
+#include "core/building/FloorLayout.h"
 #include "core/state/GameHistory.h"
 #include "core/state/GameSession.h"
 #include "ui/building/BuildingWindow.h"
@@ -82,6 +83,11 @@ void GameWindows::showGameWindows() {
   CompanyInfoWindow* information = companyWindow();
   information->show();
   information->raise();
+  // An open room tenant window would go on showing the previous game's room and picture: it shows the lobby,
+  // the one room every game has, until the player chooses another.
+  if (roomTenantWindow_ != nullptr)
+    roomTenantWindow_->showRoom(velmora::GroundFloor, 1,
+                                velmora::TileColumnOfRoom(session_.State, velmora::GroundFloor, 0));
 }
 
 void GameWindows::placeInContent(QMdiSubWindow& window, QPoint place) const {

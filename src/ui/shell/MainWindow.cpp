@@ -34,6 +34,7 @@
 #include "ui/shell/GameMenu.h"
 #include "ui/shell/GameWindows.h"
 #include "ui/shell/HelpPage.h"
+#include "ui/shell/HelpWindow.h"
 #include "ui/shell/NewGameDialog.h"
 #include "ui/shell/PlayerSettings.h"
 #include "ui/shell/SaveSlotCommands.h"
@@ -60,6 +61,7 @@ MainWindow::MainWindow(velmora::GameSession& session, GameSignals& gameSignals, 
   strip->setFixedHeight(StripHeight);
   layout->addWidget(strip);
   mdiArea_->setObjectName(QStringLiteral("MdiArea"));
+  mdiArea_->setAccessibleName(QStringLiteral("ゲームの窓"));
   // Child windows stand at fixed places that may lie beyond the visible area.
   mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -219,9 +221,17 @@ QString MainWindow::helpPagePath() { return FindHelpPage(QCoreApplication::appli
 
 void MainWindow::showHelp() {
   const QString page = helpPagePath();
-  // The system's viewer opens the page; a missing page or viewer is said rather than passed over in silence.
-  if (!QFileInfo::exists(page) || !QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
+  // A missing page is said rather than passed over in silence.
+  if (!QFileInfo::exists(page)) {
     ShowNotice(this, QStringLiteral("ヘルプを開けませんでした。\n%1").arg(QDir::toNativeSeparators(page)));
+    return;
+  }
+  // The system's browser opens the page; where none can, the game shows it in a window of its own.
+  if (QDesktopServices::openUrl(QUrl::fromLocalFile(page))) return;
+  if (helpWindow_ == nullptr) helpWindow_ = new HelpWindow(page, this);
+  helpWindow_->show();
+  helpWindow_->raise();
+  helpWindow_->activateWindow();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

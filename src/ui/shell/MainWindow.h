@@ -5,6 +5,7 @@
 #include <string>
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 #include "core/simulation/ClockPace.h"
@@ -24,6 +25,7 @@ class ClockGate;
 class GameMenu;
 class GameSignals;
 class GameWindows;
+class HelpWindow;
 class SaveSlotCommands;
 class StatusLine;
 
@@ -89,6 +91,8 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<SaveSlotCommands> saveSlot_;
   GameMenu* gameMenu_ = nullptr;
   StatusLine* statusLine_ = nullptr;
+  // The game's own help window, open only where no browser could show the page.
+  QPointer<HelpWindow> helpWindow_;
   velmora::GameSpeed speed_ = velmora::GameSpeed::Standard;
   bool tickRunning_ = false;
   bool quitConfirmed_ = false;

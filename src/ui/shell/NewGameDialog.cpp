@@ -23,6 +23,7 @@ NewGameDialog::NewGameDialog(QWidget* parent) : QDialog(parent) {
 
   buildingNameBox_ = new QLineEdit(this);
   buildingNameBox_->setObjectName(QStringLiteral("BuildingNameBox"));
+  buildingNameBox_->setAccessibleName(QStringLiteral("ビルの名前"));
   buildingNameBox_->setGeometry(8, 48, 241, 23);
   buildingNameBox_->setFont(GameFont(14.25, true));
 
@@ -33,6 +34,7 @@ NewGameDialog::NewGameDialog(QWidget* parent) : QDialog(parent) {
 
   companyNameBox_ = new QLineEdit(this);
   companyNameBox_->setObjectName(QStringLiteral("CompanyNameBox"));
+  companyNameBox_->setAccessibleName(QStringLiteral("会社名"));
   companyNameBox_->setGeometry(8, 112, 241, 23);
   companyNameBox_->setFont(GameFont(14.25, true));
 

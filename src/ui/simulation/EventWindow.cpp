@@ -35,6 +35,7 @@ EventWindow::EventWindow(QWidget* parent, std::chrono::milliseconds lifetime)
   setAutoFillBackground(true);
 
   frame_->setObjectName(QStringLiteral("MessageFrame"));
+  frame_->setAccessibleName(QStringLiteral("お知らせ"));
   frame_->setGeometry(8, 0, 217, 129);
   frame_->setFrameShape(QFrame::Box);
   frame_->setFrameShadow(QFrame::Sunken);

@@ -16,6 +16,7 @@ GameLogWindow::GameLogWindow(const velmora::GameSession& session, GameSignals& g
   setObjectName(QStringLiteral("GameLogWindow"));
   setWindowTitle(QStringLiteral("記録"));
   list_->setObjectName(QStringLiteral("LogList"));
+  list_->setAccessibleName(QStringLiteral("記録"));
   list_->setSelectionMode(QAbstractItemView::NoSelection);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -1,5 +1,6 @@
 // Guards the company information window and its list as the player sees them: the new game's figures, rows,
-// scrolling with the highlighted row, and opening and closing through the button's questions.
+// scrolling with the highlighted row, opening and closing through the button's questions, and long names shown
+// whole in a tooltip.
 #include <QLabel>
 #include <QMdiArea>
 #include <QPushButton>
@@ -223,6 +224,30 @@ class CompanyInfoWindowTest : public QObject {
     const int room = label->contentsRect().width() - metrics.horizontalAdvance(QChar('x')) / 2;
     QVERIFY2(metrics.horizontalAdvance(Text(label)) <= room, qPrintable(Text(label)));
     QVERIFY(label->font().pointSizeF() >= 12.0);
+  }
+
+  // A name wider than its label is clipped; its tooltip then shows it whole, and a name that fits needs none.
+  void aClippedNameShowsWholeInItsTooltip() {
+    const std::string longName = "とても長い名前のベルモア国際総合商事株式会社";
+    GameFixture game;
+    game.Entry(1).Name = longName;
+    game.Entry(0).Name = longName;  // the lobby carries the building's name
+    game.state.Building.BuildingName = longName;
+    CompanyInfoWindow information(game.session, game.observer);
+    information.show();
+    const QString whole = QString::fromStdString(longName);
+    for (const char* name : {"CompanyNameLabel", "BuildingNameLabel"}) {
+      const auto* label = NamedChild<QLabel>(information, name);
+      QCOMPARE(label->text(), whole);
+      QVERIFY(QFontMetrics(label->font()).horizontalAdvance(whole) > label->contentsRect().width());
+      QCOMPARE(label->toolTip(), whole);
+    }
+
+    GameFixture shortNames;
+    CompanyInfoWindow fits(shortNames.session, shortNames.observer);
+    fits.show();
+    for (const char* name : {"CompanyNameLabel", "BuildingNameLabel"})
+      QCOMPARE(NamedChild<QLabel>(fits, name)->toolTip(), QString());
   }
 };
 

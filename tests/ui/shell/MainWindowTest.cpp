@@ -2,8 +2,11 @@
 // game and the clock that never starts a tick inside another.
 #include <QApplication>
 #include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -12,8 +15,11 @@
 #include "ModalDriver.h"
 #include "NamedChild.h"
 #include "WindowFixture.h"
+#include "core/building/FloorLayout.h"
+#include "core/companies/CompanyDescription.h"
 #include "core/simulation/ClockMayRun.h"
 #include "core/state/MoneyText.h"
+#include "ui/common/WindowParts.h"
 #include "ui/shell/NewGameDialog.h"
 
 using namespace velmora::ui;
@@ -31,6 +37,7 @@ class MainWindowTest : public QObject {
   void noToTheQuitQuestionKeepsItRunning();
   void yesToTheQuitQuestionCloses();
   void newGameReplacesTheRunningGame();
+  void aNewGameShowsItsOwnRoomInTheRoomTenantWindow();
   void closingTheNewGameDialogChangesNothing();
   void saveAndLoadFromTheMenu();
   void answeringNoSavesAndLoadsNothing();
@@ -90,6 +97,31 @@ void MainWindowTest::captionSizeAndMenu() {
   QVERIFY(!f.Clock().isActive());
   QVERIFY(!f.game.Session.GameRunning);
   QVERIFY(MainWindow::helpPagePath().endsWith(QStringLiteral("/Help.html")));
+}
+
+void MainWindowTest::aNewGameShowsItsOwnRoomInTheRoomTenantWindow() {
+  WindowFixture f;
+  f.window.show();
+  f.StartGame();
+  // A hotel's room of the first game is on show.
+  GameState& state = f.game.State;
+  state.Building.Companies[5].Name = "旧ホテル";
+  state.Building.Companies[5].Kind = velmora::CompanyKind::Hotel;
+  state.RoomGrid[2][0] = {velmora::CompanyKind::Hotel, 5};
+  f.Windows().showRoomTenant(2, 1, velmora::TileColumnOfRoom(state, 2, 0));
+  auto* room = NamedChild<QMdiSubWindow>(f.window, "RoomTenantWindow");
+  const auto* picture = NamedChild<QLabel>(*room, "Picture");
+  const QImage hotel = picture->pixmap().toImage();
+
+  f.StartGame("新ビル", "新会社");
+  // The new game's lobby, with its picture, name and place.
+  const QImage lobby = KindTile(velmora::TileColumnOfRoom(state, velmora::GroundFloor, 0), true).toImage();
+  QVERIFY(lobby != hotel);
+  QCOMPARE(picture->pixmap().toImage(), lobby);
+  QCOMPARE(room->windowTitle(), QStringLiteral("新ビル"));
+  QCOMPARE(NamedChild<QLabel>(*room, "LocationLabel")->text(),
+           QString::fromStdString(velmora::RoomLocation(velmora::GroundFloor, 1)));
+  QCOMPARE(NamedChild<QLabel>(*room, "TypeLabel")->text(), QStringLiteral("フロント・ロビー"));
 }
 
 void MainWindowTest::noToTheQuitQuestionKeepsItRunning() {

@@ -1,0 +1,19 @@
+// The help page shown in a window of the game's own, for a desktop where no browser opens it.
+#pragma once
+
+#include <QTextBrowser>
+
+class QString;
+
+namespace velmora::ui {
+
+// A separate window owned by the main window; it deletes itself when closed. Links inside the page follow in
+// place, so the page's table of contents works.
+class HelpWindow : public QTextBrowser {
+  Q_OBJECT
+
+ public:
+  HelpWindow(const QString& page, QWidget* owner);
+};
+
+}  // namespace velmora::ui
