@@ -47,6 +47,8 @@ void GameWindows::showGameWindows() {
   CompanyInfoWindow* information = companyWindow();
   information->show();
   information->raise();
+  // The player goes on in the building window: its floor has the keyboard, its rooms answer the arrow keys.
+  mdiArea_.setActiveSubWindow(building);
 }
 
 void GameWindows::placeInContent(QMdiSubWindow& window, QPoint place) const {

@@ -1,8 +1,10 @@
 // Guards the commands from the keyboard: every menu and item has an access key and Alt or F10 opens the menu bar,
 // the commands' keys work from every window of the game (the log, the chart, the event window, the child windows)
-// and do nothing while a modal window is open.
+// and do nothing while a modal window is open, and a new game leaves the keyboard with the building window.
 #include <QApplication>
 #include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -13,6 +15,7 @@
 #include "ModalDriver.h"
 #include "NamedChild.h"
 #include "WindowFixture.h"
+#include "ui/building/BuildingWindow.h"
 #include "ui/building/FloorView.h"
 #include "ui/shell/GameWindows.h"
 #include "ui/simulation/EventWindow.h"
@@ -202,6 +205,15 @@ class KeyboardCommandsTest : public QObject {
     QVERIFY(f.window.findChildren<FinanceChartWindow*>().isEmpty());
     QVERIFY(!FileMenu(f)->isVisible());
     QVERIFY(dialog.isVisible());
+  }
+
+  void aNewGameLeavesTheKeyboardWithTheBuildingWindow() {
+    WindowFixture f;
+    QVERIFY(ShownActive(f.window));
+    f.StartGame();
+    QVERIFY(ShownActive(f.window));
+    QVERIFY(qobject_cast<BuildingWindow*>(f.Area().activeSubWindow()) != nullptr);
+    QCOMPARE(QApplication::focusWidget(), NamedChild<FloorView>(f.window, "FloorView"));
   }
 };
 
