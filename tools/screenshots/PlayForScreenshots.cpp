@@ -13,6 +13,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QProcess>
@@ -247,6 +248,14 @@ int main(int argc, char* argv[]) {
     QPushButton* floorDown = Button(*building, "FloorDownButton");
     Shot("building-and-information-windows");
 
+    // The menu bar from the keyboard: Alt pressed and released alone opens ファイル.
+    QWidget* focus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &window;
+    QTest::keyPress(focus, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(focus, Qt::Key_Alt, Qt::NoModifier);
+    Shot("menus-opened-by-alt");
+    while (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+    window.menuBar()->setActiveAction(nullptr);
+
     // The room tenant window: an occupied room, an empty room, the rooftop.
     while (session.CurrentFloor > 2) Click(floorDown);
     ClickRoom(*building, 14);
@@ -437,16 +446,16 @@ int main(int argc, char* argv[]) {
     if (EventWindow* events = OpenEventWindow(window)) events->close();
 
     // Spending that leaves the outlook negative asks first; いいえ leaves the plan unstarted.
-    WithModal<ConstructionDialog>(
-        [&] { Click(Button(*windows.buildingWindow(), "ConstructionButton")); },
-        [&](ConstructionDialog& construction) {
-          WithModal<QMessageBox>([&] { Click(Button(construction, "StartButton")); },
-                                 [&](QMessageBox& box) {
-                                   ShotMessage(box, "spending-confirmation", "spending-confirmation-on-screen",
-                                               QMessageBox::No);
-                                 });
-          Click(Button(construction, "StopButton"));
-        });
+    WithModal<ConstructionDialog>([&] { Click(Button(*windows.buildingWindow(), "ConstructionButton")); },
+                                  [&](ConstructionDialog& construction) {
+                                    WithModal<QMessageBox>([&] { Click(Button(construction, "StartButton")); },
+                                                           [&](QMessageBox& box) {
+                                                             ShotMessage(box, "spending-confirmation",
+                                                                         "spending-confirmation-on-screen",
+                                                                         QMessageBox::No);
+                                                           });
+                                    Click(Button(construction, "StopButton"));
+                                  });
     log->close();
     chart->close();
     windowManager.terminate();
