@@ -32,6 +32,27 @@ await_gone() {
   fail "the window \"$1\" stayed open"
 }
 
+# True while the active window is a message box: its title is the program's name, set only as the window
+# manager's name (so xdotool search does not see it).
+message_active() {
+  [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = Velmora ]
+}
+
+# Answers the message box that opens with a key.
+answer() {
+  for _ in $(seq 200); do
+    message_active && break
+    sleep 0.1
+  done
+  message_active || fail "no message box"
+  keys "$1"
+  for _ in $(seq 100); do
+    message_active || return 0
+    sleep 0.1
+  done
+  fail "the message box stayed open"
+}
+
 keys() {
   xdotool key --delay 150 "$@"
   sleep 0.3
@@ -53,8 +74,10 @@ xdotool type --delay 50 Acme
 keys Return
 await 'テナントを置くことが出来ます'
 
-# The first placement says it cannot be closed; then a room on floor 2 and one on floor 3, and 配置完了.
-keys Escape Return
+# The first placement says it cannot be closed (a message box, titled with the program's name); then a room on
+# floor 2 and one on floor 3, and 配置完了.
+keys Escape
+answer Return
 keys space Prior space shift+Tab space
 await '企業作成完了'
 keys Return
@@ -82,9 +105,11 @@ keys Return
 await_gone '階数を増やす工事'
 
 # Saved by Ctrl+S ("保存しますか？" answered by Enter), then quit by Ctrl+Q ("終了しますか？" likewise).
-keys ctrl+s Return
+keys ctrl+s
+answer Return
 [ -f "$work/Save.Oxil" ] || fail "nothing was saved"
-keys ctrl+q Return
+keys ctrl+q
+answer Return
 for _ in $(seq 100); do
   kill -0 "$game" 2>/dev/null || break
   sleep 0.1
