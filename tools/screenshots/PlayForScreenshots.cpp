@@ -13,6 +13,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QProcess>
@@ -254,6 +255,14 @@ int main(int argc, char* argv[]) {
     QPushButton* floorUp = Button(*building, "FloorUpButton");
     QPushButton* floorDown = Button(*building, "FloorDownButton");
     Shot("building-and-information-windows");
+
+    // The menu bar from the keyboard: Alt pressed and released alone opens ファイル.
+    QWidget* focus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &window;
+    QTest::keyPress(focus, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(focus, Qt::Key_Alt, Qt::NoModifier);
+    Shot("menus-opened-by-alt");
+    while (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+    window.menuBar()->setActiveAction(nullptr);
 
     // The room tenant window: an occupied room, an empty room, the rooftop.
     while (session.CurrentFloor > 2) Click(floorDown);

@@ -2,9 +2,12 @@
 // windows, and the month report.
 #include "ui/building/BuildingWindow.h"
 
+#include <utility>
+
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "core/building/ConstructionGate.h"
 #include "core/building/FloorLayout.h"
@@ -17,6 +20,7 @@
 #include "ui/common/GameSignals.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/NamedButton.h"
+#include "ui/common/TabOrder.h"
 #include "ui/common/WindowParts.h"
 
 namespace velmora::ui {
@@ -49,6 +53,8 @@ BuildingWindow::BuildingWindow(velmora::GameSession& session, GameSignals& gameS
   auto* construction = NamedButton(client, "ConstructionButton", QStringLiteral("ビルの工事"), {304, 144, 73, 41});
   auto* newCompany = NamedButton(client, "NewCompanyButton", QStringLiteral("会社参入"), {304, 192, 73, 41});
   auto* details = NamedButton(client, "DetailsButton", QStringLiteral("詳細"), {304, 240, 73, 41});
+  // Reading order: the floor, then the buttons down the middle column.
+  SetTabOrder({floorView_, up, down, levelUp, construction, newCompany, details});
 
   reportLabel_ = new ReportLabel(client);
   reportLabel_->setObjectName(QStringLiteral("ReportLabel"));
@@ -69,6 +75,13 @@ BuildingWindow::BuildingWindow(velmora::GameSession& session, GameSignals& gameS
   connect(floorView_, &FloorView::roomLabelClicked, this, &BuildingWindow::roomClicked);
   connect(up, &QPushButton::clicked, this, &BuildingWindow::floorUp);
   connect(down, &QPushButton::clicked, this, &BuildingWindow::floorDown);
+  // Page Up and Page Down change the floor wherever the focus is in the window.
+  for (const auto& [key, step] :
+       {std::pair{Qt::Key_PageUp, &BuildingWindow::floorUp}, std::pair{Qt::Key_PageDown, &BuildingWindow::floorDown}}) {
+    auto* shortcut = new QShortcut(QKeySequence(key), client);
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(shortcut, &QShortcut::activated, this, step);
+  }
   connect(levelUp, &QPushButton::clicked, this, &BuildingWindow::levelUpClicked);
   connect(construction, &QPushButton::clicked, this, &BuildingWindow::constructionClicked);
   connect(newCompany, &QPushButton::clicked, this, &BuildingWindow::companyCreationRequested);

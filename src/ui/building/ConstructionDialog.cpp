@@ -11,6 +11,7 @@
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/NamedButton.h"
 #include "ui/common/SpendingConfirmation.h"
+#include "ui/common/TabOrder.h"
 #include "ui/common/WindowParts.h"
 
 namespace velmora::ui {
@@ -71,9 +72,9 @@ ConstructionDialog::ConstructionDialog(velmora::GameSession& session, QWidget* p
   raise_ = NamedButton(this, "RaiseButton", QStringLiteral("階を上げる"), {112, 104, 73, 25});
   start_ = NamedButton(this, "StartButton", QStringLiteral("工事を行う"), {32, 192, 73, 33});
   auto* stop = NamedButton(this, "StopButton", QStringLiteral("やめる"), {112, 192, 73, 33});
-  setTabOrder(raise_, lower_);
-  setTabOrder(lower_, stop);
-  setTabOrder(stop, start_);
+  start_->setDefault(true);
+  // Reading order: the two steps, then the two ways out, each row left to right.
+  SetTabOrder({lower_, raise_, start_, stop});
 
   connect(raise_, &QPushButton::clicked, this, [this] {
     plan_.Raise();

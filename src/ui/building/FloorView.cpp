@@ -2,7 +2,11 @@
 // selected rooms and the 36 transparent room labels that show the numbers and take the clicks.
 #include "ui/building/FloorView.h"
 
+#include <algorithm>
+
 #include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -42,6 +46,7 @@ QString RoomLabelName(int roomNumber) { return QStringLiteral("No.%1の部屋").
 FloorView::FloorView(QWidget* parent) : QWidget(parent), backBuffer_(BackBufferFor(devicePixelRatioF())) {
   setObjectName(QStringLiteral("FloorView"));
   setFixedSize(FloorAreaSize, FloorAreaSize);
+  setFocusPolicy(Qt::StrongFocus);
   QFont numbers = font();
   numbers.setBold(true);
   for (int i = 0; i < RoomLabelCount; ++i) {
@@ -72,7 +77,18 @@ void FloorView::drawFloor(const GameSession& session) {
   }
 
   showRoomNumbers(session);
+  // The focus frame keeps its room while the layout has it, and goes back to the first room where it has not.
+  const int level = IsTenantFloorView(session.CurrentFloor) ? session.State.Building.BuildingLevel : 1;
+  roomsPerRow_ = std::max(1, level);
+  if (focusedRoom_ >= roomsPerRow_ * roomsPerRow_) focusedRoom_ = 0;
   update();
+}
+
+RoomPlace FloorView::placeOfRoom(int room) const { return RoomPlaceOf(roomsPerRow_, room); }
+
+int FloorView::focusedRoomLabel() const {
+  const RoomPlace place = placeOfRoom(focusedRoom_);
+  return (place.Y / RoomLabelSize) * RoomLabelsPerRow + place.X / RoomLabelSize;
 }
 
 void FloorView::copyScaledPictures(const GameSession& session, int scale) {
@@ -153,9 +169,57 @@ void FloorView::showRoomNumbers(const GameSession& session) {
   }
 }
 
+void FloorView::focusRoomUnderLabel(int label) {
+  const int size = placeOfRoom(0).Size;
+  const int last = roomsPerRow_ - 1;
+  const int row = std::min(last, (label / RoomLabelsPerRow) * RoomLabelSize / size);
+  const int column = std::min(last, (label % RoomLabelsPerRow) * RoomLabelSize / size);
+  focusedRoom_ = row * roomsPerRow_ + column;
+  update();
+}
+
+void FloorView::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void FloorView::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
+}
+
 void FloorView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawImage(0, 0, backBuffer_);
+  if (!hasFocus()) return;
+  // The focus frame: white with a dashed black line inside, to be seen on every tile and beside the red frame
+  // of a marked room. It is drawn on the widget only, never into the back-buffer.
+  const RoomPlace place = placeOfRoom(focusedRoom_);
+  const QRect room(place.X, place.Y, place.Size, place.Size);
+  painter.setPen(QPen(Qt::white, 3));
+  painter.drawRect(room.adjusted(4, 4, -5, -5));
+  painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+  painter.drawRect(room.adjusted(4, 4, -5, -5));
+}
+
+void FloorView::keyPressEvent(QKeyEvent* event) {
+  const int row = focusedRoom_ / roomsPerRow_;
+  const int column = focusedRoom_ % roomsPerRow_;
+  const int last = roomsPerRow_ - 1;
+  switch (event->key()) {
+    case Qt::Key_Left: focusedRoom_ = row * roomsPerRow_ + std::max(0, column - 1); break;
+    case Qt::Key_Right: focusedRoom_ = row * roomsPerRow_ + std::min(last, column + 1); break;
+    case Qt::Key_Up: focusedRoom_ = std::max(0, row - 1) * roomsPerRow_ + column; break;
+    case Qt::Key_Down: focusedRoom_ = std::min(last, row + 1) * roomsPerRow_ + column; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      // The same as a click on the room.
+      emit roomLabelClicked(focusedRoomLabel());
+      return;
+    default: QWidget::keyPressEvent(event); return;
+  }
+  update();
 }
 
 bool FloorView::eventFilter(QObject* watched, QEvent* event) {
@@ -164,6 +228,7 @@ bool FloorView::eventFilter(QObject* watched, QEvent* event) {
     if (press->button() == Qt::LeftButton) {
       for (int i = 0; i < RoomLabelCount; ++i) {
         if (labels_[static_cast<std::size_t>(i)] == watched) {
+          focusRoomUnderLabel(i);
           emit roomLabelClicked(i);
           return true;
         }

@@ -1,5 +1,6 @@
 // The floor drawing of the building and placement windows: the back-buffer, the tiles, the red frames over
-// selected rooms and the 36 transparent room labels that show the numbers and take the clicks.
+// selected rooms and the 36 transparent room labels that show the numbers and take the clicks. From the keyboard
+// the arrow keys move a focus frame from room to room and Enter or Space chooses the framed room.
 #pragma once
 
 #include <array>
@@ -9,6 +10,8 @@
 
 #include "core/building/FloorLayout.h"
 
+class QFocusEvent;
+class QKeyEvent;
 class QLabel;
 
 namespace velmora {
@@ -30,15 +33,28 @@ class FloorView : public QWidget {
   // The drawing as it stands, persistent across repaints, in the screen's pixels (its devicePixelRatio).
   const QImage& backBuffer() const { return backBuffer_; }
 
+  // The room the focus frame stands on (a slot of the floor on view, 0 at the top left, row by row), and the label
+  // that a click on it would hit.
+  int focusedRoom() const { return focusedRoom_; }
+  int focusedRoomLabel() const;
+
  signals:
   void roomLabelClicked(int label);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void showRoomNumbers(const velmora::GameSession& session);
+  // Where a room of the floor on view lies: the ground floor and the rooftop are one picture, placed as the single
+  // room of level 1.
+  velmora::RoomPlace placeOfRoom(int room) const;
+  // A click moves the focus frame to the room it hit.
+  void focusRoomUnderLabel(int label);
   // On a screen of whole-number scale: copies the pictures scaled once for it (the usual, fast way).
   void copyScaledPictures(const velmora::GameSession& session, int scale);
   // On any other scale: stretches the sheet's tiles and the overlays into place at every drawing.
@@ -48,6 +64,10 @@ class FloorView : public QWidget {
   // first drawing.
   static constexpr int NoRoomNumbers = -1;
   int shownLayout_ = -2;
+
+  // The rooms of the floor on view, in rows of roomsPerRow_, as the last drawing showed them.
+  int roomsPerRow_ = 1;
+  int focusedRoom_ = 0;
 
   QImage backBuffer_;
   std::array<QLabel*, velmora::RoomLabelCount> labels_{};

@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "core/building/FloorLayout.h"
 #include "core/building/FloorNavigation.h"
@@ -12,6 +13,8 @@
 #include "ui/building/FloorView.h"
 #include "ui/common/FontSetup.h"
 #include "ui/common/MessageBoxes.h"
+#include "ui/common/NamedButton.h"
+#include "ui/common/TabOrder.h"
 
 namespace velmora::ui {
 
@@ -29,32 +32,32 @@ PlacementDialog::PlacementDialog(velmora::GameSession& session, QWidget* parent)
 
   floorView_ = new FloorView(this);
   floorView_->move(0, 0);
-  auto* up = addButton("FloorUpButton", QStringLiteral("↑"), {304, 8, 73, 17});
+  auto* up = NamedButton(this, "FloorUpButton", QStringLiteral("↑"), {304, 8, 73, 17});
   floorLabel_ = new QLabel(this);
   floorLabel_->setObjectName(QStringLiteral("FloorLabel"));
   floorLabel_->setGeometry(312, 32, 66, 16);
   floorLabel_->setFont(GameFont(LabelPointSize, true));
-  auto* down = addButton("FloorDownButton", QStringLiteral("↓"), {304, 56, 73, 17});
+  auto* down = NamedButton(this, "FloorDownButton", QStringLiteral("↓"), {304, 56, 73, 17});
   adviceLabel_ = new QLabel(this);
   adviceLabel_->setObjectName(QStringLiteral("AdviceLabel"));
   adviceLabel_->setGeometry(302, 80, 80, 46);
   adviceLabel_->setFont(GameFont(LabelPointSize, true));
   adviceLabel_->setWordWrap(true);
   adviceLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  auto* selectAll = addButton("SelectAllButton", QStringLiteral("全て選択"), {304, 136, 73, 41});
-  auto* clear = addButton("ClearSelectionButton", QStringLiteral("選択解除"), {304, 176, 73, 41});
-  completeButton_ = addButton("CompleteButton", QStringLiteral("配置完了"), {304, 224, 73, 33});
-  closeButton_ = addButton("CloseButton", QStringLiteral("閉じる"), {304, 256, 73, 33});
+  auto* selectAll = NamedButton(this, "SelectAllButton", QStringLiteral("全て選択"), {304, 136, 73, 41});
+  auto* clear = NamedButton(this, "ClearSelectionButton", QStringLiteral("選択解除"), {304, 176, 73, 41});
+  completeButton_ = NamedButton(this, "CompleteButton", QStringLiteral("配置完了"), {304, 224, 73, 33});
+  closeButton_ = NamedButton(this, "CloseButton", QStringLiteral("閉じる"), {304, 256, 73, 33});
+  closeButton_->setDefault(true);
+  // Reading order: the floor, then the buttons down the right-hand side.
+  SetTabOrder({floorView_, up, down, selectAll, clear, completeButton_, closeButton_});
 
   connect(floorView_, &FloorView::roomLabelClicked, this, &PlacementDialog::roomClicked);
-  connect(up, &QPushButton::clicked, this, [this] {
-    PlacementFloorUp(session_);
-    showFloor();
-  });
-  connect(down, &QPushButton::clicked, this, [this] {
-    PlacementFloorDown(session_);
-    showFloor();
-  });
+  connect(up, &QPushButton::clicked, this, &PlacementDialog::floorUp);
+  connect(down, &QPushButton::clicked, this, &PlacementDialog::floorDown);
+  connect(new QShortcut(QKeySequence(Qt::Key_PageUp), this), &QShortcut::activated, this, &PlacementDialog::floorUp);
+  connect(new QShortcut(QKeySequence(Qt::Key_PageDown), this), &QShortcut::activated, this,
+          &PlacementDialog::floorDown);
   connect(selectAll, &QPushButton::clicked, this, &PlacementDialog::selectAllClicked);
   connect(clear, &QPushButton::clicked, this, &PlacementDialog::clearClicked);
   connect(completeButton_, &QPushButton::clicked, this, &PlacementDialog::completeClicked);
@@ -67,6 +70,16 @@ PlacementDialog::PlacementDialog(velmora::GameSession& session, QWidget* parent)
 }
 
 void PlacementDialog::setCloseEnabled(bool enabled) { closeButton_->setEnabled(enabled); }
+
+void PlacementDialog::floorUp() {
+  PlacementFloorUp(session_);
+  showFloor();
+}
+
+void PlacementDialog::floorDown() {
+  PlacementFloorDown(session_);
+  showFloor();
+}
 
 void PlacementDialog::showFloor() {
   floorLabel_->setText(QString::fromStdString(FloorText(session_.CurrentFloor)));
@@ -104,6 +117,14 @@ void PlacementDialog::completeClicked() {
   if (summary_.CountMismatch) ShowNotice(this, QString::fromUtf8(RoomCountMismatchMessage));
   // Whoever opened this window goes on to the confirmation.
   finish(QDialog::Accepted);
+}
+
+void PlacementDialog::closeRefused() {
+  // Escape and the close box do what "閉じる" does, and say why nothing happens while it is disabled.
+  if (closeButton_->isEnabled())
+    closeClicked();
+  else
+    ShowNotice(this, QStringLiteral("最初の会社は配置するまで閉じられません。"));
 }
 
 void PlacementDialog::closeClicked() {

@@ -29,7 +29,13 @@ class PlacementDialog : public ButtonClosedDialog {
   // What "配置完了" committed, for the confirmation that follows.
   const velmora::PlacementSummary& summary() const { return summary_; }
 
+ protected:
+  void closeRefused() override;
+
  private:
+  // ↑ and ↓, or Page Up and Page Down.
+  void floorUp();
+  void floorDown();
   void showFloor();
   void showAdvice();
   void roomClicked(int label);

@@ -2,9 +2,6 @@
 #include "ui/common/ButtonClosedDialog.h"
 
 #include <QCloseEvent>
-#include <QPushButton>
-
-#include "ui/common/NamedButton.h"
 
 namespace velmora::ui {
 
@@ -14,18 +11,16 @@ ButtonClosedDialog::ButtonClosedDialog(QWidget* parent) : QDialog(parent) {
 }
 
 void ButtonClosedDialog::reject() {
-  if (finishing_) QDialog::reject();
+  if (finishing_) {
+    QDialog::reject();
+    return;
+  }
+  closeRefused();
 }
 
 void ButtonClosedDialog::finish(int result) {
   finishing_ = true;
   done(result);
-}
-
-QPushButton* ButtonClosedDialog::addButton(const char* name, const QString& caption, const QRect& place) {
-  QPushButton* button = NamedButton(this, name, caption, place);
-  button->setAutoDefault(false);
-  return button;
 }
 
 void ButtonClosedDialog::closeEvent(QCloseEvent* event) {
@@ -34,6 +29,7 @@ void ButtonClosedDialog::closeEvent(QCloseEvent* event) {
     return;
   }
   event->ignore();
+  closeRefused();
 }
 
 }  // namespace velmora::ui

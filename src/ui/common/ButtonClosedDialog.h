@@ -3,13 +3,10 @@
 
 #include <QDialog>
 
-class QPushButton;
-class QRect;
-
 namespace velmora::ui {
 
-// Escape, the window manager and reject() are all ignored until a button of the window calls Finish. The
-// dialog is modal and has no close box.
+// Escape, the window manager and reject() do not close it until a button of the window calls finish: they call
+// closeRefused instead, where a window with a way out takes it. The dialog is modal and has no close box.
 class ButtonClosedDialog : public QDialog {
   Q_OBJECT
 
@@ -22,8 +19,8 @@ class ButtonClosedDialog : public QDialog {
   // The window's own way out: closes with result (QDialog::Accepted or QDialog::Rejected).
   void finish(int result);
 
-  // A push button of the window; it never presses itself on Enter, so only a click finishes the window.
-  QPushButton* addButton(const char* name, const QString& caption, const QRect& place);
+  // Escape or a close request of the window manager, refused; by default nothing happens.
+  virtual void closeRefused() {}
 
   void closeEvent(QCloseEvent* event) override;
 

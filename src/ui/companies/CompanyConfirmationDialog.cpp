@@ -12,6 +12,7 @@
 #include "core/state/GameSession.h"
 #include "ui/common/AccessiblePurpose.h"
 #include "ui/common/MessageBoxes.h"
+#include "ui/common/NamedButton.h"
 #include "ui/common/SpendingConfirmation.h"
 #include "ui/common/TileSheet.h"
 #include "ui/common/WindowParts.h"
@@ -79,10 +80,12 @@ CompanyConfirmationDialog::CompanyConfirmationDialog(velmora::GameSession& sessi
   expectedResult->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   SetAccessiblePurpose(expectedResult, QStringLiteral("営業したときの毎月の見込み"));
 
-  QPushButton* open = addButton("OpenButton", QStringLiteral("営業"), {352, 16, 41, 25});
+  QPushButton* open = NamedButton(this, "OpenButton", QStringLiteral("営業"), {352, 16, 41, 25});
   open->setEnabled(summary.CanOpen);
-  QPushButton* wait = addButton("WaitButton", QStringLiteral("待機"), {352, 48, 41, 25});
-  addButton("BackButton", QStringLiteral("戻る"), {352, 80, 41, 25})->setEnabled(false);
+  QPushButton* wait = NamedButton(this, "WaitButton", QStringLiteral("待機"), {352, 48, 41, 25});
+  // Enter opens the company when it can be opened, else places it waiting.
+  (summary.CanOpen ? open : wait)->setDefault(true);
+  NamedButton(this, "BackButton", QStringLiteral("戻る"), {352, 80, 41, 25})->setEnabled(false);
 
   connect(open, &QPushButton::clicked, this, &CompanyConfirmationDialog::openClicked);
   connect(wait, &QPushButton::clicked, this, &CompanyConfirmationDialog::waitClicked);

@@ -122,6 +122,7 @@ CompanyCreationDialog::CompanyCreationDialog(velmora::GameSession& session, QWid
   foundOnly_ = NamedButton(this, "FoundButton", QStringLiteral("会社作成"), {88, 192, 73, 33});
   auto* cancel = NamedButton(this, "CancelButton", QStringLiteral("キャンセル"), {168, 192, 73, 33});
   FitCaption(foundAndPlace_);
+  foundAndPlace_->setDefault(true);
   connect(foundAndPlace_, &QPushButton::clicked, this, [this] { foundCompany(true); });
   connect(foundOnly_, &QPushButton::clicked, this, [this] { foundCompany(false); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -88,6 +88,8 @@ void GameWindows::showGameWindows() {
   if (roomTenantWindow_ != nullptr)
     roomTenantWindow_->showRoom(velmora::GroundFloor, 1,
                                 velmora::TileColumnOfRoom(session_.State, velmora::GroundFloor, 0));
+  // The player goes on in the building window: its floor has the keyboard, its rooms answer the arrow keys.
+  mdiArea_.setActiveSubWindow(building);
 }
 
 void GameWindows::placeInContent(QMdiSubWindow& window, QPoint place) const {

@@ -41,7 +41,8 @@ class GameWindows : public QObject {
   GameWindows(velmora::GameSession& session, GameSignals& gameSignals, QMdiArea& mdiArea, QWidget& mainWindow);
 
   // After a new game or a load: the building window, then the company information window, inside the main
-  // window; a window that is open already is only brought forward. An open room tenant window shows the lobby.
+  // window; a window that is open already is only brought forward. An open room tenant window shows the lobby;
+  // the building window is left active.
   void showGameWindows();
 
   // Puts the child windows that exist back at their places in the window area's content, whatever its scroll

@@ -35,6 +35,8 @@
 #include "ui/shell/GameWindows.h"
 #include "ui/shell/HelpPage.h"
 #include "ui/shell/HelpWindow.h"
+#include "ui/shell/MenuBarKeys.h"
+#include "ui/shell/Mnemonic.h"
 #include "ui/shell/NewGameDialog.h"
 #include "ui/shell/PlayerSettings.h"
 #include "ui/shell/SaveSlotCommands.h"
@@ -86,29 +88,37 @@ MainWindow::MainWindow(velmora::GameSession& session, GameSignals& gameSignals, 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::createMenus() {
-  QMenu* files = menuBar()->addMenu(QStringLiteral("ファイル"));
+  QMenu* files = menuBar()->addMenu(WithMnemonic(QStringLiteral("ファイル"), QChar('F')));
   files->setObjectName(QStringLiteral("FileMenu"));
-  QAction* newGameAction = files->addAction(QStringLiteral("新しく始める"), this, &MainWindow::newGame);
+  QAction* newGameAction =
+      files->addAction(WithMnemonic(QStringLiteral("新しく始める"), QChar('N')), this, &MainWindow::newGame);
   newGameAction->setObjectName(QStringLiteral("NewGameAction"));
   newGameAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-  QAction* saveAction = files->addAction(QStringLiteral("保存する！"), this, &MainWindow::saveGame);
+  QAction* saveAction =
+      files->addAction(WithMnemonic(QStringLiteral("保存する！"), QChar('S')), this, &MainWindow::saveGame);
   saveAction->setObjectName(QStringLiteral("SaveAction"));
   saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-  QAction* loadAction = files->addAction(QStringLiteral("読み込む！"), this, &MainWindow::loadGame);
+  QAction* loadAction =
+      files->addAction(WithMnemonic(QStringLiteral("読み込む！"), QChar('O')), this, &MainWindow::loadGame);
   loadAction->setObjectName(QStringLiteral("LoadAction"));
   loadAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  files->addSeparator();
+  // Quitting asks "終了しますか？" like the close box.
+  QAction* quitAction = files->addAction(WithMnemonic(QStringLiteral("終了"), QChar('X')), this, &QWidget::close);
+  quitAction->setObjectName(QStringLiteral("QuitAction"));
+  quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   gameMenu_ = new GameMenu(*menuBar(), this);
   createWindowMenu();
   // Help is an item of the menu bar itself, with no drop-down.
-  QAction* helpAction = menuBar()->addAction(QStringLiteral("ヘルプ"), this, &MainWindow::showHelp);
+  QAction* helpAction =
+      menuBar()->addAction(WithMnemonic(QStringLiteral("ヘルプ"), QChar('H')), this, &MainWindow::showHelp);
   helpAction->setObjectName(QStringLiteral("HelpAction"));
   helpAction->setShortcut(QKeySequence(Qt::Key_F1));
-  // Quitting has no menu item; its key asks "終了しますか？" like the close box.
-  auto* quitAction = new QAction(this);
-  quitAction->setObjectName(QStringLiteral("QuitAction"));
-  quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-  connect(quitAction, &QAction::triggered, this, &QWidget::close);
-  addAction(quitAction);
+  // The commands' keys work in every window of the game (the log, the chart, the event window, the child
+  // windows), not only while the main window has the focus. A modal window blocks them as it blocks the menu.
+  for (QAction* action : findChildren<QAction*>())
+    if (!action->shortcut().isEmpty()) action->setShortcutContext(Qt::ApplicationShortcut);
+  new MenuBarKeys(*menuBar(), this);
 }
 
 void MainWindow::createGameMenu() {
@@ -147,11 +157,12 @@ void MainWindow::showPace() {
 }
 
 void MainWindow::createWindowMenu() {
-  QMenu* windowMenu = menuBar()->addMenu(QStringLiteral("ウィンドウ"));
+  QMenu* windowMenu = menuBar()->addMenu(WithMnemonic(QStringLiteral("ウィンドウ"), QChar('W')));
   windowMenu->setObjectName(QStringLiteral("WindowMenu"));
-  QAction* restoreWindowPlacesAction =
-      windowMenu->addAction(QStringLiteral("元の位置に戻す"), this, [this] { windows_->restoreWindowPlaces(); });
+  QAction* restoreWindowPlacesAction = windowMenu->addAction(WithMnemonic(QStringLiteral("元の位置に戻す"), QChar('R')),
+                                                             this, [this] { windows_->restoreWindowPlaces(); });
   restoreWindowPlacesAction->setObjectName(QStringLiteral("RestoreWindowPlacesAction"));
+  restoreWindowPlacesAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
 }
 
 void MainWindow::growToHoldGameWindows() {

@@ -41,8 +41,8 @@ NewGameDialog::NewGameDialog(QWidget* parent) : QDialog(parent) {
   auto* startButton = new QPushButton(QStringLiteral("新しく始める！"), this);
   startButton->setObjectName(QStringLiteral("StartButton"));
   startButton->setGeometry(56, 152, 145, 41);
-  // Enter in a name box does not start the game: only a click or Space on the button does.
-  startButton->setAutoDefault(false);
+  // Enter in either name box starts the game as the button does; the names are checked first.
+  startButton->setDefault(true);
 
   setTabOrder(buildingNameBox_, companyNameBox_);
   setTabOrder(companyNameBox_, startButton);

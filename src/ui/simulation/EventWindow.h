@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QString;
 
@@ -28,6 +29,8 @@ class EventWindow : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Escape, Enter and Space dismiss the message, as a click does.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QFrame* frame_;

@@ -1,5 +1,6 @@
 // Guards the placement and confirmation windows driven by clicks: the advice and the enabled buttons, refused
 // closes, occupied rooms and the 256th room, cancelling, and the confirmation paying twelve months or nothing.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -181,8 +182,13 @@ class PlacementWindowsTest : public QObject {
     PlacementDialog window(f.session);
     window.setCloseEnabled(false);
     window.show();
-    QVERIFY(!window.close());
-    QTest::keyClick(&window, Qt::Key_Escape);
+    {
+      // The first placement cannot be cancelled: the close box and Escape say so, and the window stays.
+      ModalDriver driver;
+      QVERIFY(!window.close());
+      QTest::keyClick(&window, Qt::Key_Escape);
+      QCOMPARE(driver.texts, QStringList(2, QStringLiteral("最初の会社は配置するまで閉じられません。")));
+    }
     QVERIFY(window.isVisible());
     QVERIFY(!ButtonOf(window, "CloseButton")->isEnabled());
     window.setCloseEnabled(true);
@@ -192,6 +198,25 @@ class PlacementWindowsTest : public QObject {
     QCOMPARE(window.result(), int{QDialog::Rejected});
     QCOMPARE(f.Entry(1), Company{});  // the entry is free again
     QCOMPARE(f.session.RoomSelection[2][0], 0);
+  }
+
+  // Where "閉じる" can be pressed, Escape and the close box do what it does.
+  void escapeAndTheCloseBoxCancelAsCloseDoes() {
+    const std::vector<std::function<void(PlacementDialog&)>> ways{
+        [](PlacementDialog& window) { QTest::keyClick(&window, Qt::Key_Escape); },
+        [](PlacementDialog& window) { window.close(); },
+    };
+    for (const auto& cancel : ways) {
+      velmora::testing::SessionFixture<GameSignals> f{2024};
+      PlacementDialog window(f.session);
+      window.show();
+      ClickRoomLabel(window, 0);
+      cancel(window);
+      QVERIFY(!window.isVisible());
+      QCOMPARE(window.result(), int{QDialog::Rejected});
+      QCOMPARE(f.Entry(1), Company{});
+      QCOMPARE(f.session.RoomSelection[2][0], 0);
+    }
   }
 
   void completingOpensTheConfirmationAndOpeningPaysTwelveMonths() {

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "MenuText.h"
 #include "ModalDriver.h"
 #include "NamedChild.h"
 #include "WindowFixture.h"
@@ -26,6 +27,7 @@ using namespace velmora::ui;
 using velmora::GameState;
 using velmora::testing::NamedChild;
 using velmora::testing::WindowFixture;
+using velmora::testing::WithoutMnemonic;
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -77,21 +79,23 @@ void MainWindowTest::captionSizeAndMenu() {
 
   const QList<QAction*> bar = window.menuBar()->actions();
   QCOMPARE(bar.size(), 4);  // ファイル, ゲーム (its own test), ウィンドウ, ヘルプ
-  QCOMPARE(bar.at(0)->text(), QStringLiteral("ファイル"));
+  QCOMPARE(WithoutMnemonic(bar.at(0)->text()), QStringLiteral("ファイル"));
   QVERIFY(bar.at(0)->menu() != nullptr);
-  QCOMPARE(bar.at(2)->text(), QStringLiteral("ウィンドウ"));
+  QCOMPARE(WithoutMnemonic(bar.at(2)->text()), QStringLiteral("ウィンドウ"));
   QAction* restore = &f.Action("RestoreWindowPlacesAction");
   QCOMPARE(bar.at(2)->menu()->actions(), QList<QAction*>{restore});
-  QCOMPARE(restore->text(), QStringLiteral("元の位置に戻す"));
+  QCOMPARE(WithoutMnemonic(restore->text()), QStringLiteral("元の位置に戻す"));
   QAction* help = &f.Action("HelpAction");
   QCOMPARE(bar.at(3), help);
-  QCOMPARE(help->text(), QStringLiteral("ヘルプ"));
+  QCOMPARE(WithoutMnemonic(help->text()), QStringLiteral("ヘルプ"));
   QVERIFY(help->menu() == nullptr);
-  const QList<QAction*> files = bar.at(0)->menu()->actions();
-  QCOMPARE(files, (QList<QAction*>{&f.Action("NewGameAction"), &f.Action("SaveAction"), &f.Action("LoadAction")}));
-  QCOMPARE(f.Action("NewGameAction").text(), QStringLiteral("新しく始める"));
-  QCOMPARE(f.Action("SaveAction").text(), QStringLiteral("保存する！"));
-  QCOMPARE(f.Action("LoadAction").text(), QStringLiteral("読み込む！"));
+  QList<QAction*> files = bar.at(0)->menu()->actions();
+  files.removeIf([](const QAction* item) { return item->isSeparator(); });
+  QCOMPARE(files, (QList<QAction*>{&f.Action("NewGameAction"), &f.Action("SaveAction"), &f.Action("LoadAction"),
+                                   &f.Action("QuitAction")}));
+  QCOMPARE(WithoutMnemonic(f.Action("NewGameAction").text()), QStringLiteral("新しく始める"));
+  QCOMPARE(WithoutMnemonic(f.Action("SaveAction").text()), QStringLiteral("保存する！"));
+  QCOMPARE(WithoutMnemonic(f.Action("LoadAction").text()), QStringLiteral("読み込む！"));
 
   QCOMPARE(f.Clock().interval(), 3000);
   QVERIFY(!f.Clock().isActive());

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include "MenuText.h"
 #include "NamedChild.h"
 #include "WindowFixture.h"
 #include "core/state/Balance.h"
@@ -24,6 +25,7 @@ using velmora::EventCode;
 using velmora::GameDate;
 using velmora::testing::NamedChild;
 using velmora::testing::WindowFixture;
+using velmora::testing::WithoutMnemonic;
 
 namespace {
 
@@ -98,7 +100,7 @@ void NoticePauseTest::theOptionOutlastsTheRun() {
   WindowFixture f;
   QAction& option = PauseOnNotice(f);
   QVERIFY(option.isCheckable());
-  QCOMPARE(option.text(), QStringLiteral("重要なお知らせで一時停止"));
+  QCOMPARE(WithoutMnemonic(option.text()), QStringLiteral("重要なお知らせで一時停止"));
   QVERIFY(option.isChecked());  // on for a player who never chose
 
   // Each later run of the program (a main window of its own) starts with the player's last choice.

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "MenuText.h"
 #include "ModalDriver.h"
 #include "NamedChild.h"
 #include "WindowFixture.h"
@@ -25,6 +26,7 @@ using namespace velmora::ui;
 using velmora::GameSpeed;
 using velmora::testing::NamedChild;
 using velmora::testing::WindowFixture;
+using velmora::testing::WithoutMnemonic;
 
 namespace {
 
@@ -54,9 +56,9 @@ void PaceTest::menuAndShortcuts() {
   WindowFixture f;
   const QList<QAction*> bar = f.window.menuBar()->actions();
   QCOMPARE(bar.size(), 4);  // ファイル, ゲーム, ウィンドウ (MainWindowTest), ヘルプ
-  QCOMPARE(bar.at(0)->text(), QStringLiteral("ファイル"));
+  QCOMPARE(WithoutMnemonic(bar.at(0)->text()), QStringLiteral("ファイル"));
   QCOMPARE(bar.at(1)->menu(), NamedChild<QMenu>(f.window, "GameMenu"));
-  QCOMPARE(bar.at(1)->text(), QStringLiteral("ゲーム"));
+  QCOMPARE(WithoutMnemonic(bar.at(1)->text()), QStringLiteral("ゲーム"));
   QCOMPARE(bar.at(3), &f.Action("HelpAction"));
 
   QVERIFY(f.Action("PauseAction").isCheckable());
@@ -78,10 +80,10 @@ void PaceTest::menuAndShortcuts() {
       {"SpeedAction3", "とても速い", QKeySequence(QStringLiteral("Ctrl+3"))},
       {"LogAction", "記録", QKeySequence(QStringLiteral("Ctrl+L"))},
       {"ChartAction", "経営グラフ", QKeySequence(QStringLiteral("Ctrl+G"))},
-      {"QuitAction", "", QKeySequence(QStringLiteral("Ctrl+Q"))},
+      {"QuitAction", "終了", QKeySequence(QStringLiteral("Ctrl+Q"))},
   };
   for (const auto& item : items) {
-    QCOMPARE(f.Action(item.action).text(), QString::fromUtf8(item.text));
+    QCOMPARE(WithoutMnemonic(f.Action(item.action).text()), QString::fromUtf8(item.text));
     QCOMPARE(f.Action(item.action).shortcut(), item.key);
   }
 }
