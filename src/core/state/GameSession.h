@@ -34,6 +34,14 @@ class GameSession {
     return &State.Building.Companies[static_cast<std::size_t>(CurrentCompany)];
   }
 
+  // The floor on view is kept from game to game, unless the building now on show has no such floor: then its top
+  // floor is shown.
+  void KeepFloorOnViewInBuilding() {
+    const int floors = State.Building.FloorCount;
+    if (CurrentFloor != RooftopFloor && CurrentFloor > floors)
+      CurrentFloor = static_cast<std::int16_t>(floors >= GroundFloor ? floors : GroundFloor);
+  }
+
   // Module-level values: not saved, not cleared by a new game.
   bool GameRunning = false;
   std::int16_t CurrentFloor = 0;    // 1 ground floor, 2..FloorCount tenant floors, 150 the rooftop

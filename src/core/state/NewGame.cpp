@@ -59,6 +59,8 @@ void StartNewGame(GameSession& session) {
   building.FloorCount = StartingFloors;
   building.Today = StartDate;
   building.Ledger.LastYearFunds = CurrentRules().StartingFunds;
+  // A floor of the old game above the new building's top would show a floor that does not exist.
+  session.KeepFloorOnViewInBuilding();
 
   // Each code gets its own draw; when several are drawn for one week the highest wins, being written last.
   const ChanceDraw eventChance(CurrentRules().EventChanceLimit);

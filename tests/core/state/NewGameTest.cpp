@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/state/GameSession.h"
@@ -72,7 +73,15 @@ TEST(NewGame, LeavesTheStartingRecordAndReplacesAnEarlierGame) {
   EXPECT_EQ(heard.reports, std::vector<std::string>{""}) << "the report label lets go of the old report";
   EXPECT_TRUE(session.GameRunning);
   EXPECT_EQ(session.CurrentCompany, 1);
-  EXPECT_EQ(session.CurrentFloor, 4) << "the floor on view is not the set-up's business";
+  EXPECT_EQ(session.CurrentFloor, 4) << "the floor on view is kept from game to game";
+
+  // ...unless the new building has no such floor: a twenty-floor game followed by a new one showed 「20階です」
+  // over a five-floor building.
+  for (const auto& [before, after] : {std::pair{20, 5}, {RooftopFloor, RooftopFloor}, {5, 5}}) {
+    session.CurrentFloor = static_cast<std::int16_t>(before);
+    SetUpNewGame(session, "ベルモラ", "第一商事");
+    EXPECT_EQ(session.CurrentFloor, after) << before;
+  }
 }
 
 TEST(NewGame, RollsAboutSixEventsInTenYearsAndNoneOutsideTheCalendar) {
