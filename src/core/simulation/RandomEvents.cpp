@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/companies/Business.h"
+#include "core/language/Translation.h"
 #include "core/state/Balance.h"
 #include "core/state/BalanceRules.h"
 #include "core/state/Funds.h"
@@ -36,33 +37,36 @@ void ApplyEvent(GameSession& session, EventCode code) {
     case EventCode::Earthquake:
       // Halves go to the even neighbour: 7 leaves 4, 5 leaves 2, -5 leaves -2.
       SetFunds(session, RoundHalfEven(building.Funds / 2.0));
-      disaster("地震です！資金が半分になってしまいました…");
+      disaster(Tr("地震です！資金が半分になってしまいました…"));
       return;
     case EventCode::Fire: {
       const std::int32_t burnt =
           RandomBetween(session.Random, CurrentRules().FireLeastBurntPercent, CurrentRules().FireMostBurntPercent);
       SetFunds(session, RoundHalfEven(static_cast<double>(building.Funds) * (100 - burnt) / 100.0));
-      disaster("火事です！この火事により" + std::to_string(burnt) + "％が燃えてしまいました…");
+      disaster(Tr("火事です！この火事により{percent}％が燃えてしまいました…", {{"percent", std::to_string(burnt)}}));
       return;
     }
     case EventCode::BankFailure:
       SetFunds(session, CurrentRules().FundsAfterBankFailure);
-      disaster("銀行の倒産です。資金が" + RoundMoneyText(CurrentRules().FundsAfterBankFailure) +
-               "になってしまいました…");
+      disaster(Tr("銀行の倒産です。資金が{funds}になってしまいました…",
+                  {{"funds", RoundMoneyText(CurrentRules().FundsAfterBankFailure)}}));
       return;
     case EventCode::TradingLoss:
       PayMoney(session, CurrentRules().TradingLossCost);
-      disaster("社員が株式売買のミスをして損失" + RoundMoneyText(CurrentRules().TradingLossCost) + "…");
+      disaster(Tr("社員が株式売買のミスをして損失{loss}…", {{"loss", RoundMoneyText(CurrentRules().TradingLossCost)}}));
       return;
     case EventCode::MotivationBoost:
       RollMonthlyProfit(session, CompanyScope::AllPlayerCompanies(), CurrentRules().MotivationBoostBonus);
-      RecordEvent(session, "社員がやる気満々で仕事がはかどり利益アップ！", fundsBefore);
+      RecordEvent(session, Tr("社員がやる気満々で仕事がはかどり利益アップ！"), fundsBefore);
       return;
     default: break;
   }
   if (const int floors = CompletedFloors(code); floors != 0) {
     building.FloorCount = static_cast<std::uint8_t>(floors);
-    RecordEvent(session, "ビルが" + std::to_string(floors) + "階建てになりました", fundsBefore);
+    RecordEvent(session,
+                TrCount("ビルが{floors}階建てになりました", "ビルが{floors}階建てになりました", floors,
+                        {{"floors", std::to_string(floors)}}),
+                fundsBefore);
     building.UnderConstruction = false;
     // The floor count is part of the building summary beside the company list.
     session.Observer.CompaniesChanged();

@@ -7,13 +7,14 @@
 namespace velmora {
 
 // x counts units of 10,000 yen: 0万円, 1億0005万円, 1兆2345億円; amounts from 1,000,000,000 on show 9兆9999億円.
+// In English: 50,000 yen, 300.75 million yen, 1.0005 billion yen, 1.2345 trillion yen.
 std::string MoneyText(std::int32_t x);
 
 // A round amount in a sentence of the game: whole 億 without the 万 part (1億円, 100億円, 1000億円); any
 // other amount as MoneyText writes it (1000万円).
 std::string RoundMoneyText(std::int32_t x);
 
-// Up to 4 weeks in weeks ("3週間"), otherwise whole months of four weeks ("1ヶ月" for 5 to 7 weeks).
+// Up to 4 weeks in weeks ("3週間", "3 weeks"), otherwise whole months of four weeks ("1ヶ月" for 5 to 7 weeks).
 std::string PeriodText(std::int16_t weeks);
 
 }  // namespace velmora
