@@ -58,7 +58,10 @@ std::optional<Money> FiscalYearOutlook(const GameState& state, const PlannedChan
 
 std::string OutlookCaption() { return Tr("{month}月末の見込み", {{"month", std::to_string(FiscalYearEndMonth)}}); }
 
-std::string OutlookText(Money outlook) { return OutlookCaption() + " " + MoneyText(outlook); }
+std::string OutlookText(Money outlook) {
+  // TRANSLATORS: the outlook's caption, then the funds it expects
+  return Tr("{outlook} {funds}", {{"outlook", OutlookCaption()}, {"funds", MoneyText(outlook)}});
+}
 
 std::optional<std::string> SpendingQuestion(const GameState& state, const PlannedChange& change) {
   const auto outlook = FiscalYearOutlook(state, change);
