@@ -15,7 +15,6 @@ namespace velmora {
 
 namespace {
 
-constexpr const char* CR = "\r";
 const char* const LimitText = Untranslated("現在レベルでは\rこの階数が限度です");
 const char* const TooLateText = Untranslated("この工事は100年目12月4週までに\r終わらないため行えません");
 
