@@ -1,11 +1,15 @@
-// The game's command line: --help and --version are answered on the terminal before any window exists.
+// The game's command line: its language, and --help and --version answered on the terminal before any window exists.
 #include "app/CommandLine.h"
 
 #include <cstdio>
+#include <optional>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
+
+#include "core/language/Language.h"
+#include "core/language/Translation.h"
 
 namespace {
 
@@ -29,20 +33,38 @@ const QStringList ToolkitFlags = {
 
 void Print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
 
+// The --language option's value, looked for before the help is written so that it is written in that language.
+std::optional<velmora::Language> LanguageOption(const QStringList& arguments) {
+  const qsizetype at = arguments.indexOf(QStringLiteral("--language"));
+  if (at >= 0 && at + 1 < arguments.size()) return velmora::LanguageFromCode(arguments.at(at + 1).toStdString());
+  for (const QString& argument : arguments)
+    if (argument.startsWith(QStringLiteral("--language=")))
+      return velmora::LanguageFromCode(argument.mid(QStringLiteral("--language=").size()).toStdString());
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
   // Only a core application: no display is opened, and it is gone before the game's QApplication is made.
   const QCoreApplication core(argc, argv);
+  velmora::UseLanguage(LanguageOption(QCoreApplication::arguments()).value_or(velmora::LanguageFromEnvironment()));
   QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral(
-      "Velmora: ビル経営ゲーム (a building-management game with a Japanese user interface).\n"
-      "The game takes no options of its own besides these; the Qt options (-platform, -style ...) are Qt's."));
+  parser.setApplicationDescription(
+      QString::fromStdString(velmora::Tr("Velmora: ビル経営ゲーム (a building-management game with a Japanese user "
+                                         "interface).\nThe game takes no options of its own besides these; the Qt "
+                                         "options (-platform, -style ...) are Qt's.")));
   // Qt's own help option would bring --help-all, which answers only once the windowing toolkit is up.
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                QStringLiteral("Displays help on commandline options."));
+                                QString::fromStdString(velmora::Tr("Displays help on commandline options.")));
   parser.addOption(help);
   const QCommandLineOption version = parser.addVersionOption();
+  const QCommandLineOption language(
+      QStringLiteral("language"),
+      QString::fromStdString(velmora::Tr("The language of this run: ja (日本語) or en (English); otherwise the "
+                                         "desktop's, Japanese unless it asks for English first.")),
+      QStringLiteral("ja|en"));
+  parser.addOption(language);
   // The toolkit's options are written with one dash (-platform xcb); they are accepted here and left to it.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   for (const QStringList* names : {&ToolkitOptionsWithValue, &ToolkitFlags})
@@ -64,7 +86,11 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
   }
   QString refusal = parser.errorText();
   if (parsed && !parser.positionalArguments().isEmpty())
-    refusal = QStringLiteral("The game takes no file or other argument: %1").arg(parser.positionalArguments().first());
+    refusal = QString::fromStdString(velmora::Tr("The game takes no file or other argument: {argument}",
+                                                 {{"argument", parser.positionalArguments().first().toStdString()}}));
+  if (parsed && parser.isSet(language) && !velmora::LanguageFromCode(parser.value(language).toStdString()))
+    refusal = QString::fromStdString(
+        velmora::Tr("The game speaks ja or en, not: {language}", {{"language", parser.value(language).toStdString()}}));
   if (!refusal.isEmpty()) {
     Print(stderr, refusal + QStringLiteral("\n\n") + parser.helpText());
     return 2;

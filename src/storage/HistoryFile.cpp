@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "core/language/Translation.h"
 #include "storage/FileReplace.h"
 #include "storage/RegularFile.h"
 
@@ -195,7 +196,7 @@ std::optional<GameHistory> HistoryFromJson(const QByteArray& json, const std::st
 std::optional<std::string> WriteHistoryFile(const FilePath& saveFilePath, const GameState& saved,
                                             const GameHistory& history, WriteCall write) {
   const auto failure = [](const std::string& reason) {
-    return "記録のファイルを書き込めませんでした（" + reason + "）";
+    return Tr("記録のファイルを書き込めませんでした（{reason}）", {{"reason", reason}});
   };
   const auto hash = SaveFileHash(saveFilePath);
   if (!hash) return failure("保存したファイルを読み直せません");

@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include "core/language/Translation.h"
 #include "core/save/SaveFile.h"
 #include "core/save/SaveRefusal.h"
 #include "storage/FileFailure.h"
@@ -26,8 +27,8 @@ namespace velmora {
 namespace {
 
 std::string SaveFailure(const std::string& reason, const FilePath& path, bool previousKept) {
-  return std::string(previousKept ? "セーブできませんでした。前のセーブはそのまま残っています。"
-                                  : "セーブできませんでした。") +
+  return (previousKept ? Tr("セーブできませんでした。前のセーブはそのまま残っています。")
+                       : Tr("セーブできませんでした。")) +
          "\n" + reason + "\n" + path.Native();
 }
 
@@ -60,7 +61,7 @@ std::optional<std::string> ReadSaveBytes(const FilePath& path, SaveBytes& read) 
   FileProblem problem;
   auto opened = OpenRegularFile(path, Links::Follow, problem);
   if (!opened) {
-    if (problem.Error == ENOENT) return std::string("セーブファイルがありません");
+    if (problem.Error == ENOENT) return Tr("セーブファイルがありません");
     return problem.Reason();
   }
   // No record is longer than LargestRecordBytes; whatever follows one record is never read.
@@ -83,7 +84,8 @@ std::optional<std::string> PreviousSaveBlocked(const FilePath& previous) {
   if (::lstat(previous.c_str(), &status) != 0 || S_ISLNK(status.st_mode)) return std::nullopt;
   const char* kind = IrregularKindName(status.st_mode);
   if (!kind) return std::nullopt;
-  return "ひとつ前のセーブを残すファイルが" + NotRegularFileReason(kind) + "\n" + previous.Native();
+  return Tr("ひとつ前のセーブを残すファイルが{reason}", {{"reason", NotRegularFileReason(kind)}}) + "\n" +
+         previous.Native();
 }
 
 }  // namespace
@@ -148,7 +150,7 @@ std::optional<std::string> WriteSaveFile(const FilePath& path, const GameState& 
   if (!replacing) ::mkdir(target.Folder().c_str(), 0777);
 
   switch (lock.Take()) {
-    case SlotLock::Claim::HeldByAnother: return SaveFailure(SlotInUseText, path, replacing);
+    case SlotLock::Claim::HeldByAnother: return SaveFailure(Tr(SlotInUseText), path, replacing);
     case SlotLock::Claim::Refused: return SaveFailure(lock.RefusalReason(), path, replacing);
     case SlotLock::Claim::Held:
       // Holding the slot, no other save can be writing these: they are what interrupted saves left. The
@@ -198,9 +200,12 @@ std::string PreviousSaveQuestion(const std::string& reason, const FilePath& prev
   struct stat status {};
   if (::stat(previous.c_str(), &status) == 0) {
     const QDateTime saved = QDateTime::fromSecsSinceEpoch(status.st_mtim.tv_sec);
-    savedOn = "（" + saved.toString(QStringLiteral("yyyy年M月d日 H:mm")).toStdString() + " に保存）";
+    // TRANSLATORS: a date and time in Qt's format letters (yyyy year, M month, MMM its name, d day, H:mm time)
+    const std::string format = Tr("yyyy年M月d日 H:mm");
+    savedOn = Tr("（{time} に保存）", {{"time", saved.toString(QString::fromStdString(format)).toStdString()}});
   }
-  return LoadRefusalSentence(reason) + "\nひとつ前のセーブ" + savedOn + "を読み込みますか？\n" + previous.Native();
+  return LoadRefusalSentence(reason) + "\n" +
+         Tr("ひとつ前のセーブ{savedOn}を読み込みますか？", {{"savedOn", savedOn}}) + "\n" + previous.Native();
 }
 
 }  // namespace velmora

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/language/Translation.h"
 #include "storage/FileFailure.h"
 
 namespace velmora {
@@ -55,7 +56,7 @@ SlotLock::~SlotLock() {
 }
 
 SlotLock::Claim SlotLock::Refuse(const char* kind) {
-  refusal_ = "ロックファイルが" + NotRegularFileReason(kind) + "\n" + path_.Native();
+  refusal_ = Tr("ロックファイルが{reason}", {{"reason", NotRegularFileReason(kind)}}) + "\n" + path_.Native();
   return Claim::Refused;
 }
 

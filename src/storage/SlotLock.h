@@ -3,13 +3,14 @@
 
 #include <string>
 
+#include "core/language/Translation.h"
 #include "storage/FileDescriptor.h"
 #include "storage/FilePath.h"
 
 namespace velmora {
 
 // What the slot says to a second game or tool that would write it.
-inline constexpr const char* SlotInUseText = "このセーブファイルは、起動中のほかのゲームが使っています";
+inline constexpr const char* SlotInUseText = Untranslated("このセーブファイルは、起動中のほかのゲームが使っています");
 
 // A lock file beside the save file ("Save.Oxil.lock"), held from Take until this object goes away. The hold is
 // the kernel's lock on the open file, which ends with the process that holds it however that process ends:

@@ -5,6 +5,7 @@ set(installed_files
   bin/velmora-save
   bin/velmora-sim
   share/velmora/Help.html
+  share/locale/en/LC_MESSAGES/velmora.mo
   share/applications/${APP_ID}.desktop
   share/metainfo/${APP_ID}.metainfo.xml
   share/icons/hicolor/48x48/apps/${APP_ID}.png
@@ -43,6 +44,14 @@ function(check_installed_files prefix)
   if(NOT code EQUAL 0 OR NOT out STREQUAL "velmora ${VERSION}\n")
     message(FATAL_ERROR "the installed velmora --version: exit ${code}\n${out}${err}")
   endif()
+  # The installed programs find the installed catalogue, and not the build tree's.
+  set(ENV{LANGUAGE} en)
+  execute_process(COMMAND ${prefix}/bin/velmora-save check ${prefix}/no-such-save RESULT_VARIABLE code
+                  ERROR_VARIABLE err TIMEOUT 30)
+  if(NOT code EQUAL 1 OR NOT err STREQUAL "There is no save file\n")
+    message(FATAL_ERROR "the installed velmora-save in English: exit ${code}\n${err}")
+  endif()
+  unset(ENV{LANGUAGE})
   foreach(tool velmora-save velmora-sim)
     execute_process(COMMAND ${prefix}/bin/${tool} --help RESULT_VARIABLE code OUTPUT_VARIABLE out
                     ERROR_VARIABLE err TIMEOUT 30)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "RecordDump.h"
+#include "core/language/Translation.h"
 #include "core/state/GameSession.h"
 #include "core/state/NewGame.h"
 #include "storage/SaveSlot.h"
@@ -17,7 +18,7 @@ constexpr int ExitOk = 0;
 constexpr int ExitRefused = 1;
 constexpr int ExitUsage = 2;
 
-constexpr const char* UsageText =
+constexpr const char* UsageText = velmora::Untranslated(
     "usage: velmora-save check FILE\n"
     "       velmora-save dump FILE\n"
     "       velmora-save new --building NAME --company NAME [--seed N] FILE\n"
@@ -25,10 +26,10 @@ constexpr const char* UsageText =
     "  check  exit 0 and print ok when the game would load FILE, else exit 1 with the reason\n"
     "  dump   print the record in FILE as one JSON object\n"
     "  new    write a new game's record, as the set-up leaves it before the first placement;\n"
-    "         refused (exit 1) while a running game holds FILE\n";
+    "         refused (exit 1) while a running game holds FILE\n");
 
 int Usage() {
-  std::fputs(UsageText, stderr);
+  std::fputs(velmora::Tr(UsageText).c_str(), stderr);
   return ExitUsage;
 }
 
@@ -95,11 +96,12 @@ int New(const std::vector<std::string>& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  velmora::UseLanguage(velmora::LanguageFromEnvironment());
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   if (arguments.empty()) return Usage();
   const std::string& command = arguments[0];
   if (command == "--help" && arguments.size() == 1) {
-    std::fputs(UsageText, stdout);
+    std::fputs(velmora::Tr(UsageText).c_str(), stdout);
     return ExitOk;
   }
   const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());

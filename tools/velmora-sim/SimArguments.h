@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/language/Translation.h"
+
 namespace velmora::sim {
 
 struct SimArguments {
@@ -20,12 +22,12 @@ struct SimArguments {
   std::string Rules;  // --rules: a file of balance numbers for the games; empty: the game's own
 };
 
-inline constexpr const char* UsageText =
+inline constexpr const char* UsageText = Untranslated(
     "usage: velmora-sim [--seed N] --weeks K FILE\n"
     "   or: velmora-sim [--seed N] --player NAME --weeks K FILE\n"
-    "   or: velmora-sim --games N --player NAME [--seed S] [--jobs J] [--json] [--rules FILE.json]";
+    "   or: velmora-sim --games N --player NAME [--seed S] [--jobs J] [--json] [--rules FILE.json]");
 // What --help adds below the usage lines.
-inline constexpr const char* HelpText =
+inline constexpr const char* HelpText = Untranslated(
     "Plays the saved game in FILE K weeks forward through the game's own clock and saves it back.\n"
     "  --weeks K  weeks to play (0 to 1000000); the game stops early when it ends\n"
     "  --seed N   seed of the random numbers, so the same seed plays the same weeks\n"
@@ -46,7 +48,7 @@ inline constexpr const char* HelpText =
     "             are the numbers' names in the code, e.g. {\"FundsAfterBankFailure\": 5000}; a number not\n"
     "             named keeps the game's value (the game itself always plays its own)\n"
     "A progress bar goes to standard error when it is a terminal. Exit codes: 0 done, 2 bad arguments or a\n"
-    "rules file that cannot be read or holds an unknown name or a bad value.\n";
+    "rules file that cannot be read or holds an unknown name or a bad value.\n");
 
 // The arguments after the program's name, or nothing when they do not fit the usage.
 std::optional<SimArguments> ParseSimArguments(const std::vector<std::string>& args);

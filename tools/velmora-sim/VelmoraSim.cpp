@@ -15,6 +15,7 @@
 #include "Player.h"
 #include "RulesFile.h"
 #include "SimArguments.h"
+#include "core/language/Translation.h"
 #include "core/save/LoadGame.h"
 #include "core/simulation/ClockTick.h"
 #include "core/state/GameSession.h"
@@ -37,13 +38,16 @@ class SimObserver : public velmora::GameObserver {
 int main(int argc, char** argv) {
   using namespace velmora;
   const std::vector<std::string> args(argv + 1, argv + argc);
+  const auto parsed = sim::ParseSimArguments(args);
+  // A study of many games reads the causes of loss from the Japanese words of the history, and its summary is
+  // not translated: it is always played in Japanese.
+  if (!parsed || parsed->Games == 0) UseLanguage(LanguageFromEnvironment());
   if (args == std::vector<std::string>{"--help"}) {
-    std::cout << sim::UsageText << '\n' << sim::HelpText;
+    std::cout << Tr(sim::UsageText) << '\n' << Tr(sim::HelpText);
     return 0;
   }
-  const auto parsed = sim::ParseSimArguments(args);
   if (!parsed) {
-    std::cerr << sim::UsageText << '\n';
+    std::cerr << Tr(sim::UsageText) << '\n';
     return 2;
   }
   if (!parsed->Rules.empty()) {
@@ -63,7 +67,7 @@ int main(int argc, char** argv) {
   // The slot stays taken from the read to the write, so that no game or other run saves in between.
   SlotLock lock(path);
   switch (lock.Take()) {
-    case SlotLock::Claim::HeldByAnother: std::cerr << parsed->File << ": " << SlotInUseText << '\n'; return 1;
+    case SlotLock::Claim::HeldByAnother: std::cerr << parsed->File << ": " << Tr(SlotInUseText) << '\n'; return 1;
     case SlotLock::Claim::Refused: std::cerr << parsed->File << ": " << lock.RefusalReason() << '\n'; return 1;
     case SlotLock::Claim::Held:
     case SlotLock::Claim::Unavailable: break;
@@ -90,7 +94,7 @@ int main(int argc, char** argv) {
   }
   if (observer.Lost) {
     // The game ends when its loss is shown: nothing is saved.
-    std::cout << "ゲームオーバー" << std::endl;
+    std::cout << Tr("ゲームオーバー") << std::endl;
     return 3;
   }
   std::cout.flush();

@@ -2,6 +2,7 @@
 #include "core/building/ConstructionPlan.h"
 
 #include "core/building/ConstructionGate.h"
+#include "core/language/Translation.h"
 #include "core/state/Balance.h"
 #include "core/state/BalanceRules.h"
 #include "core/state/Funds.h"
@@ -14,9 +15,8 @@ namespace velmora {
 
 namespace {
 
-constexpr const char* CR = "\r";
-const char* const LimitText = "現在レベルでは\rこの階数が限度です";
-const char* const TooLateText = "この工事は100年目12月4週までに\r終わらないため行えません";
+const char* const LimitText = Untranslated("現在レベルでは\rこの階数が限度です");
+const char* const TooLateText = Untranslated("この工事は100年目12月4週までに\r終わらないため行えません");
 
 // Weeks counted from 1年目1月1週 (week 0).
 int WeekNumber(const GameDate& date) {
@@ -65,8 +65,8 @@ PlannedChange ConstructionPlan::Change() const {
 std::string ConstructionPlan::AddedUpkeepText() const {
   if (atLimit_) return {};
   const int added = TargetFloors - floorCount_;
-  return "維持費 毎月+" + MoneyText(MonthlyUpkeepOf(added, buildingLevel_)) + " 年度末+" +
-         MoneyText(AnnualUpkeepOf(added, buildingLevel_));
+  return Tr("維持費 毎月+{monthly} 年度末+{annual}", {{"monthly", MoneyText(MonthlyUpkeepOf(added, buildingLevel_))},
+                                                      {"annual", MoneyText(AnnualUpkeepOf(added, buildingLevel_))}});
 }
 
 std::optional<Money> OutlookAfter(const GameState& state, const ConstructionPlan& plan) {
@@ -86,13 +86,15 @@ void ConstructionPlan::Lower() {
 }
 
 std::string ConstructionPlan::PlanText() const {
-  if (atLimit_) return LimitText;
-  return "現在" + std::to_string(floorCount_) + "階建てのビルを" + CR + std::to_string(TargetFloors) + "階にします";
+  if (atLimit_) return Tr(LimitText);
+  return TrCount("現在{floors}階建てのビルを\r{target}階にします", "現在{floors}階建てのビルを\r{target}階にします",
+                 floorCount_, {{"floors", std::to_string(floorCount_)}, {"target", std::to_string(TargetFloors)}});
 }
 
 std::string ConstructionPlan::CostText() const {
   if (atLimit_) return "";
-  return "工事費：" + MoneyText(ConstructionCost) + CR + "期間：" + PeriodText(ConstructionWeeks) + "となります";
+  return Tr("工事費：{cost}\r期間：{period}となります",
+            {{"cost", MoneyText(ConstructionCost)}, {"period", PeriodText(ConstructionWeeks)}});
 }
 
 std::optional<std::string> StartConstruction(GameSession& session, const ConstructionPlan& plan) {
@@ -100,15 +102,15 @@ std::optional<std::string> StartConstruction(GameSession& session, const Constru
   // A plan opened before the building changed (or one at the limit) must not lower or overshoot it.
   const BuildingState& building = session.State.Building;
   if (!plan.CanStart() || plan.TargetFloors <= building.FloorCount || plan.TargetFloors > MaxFloor)
-    return std::string(LimitText);
-  if (!CompletesInCalendar(building.Today, plan.ConstructionWeeks)) return std::string(TooLateText);
+    return Tr(LimitText);
+  if (!CompletesInCalendar(building.Today, plan.ConstructionWeeks)) return Tr(TooLateText);
   ScheduleEvent(session.State, 0, 0, plan.ConstructionWeeks, CompletionEvent(plan.TargetFloors), true);
   session.State.Building.UnderConstruction = true;
   PayMoney(session, plan.ConstructionCost);
   const GameDate completion = DateOfWeekNumber(WeekNumber(building.Today) + plan.ConstructionWeeks);
   RecordAction(session,
-               "ビルの工事を始めました（" + std::to_string(plan.TargetFloors) + "階建てへ、完成予定 " +
-                   GameDateText(completion) + "）",
+               Tr("ビルの工事を始めました（{floors}階建てへ、完成予定 {date}）",
+                  {{"floors", std::to_string(plan.TargetFloors)}, {"date", GameDateText(completion)}}),
                ClampToInt32(-static_cast<std::int64_t>(plan.ConstructionCost)));
   return std::nullopt;
 }

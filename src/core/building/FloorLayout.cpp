@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "core/language/Translation.h"
+
 namespace velmora {
 
 namespace {
@@ -81,10 +83,10 @@ int TileColumnOfRoom(const GameState& state, std::int16_t floor, int slot) {
 }
 
 std::string FloorText(std::int16_t floor) {
-  if (floor == RooftopFloor) return "屋上です";
+  if (floor == RooftopFloor) return Tr("屋上です");
   std::string number = std::to_string(floor);
   if (floor >= 0 && floor < 10) number.insert(0, "0");
-  return number + "階です";
+  return Tr("{floor}階です", {{"floor", number}});
 }
 
 std::int16_t BuildingFloorAbove(std::int16_t floor, int floorCount) {

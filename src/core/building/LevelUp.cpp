@@ -1,6 +1,7 @@
 // Raising the building's level when the funds reach the thresholds, and the window captions it changes.
 #include "core/building/LevelUp.h"
 
+#include "core/language/Translation.h"
 #include "core/state/Balance.h"
 #include "core/state/BalanceRules.h"
 #include "core/state/GameHistory.h"
@@ -19,11 +20,11 @@ void RaiseTo(GameSession& session, int level) {
   lobby.Profit = LobbyProfitAtLevel[static_cast<std::size_t>(level)];
   // The building summary and the lobby's figures are on show elsewhere.
   session.Observer.CompaniesChanged();
-  RecordAction(session, "ビルがレベル" + std::to_string(level) + "になりました", 0);
+  RecordAction(session, Tr("ビルがレベル{level}になりました", {{"level", std::to_string(level)}}), 0);
 }
 
 std::string TooFewFundsText(Money threshold) {
-  return "資金が" + RoundMoneyText(threshold) + "にならないとレベルアップできません";
+  return Tr("資金が{funds}にならないとレベルアップできません", {{"funds", RoundMoneyText(threshold)}});
 }
 
 }  // namespace
@@ -39,16 +40,16 @@ std::optional<std::string> LevelUp(GameSession& session) {
       if (building.Funds < CurrentRules().FundsForLevelThree) return TooFewFundsText(CurrentRules().FundsForLevelThree);
       RaiseTo(session, 3);
       return std::nullopt;
-    default: return "最高レベルです";
+    default: return Tr("最高レベルです");
   }
 }
 
 std::string TenantLimitCaption(int level) {
-  return "最大" + std::to_string(level * level) + "つのテナントを置くことが出来ます";
+  return Tr("最大{tenants}つのテナントを置くことが出来ます", {{"tenants", std::to_string(level * level)}});
 }
 
 std::string TenantsPerFloorCaption(int level) {
-  return "1フロアに最大" + std::to_string(level * level) + "つのテナントを置くことが出来ます";
+  return Tr("1フロアに最大{tenants}つのテナントを置くことが出来ます", {{"tenants", std::to_string(level * level)}});
 }
 
 }  // namespace velmora

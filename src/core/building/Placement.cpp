@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/building/FloorLayout.h"
+#include "core/language/Translation.h"
 #include "core/state/Balance.h"
 #include "core/state/CatalogNames.h"
 #include "core/state/GameSession.h"
@@ -33,14 +34,14 @@ std::optional<std::string> ToggleRoom(GameSession& session, std::int16_t slot) {
   Company* company = session.CurrentPlayerCompany();
   const int floor = session.CurrentFloor;
   if (company == nullptr || !IsPlacementFloor(session, floor) || slot < 0 || slot >= SlotCount) return std::nullopt;
-  if (CellAt(session.State, floor, slot).Kind != CompanyKind::None) return std::string(RoomTakenMessage);
+  if (CellAt(session.State, floor, slot).Kind != CompanyKind::None) return Tr(RoomTakenMessage);
   std::uint8_t& mark = MarkAt(session, floor, slot);
   if (mark == 1) {
     mark = 0;
     if (company->Rooms > 0) --company->Rooms;
   } else {
     // Rooms is 8-bit and the room lists hold 255 rooms: a 256th cannot be stored.
-    if (company->Rooms >= MaxRoomsPerCompany) return std::string(RoomLimitMessage);
+    if (company->Rooms >= MaxRoomsPerCompany) return Tr(RoomLimitMessage);
     mark = 1;
     ++company->Rooms;
   }
@@ -56,13 +57,19 @@ RoomAdvice ShowRoomAdvice(GameSession& session) {
   const int most = MostRoomsPerMinRoom * least;
   RoomAdvice advice;
   if (rooms < least) {
-    advice = {"営業するにはあと" + std::to_string(least - rooms) + "部屋必要です", false};
+    advice = {TrCount("営業するにはあと{rooms}部屋必要です", "営業するにはあと{rooms}部屋必要です", least - rooms,
+                      {{"rooms", std::to_string(least - rooms)}}),
+              false};
   } else if (rooms < most) {
-    advice = {"あと" + std::to_string(most - rooms) + "部屋まで設置が可能です", true};
+    advice = {TrCount("あと{rooms}部屋まで設置が可能です", "あと{rooms}部屋まで設置が可能です", most - rooms,
+                      {{"rooms", std::to_string(most - rooms)}}),
+              true};
   } else if (rooms == most) {
-    advice = {"もう部屋を増やせません", true};
+    advice = {Tr("もう部屋を増やせません"), true};
   } else {
-    advice = {"営業するには" + std::to_string(rooms - most) + "部屋多いです", false};
+    advice = {TrCount("営業するには{rooms}部屋多いです", "営業するには{rooms}部屋多いです", rooms - most,
+                      {{"rooms", std::to_string(rooms - most)}}),
+              false};
   }
   company->Status = advice.CanComplete ? CompanyStatus::Closed : CompanyStatus::CannotOperate;
   return advice;

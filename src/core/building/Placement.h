@@ -5,14 +5,16 @@
 #include <optional>
 #include <string>
 
+#include "core/language/Translation.h"
+
 namespace velmora {
 
 class GameSession;
 
-inline constexpr const char* RoomTakenMessage = "すでに企業が入っています";
-inline constexpr const char* RoomLimitMessage = "1つの会社が借りられるのは255部屋までです";
+inline constexpr const char* RoomTakenMessage = Untranslated("すでに企業が入っています");
+inline constexpr const char* RoomLimitMessage = Untranslated("1つの会社が借りられるのは255部屋までです");
 inline constexpr const char* RoomCountMismatchMessage =
-    "選んだ部屋の数が会社の部屋数と合いません。選んだ部屋だけで配置します。";
+    Untranslated("選んだ部屋の数が会社の部屋数と合いません。選んだ部屋だけで配置します。");
 
 // What the placement window shows after every change: the advice and whether "配置完了" may be pressed.
 struct RoomAdvice {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/language/Translation.h"
 #include "core/state/Balance.h"
 #include "core/state/GameSession.h"
 #include "core/state/MoneyText.h"
@@ -63,8 +64,9 @@ Company PreparedCompany(std::uint8_t level, std::uint8_t genre, CompanyKind kind
 }
 
 std::string PriceText(const Company& prepared) {
-  return "最低部屋数: " + std::to_string(prepared.MinRooms) + "ヶ所" + "\r" +
-         "最低費用: " + MoneyText(OpeningCost(prepared.MinRooms, prepared.RoomCost));
+  return Tr("最低部屋数: {rooms}ヶ所\r最低費用: {cost}",
+            {{"rooms", std::to_string(prepared.MinRooms)},
+             {"cost", MoneyText(OpeningCost(prepared.MinRooms, prepared.RoomCost))}});
 }
 
 bool EntryIsFree(const Company& entry) {
@@ -75,7 +77,7 @@ std::optional<std::string> NoFreeEntryRefusal(const GameState& state) {
   const auto& companies = state.Building.Companies;
   for (int i = FirstPlayerCompany; i <= LastPlayerCompany; ++i)
     if (EntryIsFree(companies[static_cast<std::size_t>(i)])) return std::nullopt;
-  return std::string("これ以上会社を作ることはできません（最大25社）");
+  return Tr("これ以上会社を作ることはできません（最大25社）");
 }
 
 std::optional<std::string> StoreFoundedCompany(GameSession& session, const Company& prepared) {

@@ -5,6 +5,7 @@
 
 #include "core/companies/Business.h"
 #include "core/companies/ExpectedResult.h"
+#include "core/language/Translation.h"
 #include "core/state/Balance.h"
 #include "core/state/BalanceRules.h"
 #include "core/state/CatalogNames.h"
@@ -32,7 +33,8 @@ namespace {
 
 // "ホテル 10部屋": the type and rooms of a company being placed, for the history.
 std::string PlacedText(const Company& company) {
-  return TypeName(company.Genre, company.Kind) + " " + std::to_string(company.Rooms) + "部屋";
+  return TrCount("{type} {rooms}部屋", "{type} {rooms}部屋", company.Rooms,
+                 {{"type", TypeName(company.Genre, company.Kind)}, {"rooms", std::to_string(company.Rooms)}});
 }
 
 // Names the company and writes its rooms into the building, without announcing it.
@@ -64,7 +66,8 @@ std::optional<std::string> PlaceCompanyClosed(GameSession& session, const std::s
   if (company == nullptr) return std::nullopt;
   NameAndPlace(session, *company, name);
   session.Observer.CompaniesChanged();
-  RecordAction(session, "「" + name + "」を待機で配置しました（" + PlacedText(*company) + "）", 0);
+  RecordAction(session,
+               Tr("「{name}」を待機で配置しました（{placed}）", {{"name", name}, {"placed", PlacedText(*company)}}), 0);
   return std::nullopt;
 }
 
@@ -78,7 +81,8 @@ std::optional<std::string> OpenCompany(GameSession& session, const std::string& 
   company->Status = CompanyStatus::Open;
   // The roll announces the change of the companies, once for the whole step.
   RollMonthlyProfit(session, CompanyScope::Only(session.CurrentCompany), CurrentRules().OpeningProfitBonus);
-  RecordAction(session, "「" + name + "」を開業しました（" + PlacedText(*company) + "、開業費）",
+  RecordAction(session,
+               Tr("「{name}」を開業しました（{placed}、開業費）", {{"name", name}, {"placed", PlacedText(*company)}}),
                ClampToInt32(-static_cast<std::int64_t>(cost)));
   return std::nullopt;
 }

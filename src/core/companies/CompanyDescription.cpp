@@ -3,6 +3,7 @@
 
 #include "core/building/FloorLayout.h"
 #include "core/companies/OpenClose.h"
+#include "core/language/Translation.h"
 #include "core/state/Balance.h"
 #include "core/state/CatalogNames.h"
 #include "core/state/MoneyText.h"
@@ -20,7 +21,8 @@ std::optional<CompanyDescription> DescribeCompany(const GameState& state, std::i
   d.Rooms = std::to_string(described.Rooms);
   d.Kind = described.Kind;
   d.Expectation = described.Expectation;
-  d.OpenCloseCaption = described.Status == CompanyStatus::Closed ? "営業" : "休業";
+  // TRANSLATORS: the company's open/close button: 営業 opens a closed company, 休業 closes an open one
+  d.OpenCloseCaption = described.Status == CompanyStatus::Closed ? Tr("営業") : Tr("休業");
   d.CanOpenOrClose = CanOpenOrClose(state, company);
   return d;
 }
@@ -32,8 +34,8 @@ std::int16_t CompanyInRoom(const GameState& state, std::int16_t floor, std::int1
 }
 
 std::string RoomLocation(std::int16_t floor, std::int16_t roomNumber) {
-  if (floor == RooftopFloor) return "屋上";
-  return std::to_string(floor) + "階　No." + std::to_string(roomNumber);
+  if (floor == RooftopFloor) return Tr("屋上");
+  return Tr("{floor}階　No.{room}", {{"floor", std::to_string(floor)}, {"room", std::to_string(roomNumber)}});
 }
 
 }  // namespace velmora

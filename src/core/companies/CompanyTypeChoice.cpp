@@ -5,6 +5,7 @@
 
 #include "core/building/FloorLayout.h"
 #include "core/companies/Business.h"
+#include "core/language/Translation.h"
 #include "core/state/CatalogNames.h"
 #include "core/state/GameSession.h"
 
@@ -61,7 +62,7 @@ Company CompanyTypeChoice::Prepared() const { return PreparedCompany(Level, Genr
 std::string CompanyTypeChoice::PriceText() const { return velmora::PriceText(Prepared()); }
 
 std::optional<std::string> FoundCompanyRefusal(const GameSession& session, const CompanyTypeChoice& choice) {
-  if (!choice.KindChosen()) return std::string("業種を選んでください");
+  if (!choice.KindChosen()) return Tr("業種を選んでください");
   return NoFreeEntryRefusal(session.State);
 }
 
@@ -88,8 +89,9 @@ std::optional<std::string> FoundAndPlaceRefusal(const GameSession& session, cons
   const int needed = choice.Prepared().MinRooms;
   const int free = FreeRoomCount(session.State);
   if (needed <= free) return std::nullopt;
-  return "空き部屋が足りません。この会社には最低" + std::to_string(needed) + "部屋必要ですが、空きは" +
-         std::to_string(free) + "部屋です";
+  return TrCount("空き部屋が足りません。この会社には最低{needed}部屋必要ですが、空きは{free}部屋です",
+                 "空き部屋が足りません。この会社には最低{needed}部屋必要ですが、空きは{free}部屋です", free,
+                 {{"needed", std::to_string(needed)}, {"free", std::to_string(free)}});
 }
 
 std::optional<std::string> FoundCompanyToPlace(GameSession& session, const CompanyTypeChoice& choice) {
@@ -98,8 +100,10 @@ std::optional<std::string> FoundCompanyToPlace(GameSession& session, const Compa
 }
 
 std::string FoundWithoutPlacingText(const GameSession& session) {
-  return "No." + std::to_string(session.CurrentCompany) + "に会社を作成しました。\r" +
-         "部屋に配置されていないため一覧には出ず、\r次に会社を作成するとこの枠が使われます";
+  return Tr(
+      "No.{number}"
+      "に会社を作成しました。\r部屋に配置されていないため一覧には出ず、\r次に会社を作成するとこの枠が使われます",
+      {{"number", std::to_string(session.CurrentCompany)}});
 }
 
 }  // namespace velmora

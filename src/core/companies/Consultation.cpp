@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/language/Translation.h"
 #include "core/state/Balance.h"
 #include "core/state/BalanceRules.h"
 #include "core/state/Funds.h"
@@ -18,11 +19,13 @@ Money ConsultationCost(const Company& company) {
   return ClampToInt32(static_cast<std::int64_t>(CurrentRules().ConsultationCostPerRoom) * company.Rooms);
 }
 
-std::string ConsultationQuestion(Money cost) { return "費用" + MoneyText(cost) + "かかりますが良いですか？"; }
+std::string ConsultationQuestion(Money cost) {
+  return Tr("費用{cost}かかりますが良いですか？", {{"cost", MoneyText(cost)}});
+}
 
 std::optional<std::string> ConsultationRefusal(std::int16_t floor, std::int16_t company) {
-  if (floor == RooftopFloor) return std::string("屋上には相談できる会社がありません");
-  if (company <= NoCompany || company >= CompanyEntries) return std::string("空き部屋には相談できる会社がありません");
+  if (floor == RooftopFloor) return Tr("屋上には相談できる会社がありません");
+  if (company <= NoCompany || company >= CompanyEntries) return Tr("空き部屋には相談できる会社がありません");
   return std::nullopt;
 }
 
@@ -39,10 +42,10 @@ int RoomsForConsultation(const Company& company) {
 
 std::optional<std::string> ConsultationCannotHelp(const Company& company) {
   if (company.MinRooms * ConsultationRoomsFactor > company.Rooms)
-    return "部屋が" + std::to_string(RoomsForConsultation(company)) +
-           "ヶ所以上ないと相談しても期待度は上がりません（今は" + std::to_string(company.Rooms) + "ヶ所）";
+    return Tr("部屋が{needed}ヶ所以上ないと相談しても期待度は上がりません（今は{rooms}ヶ所）",
+              {{"needed", std::to_string(RoomsForConsultation(company))}, {"rooms", std::to_string(company.Rooms)}});
   if (company.Expectation >= MaxExpectation)
-    return "期待度はすでに最高の" + std::to_string(MaxExpectation) + "です。相談しても上がりません";
+    return Tr("期待度はすでに最高の{most}です。相談しても上がりません", {{"most", std::to_string(MaxExpectation)}});
   return std::nullopt;
 }
 
@@ -57,18 +60,23 @@ std::optional<std::string> Consult(GameSession& session, std::int16_t floor, std
   const bool enoughRooms = !(consulted.MinRooms * ConsultationRoomsFactor > consulted.Rooms);
   const int before = consulted.Expectation;
   if (enoughRooms && Chance(session.Random, CurrentRules().ConsultationSuccessLimit)) {
-    ShowEventMessage(session, "成功！期待度アップ！");
+    ShowEventMessage(session, Tr("成功！期待度アップ！"));
     const int gain =
         RandomBetween(session.Random, CurrentRules().ConsultationLeastGain, CurrentRules().ConsultationMostGain);
     consulted.Expectation = static_cast<std::uint8_t>(std::min(consulted.Expectation + gain, MaxExpectation));
     session.Observer.CompaniesChanged();
-    RecordAction(session,
-                 "「" + consulted.Name + "」に相談：成功 期待度 " + std::to_string(before) + "→" +
-                     std::to_string(consulted.Expectation),
-                 -cost);
+    RecordAction(
+        session,
+        Tr("「{name}」に相談：成功 期待度 {before}→{after}", {{"name", consulted.Name},
+                                                              {"before", std::to_string(before)},
+                                                              {"after", std::to_string(consulted.Expectation)}}),
+        -cost);
   } else {
-    ShowEventMessage(session, "失敗！期待度上がらず…");
-    RecordAction(session, "「" + consulted.Name + "」に相談：失敗 期待度 " + std::to_string(before), -cost);
+    ShowEventMessage(session, Tr("失敗！期待度上がらず…"));
+    RecordAction(
+        session,
+        Tr("「{name}」に相談：失敗 期待度 {before}", {{"name", consulted.Name}, {"before", std::to_string(before)}}),
+        -cost);
   }
   return std::nullopt;
 }

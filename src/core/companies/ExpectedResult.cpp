@@ -2,6 +2,7 @@
 #include "core/companies/ExpectedResult.h"
 
 #include "core/companies/Business.h"
+#include "core/language/Translation.h"
 #include "core/state/Balance.h"
 #include "core/state/GameSession.h"
 #include "core/state/MoneyText.h"
@@ -37,7 +38,7 @@ std::optional<ResultRange> ExpectedResultAtMinimumRooms(const GameState& state, 
 }
 
 std::string ExpectedResultText(const ResultRange& range) {
-  return "予想月収支 " + Signed(range.Least) + "〜" + Signed(range.Most);
+  return Tr("予想月収支 {least}〜{most}", {{"least", Signed(range.Least)}, {"most", Signed(range.Most)}});
 }
 
 std::optional<ResultRange> ExpectedResultOfCurrentCompany(const GameSession& session) {

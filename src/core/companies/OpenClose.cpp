@@ -2,6 +2,7 @@
 #include "core/companies/OpenClose.h"
 
 #include "core/companies/Business.h"
+#include "core/language/Translation.h"
 #include "core/state/GameHistory.h"
 #include "core/state/GameSession.h"
 
@@ -19,10 +20,10 @@ const Company* CompanyAt(const GameState& state, std::int16_t company) {
 OpenCloseQuestion AskOpenClose(const GameState& state, std::int16_t company) {
   const Company* entry = CompanyAt(state, company);
   if (entry != nullptr && entry->Status == CompanyStatus::Open)
-    return {true, "休業しますか？休業すると利益がなくなります"};
+    return {true, Tr("休業しますか？休業すると利益がなくなります")};
   if (entry != nullptr && entry->Status == CompanyStatus::Closed)
-    return {true, "営業しますか？営業すると利益が生まれます"};
-  return {false, "営業できません"};
+    return {true, Tr("営業しますか？営業すると利益が生まれます")};
+  return {false, Tr("営業できません")};
 }
 
 void CarryOutOpenClose(GameSession& session, std::int16_t company) {
@@ -32,12 +33,12 @@ void CarryOutOpenClose(GameSession& session, std::int16_t company) {
   if (entry.Status == CompanyStatus::Open) {
     entry.Status = CompanyStatus::Closed;
     RollMonthlyProfit(session, CompanyScope::Only(company), 0);  // also refreshes the list
-    RecordAction(session, "「" + entry.Name + "」を休業しました", 0);
+    RecordAction(session, Tr("「{name}」を休業しました", {{"name", entry.Name}}), 0);
   } else if (entry.Status == CompanyStatus::Closed) {
     entry.Status = CompanyStatus::Open;
     // Nothing is paid and the profit waits for the next roll; the views still show the new status.
     session.Observer.CompaniesChanged();
-    RecordAction(session, "「" + entry.Name + "」の営業を始めました", 0);
+    RecordAction(session, Tr("「{name}」の営業を始めました", {{"name", entry.Name}}), 0);
   }
 }
 

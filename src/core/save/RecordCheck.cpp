@@ -5,32 +5,34 @@
 #include <array>
 #include <cstddef>
 
+#include "core/language/Translation.h"
 #include "core/state/Balance.h"
 
 namespace velmora {
 
 namespace {
 
-std::string Numbered(const char* what, int number, const char* rest) {
-  return std::string(what) + std::to_string(number) + rest;
-}
+// A breach of one company's entry: text names it by its {number}.
+std::string Numbered(const char* text, int number) { return Tr(text, {{"number", std::to_string(number)}}); }
 
 std::optional<std::string> BuildingBreach(const BuildingState& building) {
-  if (building.BuildingLevel > MaxBuildingLevel) return std::string("ビルのレベルが3を超えています");
-  if (building.FloorCount > MaxFloor) return std::string("ビルの階数が100を超えています");
+  if (building.BuildingLevel > MaxBuildingLevel) return Tr("ビルのレベルが3を超えています");
+  if (building.FloorCount > MaxFloor) return Tr("ビルの階数が100を超えています");
   const GameDate& today = building.Today;
   // A date is all zero before any game, a week of the calendar during one, or year 101, month 1, week 1
   // where the calendar stops once the last December has been settled. Any other date would leave the
   // clock standing still without a word.
   const bool beforeAnyGame = today == GameDate{};
   const bool pastLastYear = today == GameDate{MaxYear + 1, 1, 1};
-  if (!beforeAnyGame && !InCalendar(today) && !pastLastYear) return std::string("日付が正しくありません");
+  if (!beforeAnyGame && !InCalendar(today) && !pastLastYear) return Tr("日付が正しくありません");
   for (int index = 0; index < CompanyEntries; ++index) {
     const Company& company = building.Companies[static_cast<std::size_t>(index)];
-    if (company.Kind > LastCompanyKind) return Numbered("会社", index, "の種類が正しくありません");
-    if (company.Level > MaxBuildingLevel) return Numbered("会社", index, "のレベルが3を超えています");
-    if (company.Status > LastCompanyStatus) return Numbered("会社", index, "の状態が正しくありません");
-    if (company.Expectation > MaxExpectation) return Numbered("会社", index, "の期待度が100を超えています");
+    if (company.Kind > LastCompanyKind) return Numbered(Untranslated("会社{number}の種類が正しくありません"), index);
+    if (company.Level > MaxBuildingLevel) return Numbered(Untranslated("会社{number}のレベルが3を超えています"), index);
+    if (company.Status > LastCompanyStatus)
+      return Numbered(Untranslated("会社{number}の状態が正しくありません"), index);
+    if (company.Expectation > MaxExpectation)
+      return Numbered(Untranslated("会社{number}の期待度が100を超えています"), index);
   }
   return std::nullopt;
 }
@@ -62,11 +64,12 @@ std::optional<std::string> RoomListBreach(const GameState& state, CellMarks& lis
         floor = GroundFloor;
         slot = 0;
       }
-      if (floor < GroundFloor || floor > MaxFloor) return Numbered("会社", index, "の部屋の階が1から100の外です");
-      if (slot >= SlotCount) return Numbered("会社", index, "の部屋の位置が0から8の外です");
+      if (floor < GroundFloor || floor > MaxFloor)
+        return Numbered(Untranslated("会社{number}の部屋の階が1から100の外です"), index);
+      if (slot >= SlotCount) return Numbered(Untranslated("会社{number}の部屋の位置が0から8の外です"), index);
       const RoomCell& cell = CellAt(state, floor, slot);
       if (cell.Company != index || cell.Kind != company.Kind)
-        return Numbered("会社", index, "の部屋に別の会社が入っています");
+        return Numbered(Untranslated("会社{number}の部屋に別の会社が入っています"), index);
       mark(floor, slot);
     }
   }
@@ -81,12 +84,15 @@ std::optional<std::string> RoomGridBreach(const GameState& state, const CellMark
     for (int slot = 0; slot < SlotCount; ++slot) {
       const RoomCell& cell = CellAt(state, floor, slot);
       if (cell.Kind == CompanyKind::None && cell.Company == NoCompany) continue;
-      const auto where = [&] { return std::to_string(floor) + "階の部屋" + std::to_string(slot); };
+      const auto where = [&](const char* text) {
+        return Tr(text, {{"floor", std::to_string(floor)}, {"slot", std::to_string(slot)}});
+      };
       if (cell.Company < FirstPlayerCompany || cell.Company > LobbyCompany)
-        return where() + "の会社番号が正しくありません";
-      if (cell.Kind == CompanyKind::None || cell.Kind > LastCompanyKind) return where() + "の種類が正しくありません";
+        return where(Untranslated("{floor}階の部屋{slot}の会社番号が正しくありません"));
+      if (cell.Kind == CompanyKind::None || cell.Kind > LastCompanyKind)
+        return where(Untranslated("{floor}階の部屋{slot}の種類が正しくありません"));
       if (!listed[static_cast<std::size_t>(floor)][static_cast<std::size_t>(slot)])
-        return where() + "が会社の部屋一覧にありません";
+        return where(Untranslated("{floor}階の部屋{slot}が会社の部屋一覧にありません"));
     }
   }
   return std::nullopt;

@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "core/language/Translation.h"
 #include "core/save/RecordCheck.h"
 
 namespace velmora {
@@ -19,7 +20,9 @@ struct TextPlace {
   const char* Name = "";  // the member's name, for the texts outside the company table
   int Company = -1;       // else the company whose name it is
 
-  std::string Describe() const { return Company < 0 ? Name : "会社" + std::to_string(Company) + "の名前"; }
+  std::string Describe() const {
+    return Company < 0 ? Tr(Name) : Tr("会社{number}の名前", {{"number", std::to_string(Company)}});
+  }
 };
 
 constexpr std::size_t CellBytes = 3;
@@ -76,7 +79,8 @@ class RecordWriter {
     if (refusal_) return;
     const auto encoded = Utf8ToCp932(utf8);
     if (!encoded || encoded->size() > MaxStoredTextBytes) {
-      refusal_ = place.Describe() + "：" + StoredTextRefusal(utf8).value_or("保存できません");
+      refusal_ = Tr("{place}：{refusal}",
+                    {{"place", place.Describe()}, {"refusal", StoredTextRefusal(utf8).value_or(Tr("保存できません"))}});
       return;
     }
     Unsigned(static_cast<std::uint32_t>(encoded->size()), 2);
@@ -153,13 +157,14 @@ class RecordReader {
     Field(stored);
     const auto count = static_cast<std::uint16_t>(stored);
     if (count > MaxStoredTextBytes) {
-      Fail("セーブファイルの" + place.Describe() + "の長さが正しくありません");
+      Fail(Tr("セーブファイルの{place}の長さが正しくありません", {{"place", place.Describe()}}));
     } else if (count > Left()) {
-      Fail("セーブファイルの" + place.Describe() + "がファイルの終わりを越えています");
+      Fail(Tr("セーブファイルの{place}がファイルの終わりを越えています", {{"place", place.Describe()}}));
     } else {
       const std::string_view cp932(reinterpret_cast<const char*>(at_), count);
       at_ += count;
-      if (!Cp932ToUtf8(cp932, text)) Fail("セーブファイルの" + place.Describe() + "に読めない文字があります");
+      if (!Cp932ToUtf8(cp932, text))
+        Fail(Tr("セーブファイルの{place}に読めない文字があります", {{"place", place.Describe()}}));
     }
   }
 
@@ -171,7 +176,7 @@ class RecordReader {
   // The next count bytes, or nothing when the bytes end before them.
   const std::uint8_t* Take(std::size_t count) {
     if (count > Left()) {
-      Fail("セーブファイルが短すぎます（記録の途中で終わっています）");
+      Fail(Tr("セーブファイルが短すぎます（記録の途中で終わっています）"));
       return nullptr;
     }
     const std::uint8_t* at = at_;
@@ -199,8 +204,8 @@ void VisitRecord(Record& state, Visit& visit) {
   visit.Field(state.Reserved0);
 
   auto& building = state.Building;
-  visit.Text(building.Reserved1, TextPlace{"予備の文字列"});
-  visit.Text(building.BuildingName, TextPlace{"ビル名"});
+  visit.Text(building.Reserved1, TextPlace{Untranslated("予備の文字列")});
+  visit.Text(building.BuildingName, TextPlace{Untranslated("ビル名")});
   visit.Field(building.BuildingLevel);
   visit.Field(building.Funds);
   visit.Field(building.FloorCount);
@@ -208,8 +213,8 @@ void VisitRecord(Record& state, Visit& visit) {
   visit.Field(building.Reserved2);
   visit.Field(building.Ledger.LastYearFunds);
   for (auto& result : building.Ledger.MonthResults) visit.Field(result);
-  visit.Text(building.Ledger.MonthReport, TextPlace{"月の報告"});
-  visit.Text(building.Ledger.YearReport, TextPlace{"年の報告"});
+  visit.Text(building.Ledger.MonthReport, TextPlace{Untranslated("月の報告")});
+  visit.Text(building.Ledger.YearReport, TextPlace{Untranslated("年の報告")});
   visit.Field(building.Today.Year);
   visit.Field(building.Today.Month);
   visit.Field(building.Today.Week);
@@ -250,17 +255,18 @@ std::optional<std::string> SerializeGameState(const GameState& state, std::vecto
 
 std::optional<std::string> ParseGameState(std::span<const std::uint8_t> bytes, GameState& state) {
   if (bytes.size() < EmptyRecordBytes)
-    return "セーブファイルが短すぎます（" + std::to_string(bytes.size()) + "バイト、少なくとも" +
-           std::to_string(EmptyRecordBytes) + "バイト必要です）";
+    return Tr("セーブファイルが短すぎます（{bytes}バイト、少なくとも{needed}バイト必要です）",
+              {{"bytes", std::to_string(bytes.size())}, {"needed", std::to_string(EmptyRecordBytes)}});
   // Read aside, so that a refused file leaves the running game as it was.
   auto candidate = std::make_unique<GameState>();
   RecordReader reader(bytes);
   VisitRecord(*candidate, reader);
   if (reader.Failure()) return reader.Failure();
-  if (reader.UnreadableFlag()) return "セーブファイルの内容が正しくありません：工事中の印が正しくありません";
-  if (auto breach = FindInvariantBreach(*candidate)) return "セーブファイルの内容が正しくありません：" + *breach;
+  if (reader.UnreadableFlag()) return Tr("セーブファイルの内容が正しくありません：工事中の印が正しくありません");
+  if (auto breach = FindInvariantBreach(*candidate))
+    return Tr("セーブファイルの内容が正しくありません：{breach}", {{"breach", *breach}});
   // Only the empty record is all zero, and it holds no game.
-  if (HoldsNoGame(*candidate)) return std::string(NoGameInFileText);
+  if (HoldsNoGame(*candidate)) return Tr(NoGameInFileText);
   state = std::move(*candidate);
   return std::nullopt;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/language/Translation.h"
 #include "core/state/GameState.h"
 #include "core/state/TextCodec.h"
 
@@ -21,9 +22,9 @@ inline constexpr std::size_t LargestRecordBytes = EmptyRecordBytes + TextsPerRec
 // The all-zero record, which is what the game holds before any game was started: it holds no game, so it
 // is neither saved nor loaded.
 bool HoldsNoGame(const GameState& state);
-inline constexpr const char* NoGameToSaveText = "保存するゲームがありません";
+inline constexpr const char* NoGameToSaveText = Untranslated("保存するゲームがありません");
 inline constexpr const char* NoGameInFileText =
-    "セーブファイルにゲームが入っていません（ゲームを始める前に保存されたファイルです）";
+    Untranslated("セーブファイルにゲームが入っていません（ゲームを始める前に保存されたファイルです）");
 
 // Fills bytes with the packed record, or returns why it cannot be written (a text that code page 932
 // cannot hold, or one too long to count); bytes is then left empty.

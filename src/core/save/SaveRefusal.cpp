@@ -1,27 +1,51 @@
 // Whether the player's save command has a game to save, and how a refused load reads.
 #include "core/save/SaveRefusal.h"
 
+#include <string_view>
+#include <utility>
+
+#include "core/language/Translation.h"
 #include "core/save/SaveFile.h"
 #include "core/state/GameSession.h"
 
 namespace velmora {
 
 std::optional<std::string> SaveRefusal(const GameSession& session) {
-  if (!session.GameRunning || HoldsNoGame(session.State)) return std::string(NoGameToSaveText);
+  if (!session.GameRunning || HoldsNoGame(session.State)) return Tr(NoGameToSaveText);
   return std::nullopt;
 }
 
+namespace {
+
+// How a reason sets its detail apart: after a colon, or in brackets at its end; in Japanese or in English.
+struct Separators {
+  std::string_view Colon;
+  std::string_view Open;
+  std::string_view Close;
+};
+constexpr Separators ReasonSeparators[] = {{"：", "（", "）"}, {": ", " (", ")"}};
+
+// The detail of a reason, or nothing when it has no separator of this kind.
+std::optional<std::string> DetailOf(const std::string& reason, const Separators& separators) {
+  if (const std::size_t colon = reason.rfind(separators.Colon); colon != std::string::npos)
+    return reason.substr(colon + separators.Colon.size());
+  const std::size_t open = reason.rfind(separators.Open);
+  if (open == std::string::npos || !reason.ends_with(separators.Close)) return std::nullopt;
+  const std::size_t from = open + separators.Open.size();
+  return reason.substr(from, reason.size() - from - separators.Close.size());
+}
+
+}  // namespace
+
 std::string LoadRefusalSentence(const std::string& reason) {
-  static const std::string Colon = "：";
-  static const std::string Open = "（";
-  static const std::string Close = "）";
   std::string detail = reason;
-  if (const std::size_t colon = reason.rfind(Colon); colon != std::string::npos) {
-    detail = reason.substr(colon + Colon.size());
-  } else if (const std::size_t open = reason.rfind(Open); open != std::string::npos && reason.ends_with(Close)) {
-    detail = reason.substr(open + Open.size(), reason.size() - open - Open.size() - Close.size());
+  for (const Separators& separators : ReasonSeparators) {
+    if (auto found = DetailOf(reason, separators)) {
+      detail = std::move(*found);
+      break;
+    }
   }
-  return "セーブファイルを読み込めません" + Colon + detail;
+  return Tr("セーブファイルを読み込めません：{detail}", {{"detail", detail}});
 }
 
 }  // namespace velmora

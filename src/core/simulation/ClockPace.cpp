@@ -1,6 +1,8 @@
 // The player's pace over the weekly clock: the speed of the weeks and a pause that holds them.
 #include "core/simulation/ClockPace.h"
 
+#include "core/language/Translation.h"
+
 namespace velmora {
 
 namespace {
@@ -23,11 +25,11 @@ int WeekInterval(GameSpeed speed) {
 
 std::string SpeedName(GameSpeed speed) {
   switch (speed) {
-    case GameSpeed::Fast: return "速い";
-    case GameSpeed::VeryFast: return "とても速い";
+    case GameSpeed::Fast: return Tr("速い");
+    case GameSpeed::VeryFast: return Tr("とても速い");
     case GameSpeed::Standard: break;
   }
-  return "標準";
+  return Tr("標準");
 }
 
 void ClockPace::Apply(ClockChange change) {

@@ -14,8 +14,9 @@ std::string FireMessage(std::int32_t burntPercent);
 std::string BankFailureMessage();
 std::string TradingLossMessage();
 
-// An event entry whose text is one of the four disaster messages. The history file keeps only the text, so older
-// histories are read the same way.
+// An event entry whose text is one of the four disaster messages as the language in use writes them. The history
+// file keeps only the text, so older histories are read the same way; an entry told in another language than the
+// one in use is not recognised.
 bool IsDisaster(const HistoryEntry& entry);
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/language/Translation.h"
 #include "core/simulation/DisasterMessages.h"
 #include "core/state/Rounding.h"
 
@@ -37,7 +38,7 @@ std::vector<FinancePoint> FinanceSeries(const GameHistory& history) {
 }
 
 std::string FinanceMonthLabel(const FinancePoint& point) {
-  return std::to_string(point.Year) + "年目" + std::to_string(point.Month) + "月";
+  return Tr("{year}年目{month}月", {{"year", std::to_string(point.Year)}, {"month", std::to_string(point.Month)}});
 }
 
 std::vector<Money> FundsOf(const std::vector<FinancePoint>& points) {

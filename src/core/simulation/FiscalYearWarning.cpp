@@ -1,6 +1,7 @@
 // The warnings of a month end.
 #include "core/simulation/FiscalYearWarning.h"
 
+#include "core/language/Translation.h"
 #include "core/state/Balance.h"
 #include "core/state/FiscalYearOutlook.h"
 #include "core/state/GameHistory.h"
@@ -10,12 +11,12 @@
 namespace velmora {
 
 std::string FiscalYearWarningText(Money outlook) {
-  return "このままでは" + std::to_string(FiscalYearEndMonth) + "月末に資金がマイナスになってしまいます！（見込み " +
-         MoneyText(outlook) + "）";
+  return Tr("このままでは{month}月末に資金がマイナスになってしまいます！（見込み {outlook}）",
+            {{"month", std::to_string(FiscalYearEndMonth)}, {"outlook", MoneyText(outlook)}});
 }
 
 std::string FundsBelowZeroText(Money funds) {
-  return "月末の決算で資金がマイナスになりました（" + MoneyText(funds) + "）";
+  return Tr("月末の決算で資金がマイナスになりました（{funds}）", {{"funds", MoneyText(funds)}});
 }
 
 void WarnAtMonthEnd(GameSession& session, Money fundsBeforeSettlement) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/language/Translation.h"
 #include "core/simulation/FiscalYearWarning.h"
 #include "core/state/Balance.h"
 #include "core/state/Funds.h"
@@ -46,8 +47,8 @@ MonthSettlement SettleMonth(GameSession& session) {
   // The report's pieces stay packed in reading order (clang-format would put each on its own line).
   // clang-format off
   Compose(ledger.MonthReport,
-          {"先月の業績", CR, CR, "  利益  ", CR, MoneyText(result.Business), CR, " 維持費 ", CR,
-           MoneyText(result.Upkeep), CR, "  支出  ", CR, MoneyText(result.Net), CR, CR, "先月比", CR,
+          {Tr("先月の業績"), CR, CR, Tr("  利益  "), CR, MoneyText(result.Business), CR, Tr(" 維持費 "), CR,
+           MoneyText(result.Upkeep), CR, Tr("  支出  "), CR, MoneyText(result.Net), CR, CR, Tr("先月比"), CR,
            SignedDifference(result.Net > previous, monthChange), CR});
   // clang-format on
 
@@ -61,9 +62,9 @@ MonthSettlement SettleMonth(GameSession& session) {
   const Money annualUpkeep = AnnualUpkeep(building);
   // clang-format off
   Compose(ledger.YearReport,
-          {ledger.MonthReport, CR, CR, "今年の業績", CR, CR, " 年間支出 ", CR,
-           SignedDifference(funds > ledger.LastYearFunds, yearChange), CR, " 昨年資産 ", CR,
-           MoneyText(ledger.LastYearFunds), CR, " 現在資産 ", CR, MoneyText(funds), CR, " 推定年間維持費 ",
+          {ledger.MonthReport, CR, CR, Tr("今年の業績"), CR, CR, Tr(" 年間支出 "), CR,
+           SignedDifference(funds > ledger.LastYearFunds, yearChange), CR, Tr(" 昨年資産 "), CR,
+           MoneyText(ledger.LastYearFunds), CR, Tr(" 現在資産 "), CR, MoneyText(funds), CR, Tr(" 推定年間維持費 "),
            MoneyText(annualUpkeep)});
   // clang-format on
   session.Observer.ReportChanged(ledger.YearReport);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/companies/Business.h"
+#include "core/language/Translation.h"
 #include "core/simulation/DisasterMessages.h"
 #include "core/state/Balance.h"
 #include "core/state/BalanceRules.h"
@@ -55,13 +56,16 @@ void ApplyEvent(GameSession& session, EventCode code) {
       return;
     case EventCode::MotivationBoost:
       RollMonthlyProfit(session, CompanyScope::AllPlayerCompanies(), CurrentRules().MotivationBoostBonus);
-      RecordEvent(session, "社員がやる気満々で仕事がはかどり利益アップ！", fundsBefore);
+      RecordEvent(session, Tr("社員がやる気満々で仕事がはかどり利益アップ！"), fundsBefore);
       return;
     default: break;
   }
   if (const int floors = CompletedFloors(code); floors != 0) {
     building.FloorCount = static_cast<std::uint8_t>(floors);
-    RecordEvent(session, "ビルが" + std::to_string(floors) + "階建てになりました", fundsBefore);
+    RecordEvent(session,
+                TrCount("ビルが{floors}階建てになりました", "ビルが{floors}階建てになりました", floors,
+                        {{"floors", std::to_string(floors)}}),
+                fundsBefore);
     building.UnderConstruction = false;
     // The floor count is part of the building summary beside the company list.
     session.Observer.CompaniesChanged();

@@ -3,35 +3,45 @@
 
 #include <array>
 
+#include "core/language/Translation.h"
+
 namespace velmora {
 
 std::string KindName(CompanyKind kind) {
   // By code; the catalog's list ends with a second "なし" after the office, and codes past it have no name.
-  static constexpr std::array<const char*, 6> names{"なし",   "フロント・ロビー", "レストラン",
-                                                    "ホテル", "オフィス",         "なし"};
+  static constexpr std::array<const char*, 6> names{Untranslated("なし"),       Untranslated("フロント・ロビー"),
+                                                    Untranslated("レストラン"), Untranslated("ホテル"),
+                                                    Untranslated("オフィス"),   Untranslated("なし")};
   const auto code = static_cast<std::size_t>(kind);
-  return code < names.size() ? names[code] : "";
+  return code < names.size() ? Tr(names[code]) : "";
 }
 
 std::string GenreName(std::uint8_t genre, CompanyKind kind) {
   if (genre < 1 || genre > 4) return "";
-  static constexpr std::array<const char*, 4> restaurant{"洋風", "中華", "和風", "高級"};
-  static constexpr std::array<const char*, 4> hotel{"ビジネス", "洋室", "和室", "スイート"};
-  if (kind == CompanyKind::Restaurant) return restaurant[genre - 1U];
-  if (kind == CompanyKind::Hotel) return hotel[genre - 1U];
+  static constexpr std::array<const char*, 4> restaurant{Untranslated("洋風"), Untranslated("中華"),
+                                                         Untranslated("和風"), Untranslated("高級")};
+  static constexpr std::array<const char*, 4> hotel{Untranslated("ビジネス"), Untranslated("洋室"),
+                                                    Untranslated("和室"), Untranslated("スイート")};
+  if (kind == CompanyKind::Restaurant) return Tr(restaurant[genre - 1U]);
+  if (kind == CompanyKind::Hotel) return Tr(hotel[genre - 1U]);
   return "";
 }
 
 std::string StatusName(CompanyStatus status) {
   switch (status) {
-    case CompanyStatus::CannotOperate: return "営業不可";
-    case CompanyStatus::Closed: return "休業中";
+    case CompanyStatus::CannotOperate: return Tr("営業不可");
+    case CompanyStatus::Closed: return Tr("休業中");
     case CompanyStatus::Open:
-    case CompanyStatus::LobbyOpen: return "営業中";
+    case CompanyStatus::LobbyOpen: return Tr("営業中");
   }
   return "";
 }
 
-std::string TypeName(std::uint8_t genre, CompanyKind kind) { return GenreName(genre, kind) + KindName(kind); }
+std::string TypeName(std::uint8_t genre, CompanyKind kind) {
+  const std::string genreName = GenreName(genre, kind);
+  if (genreName.empty()) return KindName(kind);
+  // TRANSLATORS: a company's type, its genre before its kind: 高級 and レストラン
+  return Tr("{genre}{kind}", {{"genre", genreName}, {"kind", KindName(kind)}});
+}
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 // The outlook for the coming fiscal-year end.
 #include "core/state/FiscalYearOutlook.h"
 
+#include "core/language/Translation.h"
 #include "core/state/Balance.h"
 #include "core/state/MoneyText.h"
 #include "core/state/Rounding.h"
@@ -55,16 +56,20 @@ std::optional<Money> FiscalYearOutlook(const GameState& state, const PlannedChan
   return ClampToInt32(funds);
 }
 
-std::string OutlookCaption() { return std::to_string(FiscalYearEndMonth) + "月末の見込み"; }
+std::string OutlookCaption() { return Tr("{month}月末の見込み", {{"month", std::to_string(FiscalYearEndMonth)}}); }
 
-std::string OutlookText(Money outlook) { return OutlookCaption() + " " + MoneyText(outlook); }
+std::string OutlookText(Money outlook) {
+  // TRANSLATORS: the outlook's caption, then the funds it expects
+  return Tr("{outlook} {funds}", {{"outlook", OutlookCaption()}, {"funds", MoneyText(outlook)}});
+}
 
 std::optional<std::string> SpendingQuestion(const GameState& state, const PlannedChange& change) {
   const auto outlook = FiscalYearOutlook(state, change);
   const Money funds = ClampToInt32(static_cast<std::int64_t>(state.Building.Funds) - change.Spending);
   if (outlook && *outlook < 0)
-    return "この支出で" + OutlookCaption() + "が" + MoneyText(*outlook) + "になります。実行しますか？";
-  if (funds < 0) return "この支出で資金が" + MoneyText(funds) + "になります。実行しますか？";
+    return Tr("この支出で{outlook}が{funds}になります。実行しますか？",
+              {{"outlook", OutlookCaption()}, {"funds", MoneyText(*outlook)}});
+  if (funds < 0) return Tr("この支出で資金が{funds}になります。実行しますか？", {{"funds", MoneyText(funds)}});
   return std::nullopt;
 }
 

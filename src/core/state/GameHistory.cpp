@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "core/language/Translation.h"
 #include "core/state/GameSession.h"
 #include "core/state/MoneyText.h"
 #include "core/state/Rounding.h"
@@ -32,8 +33,10 @@ std::string SignedMoney(Money amount) { return (amount > 0 ? "+" : "") + MoneyTe
 }  // namespace
 
 std::string GameDateText(const GameDate& date) {
-  const std::string week = date.Week > WeeksPerMonth ? "月末" : std::to_string(date.Week) + "週";
-  return std::to_string(date.Year) + "年目 " + std::to_string(date.Month) + "月 " + week;
+  const std::string week =
+      date.Week > WeeksPerMonth ? Tr("月末") : Tr("{week}週", {{"week", std::to_string(date.Week)}});
+  return Tr("{year}年目 {month}月 {week}",
+            {{"year", std::to_string(date.Year)}, {"month", std::to_string(date.Month)}, {"week", week}});
 }
 
 void ShowEventMessage(GameSession& session, const std::string& text) { session.Observer.EventMessage(text); }
@@ -72,15 +75,19 @@ void ReplaceHistory(GameSession& session, GameHistory history) {
 std::string HistoryLine(const HistoryEntry& entry) {
   const std::string date = GameDateText(entry.Date) + "  ";
   switch (entry.Kind) {
-    case HistoryKind::MonthEnd: return date + "決算 " + SignedMoney(entry.Result) + "  資金 " + MoneyText(entry.Funds);
+    case HistoryKind::MonthEnd:
+      return date + Tr("決算 {result}  資金 {funds}",
+                       {{"result", SignedMoney(entry.Result)}, {"funds", MoneyText(entry.Funds)}});
     case HistoryKind::FiscalYearEnd:
-      return date + "年度末 年間維持費 " + MoneyText(entry.Upkeep) + "  資金 " + MoneyText(entry.Funds);
-    case HistoryKind::Warning: return date + "警告 " + entry.Text;
+      return date + Tr("年度末 年間維持費 {upkeep}  資金 {funds}",
+                       {{"upkeep", MoneyText(entry.Upkeep)}, {"funds", MoneyText(entry.Funds)}});
+    case HistoryKind::Warning: return date + Tr("警告 {text}", {{"text", entry.Text}});
     case HistoryKind::Event:
     case HistoryKind::Action: break;
   }
   if (!entry.Moved) return date + entry.Text;
-  return date + entry.Text + "  " + SignedMoney(*entry.Moved) + "  資金 " + MoneyText(entry.Funds);
+  return date + entry.Text + "  " +
+         Tr("{moved}  資金 {funds}", {{"moved", SignedMoney(*entry.Moved)}, {"funds", MoneyText(entry.Funds)}});
 }
 
 }  // namespace velmora

@@ -1,7 +1,10 @@
 // Amounts of money and lengths of time as the player reads them.
 #include "core/state/MoneyText.h"
 
+#include <algorithm>
 #include <cstddef>
+
+#include "core/language/Translation.h"
 
 namespace velmora {
 
@@ -21,12 +24,62 @@ constexpr std::int64_t ManPerCho = ManPerOku * ManPerOku;
 // The text shows at most nine digits of 万円 (99,999 兆 9,999 億円); larger amounts show as this.
 constexpr std::int64_t MostShownAmount = 999'999'999;
 
+// In English an amount is yen with its digits grouped by three below a million, and past that millions, billions
+// or trillions with the decimals it needs: 1万円 is exactly 0.01 million yen, so no figure is rounded.
+constexpr std::int64_t ManPerMillion = 100;
+constexpr std::int64_t ManPerBillion = 100'000;
+constexpr std::int64_t YenPerMan = 10'000;
+constexpr int DigitsPerGroup = 3;
+
+std::string GroupedDigits(std::int64_t value) {
+  const std::string digits = std::to_string(value);
+  std::string grouped;
+  for (std::size_t at = 0; at < digits.size(); ++at) {
+    if (at > 0 && (digits.size() - at) % DigitsPerGroup == 0) grouped += ',';
+    grouped += digits[at];
+  }
+  return grouped;
+}
+
+// whole.fraction with the fraction's trailing zeros dropped: units 30075 of 100 give "300.75", 30000 give "300".
+std::string Decimal(std::int64_t units, std::int64_t perWhole) {
+  std::string text = GroupedDigits(units / perWhole);
+  std::int64_t fraction = units % perWhole;
+  if (fraction == 0) return text;
+  std::string decimals;
+  for (std::int64_t place = perWhole / 10; place > 0; place /= 10) {
+    decimals += static_cast<char>('0' + fraction / place);
+    fraction %= place;
+  }
+  decimals.erase(decimals.find_last_not_of('0') + 1);
+  return text.append(".").append(decimals);
+}
+
+// "yen" is written out: the month's report is saved in code page 932, which has no sign ¥ (U+00A5).
+std::string EnglishMoneyText(std::int64_t a) {
+  if (a < ManPerMillion) return GroupedDigits(a * YenPerMan).append(" yen");
+  if (a < ManPerBillion) return Decimal(a, ManPerMillion).append(" million yen");
+  if (a < ManPerCho) return Decimal(a, ManPerBillion).append(" billion yen");
+  // As the Japanese text does, amounts past a trillion drop their last four digits and show at most nine.
+  return Decimal(std::min(a, MostShownAmount) / ManPerOku, ManPerOku).append(" trillion yen");
+}
+
+// An axis's amount in English: yen below a million, then 50M, 1.5B, 3T.
+std::string EnglishAxisMoneyText(std::int64_t a) {
+  if (a < ManPerMillion) return GroupedDigits(a * YenPerMan);
+  if (a < ManPerBillion) return Decimal(a, ManPerMillion).append("M");
+  if (a < ManPerCho) return Decimal(a, ManPerBillion).append("B");
+  return Decimal(a / ManPerOku, ManPerOku).append("T");
+}
+
 }  // namespace
 
 std::string MoneyText(std::int32_t x) {
   // Taken in 64 bits so that the most negative amount has an absolute value too.
   std::int64_t a = x;
   if (a < 0) return "-" + MoneyText(x == INT32_MIN ? INT32_MAX : -x);
+  // The order of a figure's parts differs between languages more than words do: each language has its form.
+  if (CurrentLanguage() == Language::English) return EnglishMoneyText(a);
   if (a < ManPerOku) return std::to_string(a) + "万円";
   if (a < ManPerCho) return std::to_string(a / ManPerOku) + "億" + FourDigits(a % ManPerOku) + "万円";
   if (a > MostShownAmount) a = MostShownAmount;
@@ -35,12 +88,15 @@ std::string MoneyText(std::int32_t x) {
 }
 
 std::string RoundMoneyText(std::int32_t x) {
+  // The English form drops a round amount's zeros already.
+  if (CurrentLanguage() != Language::Japanese) return MoneyText(x);
   if (x > 0 && x < ManPerCho && x % ManPerOku == 0) return std::to_string(x / ManPerOku) + "億円";
   return MoneyText(x);
 }
 
 std::string AxisMoneyText(std::int64_t x) {
   if (x < 0) return "-" + AxisMoneyText(-x);
+  if (CurrentLanguage() == Language::English) return EnglishAxisMoneyText(x);
   const auto part = [](std::int64_t count, const char* unit) {
     return count == 0 ? std::string() : std::to_string(count) + unit;
   };
@@ -51,8 +107,8 @@ std::string AxisMoneyText(std::int64_t x) {
 }
 
 std::string PeriodText(std::int16_t weeks) {
-  if (weeks <= 4) return std::to_string(weeks) + "週間";
-  return std::to_string(weeks / 4) + "ヶ月";
+  if (weeks <= 4) return TrCount("{weeks}週間", "{weeks}週間", weeks, {{"weeks", std::to_string(weeks)}});
+  return TrCount("{months}ヶ月", "{months}ヶ月", weeks / 4, {{"months", std::to_string(weeks / 4)}});
 }
 
 }  // namespace velmora

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "core/language/Translation.h"
+
 namespace velmora {
 
 namespace {
@@ -26,7 +28,7 @@ bool HoldsMoreThanBlanks(std::string_view text) {
 
 std::optional<std::string> MissingNameRefusal(const std::string& name, NamedThing what) {
   if (HoldsMoreThanBlanks(name)) return std::nullopt;
-  return std::string(what == NamedThing::Building ? "ビル名" : "会社名") + "が入力されていません";
+  return what == NamedThing::Building ? Tr("ビル名が入力されていません") : Tr("会社名が入力されていません");
 }
 
 }  // namespace velmora

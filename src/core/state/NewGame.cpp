@@ -1,6 +1,7 @@
 // Turning the record into a fresh game from the two names the player typed.
 #include "core/state/NewGame.h"
 
+#include "core/language/Translation.h"
 #include "core/state/Balance.h"
 #include "core/state/BalanceRules.h"
 #include "core/state/Funds.h"
@@ -15,8 +16,8 @@ std::optional<std::string> NewGameRefusal(const std::string& buildingName, const
   if (auto refusal = MissingNameRefusal(buildingName, NamedThing::Building)) return refusal;
   if (auto refusal = MissingNameRefusal(companyName, NamedThing::Company)) return refusal;
   // Both names go into the save file; one it cannot hold is refused here rather than changed there.
-  if (auto refusal = StoredTextRefusal(buildingName)) return "ビル名：" + *refusal;
-  if (auto refusal = StoredTextRefusal(companyName)) return "会社名：" + *refusal;
+  if (auto refusal = StoredTextRefusal(buildingName)) return Tr("ビル名：{refusal}", {{"refusal", *refusal}});
+  if (auto refusal = StoredTextRefusal(companyName)) return Tr("会社名：{refusal}", {{"refusal", *refusal}});
   return std::nullopt;
 }
 

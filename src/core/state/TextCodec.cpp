@@ -3,6 +3,8 @@
 
 #include <iconv.h>
 
+#include "core/language/Translation.h"
+
 namespace velmora {
 
 namespace {
@@ -105,14 +107,15 @@ std::optional<std::string> StoredTextRefusal(const std::string& utf8) {
     std::size_t at = 0;
     while (at < utf8.size()) {
       const std::size_t length = SequenceLength(static_cast<unsigned char>(utf8[at]));
-      if (length == 0 || at + length > utf8.size()) return std::string("文字コードが正しくない文字が入っています");
+      if (length == 0 || at + length > utf8.size()) return Tr("文字コードが正しくない文字が入っています");
       const std::string character = utf8.substr(at, length);
-      if (!Utf8ToCp932(character)) return "保存できない文字「" + character + "」が入っています";
+      if (!Utf8ToCp932(character))
+        return Tr("保存できない文字「{character}」が入っています", {{"character", character}});
       at += length;
     }
-    return std::string("保存できない文字が入っています");
+    return Tr("保存できない文字が入っています");
   }
-  if (encoded->size() > MaxStoredTextBytes) return std::string("長すぎて保存できません（32767バイトまで）");
+  if (encoded->size() > MaxStoredTextBytes) return Tr("長すぎて保存できません（32767バイトまで）");
   return std::nullopt;
 }
 

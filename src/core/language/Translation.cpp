@@ -1,0 +1,133 @@
+// The game's texts in the language in use.
+#include "core/language/Translation.h"
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <system_error>
+
+#include "core/language/MessageCatalogue.h"
+
+namespace velmora {
+
+namespace {
+
+// The catalogue in use (null for Japanese) and its language. Catalogues once read are never freed, so a thread
+// that loaded the pointer reads a catalogue that stays as it was; switching is one store.
+struct InUse {
+  const MessageCatalogue* Catalogue = nullptr;
+  Language Chosen = Language::Japanese;
+};
+std::atomic<const InUse*> inUse{nullptr};
+
+std::mutex& LoadingLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+// Every catalogue and choice made so far, kept for the rest of the process.
+std::map<Language, std::unique_ptr<const MessageCatalogue>>& ReadCatalogues() {
+  static std::map<Language, std::unique_ptr<const MessageCatalogue>> catalogues;
+  return catalogues;
+}
+std::map<Language, std::unique_ptr<const InUse>>& Choices() {
+  static std::map<Language, std::unique_ptr<const InUse>> choices;
+  return choices;
+}
+
+// Form index of a catalogue's answer, each form ended by a NUL; the last form when it has fewer.
+std::string_view Form(std::string_view forms, std::size_t index) {
+  std::size_t start = 0;
+  for (; index > 0; --index) {
+    const std::size_t next = forms.find('\0', start) + 1;
+    if (next >= forms.size()) break;
+    start = next;
+  }
+  return forms.substr(start, forms.find('\0', start) - start);
+}
+
+// Which form a language uses for a count: English has one for 1 and another for every other count.
+std::size_t FormFor(Language language, std::int64_t count) {
+  if (language == Language::English) return count == 1 ? 0 : 1;
+  return 0;
+}
+
+}  // namespace
+
+std::string FillIn(std::string_view text, std::initializer_list<Fill> fills) {
+  std::string filled;
+  filled.reserve(text.size());
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t open = text.find('{', at);
+    const std::size_t close = open == std::string_view::npos ? open : text.find('}', open);
+    if (close == std::string_view::npos) break;
+    filled.append(text.substr(at, open - at));
+    const std::string_view name = text.substr(open + 1, close - open - 1);
+    const Fill* value = nullptr;
+    for (const Fill& fill : fills)
+      if (fill.Name == name) value = &fill;
+    filled.append(value != nullptr ? std::string_view(value->Value) : text.substr(open, close - open + 1));
+    at = close + 1;
+  }
+  filled.append(text.substr(at));
+  return filled;
+}
+
+std::string Tr(const char* japanese, std::initializer_list<Fill> fills) {
+  const InUse* use = inUse.load(std::memory_order_acquire);
+  const std::string* forms = use != nullptr && use->Catalogue != nullptr ? use->Catalogue->Find(japanese) : nullptr;
+  const std::string_view text = forms != nullptr ? Form(*forms, 0) : std::string_view(japanese);
+  return fills.size() == 0 ? std::string(text) : FillIn(text, fills);
+}
+
+std::string TrCount(const char* japanese, const char* japaneseOthers, std::int64_t count,
+                    std::initializer_list<Fill> fills) {
+  const InUse* use = inUse.load(std::memory_order_acquire);
+  const std::string* forms = use != nullptr && use->Catalogue != nullptr ? use->Catalogue->Find(japanese) : nullptr;
+  if (forms == nullptr) return FillIn(count == 1 ? japanese : japaneseOthers, fills);
+  return FillIn(Form(*forms, FormFor(use->Chosen, count)), fills);
+}
+
+Language CurrentLanguage() {
+  const InUse* use = inUse.load(std::memory_order_acquire);
+  return use == nullptr ? Language::Japanese : use->Chosen;
+}
+
+bool UseLanguage(Language language, const std::vector<std::filesystem::path>& localeFolders) {
+  const std::lock_guard lock(LoadingLock());
+  auto& catalogues = ReadCatalogues();
+  if (language != Language::Japanese && !catalogues.contains(language)) {
+    const std::filesystem::path file = std::filesystem::path(CatalogueCode(language)) / "LC_MESSAGES" / "velmora.mo";
+    for (const auto& folder : localeFolders) {
+      if (auto catalogue = MessageCatalogue::Read(folder / file)) {
+        catalogues[language] = std::make_unique<const MessageCatalogue>(std::move(*catalogue));
+        break;
+      }
+    }
+    if (!catalogues.contains(language)) return false;
+  }
+  auto& choice = Choices()[language];
+  if (!choice) {
+    const auto found = catalogues.find(language);
+    choice = std::make_unique<const InUse>(InUse{found == catalogues.end() ? nullptr : found->second.get(), language});
+  }
+  inUse.store(choice.get(), std::memory_order_release);
+  return true;
+}
+
+bool UseLanguage(Language language) { return UseLanguage(language, LocaleFolders()); }
+
+std::vector<std::filesystem::path> LocaleFolders() {
+  const std::filesystem::path buildFolder(VELMORA_BUILD_LOCALE_DIR);
+  std::error_code error;
+  const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return {buildFolder};
+  // A program of the build tree reads the build's catalogues; an installed one only those installed with it.
+  const auto buildRoot = buildFolder.parent_path().string() + "/";
+  if (program.string().starts_with(buildRoot)) return {buildFolder};
+  return {(program.parent_path() / VELMORA_LOCALE_FROM_PROGRAM).lexically_normal()};
+}
+
+}  // namespace velmora

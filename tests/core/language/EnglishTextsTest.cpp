@@ -1,0 +1,164 @@
+// The core's texts with the English catalogue in use: a few of each kind, built from the same pieces as the
+// Japanese ones. Switching back gives the Japanese texts again, exactly.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <vector>
+
+#include "HistoryEntryMaker.h"
+#include "SessionFixture.h"
+#include "core/building/ConstructionPlan.h"
+#include "core/language/Translation.h"
+#include "core/save/SaveFile.h"
+#include "core/save/SaveRefusal.h"
+#include "core/simulation/DisasterMessages.h"
+#include "core/simulation/GameEndNotice.h"
+#include "core/simulation/MonthlySettlement.h"
+#include "core/state/CatalogNames.h"
+#include "core/state/GameHistory.h"
+#include "core/state/MoneyText.h"
+#include "core/state/NameRefusal.h"
+#include "core/state/NewGame.h"
+#include "core/state/TextCodec.h"
+
+using namespace velmora;
+
+namespace {
+
+class EnglishTexts : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(UseLanguage(Language::English)); }
+  void TearDown() override { UseLanguage(Language::Japanese); }
+};
+
+}  // namespace
+
+TEST_F(EnglishTexts, Money) {
+  const struct {
+    std::int32_t amount;
+    const char* text;
+  } cases[] = {
+      {0, "0 yen"},
+      {5, "50,000 yen"},
+      {99, "990,000 yen"},
+      {100, "1 million yen"},
+      {30075, "300.75 million yen"},
+      {30070, "300.7 million yen"},
+      {99999, "999.99 million yen"},
+      {100000, "1 billion yen"},
+      {100005, "1.00005 billion yen"},
+      {12345678, "123.45678 billion yen"},
+      {100000000, "1 trillion yen"},
+      {123456789, "1.2345 trillion yen"},  // the last four digits dropped, as in Japanese
+      {INT_MAX, "9.9999 trillion yen"},
+      {-30075, "-300.75 million yen"},
+      {INT_MIN, "-9.9999 trillion yen"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MoneyText(c.amount), c.text) << c.amount;
+  EXPECT_EQ(RoundMoneyText(10000), "100 million yen");
+}
+
+TEST_F(EnglishTexts, ChartAxisAmounts) {
+  const struct {
+    std::int64_t amount;
+    const char* text;
+  } cases[] = {
+      {0, "0"},       {50, "500,000"},  {5000, "50M"},     {10000, "100M"},   {15000, "150M"},
+      {100000, "1B"}, {150000, "1.5B"}, {-20000, "-200M"}, {300000000, "3T"}, {1234567890, "12.3456T"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(AxisMoneyText(c.amount), c.text) << c.amount;
+}
+
+// The chart marks a month with a disaster by the event's text, which is now in English.
+TEST_F(EnglishTexts, DisastersAreRecognisedInEnglish) {
+  for (const std::string& text : {EarthquakeMessage(), FireMessage(37), BankFailureMessage(), TradingLossMessage()}) {
+    EXPECT_TRUE(IsDisaster(velmora::testing::MakeHistoryEntry(HistoryKind::Event, {1, 4, 1}, text, 0, 0, 0))) << text;
+    EXPECT_FALSE(IsDisaster(velmora::testing::MakeHistoryEntry(HistoryKind::Action, {1, 4, 1}, text, 0, 0, 0))) << text;
+  }
+  EXPECT_FALSE(IsDisaster(velmora::testing::MakeHistoryEntry(
+      HistoryKind::Event, {1, 4, 1}, Tr("社員がやる気満々で仕事がはかどり利益アップ！"), 0, 0, 0)));
+}
+
+// A refused load keeps one level of brackets in English too.
+TEST_F(EnglishTexts, LoadRefusalSentence) {
+  const struct {
+    std::string reason;
+    const char* sentence;
+  } cases[] = {
+      {"The save file's contents are not valid: the date is wrong",
+       "The save file cannot be loaded: the date is wrong"},
+      {"The save file is too short (it ends inside a record)",
+       "The save file cannot be loaded: it ends inside a record"},
+      {"Access is not allowed", "The save file cannot be loaded: Access is not allowed"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LoadRefusalSentence(c.reason), c.sentence) << c.reason;
+}
+
+TEST_F(EnglishTexts, PeriodsDatesAndNames) {
+  EXPECT_EQ(PeriodText(1), "1 week");
+  EXPECT_EQ(PeriodText(3), "3 weeks");
+  EXPECT_EQ(PeriodText(6), "1 month");
+  EXPECT_EQ(PeriodText(12), "3 months");
+  EXPECT_EQ(GameDateText({10, 12, 4}), "Year 10, Month 12, Week 4");
+  EXPECT_EQ(GameDateText({10, 12, 5}), "Year 10, Month 12, Month End");
+  EXPECT_EQ(TypeName(4, CompanyKind::Restaurant), "Luxury Restaurant");
+  EXPECT_EQ(TypeName(2, CompanyKind::Hotel), "Western-Style Hotel");
+  EXPECT_EQ(TypeName(0, CompanyKind::Office), "Office");
+  EXPECT_EQ(KindName(CompanyKind::Lobby), "Front Lobby");
+  EXPECT_EQ(StatusName(CompanyStatus::Closed), "Closed");
+  EXPECT_EQ(StatusName(CompanyStatus::CannotOperate), "Cannot open");
+}
+
+TEST_F(EnglishTexts, RefusalsKeepWhatThePlayerTyped) {
+  EXPECT_EQ(MissingNameRefusal(" ", NamedThing::Building), "Enter a building name");
+  EXPECT_EQ(NewGameRefusal("ビル\xF0\x9F\x98\x80", "会社"),
+            "Building name: It holds the character \u201c\xF0\x9F\x98\x80\u201d, which cannot be saved");
+  GameState state;
+  const std::vector<std::uint8_t> tooShort(10);
+  EXPECT_EQ(ParseGameState(tooShort, state).value_or(""), "The save file is too short (10 bytes; at least " +
+                                                              std::to_string(EmptyRecordBytes) + " bytes are needed)");
+}
+
+TEST_F(EnglishTexts, HistoryLinesAndTheGameEnd) {
+  const HistoryEntry monthEnd{HistoryKind::MonthEnd, {3, 4, 5}, {}, 250, 0, 30075, std::nullopt};
+  EXPECT_EQ(HistoryLine(monthEnd), "Year 3, Month 4, Month End  Settlement +2.5 million yen  Funds 300.75 million yen");
+  const HistoryEntry action{HistoryKind::Action, {3, 4, 2}, "Closed \u201cビル食堂\u201d", 0, 0, 100, -5};
+  EXPECT_EQ(HistoryLine(action),
+            "Year 3, Month 4, Week 2  Closed \u201cビル食堂\u201d  -50,000 yen  Funds 1 million yen");
+  GameState state;
+  state.Building.Funds = 30075;
+  EXPECT_EQ(NoticeOfGameEnd(state, GameEnd::FundsNegative).Title, "Game over");
+  EXPECT_NE(NoticeOfGameEnd(state, GameEnd::CalendarFinished).Text.find("Final funds: 300.75 million yen."),
+            std::string::npos);
+}
+
+TEST_F(EnglishTexts, ConstructionPlanCountsFloors) {
+  velmora::testing::SessionFixture<> game;
+  const ConstructionPlan plan(game.state);
+  EXPECT_EQ(plan.PlanText().rfind("Raises the building of 5 floors\rto ", 0), 0U) << plan.PlanText();
+}
+
+// The month's report goes into the save file, whose code page must hold every character of it.
+TEST_F(EnglishTexts, TheMonthReportIsEnglishAndSaves) {
+  velmora::testing::SessionFixture<> game;
+  SettleMonth(game.session);
+  const std::string& report = game.state.Building.Ledger.YearReport;
+  EXPECT_EQ(report.rfind("Last month's results\r\r  Profit  \r", 0), 0U) << report;
+  EXPECT_NE(report.find(" yen"), std::string::npos);
+  EXPECT_TRUE(Utf8ToCp932(report)) << report;
+  std::vector<std::uint8_t> bytes;
+  EXPECT_EQ(SerializeGameState(game.state, bytes), std::nullopt);
+}
+
+TEST_F(EnglishTexts, SwitchingBackGivesTheJapaneseTexts) {
+  EXPECT_EQ(MoneyText(30075), "300.75 million yen");
+  ASSERT_TRUE(UseLanguage(Language::Japanese));
+  EXPECT_EQ(CurrentLanguage(), Language::Japanese);
+  EXPECT_EQ(MoneyText(30075), "3億0075万円");
+  EXPECT_EQ(RoundMoneyText(10000), "1億円");
+  EXPECT_EQ(PeriodText(1), "1週間");
+  EXPECT_EQ(GameDateText({10, 12, 4}), "10年目 12月 4週");
+  EXPECT_EQ(TypeName(4, CompanyKind::Restaurant), "高級レストラン");
+  ASSERT_TRUE(UseLanguage(Language::English));
+  EXPECT_EQ(MoneyText(30075), "300.75 million yen");
+}

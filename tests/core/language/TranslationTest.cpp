@@ -1,0 +1,110 @@
+// The catalogue reader, the placeholders, and switching languages while texts are being read.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/language/MessageCatalogue.h"
+#include "core/language/Translation.h"
+
+using namespace velmora;
+
+namespace {
+
+// A .mo file of the given (original, translation) pairs, as msgfmt lays it out (little-endian, no hash table).
+std::string MoFile(const std::vector<std::pair<std::string, std::string>>& texts) {
+  std::string bytes;
+  const auto word = [&](std::size_t value) {
+    for (int i = 0; i < 4; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xFFU);
+  };
+  const std::size_t n = texts.size();
+  const std::size_t originals = 28;
+  const std::size_t translations = originals + 8 * n;
+  std::size_t data = translations + 8 * n;
+  word(0x950412deU);
+  word(0);
+  word(n);
+  word(originals);
+  word(translations);
+  word(0);
+  word(0);
+  std::string strings;
+  std::vector<std::size_t> offsets;
+  for (const bool translated : {false, true}) {
+    for (const auto& text : texts) {
+      const std::string& s = translated ? text.second : text.first;
+      word(s.size());
+      word(data + strings.size());
+      strings += s;
+      strings += '\0';
+    }
+  }
+  return bytes + strings;
+}
+
+}  // namespace
+
+TEST(MessageCatalogue, ReadsTextsAndPluralForms) {
+  const auto catalogue = MessageCatalogue::FromBytes(
+      MoFile({{"", "Language: en\n"},
+              {"会社", "company"},
+              {std::string("{n}部屋\0{n}部屋", 19), std::string("{n} room\0{n} rooms", 18)}}));
+  ASSERT_TRUE(catalogue);
+  ASSERT_NE(catalogue->Find("会社"), nullptr);
+  EXPECT_EQ(*catalogue->Find("会社"), std::string("company", 8));
+  ASSERT_NE(catalogue->Find("{n}部屋"), nullptr);
+  EXPECT_EQ(*catalogue->Find("{n}部屋"), std::string("{n} room\0{n} rooms", 19));
+  EXPECT_EQ(catalogue->Find(""), nullptr);  // the header is no text
+  EXPECT_EQ(catalogue->Find("ビル"), nullptr);
+}
+
+TEST(MessageCatalogue, RefusesWhatIsNoCatalogue) {
+  const std::string good = MoFile({{"会社", "company"}});
+  EXPECT_TRUE(MessageCatalogue::FromBytes(good));
+  std::string badMagic = good;
+  badMagic[0] = 'x';
+  EXPECT_FALSE(MessageCatalogue::FromBytes(badMagic));
+  EXPECT_FALSE(MessageCatalogue::FromBytes(good.substr(0, 20)));                // shorter than its header
+  EXPECT_FALSE(MessageCatalogue::FromBytes(good.substr(0, good.size() - 12)));  // a text past the end
+  EXPECT_FALSE(MessageCatalogue::Read("/nonexistent/velmora.mo"));
+}
+
+TEST(Translation, FillsPlaceholders) {
+  const struct {
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {"ビルが{floors}階建てになりました", "ビルが12階建てになりました"},
+      {"{floors}{floors}", "1212"},
+      {"{name}：{floors}", "「ビル」：12"},
+      {"{unknown}階", "{unknown}階"},  // kept, so that a missing value shows
+      {"{floors", "{floors"},
+      {"}{floors}{", "}12{"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FillIn(c.text, {{"floors", "12"}, {"name", "「ビル」"}}), c.expected) << c.text;
+}
+
+// Texts read while another thread switches the language are whole texts of one language or the other.
+TEST(Translation, SwitchingWhileOtherThreadsRead) {
+  ASSERT_TRUE(UseLanguage(Language::English));
+  ASSERT_TRUE(UseLanguage(Language::Japanese));
+  std::atomic<bool> stop{false};
+  std::atomic<int> torn{0};
+  std::vector<std::thread> readers;
+  for (int i = 0; i < 2; ++i) {
+    readers.emplace_back([&] {
+      while (!stop.load()) {
+        const std::string text = TrCount("{weeks}週間", "{weeks}週間", 3, {{"weeks", "3"}});
+        if (text != "3週間" && text != "3 weeks") ++torn;
+      }
+    });
+  }
+  for (int i = 0; i < 2000; ++i) UseLanguage(i % 2 == 0 ? Language::English : Language::Japanese);
+  stop = true;
+  for (auto& reader : readers) reader.join();
+  EXPECT_EQ(torn.load(), 0);
+  UseLanguage(Language::Japanese);
+}
