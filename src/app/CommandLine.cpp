@@ -33,7 +33,8 @@ const QStringList ToolkitFlags = {
 
 void Print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
 
-// The --language option's value, looked for before the help is written so that it is written in that language.
+}  // namespace
+
 std::optional<velmora::Language> LanguageOption(const QStringList& arguments) {
   const qsizetype at = arguments.indexOf(QStringLiteral("--language"));
   if (at >= 0 && at + 1 < arguments.size()) return velmora::LanguageFromCode(arguments.at(at + 1).toStdString());
@@ -42,8 +43,6 @@ std::optional<velmora::Language> LanguageOption(const QStringList& arguments) {
       return velmora::LanguageFromCode(argument.mid(QStringLiteral("--language=").size()).toStdString());
   return std::nullopt;
 }
-
-}  // namespace
 
 std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
   // Only a core application: no display is opened, and it is gone before the game's QApplication is made.

@@ -4,11 +4,13 @@
 #include <QPixmap>
 
 #include "app/CommandLine.h"
+#include "core/language/Translation.h"
 #include "ui/common/FontSetup.h"
 #include "ui/common/QtTranslation.h"
 #include "ui/common/TileSheet.h"
 #include "ui/shell/GameApplication.h"
 #include "ui/shell/MainWindow.h"
+#include "ui/shell/PlayerSettings.h"
 #include "ui/shell/SaveSlotCommands.h"
 
 int main(int argc, char* argv[]) {
@@ -20,7 +22,11 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(velmora::ui::ApplicationIcon())));
   velmora::ui::InstallGameFonts();
-  velmora::ui::InstallQtJapanese(application);
+  // The language: --language for this run (taken by AnswerCommandLine), else the player's last choice from the
+  // menu, else the desktop's (also taken by AnswerCommandLine).
+  if (!LanguageOption(QApplication::arguments()))
+    if (const auto chosen = velmora::ui::LanguageSetting()) velmora::UseLanguage(*chosen);
+  velmora::ui::UseQtTranslation(application, velmora::CurrentLanguage());
 
   // Seeded once: re-seeding before each draw would repeat numbers drawn within the same instant.
   velmora::ui::GameApplication game(velmora::RandomSource::SeedFromTimeAndEntropy());

@@ -34,6 +34,8 @@ class GameSignals : public QObject, public velmora::GameObserver {
   void attentionNeeded();
   void historyChanged();
   void gameOver(velmora::GameEnd why);
+  // The player chose another language: every open window reads its texts again. The game is untouched.
+  void languageChanged();
 };
 
 }  // namespace velmora::ui

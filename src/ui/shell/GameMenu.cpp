@@ -1,4 +1,5 @@
-// The ゲーム menu: pause, the pause on important notices, the three speeds, the log and the finance chart.
+// The ゲーム menu: pause, the pause on important notices, the three speeds, the log and the finance chart, and
+// the 言語 / Language choice.
 #include "ui/shell/GameMenu.h"
 
 #include <QActionGroup>
@@ -6,35 +7,43 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "core/language/Translation.h"
+#include "ui/common/UiText.h"
 #include "ui/shell/Mnemonic.h"
 
 namespace velmora::ui {
 
+namespace {
+
+constexpr std::array<velmora::GameSpeed, 3> Speeds{velmora::GameSpeed::Standard, velmora::GameSpeed::Fast,
+                                                   velmora::GameSpeed::VeryFast};
+
+}  // namespace
+
 GameMenu::GameMenu(QMenuBar& bar, QObject* parent) : QObject(parent) {
   using velmora::GameSpeed;
-  QMenu* menu = bar.addMenu(WithMnemonic(QStringLiteral("ゲーム"), QChar('G')));
-  menu->setObjectName(QStringLiteral("GameMenu"));
+  menu_ = bar.addMenu(QString());
+  menu_->setObjectName(QStringLiteral("GameMenu"));
 
-  pauseAction_ = menu->addAction(WithMnemonic(QStringLiteral("一時停止"), QChar('P')));
+  pauseAction_ = menu_->addAction(QString());
   pauseAction_->setObjectName(QStringLiteral("PauseAction"));
   pauseAction_->setCheckable(true);
   pauseAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   connect(pauseAction_, &QAction::toggled, this, &GameMenu::pauseToggled);
 
-  pauseOnNoticeAction_ = menu->addAction(WithMnemonic(QStringLiteral("重要なお知らせで一時停止"), QChar('N')));
+  pauseOnNoticeAction_ = menu_->addAction(QString());
   pauseOnNoticeAction_->setObjectName(QStringLiteral("PauseOnNoticeAction"));
   pauseOnNoticeAction_->setCheckable(true);
   pauseOnNoticeAction_->setChecked(true);
   connect(pauseOnNoticeAction_, &QAction::toggled, this, &GameMenu::pauseOnNoticeToggled);
 
-  QMenu* speeds = menu->addMenu(WithMnemonic(QStringLiteral("速度"), QChar('S')));
-  speeds->setObjectName(QStringLiteral("SpeedMenu"));
+  speedMenu_ = menu_->addMenu(QString());
+  speedMenu_->setObjectName(QStringLiteral("SpeedMenu"));
   auto* group = new QActionGroup(this);
   const std::array<Qt::Key, 3> keys{Qt::Key_1, Qt::Key_2, Qt::Key_3};
-  for (const GameSpeed speed : {GameSpeed::Standard, GameSpeed::Fast, GameSpeed::VeryFast}) {
+  for (const GameSpeed speed : Speeds) {
     const auto index = static_cast<std::size_t>(speed);
-    QAction* action = speeds->addAction(
-        WithMnemonic(QString::fromStdString(velmora::SpeedName(speed)), QChar('1' + static_cast<int>(index))));
+    QAction* action = speedMenu_->addAction(QString());
     action->setObjectName(QStringLiteral("SpeedAction%1").arg(index + 1));
     action->setCheckable(true);
     action->setShortcut(QKeySequence(Qt::CTRL | keys[index]));
@@ -44,13 +53,50 @@ GameMenu::GameMenu(QMenuBar& bar, QObject* parent) : QObject(parent) {
   }
   speedAction(GameSpeed::Standard)->setChecked(true);
 
-  menu->addSeparator();
-  menu->addAction(WithMnemonic(QStringLiteral("記録"), QChar('L')), QKeySequence(Qt::CTRL | Qt::Key_L), this,
-                  &GameMenu::logRequested)
-      ->setObjectName(QStringLiteral("LogAction"));
-  menu->addAction(WithMnemonic(QStringLiteral("経営グラフ"), QChar('G')), QKeySequence(Qt::CTRL | Qt::Key_G), this,
-                  &GameMenu::chartRequested)
-      ->setObjectName(QStringLiteral("ChartAction"));
+  menu_->addSeparator();
+  logAction_ = menu_->addAction(QString(), QKeySequence(Qt::CTRL | Qt::Key_L), this, &GameMenu::logRequested);
+  logAction_->setObjectName(QStringLiteral("LogAction"));
+  chartAction_ = menu_->addAction(QString(), QKeySequence(Qt::CTRL | Qt::Key_G), this, &GameMenu::chartRequested);
+  chartAction_->setObjectName(QStringLiteral("ChartAction"));
+
+  // Each language is named in itself, so a player who reads only one finds it.
+  menu_->addSeparator();
+  languageMenu_ = menu_->addMenu(QString());
+  languageMenu_->setObjectName(QStringLiteral("LanguageMenu"));
+  auto* languages = new QActionGroup(this);
+  const struct {
+    velmora::Language language;
+    QString name;
+    QString objectName;
+  } choices[] = {{velmora::Language::Japanese, QStringLiteral("日本語(&J)"), QStringLiteral("JapaneseAction")},
+                 {velmora::Language::English, QStringLiteral("English(&E)"), QStringLiteral("EnglishAction")}};
+  for (const auto& choice : choices) {
+    QAction* action = languageMenu_->addAction(choice.name);
+    action->setObjectName(choice.objectName);
+    action->setCheckable(true);
+    languages->addAction(action);
+    const velmora::Language language = choice.language;
+    connect(action, &QAction::triggered, this, [this, language] { emit languageChosen(language); });
+    languageActions_[static_cast<std::size_t>(language)] = action;
+  }
+  retranslate();
+}
+
+void GameMenu::retranslate() {
+  menu_->setTitle(WithMnemonic(UiTr("ゲーム"), QChar('G')));
+  pauseAction_->setText(WithMnemonic(UiTr("一時停止"), QChar('P')));
+  pauseOnNoticeAction_->setText(WithMnemonic(UiTr("重要なお知らせで一時停止"), QChar('N')));
+  speedMenu_->setTitle(WithMnemonic(UiTr("速度"), QChar('S')));
+  for (const velmora::GameSpeed speed : Speeds) {
+    const auto index = static_cast<std::size_t>(speed);
+    speedActions_[index]->setText(
+        WithMnemonic(QString::fromStdString(velmora::SpeedName(speed)), QChar('1' + static_cast<int>(index))));
+  }
+  logAction_->setText(WithMnemonic(UiTr("記録"), QChar('L')));
+  chartAction_->setText(WithMnemonic(UiTr("経営グラフ"), QChar('G')));
+  // The same in every language: the player who cannot read the one in use still finds it.
+  languageMenu_->setTitle(QStringLiteral("言語 / Language(&A)"));
+  languageActions_[static_cast<std::size_t>(velmora::CurrentLanguage())]->setChecked(true);
 }
 
 }  // namespace velmora::ui

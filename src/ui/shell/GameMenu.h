@@ -1,13 +1,16 @@
-// The ゲーム menu: pause, the pause on important notices, the three speeds, the log and the finance chart.
+// The ゲーム menu: pause, the pause on important notices, the three speeds, the log and the finance chart, and
+// the 言語 / Language choice.
 #pragma once
 
 #include <array>
 
 #include <QObject>
 
+#include "core/language/Language.h"
 #include "core/simulation/ClockPace.h"
 
 class QAction;
+class QMenu;
 class QMenuBar;
 
 namespace velmora::ui {
@@ -24,6 +27,12 @@ class GameMenu : public QObject {
   // Checked when a disaster or a warning is to pause the game; the main window sets it from the player's settings.
   QAction* pauseOnNoticeAction() const { return pauseOnNoticeAction_; }
   QAction* speedAction(velmora::GameSpeed speed) const { return speedActions_[static_cast<std::size_t>(speed)]; }
+  QAction* languageAction(velmora::Language language) const {
+    return languageActions_[static_cast<std::size_t>(language)];
+  }
+
+  // Writes the captions in the language in use.
+  void retranslate();
 
  signals:
   void pauseToggled(bool paused);
@@ -31,11 +40,18 @@ class GameMenu : public QObject {
   void speedChosen(velmora::GameSpeed speed);
   void logRequested();
   void chartRequested();
+  void languageChosen(velmora::Language language);
 
  private:
+  QMenu* menu_;
+  QMenu* speedMenu_;
+  QMenu* languageMenu_;
   QAction* pauseAction_;
   QAction* pauseOnNoticeAction_;
+  QAction* logAction_;
+  QAction* chartAction_;
   std::array<QAction*, 3> speedActions_{};
+  std::array<QAction*, 2> languageActions_{};
 };
 
 }  // namespace velmora::ui

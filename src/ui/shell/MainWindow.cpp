@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -20,6 +22,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "core/language/Translation.h"
 #include "core/save/LoadGame.h"
 #include "core/simulation/ClockMayRun.h"
 #include "core/simulation/ClockTick.h"
@@ -29,6 +32,8 @@
 #include "core/state/NewGame.h"
 #include "ui/common/GameSignals.h"
 #include "ui/common/MessageBoxes.h"
+#include "ui/common/QtTranslation.h"
+#include "ui/common/UiText.h"
 #include "ui/common/WindowParts.h"
 #include "ui/shell/ClockGate.h"
 #include "ui/shell/GameMenu.h"
@@ -63,7 +68,7 @@ MainWindow::MainWindow(velmora::GameSession& session, GameSignals& gameSignals, 
   strip->setFixedHeight(StripHeight);
   layout->addWidget(strip);
   mdiArea_->setObjectName(QStringLiteral("MdiArea"));
-  mdiArea_->setAccessibleName(QStringLiteral("ゲームの窓"));
+  mdiArea_->setAccessibleName(UiTr("ゲームの窓"));
   // Child windows stand at fixed places that may lie beyond the visible area.
   mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -88,37 +93,61 @@ MainWindow::MainWindow(velmora::GameSession& session, GameSignals& gameSignals, 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::createMenus() {
-  QMenu* files = menuBar()->addMenu(WithMnemonic(QStringLiteral("ファイル"), QChar('F')));
-  files->setObjectName(QStringLiteral("FileMenu"));
-  QAction* newGameAction =
-      files->addAction(WithMnemonic(QStringLiteral("新しく始める"), QChar('N')), this, &MainWindow::newGame);
-  newGameAction->setObjectName(QStringLiteral("NewGameAction"));
-  newGameAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-  QAction* saveAction =
-      files->addAction(WithMnemonic(QStringLiteral("保存する！"), QChar('S')), this, &MainWindow::saveGame);
-  saveAction->setObjectName(QStringLiteral("SaveAction"));
-  saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-  QAction* loadAction =
-      files->addAction(WithMnemonic(QStringLiteral("読み込む！"), QChar('O')), this, &MainWindow::loadGame);
-  loadAction->setObjectName(QStringLiteral("LoadAction"));
-  loadAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-  files->addSeparator();
+  fileMenu_ = menuBar()->addMenu(QString());
+  fileMenu_->setObjectName(QStringLiteral("FileMenu"));
+  newGameAction_ = fileMenu_->addAction(QString(), this, &MainWindow::newGame);
+  newGameAction_->setObjectName(QStringLiteral("NewGameAction"));
+  newGameAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  saveAction_ = fileMenu_->addAction(QString(), this, &MainWindow::saveGame);
+  saveAction_->setObjectName(QStringLiteral("SaveAction"));
+  saveAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  loadAction_ = fileMenu_->addAction(QString(), this, &MainWindow::loadGame);
+  loadAction_->setObjectName(QStringLiteral("LoadAction"));
+  loadAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  fileMenu_->addSeparator();
   // Quitting asks "終了しますか？" like the close box.
-  QAction* quitAction = files->addAction(WithMnemonic(QStringLiteral("終了"), QChar('X')), this, &QWidget::close);
-  quitAction->setObjectName(QStringLiteral("QuitAction"));
-  quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  quitAction_ = fileMenu_->addAction(QString(), this, &QWidget::close);
+  quitAction_->setObjectName(QStringLiteral("QuitAction"));
+  quitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   gameMenu_ = new GameMenu(*menuBar(), this);
   createWindowMenu();
   // Help is an item of the menu bar itself, with no drop-down.
-  QAction* helpAction =
-      menuBar()->addAction(WithMnemonic(QStringLiteral("ヘルプ"), QChar('H')), this, &MainWindow::showHelp);
-  helpAction->setObjectName(QStringLiteral("HelpAction"));
-  helpAction->setShortcut(QKeySequence(Qt::Key_F1));
+  helpAction_ = menuBar()->addAction(QString(), this, &MainWindow::showHelp);
+  helpAction_->setObjectName(QStringLiteral("HelpAction"));
+  helpAction_->setShortcut(QKeySequence(Qt::Key_F1));
+  retranslateMenus();
   // The commands' keys work in every window of the game (the log, the chart, the event window, the child
   // windows), not only while the main window has the focus. A modal window blocks them as it blocks the menu.
   for (QAction* action : findChildren<QAction*>())
     if (!action->shortcut().isEmpty()) action->setShortcutContext(Qt::ApplicationShortcut);
   new MenuBarKeys(*menuBar(), this);
+}
+
+void MainWindow::retranslateMenus() {
+  fileMenu_->setTitle(WithMnemonic(UiTr("ファイル"), QChar('F')));
+  newGameAction_->setText(WithMnemonic(UiTr("新しく始める"), QChar('N')));
+  saveAction_->setText(WithMnemonic(UiTr("保存する！"), QChar('S')));
+  loadAction_->setText(WithMnemonic(UiTr("読み込む！"), QChar('O')));
+  quitAction_->setText(WithMnemonic(UiTr("終了"), QChar('X')));
+  windowMenu_->setTitle(WithMnemonic(UiTr("ウィンドウ"), QChar('W')));
+  restoreWindowPlacesAction_->setText(WithMnemonic(UiTr("元の位置に戻す"), QChar('R')));
+  helpAction_->setText(WithMnemonic(UiTr("ヘルプ"), QChar('H')));
+}
+
+void MainWindow::retranslate() {
+  mdiArea_->setAccessibleName(UiTr("ゲームの窓"));
+  retranslateMenus();
+  gameMenu_->retranslate();
+  showPace();
+}
+
+void MainWindow::useLanguage(velmora::Language language) {
+  // A language whose catalogue is missing is not taken: the menu goes back to the one in use.
+  if (velmora::UseLanguage(language)) {
+    UseQtTranslation(*QCoreApplication::instance(), language);
+    SaveLanguageSetting(language);
+  }
+  emit signals_.languageChanged();
 }
 
 void MainWindow::createGameMenu() {
@@ -130,6 +159,8 @@ void MainWindow::createGameMenu() {
   connect(gameMenu_, &GameMenu::speedChosen, this, &MainWindow::setSpeed);
   connect(gameMenu_, &GameMenu::logRequested, windows_, &GameWindows::showLog);
   connect(gameMenu_, &GameMenu::chartRequested, windows_, &GameWindows::showFinanceChart);
+  connect(gameMenu_, &GameMenu::languageChosen, this, &MainWindow::useLanguage);
+  connect(&signals_, &GameSignals::languageChanged, this, &MainWindow::retranslate);
 }
 
 void MainWindow::setPaused(bool paused) {
@@ -151,18 +182,17 @@ void MainWindow::setSpeed(velmora::GameSpeed speed) {
 
 void MainWindow::showPace() {
   const bool paused = gate_->paused();
-  setWindowTitle(paused ? QStringLiteral("Velmora！ — 一時停止中") : QStringLiteral("Velmora！"));
+  setWindowTitle(paused ? UiTr("Velmora！ — 一時停止中") : UiTr("Velmora！"));
   statusLine_->showPace(speed_, paused);
   statusLine_->showGameRunning(session_.GameRunning);
 }
 
 void MainWindow::createWindowMenu() {
-  QMenu* windowMenu = menuBar()->addMenu(WithMnemonic(QStringLiteral("ウィンドウ"), QChar('W')));
-  windowMenu->setObjectName(QStringLiteral("WindowMenu"));
-  QAction* restoreWindowPlacesAction = windowMenu->addAction(WithMnemonic(QStringLiteral("元の位置に戻す"), QChar('R')),
-                                                             this, [this] { windows_->restoreWindowPlaces(); });
-  restoreWindowPlacesAction->setObjectName(QStringLiteral("RestoreWindowPlacesAction"));
-  restoreWindowPlacesAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+  windowMenu_ = menuBar()->addMenu(QString());
+  windowMenu_->setObjectName(QStringLiteral("WindowMenu"));
+  restoreWindowPlacesAction_ = windowMenu_->addAction(QString(), this, [this] { windows_->restoreWindowPlaces(); });
+  restoreWindowPlacesAction_->setObjectName(QStringLiteral("RestoreWindowPlacesAction"));
+  restoreWindowPlacesAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
 }
 
 void MainWindow::growToHoldGameWindows() {
@@ -212,7 +242,7 @@ void MainWindow::saveGame() {
   if (!saved) return;
   // A history that could not follow the game is said.
   if (saved->HistoryFailure)
-    statusBar()->showMessage(QStringLiteral("保存しました。%1").arg(QString::fromStdString(*saved->HistoryFailure)),
+    statusBar()->showMessage(UiTr("保存しました。{failure}", {{"failure", *saved->HistoryFailure}}),
                              StatusLine::SavedMessageTime);
   else
     statusLine_->showSaved();
@@ -234,7 +264,8 @@ void MainWindow::showHelp() {
   const QString page = helpPagePath();
   // A missing page is said rather than passed over in silence.
   if (!QFileInfo::exists(page)) {
-    ShowNotice(this, QStringLiteral("ヘルプを開けませんでした。\n%1").arg(QDir::toNativeSeparators(page)));
+    ShowNotice(this,
+               UiTr("ヘルプを開けませんでした。\n{page}", {{"page", QDir::toNativeSeparators(page).toStdString()}}));
     return;
   }
   // The system's browser opens the page; where none can, the game shows it in a window of its own.
@@ -246,7 +277,7 @@ void MainWindow::showHelp() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  const bool yes = quitConfirmed_ || AskYesNo(this, QStringLiteral("終了しますか？"));
+  const bool yes = quitConfirmed_ || AskYesNo(this, UiTr("終了しますか？"));
   // A game lost while the question waited has ended the program whatever the answer.
   if (!yes && !quitConfirmed_) {
     event->ignore();

@@ -8,10 +8,13 @@
 #include <QPointer>
 #include <QString>
 
+#include "core/language/Language.h"
 #include "core/simulation/ClockPace.h"
 #include "core/state/GameObserver.h"
 
+class QAction;
 class QMdiArea;
+class QMenu;
 class QTimer;
 class QWidget;
 
@@ -66,6 +69,11 @@ class MainWindow : public QMainWindow {
 
  private:
   void createMenus();
+  void retranslateMenus();
+  // The player chose another language: every open window is told, the choice kept for the next run.
+  void useLanguage(velmora::Language language);
+  // Reads the main window's own texts again in the language in use.
+  void retranslate();
   void createGameMenu();
   void showPace();
   // A disaster or a warning: the game pauses as ゲーム → 一時停止 pauses it, unless the player turned that off.
@@ -89,7 +97,15 @@ class MainWindow : public QMainWindow {
   GameWindows* windows_;
   ClockGate* gate_;
   std::unique_ptr<SaveSlotCommands> saveSlot_;
+  QMenu* fileMenu_ = nullptr;
+  QAction* newGameAction_ = nullptr;
+  QAction* saveAction_ = nullptr;
+  QAction* loadAction_ = nullptr;
+  QAction* quitAction_ = nullptr;
   GameMenu* gameMenu_ = nullptr;
+  QMenu* windowMenu_ = nullptr;
+  QAction* restoreWindowPlacesAction_ = nullptr;
+  QAction* helpAction_ = nullptr;
   StatusLine* statusLine_ = nullptr;
   // The game's own help window, open only where no browser could show the page.
   QPointer<HelpWindow> helpWindow_;

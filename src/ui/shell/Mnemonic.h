@@ -4,10 +4,16 @@
 #include <QChar>
 #include <QString>
 
+#include "core/language/Translation.h"
+
 namespace velmora::ui {
 
-// "ファイル" and 'F' give "ファイル(&F)", shown as ファイル(F) with the F underlined: Alt+F opens it.
+// "ファイル" and 'F' give "ファイル(&F)", shown as ファイル(F) with the F underlined: Alt+F opens it. A caption
+// in another language that holds its key ("File") marks it in place instead: "&File".
 inline QString WithMnemonic(const QString& caption, QChar key) {
+  const qsizetype at = caption.indexOf(key, 0, Qt::CaseInsensitive);
+  if (velmora::CurrentLanguage() != velmora::Language::Japanese && at >= 0)
+    return QString(caption).insert(at, QChar('&'));
   return caption + QStringLiteral("(&") + key + QChar(')');
 }
 

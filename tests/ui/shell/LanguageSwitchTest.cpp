@@ -1,0 +1,57 @@
+// Guards the 言語 / Language menu: choosing a language rewrites the open windows' texts at once, leaves the game
+// and its clock as they were, is remembered for the next run, and choosing Japanese again gives every Japanese
+// text back exactly.
+#include <QMenu>
+#include <QTest>
+
+#include "MenuText.h"
+#include "NamedChild.h"
+#include "WindowFixture.h"
+#include "core/language/Translation.h"
+#include "core/state/GameSession.h"
+#include "ui/shell/PlayerSettings.h"
+
+using velmora::Language;
+using velmora::testing::NamedChild;
+using velmora::testing::WindowFixture;
+using velmora::testing::WithoutMnemonic;
+
+class LanguageSwitchTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() { velmora::UseLanguage(Language::Japanese); }
+
+  void switchesAtOnceAndLeavesTheGameAlone() {
+    WindowFixture f;
+    f.StartGame();
+    const velmora::GameState before = f.game.Session.State;
+    const bool clockRan = f.Clock().isActive();
+    const int interval = f.Clock().interval();
+    QVERIFY(f.Action(QStringLiteral("JapaneseAction")).isChecked());
+    QVERIFY(!velmora::ui::LanguageSetting());
+
+    f.Action(QStringLiteral("EnglishAction")).trigger();
+    QCOMPARE(velmora::CurrentLanguage(), Language::English);
+    QVERIFY(f.Action(QStringLiteral("EnglishAction")).isChecked());
+    QCOMPARE(WithoutMnemonic(f.Action(QStringLiteral("QuitAction")).text()), QStringLiteral("Quit"));
+    QCOMPARE(NamedChild<QMenu>(f.window, "GameMenu")->title(), QStringLiteral("&Game"));
+    QCOMPARE(NamedChild<QMenu>(f.window, "LanguageMenu")->title(), QStringLiteral("言語 / Language(&A)"));
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("Velmora!"));
+    QCOMPARE(velmora::ui::LanguageSetting(), Language::English);
+    QVERIFY(f.game.Session.State == before);
+    QCOMPARE(f.Clock().isActive(), clockRan);
+    QCOMPARE(f.Clock().interval(), interval);
+
+    f.Action(QStringLiteral("JapaneseAction")).trigger();
+    QCOMPARE(velmora::CurrentLanguage(), Language::Japanese);
+    QCOMPARE(f.Action(QStringLiteral("QuitAction")).text(), QStringLiteral("終了(&X)"));
+    QCOMPARE(NamedChild<QMenu>(f.window, "GameMenu")->title(), QStringLiteral("ゲーム(&G)"));
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("Velmora！"));
+    QCOMPARE(velmora::ui::LanguageSetting(), Language::Japanese);
+    QVERIFY(f.game.Session.State == before);
+  }
+};
+
+QTEST_MAIN(LanguageSwitchTest)
+#include "LanguageSwitchTest.moc"
