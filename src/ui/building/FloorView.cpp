@@ -3,6 +3,7 @@
 #include "ui/building/FloorView.h"
 
 #include <algorithm>
+#include <string>
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -17,6 +18,7 @@
 #include "ui/building/ScaledFloorTiles.h"
 #include "ui/building/SelectionFrame.h"
 #include "ui/common/TileSheet.h"
+#include "ui/common/UiText.h"
 
 namespace velmora::ui {
 
@@ -39,7 +41,7 @@ int WholeScale(qreal devicePixelRatio) {
   return scale >= 1 && devicePixelRatio == scale ? scale : 0;
 }
 
-QString RoomLabelName(int roomNumber) { return QStringLiteral("No.%1の部屋").arg(roomNumber); }
+QString RoomLabelName(int roomNumber) { return UiTr("No.{room}の部屋", {{"room", std::to_string(roomNumber)}}); }
 
 }  // namespace
 

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QUrl>
 
+#include "ui/common/UiText.h"
+
 namespace velmora::ui {
 
 namespace {
@@ -17,7 +19,7 @@ HelpWindow::HelpWindow(const QString& page, QWidget* owner) : QTextBrowser(owner
   setObjectName(QStringLiteral("HelpWindow"));
   setWindowFlag(Qt::Window);
   setAttribute(Qt::WA_DeleteOnClose);
-  setAccessibleName(QStringLiteral("ヘルプ"));
+  setAccessibleName(UiTr("ヘルプ"));
   setSource(QUrl::fromLocalFile(page));
   // The page's own title: "Velmora！ 遊び方".
   setWindowTitle(documentTitle());

@@ -15,6 +15,7 @@
 #include "storage/SaveSlot.h"
 #include "storage/SlotLock.h"
 #include "ui/common/MessageBoxes.h"
+#include "ui/common/UiText.h"
 
 namespace velmora::ui {
 
@@ -70,8 +71,9 @@ std::optional<QString> SaveSlotCommands::lockRefusal() {
 }
 
 QString SaveSlotCommands::slotInUseNotice() const {
-  return QStringLiteral("%1。\nそのゲームを終えるまで、このゲームでは保存できません。\n%2")
-      .arg(Shown(velmora::SlotInUseText), QDir::toNativeSeparators(saveFile()));
+  return UiTr(
+      "{inUse}。\nそのゲームを終えるまで、このゲームでは保存できません。\n{file}",
+      {{"inUse", velmora::Tr(velmora::SlotInUseText)}, {"file", QDir::toNativeSeparators(saveFile()).toStdString()}});
 }
 
 void SaveSlotCommands::claimAtStartUp() {
@@ -93,7 +95,7 @@ std::optional<SaveSlotCommands::Saved> SaveSlotCommands::save(const velmora::Gam
     ShowNotice(&parent_, *refusal);
     return std::nullopt;
   }
-  if (!AskYesNo(&parent_, QStringLiteral("保存しますか？"))) return std::nullopt;
+  if (!AskYesNo(&parent_, UiTr("保存しますか？"))) return std::nullopt;
   const QString path = saveFile();
   if (const auto failure = velmora::WriteSaveFile(path, session.State, lock())) {
     ShowNotice(&parent_, Shown(*failure));
@@ -104,7 +106,7 @@ std::optional<SaveSlotCommands::Saved> SaveSlotCommands::save(const velmora::Gam
 }
 
 std::optional<SaveSlotCommands::Loaded> SaveSlotCommands::load() {
-  if (!AskYesNo(&parent_, QStringLiteral("読み込みますか？"))) return std::nullopt;
+  if (!AskYesNo(&parent_, UiTr("読み込みますか？"))) return std::nullopt;
   const QString path = loadFile();
   // The history kept beside the file the game was read from.
   const auto withHistory = [](const velmora::FilePath& file, velmora::GameState& state) {

@@ -10,17 +10,13 @@
 #include "core/state/FiscalYearOutlook.h"
 #include "core/state/GameSession.h"
 #include "ui/common/GameSignals.h"
+#include "ui/common/UiText.h"
 #include "ui/common/WindowParts.h"
 
 namespace velmora::ui {
 
 StatusLine::StatusLine(QStatusBar& bar, const velmora::GameSession& session, GameSignals& gameSignals)
-    : QObject(&bar),
-      bar_(bar),
-      session_(session),
-      hint_(new QLabel(QStringLiteral("ファイル → 新しく始める、または 読み込む！ でゲームを始めます"))),
-      outlook_(new QLabel),
-      pace_(new QLabel) {
+    : QObject(&bar), bar_(bar), session_(session), hint_(new QLabel), outlook_(new QLabel), pace_(new QLabel) {
   hint_->setObjectName(QStringLiteral("StartHint"));
   outlook_->setObjectName(QStringLiteral("OutlookLabel"));
   pace_->setObjectName(QStringLiteral("PaceLabel"));
@@ -34,6 +30,13 @@ StatusLine::StatusLine(QStatusBar& bar, const velmora::GameSession& session, Gam
   for (const auto change : {&GameSignals::fundsChanged, &GameSignals::companiesChanged, &GameSignals::dateChanged,
                             &GameSignals::historyChanged})
     connect(&gameSignals, change, this, &StatusLine::showOutlook);
+  retranslate();
+  connect(&gameSignals, &GameSignals::languageChanged, this, &StatusLine::retranslate);
+}
+
+void StatusLine::retranslate() {
+  hint_->setText(UiTr("ファイル → 新しく始める、または 読み込む！ でゲームを始めます"));
+  showOutlook();
 }
 
 void StatusLine::showGameRunning(bool running) {
@@ -42,11 +45,11 @@ void StatusLine::showGameRunning(bool running) {
 }
 
 void StatusLine::showPace(velmora::GameSpeed speed, bool paused) {
-  const QString speedText = QStringLiteral("速度：%1").arg(QString::fromStdString(velmora::SpeedName(speed)));
-  pace_->setText(paused ? QStringLiteral("一時停止中　") + speedText : speedText);
+  const QString speedText = UiTr("速度：{speed}", {{"speed", velmora::SpeedName(speed)}});
+  pace_->setText(paused ? UiTr("一時停止中　") + speedText : speedText);
 }
 
-void StatusLine::showSaved() { bar_.showMessage(QStringLiteral("保存しました"), SavedMessageTime); }
+void StatusLine::showSaved() { bar_.showMessage(UiTr("保存しました"), SavedMessageTime); }
 
 void StatusLine::showOutlook() {
   const auto outlook = session_.GameRunning ? velmora::FiscalYearOutlook(session_.State) : std::nullopt;

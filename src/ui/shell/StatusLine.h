@@ -33,6 +33,9 @@ class StatusLine : public QObject {
   void showOutlook();
 
  private:
+  // The hint and the outlook in the language in use; the pace follows from the main window's showPace.
+  void retranslate();
+
   QStatusBar& bar_;
   const velmora::GameSession& session_;
   QLabel* hint_;

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "ui/common/FontSetup.h"
+#include "ui/common/UiText.h"
 
 namespace velmora::ui {
 
@@ -27,7 +28,7 @@ EventWindow::EventWindow(QWidget* parent, std::chrono::milliseconds lifetime)
       dateLabel_(new QLabel(frame_)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("EventWindow"));
-  setWindowTitle(QStringLiteral("情報"));
+  setWindowTitle(UiTr("情報"));
   setFixedSize(231, 136);
 
   QPalette white = palette();
@@ -36,7 +37,7 @@ EventWindow::EventWindow(QWidget* parent, std::chrono::milliseconds lifetime)
   setAutoFillBackground(true);
 
   frame_->setObjectName(QStringLiteral("MessageFrame"));
-  frame_->setAccessibleName(QStringLiteral("お知らせ"));
+  frame_->setAccessibleName(UiTr("お知らせ"));
   frame_->setGeometry(8, 0, 217, 129);
   frame_->setFrameShape(QFrame::Box);
   frame_->setFrameShadow(QFrame::Sunken);

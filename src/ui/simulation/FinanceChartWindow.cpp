@@ -21,6 +21,7 @@
 #include "core/state/GameSession.h"
 #include "core/state/MoneyText.h"
 #include "ui/common/GameSignals.h"
+#include "ui/common/UiText.h"
 
 namespace velmora::ui {
 
@@ -40,10 +41,9 @@ void ShowMoneyTicks(QCategoryAxis& axis, const std::vector<std::int64_t>& ticks)
   axis.setRange(static_cast<qreal>(ticks.front()), static_cast<qreal>(ticks.back()));
 }
 
-QScatterSeries* Marks(const QString& objectName, const QString& name, QScatterSeries::MarkerShape shape, QColor color) {
+QScatterSeries* Marks(const QString& objectName, QScatterSeries::MarkerShape shape, QColor color) {
   auto* marks = new QScatterSeries;
   marks->setObjectName(objectName);
-  marks->setName(name);
   marks->setMarkerShape(shape);
   marks->setMarkerSize(8);
   marks->setColor(color);
@@ -63,20 +63,19 @@ FinanceChartWindow::FinanceChartWindow(const velmora::GameSession& session, Game
       session_(session),
       chart_(new QChart),
       funds_(new QLineSeries),
-      results_(new QBarSet(QStringLiteral("月の収支"))),
-      yearEnds_(Marks(QStringLiteral("FiscalYearEndSeries"), QStringLiteral("年度末"),
-                      QScatterSeries::MarkerShapeCircle, QColor(0x2e, 0x7d, 0x32))),
-      disasters_(Marks(QStringLiteral("DisasterSeries"), QStringLiteral("災害"), QScatterSeries::MarkerShapeTriangle,
-                       QColor(0xd3, 0x2f, 0x2f))),
-      cutResults_(Marks(QStringLiteral("CutResultSeries"), QStringLiteral("枠外の収支"),
-                        QScatterSeries::MarkerShapeRotatedRectangle, QColor(0xf5, 0x7c, 0x00))),
+      results_(new QBarSet(QString())),
+      yearEnds_(
+          Marks(QStringLiteral("FiscalYearEndSeries"), QScatterSeries::MarkerShapeCircle, QColor(0x2e, 0x7d, 0x32))),
+      disasters_(
+          Marks(QStringLiteral("DisasterSeries"), QScatterSeries::MarkerShapeTriangle, QColor(0xd3, 0x2f, 0x2f))),
+      cutResults_(Marks(QStringLiteral("CutResultSeries"), QScatterSeries::MarkerShapeRotatedRectangle,
+                        QColor(0xf5, 0x7c, 0x00))),
       months_(new QBarCategoryAxis),
       time_(new QCategoryAxis),
       fundsAxis_(new QCategoryAxis),
       resultAxis_(new QCategoryAxis) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("FinanceChartWindow"));
-  setWindowTitle(QStringLiteral("経営グラフ"));
 
   funds_->setObjectName(QStringLiteral("FundsSeries"));
   results_->setObjectName(QStringLiteral("ResultSet"));
@@ -84,7 +83,6 @@ FinanceChartWindow::FinanceChartWindow(const velmora::GameSession& session, Game
   time_->setObjectName(QStringLiteral("TimeAxis"));
   fundsAxis_->setObjectName(QStringLiteral("FundsAxis"));
   resultAxis_->setObjectName(QStringLiteral("ResultAxis"));
-  funds_->setName(QStringLiteral("資金"));
   auto* bars = new QBarSeries;
   // Wide bars stay visible when the chart holds many years.
   bars->setBarWidth(0.8);
@@ -104,8 +102,6 @@ FinanceChartWindow::FinanceChartWindow(const velmora::GameSession& session, Game
   resultAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   // The zeros share one height and the ticks one spacing: the funds' grid serves both.
   resultAxis_->setGridLineVisible(false);
-  fundsAxis_->setTitleText(QStringLiteral("資金"));
-  resultAxis_->setTitleText(QStringLiteral("月の収支"));
   QFont small = chart_->font();
   small.setPointSizeF(small.pointSizeF() * 0.85);
   for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(time_), static_cast<QAbstractAxis*>(fundsAxis_),
@@ -134,10 +130,24 @@ FinanceChartWindow::FinanceChartWindow(const velmora::GameSession& session, Game
   layout->addWidget(view);
   resize(DefaultSize);
 
-  showPoints();
+  retranslate();
   connect(&gameSignals, &GameSignals::historyChanged, this, &FinanceChartWindow::follow);
+  connect(&gameSignals, &GameSignals::languageChanged, this, &FinanceChartWindow::retranslate);
   // A wider chart names more years.
   connect(chart_, &QChart::plotAreaChanged, this, &FinanceChartWindow::showTimeLabels);
+}
+
+void FinanceChartWindow::retranslate() {
+  setWindowTitle(UiTr("経営グラフ"));
+  funds_->setName(UiTr("資金"));
+  results_->setLabel(UiTr("月の収支"));
+  yearEnds_->setName(UiTr("年度末"));
+  disasters_->setName(UiTr("災害"));
+  cutResults_->setName(UiTr("枠外の収支"));
+  fundsAxis_->setTitleText(UiTr("資金"));
+  resultAxis_->setTitleText(UiTr("月の収支"));
+  // The points again: the axes' amounts and months are written in the language in use.
+  showPoints();
 }
 
 void FinanceChartWindow::follow() {

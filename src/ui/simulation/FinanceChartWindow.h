@@ -43,6 +43,8 @@ class FinanceChartWindow : public QWidget {
 
  private:
   // Redraws when the month ends of the history differ from those shown.
+  // The titles, names and axes in the language in use.
+  void retranslate();
   void follow();
   void showPoints();
   // Names the months or years on the time axis, as many as its width holds.

@@ -7,6 +7,7 @@
 #include "core/state/GameHistory.h"
 #include "core/state/GameSession.h"
 #include "ui/common/GameSignals.h"
+#include "ui/common/UiText.h"
 
 namespace velmora::ui {
 
@@ -14,9 +15,7 @@ GameLogWindow::GameLogWindow(const velmora::GameSession& session, GameSignals& g
     : QWidget(owner, Qt::Window), session_(session), list_(new QListWidget) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("GameLogWindow"));
-  setWindowTitle(QStringLiteral("記録"));
   list_->setObjectName(QStringLiteral("LogList"));
-  list_->setAccessibleName(QStringLiteral("記録"));
   list_->setSelectionMode(QAbstractItemView::NoSelection);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -24,8 +23,18 @@ GameLogWindow::GameLogWindow(const velmora::GameSession& session, GameSignals& g
   resize(420, 300);
 
   era_ = session_.History.Era;
-  follow();
+  retranslate();
   connect(&gameSignals, &GameSignals::historyChanged, this, &GameLogWindow::follow);
+  connect(&gameSignals, &GameSignals::languageChanged, this, &GameLogWindow::retranslate);
+}
+
+void GameLogWindow::retranslate() {
+  setWindowTitle(UiTr("記録"));
+  list_->setAccessibleName(UiTr("記録"));
+  // Every line is written again: the dates and amounts are in the language in use, the messages as they were told.
+  list_->clear();
+  shown_ = 0;
+  follow();
 }
 
 void GameLogWindow::follow() {

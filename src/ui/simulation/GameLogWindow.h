@@ -27,6 +27,7 @@ class GameLogWindow : public QWidget {
  private:
   // Adds what the history gained since the last look, or starts over when it was replaced.
   void follow();
+  void retranslate();
 
   const velmora::GameSession& session_;
   QListWidget* list_;

@@ -1,6 +1,7 @@
 // Guards the 言語 / Language menu: choosing a language rewrites the open windows' texts at once, leaves the game
 // and its clock as they were, is remembered for the next run, and choosing Japanese again gives every Japanese
 // text back exactly.
+#include <QLabel>
 #include <QMenu>
 #include <QTest>
 
@@ -25,6 +26,11 @@ class LanguageSwitchTest : public QObject {
   void switchesAtOnceAndLeavesTheGameAlone() {
     WindowFixture f;
     f.StartGame();
+    f.Action(QStringLiteral("LogAction")).trigger();
+    f.Action(QStringLiteral("ChartAction")).trigger();
+    const auto* log = NamedChild<QWidget>(f.window, "GameLogWindow");
+    const auto* chart = NamedChild<QWidget>(f.window, "FinanceChartWindow");
+    const auto* pace = NamedChild<QLabel>(f.window, "PaceLabel");
     const velmora::GameState before = f.game.Session.State;
     const bool clockRan = f.Clock().isActive();
     const int interval = f.Clock().interval();
@@ -38,6 +44,9 @@ class LanguageSwitchTest : public QObject {
     QCOMPARE(NamedChild<QMenu>(f.window, "GameMenu")->title(), QStringLiteral("&Game"));
     QCOMPARE(NamedChild<QMenu>(f.window, "LanguageMenu")->title(), QStringLiteral("言語 / Language(&A)"));
     QCOMPARE(f.window.windowTitle(), QStringLiteral("Velmora!"));
+    QCOMPARE(log->windowTitle(), QStringLiteral("Log"));
+    QCOMPARE(chart->windowTitle(), QStringLiteral("Finance chart"));
+    QCOMPARE(pace->text(), QStringLiteral("Speed: Normal"));
     QCOMPARE(velmora::ui::LanguageSetting(), Language::English);
     QVERIFY(f.game.Session.State == before);
     QCOMPARE(f.Clock().isActive(), clockRan);
@@ -48,6 +57,9 @@ class LanguageSwitchTest : public QObject {
     QCOMPARE(f.Action(QStringLiteral("QuitAction")).text(), QStringLiteral("終了(&X)"));
     QCOMPARE(NamedChild<QMenu>(f.window, "GameMenu")->title(), QStringLiteral("ゲーム(&G)"));
     QCOMPARE(f.window.windowTitle(), QStringLiteral("Velmora！"));
+    QCOMPARE(log->windowTitle(), QStringLiteral("記録"));
+    QCOMPARE(chart->windowTitle(), QStringLiteral("経営グラフ"));
+    QCOMPARE(pace->text(), QStringLiteral("速度：標準"));
     QCOMPARE(velmora::ui::LanguageSetting(), Language::Japanese);
     QVERIFY(f.game.Session.State == before);
   }
