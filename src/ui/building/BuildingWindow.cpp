@@ -21,6 +21,7 @@
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/NamedButton.h"
 #include "ui/common/TabOrder.h"
+#include "ui/common/UiText.h"
 #include "ui/common/WindowParts.h"
 
 namespace velmora::ui {
@@ -49,10 +50,10 @@ BuildingWindow::BuildingWindow(velmora::GameSession& session, GameSignals& gameS
   floorLabel_->setGeometry(312, 32, 66, 16);
   floorLabel_->setFont(GameFont(LabelPointSize, true));
   auto* down = NamedButton(client, "FloorDownButton", QStringLiteral("↓"), {304, 56, 73, 17});
-  auto* levelUp = NamedButton(client, "LevelUpButton", QStringLiteral("レベルアップ"), {304, 88, 73, 41});
-  auto* construction = NamedButton(client, "ConstructionButton", QStringLiteral("ビルの工事"), {304, 144, 73, 41});
-  auto* newCompany = NamedButton(client, "NewCompanyButton", QStringLiteral("会社参入"), {304, 192, 73, 41});
-  auto* details = NamedButton(client, "DetailsButton", QStringLiteral("詳細"), {304, 240, 73, 41});
+  auto* levelUp = NamedButton(client, "LevelUpButton", QString(), {304, 88, 73, 41});
+  auto* construction = NamedButton(client, "ConstructionButton", QString(), {304, 144, 73, 41});
+  auto* newCompany = NamedButton(client, "NewCompanyButton", QString(), {304, 192, 73, 41});
+  auto* details = NamedButton(client, "DetailsButton", QString(), {304, 240, 73, 41});
   // Reading order: the floor, then the buttons down the middle column.
   SetTabOrder({floorView_, up, down, levelUp, construction, newCompany, details});
 
@@ -61,14 +62,22 @@ BuildingWindow::BuildingWindow(velmora::GameSession& session, GameSignals& gameS
   reportLabel_->setGeometry(376, 8, 97, 281);
   reportLabel_->setAlignment(Qt::AlignRight | Qt::AlignTop);
   reportLabel_->setWordWrap(true);
-  reportLabel_->setToolTip(
-      QStringLiteral("支出：先月の差し引き（利益−維持費）です。この額が資金に加わりました\n"
-                     "先月比：支出の、その前の月との差\n"
-                     "年間支出：今年度（4月から）の差し引き、つまり資金の増減です\n"
-                     "推定年間維持費：3月の終わりに払う額（階数×1000万円×ビルのレベル）"));
-  // A window created after a load shows the loaded report; a new game has none yet.
-  const std::string& report = session_.State.Building.Ledger.YearReport;
-  showReport(QString::fromStdString(report));
+  // The buttons, the tooltip and the report in the language in use; a report already made stays in the language
+  // it was made in (it is part of the save).
+  const auto writeTexts = [=, this] {
+    levelUp->setText(UiTr("レベルアップ"));
+    construction->setText(UiTr("ビルの工事"));
+    newCompany->setText(UiTr("会社参入"));
+    details->setText(UiTr("詳細"));
+    reportLabel_->setToolTip(
+        UiTr("支出：先月の差し引き（利益−維持費）です。この額が資金に加わりました\n"
+             "先月比：支出の、その前の月との差\n"
+             "年間支出：今年度（4月から）の差し引き、つまり資金の増減です\n"
+             "推定年間維持費：3月の終わりに払う額（階数×1000万円×ビルのレベル）"));
+    // A window created after a load shows the loaded report; a new game has none yet.
+    showReport(QString::fromStdString(session_.State.Building.Ledger.YearReport));
+  };
+  writeTexts();
 
   setWidget(client);
 
@@ -87,6 +96,14 @@ BuildingWindow::BuildingWindow(velmora::GameSession& session, GameSignals& gameS
   connect(newCompany, &QPushButton::clicked, this, &BuildingWindow::companyCreationRequested);
   connect(details, &QPushButton::clicked, this, [this] { roomClicked(lastRoomLabel_); });
   connect(&gameSignals, &GameSignals::reportChanged, this, [this](const QString& text) { showReport(text); });
+  connect(&gameSignals, &GameSignals::languageChanged, this, [this, writeTexts] {
+    writeTexts();
+    showCurrentFloor();
+    if (windowTitle().isEmpty()) return;
+    const auto level = session_.State.Building.BuildingLevel;
+    setWindowTitle(
+        QString::fromStdString(titleShowsTenantsPerFloor_ ? TenantsPerFloorCaption(level) : TenantLimitCaption(level)));
+  });
   // A placed company, a level-up or a finished construction: the floor on view is drawn afresh.
   connect(&gameSignals, &GameSignals::companiesChanged, this, &BuildingWindow::showCurrentFloor);
   connect(this, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
@@ -102,7 +119,7 @@ void BuildingWindow::showReport(const QString& report) {
   // The 22 lines of the report (23 once the last one wraps) were laid out for a face whose lines are 12 pixels
   // apart; a stand-in face with taller lines gets a smaller size, so that the funds at the bottom stay in view.
   // Before the first settlement of a game there is no report: the label shows its heading alone.
-  const QString text = report.isEmpty() ? QStringLiteral("先月の業績") : LabelText(report);
+  const QString text = report.isEmpty() ? UiTr("先月の業績") : LabelText(report);
   QFont font = reportLabel_->font();
   font.setPointSizeF(LabelPointSize);
   reportLabel_->setFont(FittedFont(font, MinimumReportPointSize, [&](const QFontMetrics& metrics) {
@@ -119,6 +136,7 @@ void BuildingWindow::showCurrentFloor() {
 
 void BuildingWindow::activated() {
   showCurrentFloor();
+  titleShowsTenantsPerFloor_ = false;
   setWindowTitle(QString::fromStdString(TenantLimitCaption(session_.State.Building.BuildingLevel)));
 }
 
@@ -144,6 +162,7 @@ void BuildingWindow::levelUpClicked() {
     ShowNotice(this, QString::fromStdString(*refusal));
     return;
   }
+  titleShowsTenantsPerFloor_ = true;
   setWindowTitle(QString::fromStdString(TenantsPerFloorCaption(session_.State.Building.BuildingLevel)));
 }
 

@@ -53,6 +53,9 @@ class BuildingWindow : public KeptSubWindow {
   QLabel* floorLabel_ = nullptr;
   QLabel* reportLabel_ = nullptr;
   std::int16_t lastRoomLabel_ = 0;
+  // The title is the tenants per floor after a level-up, otherwise the tenant limit; written again in another
+  // language.
+  bool titleShowsTenantsPerFloor_ = false;
 };
 
 }  // namespace velmora::ui

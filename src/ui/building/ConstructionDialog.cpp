@@ -12,6 +12,7 @@
 #include "ui/common/NamedButton.h"
 #include "ui/common/SpendingConfirmation.h"
 #include "ui/common/TabOrder.h"
+#include "ui/common/UiText.h"
 #include "ui/common/WindowParts.h"
 
 namespace velmora::ui {
@@ -39,11 +40,11 @@ void FitLabel(QLabel* label, const QString& text, const QPoint& place) {
 ConstructionDialog::ConstructionDialog(velmora::GameSession& session, QWidget* parent)
     : QDialog(parent), session_(session), plan_(session.State) {
   setObjectName("ConstructionDialog");
-  setWindowTitle(QStringLiteral("階数を増やす工事を行います"));
+  setWindowTitle(UiTr("階数を増やす工事を行います"));
   setModal(true);
   setFixedSize(ClientWidth, 229);
 
-  auto* heading = new QLabel(QStringLiteral("工事計画表"), this);
+  auto* heading = new QLabel(UiTr("工事計画表"), this);
   heading->setObjectName("Heading");
   heading->setFont(LabelFont(20.25, true));
   heading->move(40, 16);
@@ -68,10 +69,10 @@ ConstructionDialog::ConstructionDialog(velmora::GameSession& session, QWidget* p
   outlookAfterLabel_->setAlignment(Qt::AlignCenter);
   for (QLabel* label : {addedUpkeepLabel_, outlookAfterLabel_}) label->setFont(LabelFont());
 
-  lower_ = NamedButton(this, "LowerButton", QStringLiteral("階を下げる"), {32, 104, 73, 25});
-  raise_ = NamedButton(this, "RaiseButton", QStringLiteral("階を上げる"), {112, 104, 73, 25});
-  start_ = NamedButton(this, "StartButton", QStringLiteral("工事を行う"), {32, 192, 73, 33});
-  auto* stop = NamedButton(this, "StopButton", QStringLiteral("やめる"), {112, 192, 73, 33});
+  lower_ = NamedButton(this, "LowerButton", UiTr("階を下げる"), {32, 104, 73, 25});
+  raise_ = NamedButton(this, "RaiseButton", UiTr("階を上げる"), {112, 104, 73, 25});
+  start_ = NamedButton(this, "StartButton", UiTr("工事を行う"), {32, 192, 73, 33});
+  auto* stop = NamedButton(this, "StopButton", UiTr("やめる"), {112, 192, 73, 33});
   start_->setDefault(true);
   // Reading order: the two steps, then the two ways out, each row left to right.
   SetTabOrder({lower_, raise_, start_, stop});
@@ -97,10 +98,9 @@ void ConstructionDialog::showPlan() {
   // At the limit there is no plan, so nothing "after" it.
   const std::optional<velmora::Money> outlook =
       plan_.AtLimit() ? std::nullopt : velmora::OutlookAfter(session_.State, plan_);
-  SetFittedText(
-      outlookAfterLabel_,
-      outlook ? QStringLiteral("工事後の") + QString::fromStdString(velmora::OutlookText(*outlook)) : QString(),
-      LabelPointSize);
+  SetFittedText(outlookAfterLabel_,
+                outlook ? UiTr("工事後の{outlook}", {{"outlook", velmora::OutlookText(*outlook)}}) : QString(),
+                LabelPointSize);
   MarkNegative(outlookAfterLabel_, outlook.value_or(0) < 0);
   raise_->setEnabled(plan_.CanRaise());
   lower_->setEnabled(plan_.CanLower());

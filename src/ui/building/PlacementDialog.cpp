@@ -15,6 +15,7 @@
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/NamedButton.h"
 #include "ui/common/TabOrder.h"
+#include "ui/common/UiText.h"
 
 namespace velmora::ui {
 
@@ -44,10 +45,10 @@ PlacementDialog::PlacementDialog(velmora::GameSession& session, QWidget* parent)
   adviceLabel_->setFont(GameFont(LabelPointSize, true));
   adviceLabel_->setWordWrap(true);
   adviceLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  auto* selectAll = NamedButton(this, "SelectAllButton", QStringLiteral("全て選択"), {304, 136, 73, 41});
-  auto* clear = NamedButton(this, "ClearSelectionButton", QStringLiteral("選択解除"), {304, 176, 73, 41});
-  completeButton_ = NamedButton(this, "CompleteButton", QStringLiteral("配置完了"), {304, 224, 73, 33});
-  closeButton_ = NamedButton(this, "CloseButton", QStringLiteral("閉じる"), {304, 256, 73, 33});
+  auto* selectAll = NamedButton(this, "SelectAllButton", UiTr("全て選択"), {304, 136, 73, 41});
+  auto* clear = NamedButton(this, "ClearSelectionButton", UiTr("選択解除"), {304, 176, 73, 41});
+  completeButton_ = NamedButton(this, "CompleteButton", UiTr("配置完了"), {304, 224, 73, 33});
+  closeButton_ = NamedButton(this, "CloseButton", UiTr("閉じる"), {304, 256, 73, 33});
   closeButton_->setDefault(true);
   // Reading order: the floor, then the buttons down the right-hand side.
   SetTabOrder({floorView_, up, down, selectAll, clear, completeButton_, closeButton_});
@@ -124,7 +125,7 @@ void PlacementDialog::closeRefused() {
   if (closeButton_->isEnabled())
     closeClicked();
   else
-    ShowNotice(this, QStringLiteral("最初の会社は配置するまで閉じられません。"));
+    ShowNotice(this, UiTr("最初の会社は配置するまで閉じられません。"));
 }
 
 void PlacementDialog::closeClicked() {
