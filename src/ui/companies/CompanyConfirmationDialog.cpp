@@ -15,6 +15,7 @@
 #include "ui/common/NamedButton.h"
 #include "ui/common/SpendingConfirmation.h"
 #include "ui/common/TileSheet.h"
+#include "ui/common/UiText.h"
 #include "ui/common/WindowParts.h"
 
 namespace velmora::ui {
@@ -30,7 +31,7 @@ CompanyConfirmationDialog::CompanyConfirmationDialog(velmora::GameSession& sessi
                                                      const velmora::PlacementSummary& summary, QWidget* parent)
     : ButtonClosedDialog(parent), session_(session) {
   setObjectName(QStringLiteral("CompanyConfirmationDialog"));
-  setWindowTitle(QStringLiteral("企業作成完了！"));
+  setWindowTitle(UiTr("企業作成完了！"));
   setFixedSize(398, ExpectedResultPlace.bottom() + 1 + BottomMargin);
   setFont(LabelFont());
 
@@ -46,31 +47,31 @@ CompanyConfirmationDialog::CompanyConfirmationDialog(velmora::GameSession& sessi
   picture->setPixmap(
       ScaledTile(SheetTile(WhiteKindSheet(), velmora::TileColumnOfKind(kind)), 150, devicePixelRatioF()));
 
-  SetAccessiblePurpose(picture, QStringLiteral("会社の絵"));
+  SetAccessiblePurpose(picture, UiTr("会社の絵"));
   const auto value = [this](const char* name, const QRect& place, const std::string& text) {
     QLabel* label = ValueLabel(this, place, QString::fromStdString(text));
     label->setObjectName(QString::fromLatin1(name));
     return label;
   };
-  Heading(this, {152, 16}, QStringLiteral("業者名"))->setObjectName(QStringLiteral("NameHeading"));
+  Heading(this, {152, 16}, UiTr("業者名"))->setObjectName(QStringLiteral("NameHeading"));
   nameBox_ = new QLineEdit(QString::fromStdString(velmora::ProposedCompanyName(session_)), this);
   nameBox_->setObjectName(QStringLiteral("NameBox"));
   nameBox_->setGeometry(208, 16, 137, 19);
-  nameBox_->setAccessibleName(QStringLiteral("業者名"));
-  Heading(this, {176, 42}, QStringLiteral("費用"))->setObjectName(QStringLiteral("CostHeading"));
-  SetAccessiblePurpose(value("OpeningCostLabel", {240, 40, 99, 19}, summary.OpeningCost), QStringLiteral("費用"));
-  Heading(this, {176, 66}, QStringLiteral("種類"))->setObjectName(QStringLiteral("TypeHeading"));
-  SetAccessiblePurpose(value("TypeLabel", {240, 64, 99, 19}, summary.TypeText), QStringLiteral("種類"));
-  const QString upkeepTip = QStringLiteral("予想維持費：この会社の部屋代です（毎月、部屋数×1部屋の部屋代）");
-  QLabel* upkeep = Heading(this, {152, 88}, QStringLiteral("予想維持費"));
+  nameBox_->setAccessibleName(UiTr("業者名"));
+  Heading(this, {176, 42}, UiTr("費用"))->setObjectName(QStringLiteral("CostHeading"));
+  SetAccessiblePurpose(value("OpeningCostLabel", {240, 40, 99, 19}, summary.OpeningCost), UiTr("費用"));
+  Heading(this, {176, 66}, UiTr("種類"))->setObjectName(QStringLiteral("TypeHeading"));
+  SetAccessiblePurpose(value("TypeLabel", {240, 64, 99, 19}, summary.TypeText), UiTr("種類"));
+  const QString upkeepTip = UiTr("予想維持費：この会社の部屋代です（毎月、部屋数×1部屋の部屋代）");
+  QLabel* upkeep = Heading(this, {152, 88}, UiTr("予想維持費"));
   upkeep->setObjectName(QStringLiteral("UpkeepHeading"));
   upkeep->setToolTip(upkeepTip);
   QLabel* monthlyUpkeep = value("MonthlyUpkeepLabel", {240, 88, 99, 19}, summary.MonthlyUpkeep);
   monthlyUpkeep->setToolTip(upkeepTip);
-  SetAccessiblePurpose(monthlyUpkeep, QStringLiteral("予想維持費"));
-  Heading(this, {150, 120}, QStringLiteral("部屋数＆状態"))->setObjectName(QStringLiteral("RoomsAndStatusHeading"));
-  SetAccessiblePurpose(value("RoomCountLabel", {256, 120, 56, 19}, summary.RoomCount), QStringLiteral("部屋数"));
-  SetAccessiblePurpose(value("StatusLabel", {312, 120, 77, 19}, summary.StatusText), QStringLiteral("状態"));
+  SetAccessiblePurpose(monthlyUpkeep, UiTr("予想維持費"));
+  Heading(this, {150, 120}, UiTr("部屋数＆状態"))->setObjectName(QStringLiteral("RoomsAndStatusHeading"));
+  SetAccessiblePurpose(value("RoomCountLabel", {256, 120, 56, 19}, summary.RoomCount), UiTr("部屋数"));
+  SetAccessiblePurpose(value("StatusLabel", {312, 120, 77, 19}, summary.StatusText), UiTr("状態"));
   // What the company brings a month once open, under the rooms: the window grows by one line to hold it.
   const auto expected = velmora::ExpectedResultOfCurrentCompany(session_);
   auto* expectedResult =
@@ -78,14 +79,14 @@ CompanyConfirmationDialog::CompanyConfirmationDialog(velmora::GameSession& sessi
   expectedResult->setObjectName(QStringLiteral("ExpectedResultLabel"));
   expectedResult->setGeometry(ExpectedResultPlace);
   expectedResult->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  SetAccessiblePurpose(expectedResult, QStringLiteral("営業したときの毎月の見込み"));
+  SetAccessiblePurpose(expectedResult, UiTr("営業したときの毎月の見込み"));
 
-  QPushButton* open = NamedButton(this, "OpenButton", QStringLiteral("営業"), {352, 16, 41, 25});
+  QPushButton* open = NamedButton(this, "OpenButton", UiTr("営業"), {352, 16, 41, 25});
   open->setEnabled(summary.CanOpen);
-  QPushButton* wait = NamedButton(this, "WaitButton", QStringLiteral("待機"), {352, 48, 41, 25});
+  QPushButton* wait = NamedButton(this, "WaitButton", UiTr("待機"), {352, 48, 41, 25});
   // Enter opens the company when it can be opened, else places it waiting.
   (summary.CanOpen ? open : wait)->setDefault(true);
-  NamedButton(this, "BackButton", QStringLiteral("戻る"), {352, 80, 41, 25})->setEnabled(false);
+  NamedButton(this, "BackButton", UiTr("戻る"), {352, 80, 41, 25})->setEnabled(false);
 
   connect(open, &QPushButton::clicked, this, &CompanyConfirmationDialog::openClicked);
   connect(wait, &QPushButton::clicked, this, &CompanyConfirmationDialog::waitClicked);

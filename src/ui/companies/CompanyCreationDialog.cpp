@@ -18,6 +18,7 @@
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/NamedButton.h"
 #include "ui/common/TileSheet.h"
+#include "ui/common/UiText.h"
 #include "ui/common/WindowParts.h"
 
 namespace velmora::ui {
@@ -43,7 +44,7 @@ void FitCaption(QPushButton* button) {
 CompanyCreationDialog::CompanyCreationDialog(velmora::GameSession& session, QWidget* parent)
     : QDialog(parent), session_(session) {
   setObjectName("CompanyCreationDialog");
-  setWindowTitle(QStringLiteral("企業作成"));
+  setWindowTitle(UiTr("企業作成"));
   setModal(true);
   setFixedSize(248, 231);
   setFont(LabelFont());
@@ -59,14 +60,14 @@ CompanyCreationDialog::CompanyCreationDialog(velmora::GameSession& session, QWid
   };
   // The office stands at the top and the hotel at the bottom; the number of genres is each option's tag.
   static constexpr std::array<KindOption, 3> options{{
-      {velmora::CompanyKind::Office, "会社（オフィス）", "OfficeOption"},
-      {velmora::CompanyKind::Restaurant, "レストラン", "RestaurantOption"},
-      {velmora::CompanyKind::Hotel, "ホテル", "HotelOption"},
+      {velmora::CompanyKind::Office, Untranslated("会社（オフィス）"), "OfficeOption"},
+      {velmora::CompanyKind::Restaurant, Untranslated("レストラン"), "RestaurantOption"},
+      {velmora::CompanyKind::Hotel, Untranslated("ホテル"), "HotelOption"},
   }};
   static_assert(options.size() == velmora::FoundableKinds.size());
   for (std::size_t row = 0; row < options.size(); ++row) {
     const KindOption& k = options[row];
-    auto* option = new QRadioButton(QString::fromUtf8(k.caption), this);
+    auto* option = new QRadioButton(UiTr(k.caption), this);
     option->setObjectName(QString::fromLatin1(k.objectName));
     option->setGeometry(8, 8 + 32 * static_cast<int>(row), 97, 25);
     option->setProperty("Tag", QString::number(velmora::GenreCountOf(k.kind)));
@@ -78,7 +79,7 @@ CompanyCreationDialog::CompanyCreationDialog(velmora::GameSession& session, QWid
   auto* levelHeading = new QLabel(QStringLiteral("Lv."), this);
   levelHeading->setObjectName(QStringLiteral("LevelHeading"));
   levelHeading->setGeometry(6, 104, 18, 12);
-  auto* genreHeading = new QLabel(QStringLiteral("種類"), this);
+  auto* genreHeading = new QLabel(UiTr("種類"), this);
   genreHeading->setObjectName(QStringLiteral("GenreHeading"));
   genreHeading->setGeometry(55, 104, 26, 12);
 
@@ -95,7 +96,7 @@ CompanyCreationDialog::CompanyCreationDialog(velmora::GameSession& session, QWid
   // The title and the price stay empty until a kind is chosen: a sample text there would read as an offer.
   priceLabel_ = new QLabel(this);
   priceLabel_->setObjectName("PriceLabel");
-  SetAccessiblePurpose(priceLabel_, QStringLiteral("最低部屋数と最低費用"));
+  SetAccessiblePurpose(priceLabel_, UiTr("最低部屋数と最低費用"));
   // The price runs left of the picture; its two lines shrink rather than run under it.
   priceLabel_->setGeometry(8, 160, 104, 32);
   priceLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -103,24 +104,24 @@ CompanyCreationDialog::CompanyCreationDialog(velmora::GameSession& session, QWid
   // What the chosen type brings a month once open with its minimum rooms, under the picture.
   expectedResultLabel_ = new QLabel(this);
   expectedResultLabel_->setObjectName("ExpectedResultLabel");
-  SetAccessiblePurpose(expectedResultLabel_, QStringLiteral("営業したときの毎月の見込み"));
+  SetAccessiblePurpose(expectedResultLabel_, UiTr("営業したときの毎月の見込み"));
   expectedResultLabel_->setGeometry(112, 168, 135, 22);
   expectedResultLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
   titleLabel_ = new QLabel(this);
   titleLabel_->setObjectName("TitleLabel");
-  SetAccessiblePurpose(titleLabel_, QStringLiteral("選んだ種類"));
+  SetAccessiblePurpose(titleLabel_, UiTr("選んだ種類"));
   titleLabel_->setGeometry(112, 8, 135, 17);
   titleLabel_->setFrameStyle(QFrame::Box | QFrame::Plain);
 
   picture_ = new QLabel(this);
   picture_->setObjectName("Picture");
-  SetAccessiblePurpose(picture_, QStringLiteral("選んだ種類の絵"));
+  SetAccessiblePurpose(picture_, UiTr("選んだ種類の絵"));
   picture_->setGeometry(112, 32, PictureSize, PictureSize);
 
-  foundAndPlace_ = NamedButton(this, "FoundAndPlaceButton", QStringLiteral("会社作成・配置"), {8, 192, 73, 33});
-  foundOnly_ = NamedButton(this, "FoundButton", QStringLiteral("会社作成"), {88, 192, 73, 33});
-  auto* cancel = NamedButton(this, "CancelButton", QStringLiteral("キャンセル"), {168, 192, 73, 33});
+  foundAndPlace_ = NamedButton(this, "FoundAndPlaceButton", UiTr("会社作成・配置"), {8, 192, 73, 33});
+  foundOnly_ = NamedButton(this, "FoundButton", UiTr("会社作成"), {88, 192, 73, 33});
+  auto* cancel = NamedButton(this, "CancelButton", UiTr("キャンセル"), {168, 192, 73, 33});
   FitCaption(foundAndPlace_);
   foundAndPlace_->setDefault(true);
   connect(foundAndPlace_, &QPushButton::clicked, this, [this] { foundCompany(true); });
