@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -19,6 +20,7 @@
 #include "ui/common/AccessiblePurpose.h"
 #include "ui/common/GameSignals.h"
 #include "ui/common/NamedButton.h"
+#include "ui/common/UiText.h"
 #include "ui/common/WindowParts.h"
 #include "ui/companies/CompanyListView.h"
 #include "ui/companies/OpenCloseFlow.h"
@@ -35,7 +37,6 @@ constexpr double NameFontSize = 12.0;
 CompanyInfoWindow::CompanyInfoWindow(velmora::GameSession& session, GameSignals& gameSignals, QWidget* parent)
     : KeptSubWindow(parent), session_(session) {
   setObjectName("CompanyInfoWindow");
-  setWindowTitle(QStringLiteral("会社情報"));
 
   auto* client = new QWidget(this);
   client->setFixedSize(751, 200);
@@ -44,30 +45,32 @@ CompanyInfoWindow::CompanyInfoWindow(velmora::GameSession& session, GameSignals&
   picture_ = new QLabel(client);
   picture_->setObjectName("Picture");
   picture_->setGeometry(0, 0, 200, 200);
-  SetAccessiblePurpose(picture_, QStringLiteral("選んだ会社の絵"));
 
-  auto* frame = new QGroupBox(QStringLiteral("ビル情報"), client);
+  auto* frame = new QGroupBox(client);
   frame->setObjectName("BuildingFrame");
   frame->setGeometry(208, 8, 177, 81);
   buildingNameLabel_ = ValueLabel(frame, {8, 16, 161, 20}, QString(), NameFontSize);
   Heading(frame, {8, 48}, QStringLiteral("Lv"))->setObjectName(QStringLiteral("LevelHeading"));
   buildingLevelLabel_ = ValueLabel(frame, {32, 48, 29, 19}, QString());
-  Heading(frame, {64, 48}, QStringLiteral("全部屋数"))->setObjectName(QStringLiteral("RoomSlotsHeading"));
+  QLabel* roomSlotsHeading = Heading(frame, {64, 48}, QString());
+  roomSlotsHeading->setObjectName(QStringLiteral("RoomSlotsHeading"));
   roomSlotsLabel_ = ValueLabel(frame, {134, 48, 33, 19}, QString());
 
   companyNameLabel_ = ValueLabel(client, {216, 96, 167, 20}, QString(), NameFontSize);
-  Heading(client, {208, 128}, QStringLiteral("種類"))->setObjectName(QStringLiteral("TypeHeading"));
+  QLabel* typeHeading = Heading(client, {208, 128}, QString());
+  typeHeading->setObjectName(QStringLiteral("TypeHeading"));
   typeLabel_ = ValueLabel(client, {248, 128, 99, 19}, QString());
-  Heading(client, {208, 152}, QStringLiteral("収益"))->setObjectName(QStringLiteral("ResultHeading"));
+  QLabel* resultHeading = Heading(client, {208, 152}, QString());
+  resultHeading->setObjectName(QStringLiteral("ResultHeading"));
   resultLabel_ = ValueLabel(client, {248, 152, 99, 19}, QString());
-  Heading(client, {208, 176}, QStringLiteral("部屋数"))->setObjectName(QStringLiteral("RoomCountHeading"));
+  QLabel* roomCountHeading = Heading(client, {208, 176}, QString());
+  roomCountHeading->setObjectName(QStringLiteral("RoomCountHeading"));
   roomCountLabel_ = ValueLabel(client, {264, 176, 45, 19}, QString());
   statusLabel_ = ValueLabel(client, {312, 176, 77, 19}, QString());
 
-  openCloseButton_ = NamedButton(client, "OpenCloseButton", QStringLiteral("営業"), {352, 120, 41, 25});
-  auto* refit = NamedButton(client, "RefitButton", QStringLiteral("改装"), {352, 144, 41, 25});
+  openCloseButton_ = NamedButton(client, "OpenCloseButton", UiTr("営業"), {352, 120, 41, 25});
+  auto* refit = NamedButton(client, "RefitButton", QString(), {352, 144, 41, 25});
   refit->setEnabled(false);
-  refit->setToolTip(QStringLiteral("このゲームでは使いません（押せません）"));
 
   // The date frame: the three numbers stand over its blanks.
   dateFrame_ = new QLabel(QStringLiteral("      年目   月   週"), client);
@@ -92,19 +95,35 @@ CompanyInfoWindow::CompanyInfoWindow(velmora::GameSession& session, GameSignals&
   buildingNameLabel_->setObjectName(QStringLiteral("BuildingNameLabel"));
   buildingLevelLabel_->setObjectName(QStringLiteral("BuildingLevelLabel"));
   roomSlotsLabel_->setObjectName(QStringLiteral("RoomSlotsLabel"));
-  // What each value is, for a screen reader: a number alone says nothing.
-  SetAccessiblePurpose(yearLabel_, QStringLiteral("年目"));
-  SetAccessiblePurpose(monthLabel_, QStringLiteral("月"));
-  SetAccessiblePurpose(weekLabel_, QStringLiteral("週"));
-  SetAccessiblePurpose(fundsLabel_, QStringLiteral("資金"));
-  SetAccessiblePurpose(typeLabel_, QStringLiteral("種類"));
-  SetAccessiblePurpose(resultLabel_, QStringLiteral("収益"));
-  SetAccessiblePurpose(statusLabel_, QStringLiteral("状態"));
-  SetAccessiblePurpose(roomCountLabel_, QStringLiteral("部屋数"));
-  SetAccessiblePurpose(companyNameLabel_, QStringLiteral("会社名"));
-  SetAccessiblePurpose(buildingNameLabel_, QStringLiteral("ビルの名前"));
-  SetAccessiblePurpose(buildingLevelLabel_, QStringLiteral("ビルのレベル"));
-  SetAccessiblePurpose(roomSlotsLabel_, QStringLiteral("全部屋数"));
+  // The captions, headings and accessible names in the language in use; the values follow when shown again.
+  const auto writeTexts = [=, this] {
+    setWindowTitle(UiTr("会社情報"));
+    SetAccessiblePurpose(picture_, UiTr("選んだ会社の絵"));
+    frame->setTitle(UiTr("ビル情報"));
+    // A heading is as wide as its text.
+    for (const auto& [heading, text] :
+         {std::pair{roomSlotsHeading, UiTr("全部屋数")}, std::pair{typeHeading, UiTr("種類")},
+          std::pair{resultHeading, UiTr("収益")}, std::pair{roomCountHeading, UiTr("部屋数")}}) {
+      heading->setText(text);
+      heading->adjustSize();
+    }
+    refit->setText(UiTr("改装"));
+    refit->setToolTip(UiTr("このゲームでは使いません（押せません）"));
+    // What each value is, for a screen reader: a number alone says nothing.
+    SetAccessiblePurpose(yearLabel_, UiTr("年目"));
+    SetAccessiblePurpose(monthLabel_, UiTr("月"));
+    SetAccessiblePurpose(weekLabel_, UiTr("週"));
+    SetAccessiblePurpose(fundsLabel_, UiTr("資金"));
+    SetAccessiblePurpose(typeLabel_, UiTr("種類"));
+    SetAccessiblePurpose(resultLabel_, UiTr("収益"));
+    SetAccessiblePurpose(statusLabel_, UiTr("状態"));
+    SetAccessiblePurpose(roomCountLabel_, UiTr("部屋数"));
+    SetAccessiblePurpose(companyNameLabel_, UiTr("会社名"));
+    SetAccessiblePurpose(buildingNameLabel_, UiTr("ビルの名前"));
+    SetAccessiblePurpose(buildingLevelLabel_, UiTr("ビルのレベル"));
+    SetAccessiblePurpose(roomSlotsLabel_, UiTr("全部屋数"));
+  };
+  writeTexts();
 
   companyList_ = new CompanyListView(session_, client);
   companyList_->move(400, 40);
@@ -118,6 +137,12 @@ CompanyInfoWindow::CompanyInfoWindow(velmora::GameSession& session, GameSignals&
   connect(&gameSignals, &GameSignals::fundsChanged, this, &CompanyInfoWindow::showFunds);
   connect(&gameSignals, &GameSignals::dateChanged, this, &CompanyInfoWindow::showDate);
   connect(&gameSignals, &GameSignals::companiesChanged, companyList_, &CompanyListView::rebuild);
+  connect(&gameSignals, &GameSignals::languageChanged, this, [this, writeTexts] {
+    writeTexts();
+    companyList_->retranslate();
+    showDate();
+    showFunds();
+  });
 
   showDate();
   showFunds();

@@ -1,6 +1,10 @@
 // The company list control: eight rows of the player's companies with a scroll bar and a selected row.
 #include "ui/companies/CompanyListView.h"
 
+#include <array>
+#include <string>
+#include <utility>
+
 #include <QEvent>
 #include <QLabel>
 #include <QScrollBar>
@@ -8,6 +12,7 @@
 
 #include "core/state/GameSession.h"
 #include "ui/common/AccessiblePurpose.h"
+#include "ui/common/UiText.h"
 #include "ui/common/WindowParts.h"
 
 namespace velmora::ui {
@@ -32,6 +37,18 @@ constexpr std::array<ColumnPlace, CompanyListView::Columns> RowColumns{{
     {208, 111, Qt::AlignRight},
 }};
 
+constexpr std::array<std::pair<int, const char*>, CompanyListView::Columns> ColumnHeadings{
+    {{8, Untranslated("No")},
+     {54, Untranslated("業者")},
+     {128, Untranslated("社種")},
+     {176, Untranslated("部屋数")},
+     {240, Untranslated("今月の収益")}}};
+// What each column shows, for the tooltips of its heading and cells.
+constexpr std::array<const char*, CompanyListView::Columns> ColumnTips{
+    Untranslated("No：会社の番号"), Untranslated("業者：会社の種類（会社・レストラン・ホテル）"),
+    Untranslated("社種：会社のジャンル"), Untranslated("部屋数：会社が使っている部屋の数"),
+    Untranslated("今月の収益：今月の利益から部屋代を引いた額")};
+
 }  // namespace
 
 CompanyListView::CompanyListView(velmora::GameSession& session, QWidget* parent) : QWidget(parent), session_(session) {
@@ -43,18 +60,11 @@ CompanyListView::CompanyListView(velmora::GameSession& session, QWidget* parent)
   frame->setGeometry(0, 0, 321, 153);
   frame->setFrameStyle(QFrame::Box | QFrame::Plain);
   SetOpaque(frame, true, TableColour);
-  SetAccessiblePurpose(frame, QStringLiteral("会社の一覧"));
+  frame_ = frame;
 
-  const std::array<std::pair<int, const char*>, Columns> headings{
-      {{8, "No"}, {54, "業者"}, {128, "社種"}, {176, "部屋数"}, {240, "今月の収益"}}};
-  // What each column shows, for the tooltips of its heading and cells.
-  const std::array<const char*, Columns> columnTips{"No：会社の番号", "業者：会社の種類（会社・レストラン・ホテル）",
-                                                    "社種：会社のジャンル", "部屋数：会社が使っている部屋の数",
-                                                    "今月の収益：今月の利益から部屋代を引いた額"};
-  for (std::size_t i = 0; i < headings.size(); ++i) {
-    QLabel* h = Heading(this, {headings[i].first, 8}, QString::fromUtf8(headings[i].second));
-    h->setObjectName(QString("ColumnHeading%1").arg(i));
-    h->setToolTip(QString::fromUtf8(columnTips[i]));
+  for (std::size_t i = 0; i < Columns; ++i) {
+    headings_[i] = Heading(this, {ColumnHeadings[i].first, 8}, QString());
+    headings_[i]->setObjectName(QString("ColumnHeading%1").arg(i));
   }
 
   const std::array<const char*, Columns> names{"Number", "Kind", "Genre", "Rooms", "Result"};
@@ -67,15 +77,12 @@ CompanyListView::CompanyListView(velmora::GameSession& session, QWidget* parent)
       label->setFont(LabelFont());
       SetOpaque(label, false, HighlightColour);
       label->installEventFilter(this);
-      label->setToolTip(QString::fromUtf8(columnTips[c]));
-      SetAccessiblePurpose(label, QStringLiteral("%1 %2行目").arg(QString::fromUtf8(headings[c].second)).arg(r + 1));
       rows_[static_cast<std::size_t>(r)][c] = label;
     }
   }
 
   scrollBar_ = new QScrollBar(Qt::Vertical, this);
   scrollBar_->setObjectName("ScrollBar");
-  scrollBar_->setAccessibleName(QStringLiteral("会社の一覧のスクロール"));
   scrollBar_->setGeometry(320, 0, 17, 153);
   scrollBar_->setSingleStep(1);
   scrollBar_->setPageStep(1);
@@ -87,6 +94,31 @@ CompanyListView::CompanyListView(velmora::GameSession& session, QWidget* parent)
     emit selectionShown();
     emit summaryChanged();
   });
+  writeTexts();
+}
+
+void CompanyListView::writeTexts() {
+  SetAccessiblePurpose(frame_, UiTr("会社の一覧"));
+  for (std::size_t c = 0; c < Columns; ++c) {
+    const QString heading = UiTr(ColumnHeadings[c].second);
+    const QString tip = UiTr(ColumnTips[c]);
+    headings_[c]->setText(heading);
+    headings_[c]->adjustSize();
+    headings_[c]->setToolTip(tip);
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+      rows_[r][c]->setToolTip(tip);
+      SetAccessiblePurpose(
+          rows_[r][c], UiTr("{column} {row}行目", {{"column", heading.toStdString()}, {"row", std::to_string(r + 1)}}));
+    }
+  }
+  scrollBar_->setAccessibleName(UiTr("会社の一覧のスクロール"));
+}
+
+void CompanyListView::retranslate() {
+  writeTexts();
+  showRows();
+  emit selectionShown();
+  emit summaryChanged();
 }
 
 void CompanyListView::rebuild() {

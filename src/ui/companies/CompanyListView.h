@@ -28,6 +28,8 @@ class CompanyListView : public QWidget {
   // Selects visible row index when it shows a company; the host shows the selected company in any case.
   void selectRow(std::int16_t index);
   std::int16_t selectedCompany() const { return listing_.SelectedCompany; }
+  // The headings, tips and rows in the language in use; the host is told to show its company again.
+  void retranslate();
 
   // No, kind, genre, rooms and this month's result; a row's labels are named "Number_0" .. "Result_7".
   static constexpr int Columns = 5;
@@ -43,11 +45,14 @@ class CompanyListView : public QWidget {
 
  private:
   void showRows();
+  void writeTexts();
 
   velmora::GameSession& session_;
   velmora::CompanyListing listing_;
   std::array<std::array<QLabel*, Columns>, velmora::CompanyListing::VisibleRows> rows_{};
   QScrollBar* scrollBar_ = nullptr;
+  QLabel* frame_ = nullptr;
+  std::array<QLabel*, Columns> headings_{};
 };
 
 }  // namespace velmora::ui
