@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <QLabel>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/NamedButton.h"
 #include "ui/common/SpendingConfirmation.h"
+#include "ui/common/UiText.h"
 #include "ui/common/WindowParts.h"
 #include "ui/companies/OpenCloseFlow.h"
 
@@ -31,12 +33,6 @@ const QColor GaugeBar{255, 128, 0};
 constexpr int GaugeFull = 100;
 const QRect ExpectationNumberPlace{276, 166, 31, 14};
 const QRect AdvicePlace{0, 152, 200, 48};
-// What the headings' terms mean, for the tooltips beside them.
-const QString RoomCountTip = QStringLiteral("提携社数：この会社が使っている部屋の数です");
-const QString ExpectationTip = QStringLiteral(
-    "期待度（0〜100）：高いほど会社の毎月の利益が上がりやすくなります。\n"
-    "「相談」が成功すると1〜20上がります（部屋数が最低部屋数の1.5倍以上の会社だけ）");
-const QString NeverPressedTip = QStringLiteral("このゲームでは使いません（押せません）");
 
 }  // namespace
 
@@ -51,39 +47,30 @@ RoomTenantWindow::RoomTenantWindow(velmora::GameSession& session, GameSignals& g
   picture_ = new QLabel(client);
   picture_->setObjectName("Picture");
   picture_->setGeometry(0, 0, 200, 200);
-  SetAccessiblePurpose(picture_, QStringLiteral("部屋の会社の絵"));
 
-  Heading(client, {240, 8}, QStringLiteral("位置"))->setObjectName(QStringLiteral("LocationHeading"));
+  QLabel* location = Heading(client, {240, 8}, QString());
+  location->setObjectName(QStringLiteral("LocationHeading"));
   locationLabel_ = ValueLabel(client, {208, 24, 99, 17}, QString());
-  SetAccessiblePurpose(locationLabel_, QStringLiteral("位置"));
-  Heading(client, {328, 8}, QStringLiteral("状態"))->setObjectName(QStringLiteral("StatusHeading"));
+  QLabel* status = Heading(client, {328, 8}, QString());
+  status->setObjectName(QStringLiteral("StatusHeading"));
   statusLabel_ = ValueLabel(client, {312, 24, 65, 17}, QString());
-  SetAccessiblePurpose(statusLabel_, QStringLiteral("状態"));
-  Heading(client, {240, 48}, QStringLiteral("種類"))->setObjectName(QStringLiteral("TypeHeading"));
+  QLabel* type = Heading(client, {240, 48}, QString());
+  type->setObjectName(QStringLiteral("TypeHeading"));
   typeLabel_ = ValueLabel(client, {208, 64, 99, 19}, QString());
-  SetAccessiblePurpose(typeLabel_, QStringLiteral("種類"));
-  Heading(client, {240, 88}, QStringLiteral("利益"))->setObjectName(QStringLiteral("ProfitHeading"));
+  QLabel* profit = Heading(client, {240, 88}, QString());
+  profit->setObjectName(QStringLiteral("ProfitHeading"));
   resultLabel_ = ValueLabel(client, {208, 104, 99, 19}, QString());
-  SetAccessiblePurpose(resultLabel_, QStringLiteral("利益"));
-  QLabel* partners = Heading(client, {226, 128}, QStringLiteral("提携社数"));
+  QLabel* partners = Heading(client, {226, 128}, QString());
   partners->setObjectName(QStringLiteral("PartnersHeading"));
-  partners->setToolTip(RoomCountTip);
   roomCountLabel_ = ValueLabel(client, {208, 144, 99, 19}, QString());
-  roomCountLabel_->setToolTip(RoomCountTip);
-  SetAccessiblePurpose(roomCountLabel_, QStringLiteral("提携社数"));
-  QLabel* expectation = Heading(client, {240, 168}, QStringLiteral("期待度"));
+  QLabel* expectation = Heading(client, {240, 168}, QString());
   expectation->setObjectName(QStringLiteral("ExpectationHeading"));
-  expectation->setToolTip(ExpectationTip);
 
   auto* expectationTrack = new QLabel(client);
   expectationTrack->setGeometry(208, 181, GaugeFull, 18);
-  expectationTrack->setToolTip(ExpectationTip);
-  SetAccessiblePurpose(expectationTrack, QStringLiteral("期待度のゲージ"));
   SetOpaque(expectationTrack, true, GaugeTrack);
   expectationBar_ = new QLabel(client);
   expectationBar_->setGeometry(208, 181, 0, 18);
-  expectationBar_->setToolTip(ExpectationTip);
-  SetAccessiblePurpose(expectationBar_, QStringLiteral("期待度のゲージ"));
   SetOpaque(expectationBar_, true, GaugeBar);
   locationLabel_->setObjectName(QStringLiteral("LocationLabel"));
   typeLabel_->setObjectName(QStringLiteral("TypeLabel"));
@@ -96,8 +83,6 @@ RoomTenantWindow::RoomTenantWindow(velmora::GameSession& session, GameSignals& g
   expectationNumber_->setObjectName(QStringLiteral("ExpectationNumber"));
   expectationNumber_->setGeometry(ExpectationNumberPlace);
   expectationNumber_->setAlignment(Qt::AlignRight | Qt::AlignBottom);
-  expectationNumber_->setToolTip(ExpectationTip);
-  SetAccessiblePurpose(expectationNumber_, QStringLiteral("期待度"));
   // Why a consultation would be money thrown away, told before the player asks: the window has no free room
   // beside its controls, so the advice is a caption along the foot of the picture while it applies.
   consultationAdvice_ = new QLabel(client);
@@ -108,18 +93,52 @@ RoomTenantWindow::RoomTenantWindow(velmora::GameSession& session, GameSignals& g
   consultationAdvice_->setMargin(2);
   SetOpaque(consultationAdvice_, true, ValueBackground);
   consultationAdvice_->hide();
-  SetAccessiblePurpose(consultationAdvice_, QStringLiteral("相談についての注意"));
   statusLabel_->setObjectName(QStringLiteral("StatusLabel"));
 
-  openCloseButton_ = NamedButton(client, "OpenCloseButton", QStringLiteral("営業"), {320, 48, 49, 25});
-  auto* company = NamedButton(client, "CompanyButton", QStringLiteral("企業"), {320, 88, 49, 25});
-  consultButton_ = NamedButton(client, "ConsultButton", QStringLiteral("相談"), {320, 128, 49, 25});
-  auto* alliance = NamedButton(client, "AllianceButton", QStringLiteral("提携"), {320, 168, 49, 25});
+  openCloseButton_ = NamedButton(client, "OpenCloseButton", UiTr("営業"), {320, 48, 49, 25});
+  auto* company = NamedButton(client, "CompanyButton", QString(), {320, 88, 49, 25});
+  consultButton_ = NamedButton(client, "ConsultButton", QString(), {320, 128, 49, 25});
+  auto* alliance = NamedButton(client, "AllianceButton", QString(), {320, 168, 49, 25});
   // These two have nothing to do in this game; greyed out rather than silently ignoring a click.
   company->setEnabled(false);
   alliance->setEnabled(false);
-  company->setToolTip(NeverPressedTip);
-  alliance->setToolTip(NeverPressedTip);
+
+  // The headings, buttons, tooltips and accessible names in the language in use.
+  const auto writeTexts = [=, this] {
+    for (const auto& [heading, text] :
+         {std::pair{location, UiTr("位置")}, std::pair{status, UiTr("状態")}, std::pair{type, UiTr("種類")},
+          std::pair{profit, UiTr("利益")}, std::pair{partners, UiTr("提携社数")},
+          std::pair{expectation, UiTr("期待度")}}) {
+      heading->setText(text);
+      heading->adjustSize();
+    }
+    // What the headings' terms mean, for the tooltips beside them.
+    const QString roomCountTip = UiTr("提携社数：この会社が使っている部屋の数です");
+    const QString expectationTip = UiTr(
+        "期待度（0〜100）：高いほど会社の毎月の利益が上がりやすくなります。\n"
+        "「相談」が成功すると1〜20上がります（部屋数が最低部屋数の1.5倍以上の会社だけ）");
+    const QString neverPressedTip = UiTr("このゲームでは使いません（押せません）");
+    partners->setToolTip(roomCountTip);
+    roomCountLabel_->setToolTip(roomCountTip);
+    for (QLabel* gauge : {expectation, expectationTrack, expectationBar_, expectationNumber_})
+      gauge->setToolTip(expectationTip);
+    company->setText(UiTr("企業"));
+    consultButton_->setText(UiTr("相談"));
+    alliance->setText(UiTr("提携"));
+    company->setToolTip(neverPressedTip);
+    alliance->setToolTip(neverPressedTip);
+    SetAccessiblePurpose(picture_, UiTr("部屋の会社の絵"));
+    SetAccessiblePurpose(locationLabel_, UiTr("位置"));
+    SetAccessiblePurpose(statusLabel_, UiTr("状態"));
+    SetAccessiblePurpose(typeLabel_, UiTr("種類"));
+    SetAccessiblePurpose(resultLabel_, UiTr("利益"));
+    SetAccessiblePurpose(roomCountLabel_, UiTr("提携社数"));
+    SetAccessiblePurpose(expectationTrack, UiTr("期待度のゲージ"));
+    SetAccessiblePurpose(expectationBar_, UiTr("期待度のゲージ"));
+    SetAccessiblePurpose(expectationNumber_, UiTr("期待度"));
+    SetAccessiblePurpose(consultationAdvice_, UiTr("相談についての注意"));
+  };
+  writeTexts();
   // Until a room is shown there is nothing to open or consult.
   openCloseButton_->setEnabled(false);
   consultButton_->setEnabled(false);
@@ -131,6 +150,10 @@ RoomTenantWindow::RoomTenantWindow(velmora::GameSession& session, GameSignals& g
   connect(consultButton_, &QPushButton::clicked, this, &RoomTenantWindow::consultClicked);
   // Month-end profits, events and the other windows change what this one shows.
   connect(&gameSignals, &GameSignals::companiesChanged, this, [this] {
+    if (roomShown_) showCompany();
+  });
+  connect(&gameSignals, &GameSignals::languageChanged, this, [this, writeTexts] {
+    writeTexts();
     if (roomShown_) showCompany();
   });
 }
