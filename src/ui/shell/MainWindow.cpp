@@ -56,7 +56,7 @@ MainWindow::MainWindow(velmora::GameSession& session, GameSignals& gameSignals, 
       mdiArea_(new QMdiArea),
       clock_(new QTimer(this)),
       saveSlot_(std::make_unique<SaveSlotCommands>(*this)) {
-  setWindowTitle(QStringLiteral("Velmora！"));
+  setWindowTitle(UiTr("Velmora！"));
 
   // The empty strip along the top edge sits above the area that holds the child windows.
   auto* client = new QWidget;
