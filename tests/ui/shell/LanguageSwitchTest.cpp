@@ -3,6 +3,7 @@
 // text back exactly.
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 
 #include "MenuText.h"
@@ -31,6 +32,8 @@ class LanguageSwitchTest : public QObject {
     const auto* log = NamedChild<QWidget>(f.window, "GameLogWindow");
     const auto* chart = NamedChild<QWidget>(f.window, "FinanceChartWindow");
     const auto* pace = NamedChild<QLabel>(f.window, "PaceLabel");
+    const auto* companies = NamedChild<QWidget>(f.window, "CompanyInfoWindow");
+    const auto* levelUp = NamedChild<QPushButton>(f.window, "LevelUpButton");
     const velmora::GameState before = f.game.Session.State;
     const bool clockRan = f.Clock().isActive();
     const int interval = f.Clock().interval();
@@ -47,6 +50,8 @@ class LanguageSwitchTest : public QObject {
     QCOMPARE(log->windowTitle(), QStringLiteral("Log"));
     QCOMPARE(chart->windowTitle(), QStringLiteral("Finance chart"));
     QCOMPARE(pace->text(), QStringLiteral("Speed: Normal"));
+    QCOMPARE(companies->windowTitle(), QStringLiteral("Companies"));
+    QCOMPARE(levelUp->text(), QStringLiteral("Level up"));
     QCOMPARE(velmora::ui::LanguageSetting(), Language::English);
     QVERIFY(f.game.Session.State == before);
     QCOMPARE(f.Clock().isActive(), clockRan);
@@ -60,6 +65,8 @@ class LanguageSwitchTest : public QObject {
     QCOMPARE(log->windowTitle(), QStringLiteral("記録"));
     QCOMPARE(chart->windowTitle(), QStringLiteral("経営グラフ"));
     QCOMPARE(pace->text(), QStringLiteral("速度：標準"));
+    QCOMPARE(companies->windowTitle(), QStringLiteral("会社情報"));
+    QCOMPARE(levelUp->text(), QStringLiteral("レベルアップ"));
     QCOMPARE(velmora::ui::LanguageSetting(), Language::Japanese);
     QVERIFY(f.game.Session.State == before);
   }
