@@ -19,12 +19,6 @@ namespace velmora::sim {
 
 namespace {
 
-int FirstFreeEntry(const GameState& state) {
-  for (int i = FirstPlayerCompany; i <= LastPlayerCompany; ++i)
-    if (EntryIsFree(state.Building.Companies[static_cast<std::size_t>(i)])) return i;
-  return NoCompany;
-}
-
 CompanyOffer OfferOf(const Company& type, int rooms, int expectation) {
   return CompanyOffer{type, rooms, expectation, ExpectedMonthlyResult(type, rooms, expectation)};
 }
@@ -66,8 +60,9 @@ bool CanBeConsulted(const CompanyOffer& offer) { return offer.Rooms >= offer.Typ
 
 std::vector<CompanyOffer> OffersFor(const GameState& state, int freeRooms) {
   std::vector<CompanyOffer> offers;
-  const int entry = FirstFreeEntry(state);
-  if (entry == NoCompany) return offers;
+  const auto free = FirstFreeEntry(state);
+  if (!free) return offers;
+  const int entry = *free;
   for (const CompanyKind kind : FoundableKinds) {
     for (int level = 1; level <= state.Building.BuildingLevel; ++level) {
       for (int genre = 1; genre <= GenreCountOf(kind); ++genre) {

@@ -73,23 +73,24 @@ bool EntryIsFree(const Company& entry) {
   return entry.Kind == CompanyKind::None || (entry.Name.empty() && entry.Rooms == 0);
 }
 
-std::optional<std::string> NoFreeEntryRefusal(const GameState& state) {
+std::optional<int> FirstFreeEntry(const GameState& state) {
   const auto& companies = state.Building.Companies;
   for (int i = FirstPlayerCompany; i <= LastPlayerCompany; ++i)
-    if (EntryIsFree(companies[static_cast<std::size_t>(i)])) return std::nullopt;
+    if (EntryIsFree(companies[static_cast<std::size_t>(i)])) return i;
+  return std::nullopt;
+}
+
+std::optional<std::string> NoFreeEntryRefusal(const GameState& state) {
+  if (FirstFreeEntry(state)) return std::nullopt;
   return Tr("これ以上会社を作ることはできません（最大25社）");
 }
 
 std::optional<std::string> StoreFoundedCompany(GameSession& session, const Company& prepared) {
-  auto& companies = session.State.Building.Companies;
-  for (int i = FirstPlayerCompany; i <= LastPlayerCompany; ++i) {
-    auto& entry = companies[static_cast<std::size_t>(i)];
-    if (!EntryIsFree(entry)) continue;
-    session.CurrentCompany = static_cast<std::int16_t>(i);
-    entry = prepared;
-    return std::nullopt;
-  }
-  return NoFreeEntryRefusal(session.State);  // every entry is taken
+  const auto entry = FirstFreeEntry(session.State);
+  if (!entry) return NoFreeEntryRefusal(session.State);
+  session.CurrentCompany = static_cast<std::int16_t>(*entry);
+  session.State.Building.Companies[static_cast<std::size_t>(*entry)] = prepared;
+  return std::nullopt;
 }
 
 void RollMonthlyProfit(GameSession& session, CompanyScope scope, Money bonus) {

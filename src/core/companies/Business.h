@@ -22,6 +22,9 @@ std::string PriceText(const Company& prepared);
 // "会社作成" leaves), which is never listed, placed or removed and so would hold its entry for good.
 bool EntryIsFree(const Company& entry);
 
+// The first entry 1..25 a new company may take, or nothing when every one is taken.
+std::optional<int> FirstFreeEntry(const GameState& state);
+
 // The refusal shown to the player when every entry 1..25 is taken, or nothing while one is free.
 std::optional<std::string> NoFreeEntryRefusal(const GameState& state);
 

@@ -88,9 +88,9 @@ std::optional<std::string> OpenCompany(GameSession& session, const std::string& 
 }
 
 PlannedChange OpeningChange(const GameSession& session) {
-  const int entry = session.CurrentCompany;
-  if (entry < FirstPlayerCompany || entry > LastPlayerCompany) return {};
-  const Company& company = session.State.Building.Companies[static_cast<std::size_t>(entry)];
+  const Company* current = session.CurrentPlayerCompany();
+  if (current == nullptr) return {};
+  const Company& company = *current;
   // The company's rooms are already charged in the month's business; opening adds what it earns, counted at its
   // worst so that the question comes early rather than late.
   const auto range = ExpectedResultOfCurrentCompany(session);

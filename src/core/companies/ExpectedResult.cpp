@@ -29,12 +29,9 @@ ResultRange ExpectedMonthlyResult(const Company& type, int rooms, int expectatio
 }
 
 std::optional<ResultRange> ExpectedResultAtMinimumRooms(const GameState& state, const Company& prepared) {
-  const auto& companies = state.Building.Companies;
-  for (int i = FirstPlayerCompany; i <= LastPlayerCompany; ++i) {
-    if (!EntryIsFree(companies[static_cast<std::size_t>(i)])) continue;
-    return ExpectedMonthlyResult(prepared, prepared.MinRooms, PlacedExpectation(prepared.Level, i));
-  }
-  return std::nullopt;
+  const auto entry = FirstFreeEntry(state);
+  if (!entry) return std::nullopt;
+  return ExpectedMonthlyResult(prepared, prepared.MinRooms, PlacedExpectation(prepared.Level, *entry));
 }
 
 std::string ExpectedResultText(const ResultRange& range) {
@@ -42,10 +39,9 @@ std::string ExpectedResultText(const ResultRange& range) {
 }
 
 std::optional<ResultRange> ExpectedResultOfCurrentCompany(const GameSession& session) {
-  const int entry = session.CurrentCompany;
-  if (entry < FirstPlayerCompany || entry > LastPlayerCompany) return std::nullopt;
-  const Company& company = session.State.Building.Companies[static_cast<std::size_t>(entry)];
-  return ExpectedMonthlyResult(company, company.Rooms, company.Expectation);
+  const Company* company = session.CurrentPlayerCompany();
+  if (company == nullptr) return std::nullopt;
+  return ExpectedMonthlyResult(*company, company->Rooms, company->Expectation);
 }
 
 }  // namespace velmora

@@ -29,7 +29,8 @@ class GameSession {
 
   // The player's company that CurrentCompany names (entries 1..25), or nothing when it names none: the company
   // being placed and confirmed.
-  Company* CurrentPlayerCompany() {
+  // The record is referred to, not held, so a const session still names a company that may be changed.
+  Company* CurrentPlayerCompany() const {
     if (CurrentCompany < FirstPlayerCompany || CurrentCompany > LastPlayerCompany) return nullptr;
     return &State.Building.Companies[static_cast<std::size_t>(CurrentCompany)];
   }
