@@ -1,8 +1,9 @@
-// Draws the game's own artwork: the two tile sheets, the selection mask and frame, and the application icon
-// (for the windows, and at 48, 128, 256 pixels and as SVG for the desktop).
+// Draws the game's own artwork: the two tile sheets in Japanese and in English, the selection mask and frame, and
+// the application icon (for the windows, and at 48, 128, 256 pixels and as SVG for the desktop).
 //   make-artwork <assets folder>
 // Run it by hand after changing a drawing and commit the PNGs it writes; the game never runs it.
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include <QColor>
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -26,6 +28,36 @@ constexpr int Tile = 200;
 
 // The background colour of the floor drawing; the second sheet has white instead.
 const QColor FloorGrey(192, 192, 192);
+
+// The words a sheet draws, in its language, and the face that draws them.
+struct SheetWords {
+  QString Reception;         // the sign above the lobby's desk
+  QString ChooseOnTheRight;  // one line a row
+  QString Face;
+};
+
+const SheetWords JapaneseWords{QString::fromUtf8("受付"), QString::fromUtf8("右から\n選んで\nください"),
+                               QStringLiteral("IPAGothic")};
+const SheetWords EnglishWords{QStringLiteral("Reception"), QStringLiteral("Choose\nfrom the\nright"),
+                              QStringLiteral("DejaVu Sans")};
+
+// Draws bold words centred in a box, at the given size or, where a line would not fit the box's width less a
+// margin of 2 pixels each side, the largest smaller size at which every line does.
+void DrawWords(QPainter& p, const QRect& box, const QString& words, const QString& face, int pixelSize) {
+  constexpr int Margin = 2;
+  QFont font(face);
+  font.setBold(true);
+  for (;; --pixelSize) {
+    font.setPixelSize(pixelSize);
+    const QFontMetrics metrics(font);
+    bool fits = true;
+    for (const QString& line : words.split(QChar('\n')))
+      fits = fits && metrics.horizontalAdvance(line) <= box.width() - 2 * Margin;
+    if (fits || pixelSize == 1) break;
+  }
+  p.setFont(font);
+  p.drawText(box, Qt::AlignCenter, words);
+}
 
 // A room seen from the front: back wall, floor drawn in depth and side walls, inside a 200 × 200 tile.
 void DrawRoomShell(QPainter& p, const QColor& wall, const QColor& floor, const QColor& side) {
@@ -61,7 +93,7 @@ void EmptyRoom(QPainter& p) {
   for (int x = 45; x < 170; x += 25) p.drawLine(x, 130, x + (x - 100) * 3 / 10, 200);
 }
 
-void Lobby(QPainter& p) {
+void Lobby(QPainter& p, const SheetWords& words) {
   DrawRoomShell(p, QColor(236, 222, 190), QColor(200, 180, 150), QColor(170, 140, 100));
   // Chequered marble floor.
   p.setPen(Qt::NoPen);
@@ -72,11 +104,7 @@ void Lobby(QPainter& p) {
   p.setBrush(QColor(40, 70, 130));
   p.drawRect(65, 30, 70, 24);
   p.setPen(Qt::white);
-  QFont font("IPAGothic");
-  font.setPixelSize(16);
-  font.setBold(true);
-  p.setFont(font);
-  p.drawText(QRect(65, 30, 70, 24), Qt::AlignCenter, QString::fromUtf8("受付"));
+  DrawWords(p, QRect(65, 30, 70, 24), words.Reception, words.Face, 16);
   // Receptionist behind the desk.
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(40, 40, 80));
@@ -201,17 +229,13 @@ void Rooftop(QPainter& p) {
   p.drawRect(1, 1, Tile - 2, Tile - 2);
 }
 
-void ChooseOnTheRight(QPainter& p) {
+void ChooseOnTheRight(QPainter& p, const SheetWords& words) {
   p.fillRect(0, 0, Tile, Tile, QColor(200, 30, 30));
   p.setPen(QPen(QColor(255, 220, 220), 4));
   p.setBrush(Qt::NoBrush);
   p.drawRect(8, 8, Tile - 16, Tile - 16);
   p.setPen(Qt::white);
-  QFont font("IPAGothic");
-  font.setPixelSize(24);
-  font.setBold(true);
-  p.setFont(font);
-  p.drawText(QRect(10, 30, 180, 110), Qt::AlignCenter, QString::fromUtf8("右から\n選んで\nください"));
+  DrawWords(p, QRect(10, 30, 180, 110), words.ChooseOnTheRight, words.Face, 24);
   // An arrow pointing to the choices on the right.
   p.setPen(Qt::NoPen);
   p.setBrush(Qt::white);
@@ -219,12 +243,13 @@ void ChooseOnTheRight(QPainter& p) {
   p.drawPolygon(QPolygon({QPoint(126, 138), QPoint(166, 158), QPoint(126, 178)}));
 }
 
-QImage TileSheet(const QColor& lowerRow) {
+QImage TileSheet(const QColor& lowerRow, const SheetWords& words) {
   QImage sheet(6 * Tile, 2 * Tile, QImage::Format_RGB888);
   sheet.fill(lowerRow);
   QPainter p(&sheet);
   p.setRenderHint(QPainter::Antialiasing);
-  void (*const kinds[])(QPainter&) = {EmptyRoom, Lobby, Restaurant, HotelRoom, Office, Rooftop};
+  const auto lobby = [&words](QPainter& painter) { Lobby(painter, words); };
+  const std::function<void(QPainter&)> kinds[] = {EmptyRoom, lobby, Restaurant, HotelRoom, Office, Rooftop};
   for (int column = 0; column < 6; ++column) {
     p.save();
     p.translate(column * Tile, 0);
@@ -234,7 +259,7 @@ QImage TileSheet(const QColor& lowerRow) {
   }
   p.translate(0, Tile);
   p.setClipRect(0, 0, Tile, Tile);
-  ChooseOnTheRight(p);
+  ChooseOnTheRight(p, words);
   return sheet;
 }
 
@@ -314,6 +339,13 @@ bool SaveText(const QString& text, const QString& folder, const QString& name) {
                  path);
 }
 
+// The grey sheet and the white one of a language: "room-tiles.png" and "room-tiles-white.png" in Japanese,
+// "room-tiles.en.png" and "room-tiles-white.en.png" in English.
+bool SaveSheets(const SheetWords& words, const QString& suffix, const QString& folder) {
+  return Save(TileSheet(FloorGrey, words), folder, QStringLiteral("room-tiles%1.png").arg(suffix)) &&
+         Save(TileSheet(Qt::white, words), folder, QStringLiteral("room-tiles-white%1.png").arg(suffix));
+}
+
 // The desktop's icons are named after the application id and installed under share/icons/hicolor.
 bool SaveDesktopIcons(const QString& folder) {
   const QString id = QStringLiteral(VELMORA_APP_ID);
@@ -332,8 +364,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const QString folder = QString::fromLocal8Bit(argv[1]);
-  const bool written = Save(TileSheet(FloorGrey), folder, QStringLiteral("room-tiles.png")) &&
-                       Save(TileSheet(Qt::white), folder, QStringLiteral("room-tiles-white.png")) &&
+  const bool written = SaveSheets(JapaneseWords, QString(), folder) &&
+                       SaveSheets(EnglishWords, QStringLiteral(".en"), folder) &&
                        Save(Bordered(Qt::white, Qt::black), folder, QStringLiteral("room-mask.png")) &&
                        Save(Bordered(Qt::black, QColor(255, 0, 0)), folder, QStringLiteral("selection-frame.png")) &&
                        Save(Icon(64), folder, QStringLiteral("velmora.png")) && SaveDesktopIcons(folder);
