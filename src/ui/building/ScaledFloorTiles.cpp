@@ -5,10 +5,11 @@
 
 #include <map>
 #include <memory>
-#include <utility>
+#include <tuple>
 
 #include <QPainter>
 
+#include "core/language/Translation.h"
 #include "ui/building/SelectionFrame.h"
 #include "ui/common/TileSheet.h"
 
@@ -50,9 +51,11 @@ const QImage& ScaledFloorBackground(int scale) {
   return background;
 }
 
+// The lobby's tile differs by language (its sign is in words), so the pictures made from the sheet are kept for
+// each language.
 const QImage& ScaledWholeTile(int column, int scale) {
-  static std::map<std::pair<int, int>, QImage> byColumnAndScale;
-  QImage& tile = byColumnAndScale[{column, scale}];
+  static std::map<std::tuple<int, int, velmora::Language>, QImage> byColumnScaleAndLanguage;
+  QImage& tile = byColumnScaleAndLanguage[{column, scale, velmora::CurrentLanguage()}];
   if (tile.isNull()) {
     tile = Canvas(TileSize, scale);
     QPainter painter(&tile);
@@ -63,8 +66,8 @@ const QImage& ScaledWholeTile(int column, int scale) {
 }
 
 const ScaledRoomTiles& ScaledRoomTilesOfSize(int size, int scale) {
-  static std::map<std::pair<int, int>, std::unique_ptr<ScaledRoomTiles>> bySizeAndScale;
-  auto& tiles = bySizeAndScale[{size, scale}];
+  static std::map<std::tuple<int, int, velmora::Language>, std::unique_ptr<ScaledRoomTiles>> bySizeScaleAndLanguage;
+  auto& tiles = bySizeScaleAndLanguage[{size, scale, velmora::CurrentLanguage()}];
   if (!tiles) {
     tiles = std::make_unique<ScaledRoomTiles>();
     for (std::size_t column = 0; column < tiles->Plain.size(); ++column) {

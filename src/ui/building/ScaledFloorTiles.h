@@ -24,11 +24,12 @@ struct ScaledRoomTiles {
 // The background tile stretched over the whole 300 × 300 drawing.
 const QImage& ScaledFloorBackground(int scale);
 
-// A tile of row 0 as the ground floor and the rooftop show it: 200 × 200, at the sheet's own size.
+// A tile of row 0 as the ground floor and the rooftop show it: 200 × 200, at the sheet's own size, from the sheet
+// of the language in use.
 const QImage& ScaledWholeTile(int column, int scale);
 
-// The tiles for rooms of a size (a side of 1..300), made on first use and kept for the program's life; the
-// game uses three sizes.
+// The tiles for rooms of a size (a side of 1..300), from the sheet of the language in use, made on first use and
+// kept for the program's life; the game uses three sizes.
 const ScaledRoomTiles& ScaledRoomTilesOfSize(int size, int scale);
 
 }  // namespace velmora::ui

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "core/building/FloorLayout.h"
+#include "core/language/Translation.h"
 
 // The artwork lives in a static library: naming its resource initialiser keeps the linker from dropping it. The
 // initialiser is declared at file scope, so the call stands outside the namespace.
@@ -23,11 +24,19 @@ QImage Load(const char* name, QImage::Format format = QImage::Format_RGB32) {
 }  // namespace
 
 const QImage& KindSheet() {
+  if (velmora::CurrentLanguage() == velmora::Language::English) {
+    static const QImage english = Load("room-tiles.en.png");
+    return english;
+  }
   static const QImage sheet = Load("room-tiles.png");
   return sheet;
 }
 
 const QImage& WhiteKindSheet() {
+  if (velmora::CurrentLanguage() == velmora::Language::English) {
+    static const QImage english = Load("room-tiles-white.en.png");
+    return english;
+  }
   static const QImage sheet = Load("room-tiles-white.png");
   return sheet;
 }

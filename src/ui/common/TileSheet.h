@@ -7,7 +7,8 @@
 
 namespace velmora::ui {
 
-// The 1200 × 400 sheet whose lower row is the grey floor background.
+// The 1200 × 400 sheet whose lower row is the grey floor background, in the language in use: the lobby's sign
+// and the tile asking to choose on the right are drawn in words.
 const QImage& KindSheet();
 // The same sheet with white instead of grey in the lower row, for the company windows.
 const QImage& WhiteKindSheet();

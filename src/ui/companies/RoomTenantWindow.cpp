@@ -154,6 +154,8 @@ RoomTenantWindow::RoomTenantWindow(velmora::GameSession& session, GameSignals& g
   });
   connect(&gameSignals, &GameSignals::languageChanged, this, [this, writeTexts] {
     writeTexts();
+    // The lobby's tile carries a sign in words.
+    if (tileColumn_ >= 0) drawTile(tileColumn_);
     if (roomShown_) showCompany();
   });
 }
@@ -195,6 +197,7 @@ void RoomTenantWindow::showConsultationAdvice(bool consultable) {
 }
 
 void RoomTenantWindow::drawTile(int column) {
+  tileColumn_ = column;
   picture_->setPixmap(KindTile(column, true));
   picture_->repaint();
 }

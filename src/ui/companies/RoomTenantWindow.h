@@ -46,6 +46,8 @@ class RoomTenantWindow : public KeptSubWindow {
   std::int16_t roomNumber_ = 0;
   std::int16_t shownCompany_ = 0;
   bool roomShown_ = false;
+  // The tile drawn, drawn again from the sheet of the new language when the language changes.
+  int tileColumn_ = -1;
   QLabel* locationLabel_ = nullptr;
   QLabel* typeLabel_ = nullptr;
   QLabel* resultLabel_ = nullptr;

@@ -9,6 +9,7 @@
 #include "SessionFixture.h"
 #include "TileCheck.h"
 #include "core/building/FloorLayout.h"
+#include "core/language/Translation.h"
 #include "ui/building/FloorView.h"
 #include "ui/common/TileSheet.h"
 
@@ -88,6 +89,8 @@ class FloorViewTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void cleanup() { UseLanguage(Language::Japanese); }
+
   void artworkHasTheAgreedSizesAndColours() {
     QCOMPARE(KindSheet().size(), QSize(1200, 400));
     QCOMPARE(WhiteKindSheet().size(), QSize(1200, 400));
@@ -129,6 +132,22 @@ class FloorViewTest : public QObject {
       QCOMPARE(view.backBuffer().pixel(20, 150), qRgb(192, 192, 192));
       QCOMPARE(Captions(view), Expected({{0, " 1"}}));
     }
+  }
+
+  void theGroundFloorShowsTheLobbySignInTheLanguageInUse() {
+    velmora::testing::SessionFixture<> f{12345};
+    f.session.CurrentFloor = GroundFloor;
+    FloorView view;
+    QList<QImage> lobbies;
+    // Back to Japanese last: the pictures kept for one language are not shown in the other.
+    for (const Language language : {Language::Japanese, Language::English, Language::Japanese}) {
+      QVERIFY(UseLanguage(language));
+      view.drawFloor(f.session);
+      QVERIFY(ShowsTile(view.backBuffer(), QRect(50, 50, 200, 200), TileColumnOfKind(CompanyKind::Lobby)));
+      lobbies << view.backBuffer().copy();
+    }
+    QVERIFY(lobbies.at(1) != lobbies.at(0));
+    QCOMPARE(lobbies.at(2), lobbies.at(0));
   }
 
   void levelTwoWithAHotelAndASelectedRoom() {

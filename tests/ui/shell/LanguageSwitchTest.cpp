@@ -1,6 +1,6 @@
-// Guards the 言語 / Language menu: choosing a language rewrites the open windows' texts at once, leaves the game
-// and its clock as they were, is remembered for the next run, and choosing Japanese again gives every Japanese
-// text back exactly.
+// Guards the 言語 / Language menu: choosing a language rewrites the open windows' texts and redraws their pictures
+// with words at once, leaves the game and its clock as they were, is remembered for the next run, and choosing
+// Japanese again gives every Japanese text and picture back exactly.
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -9,14 +9,17 @@
 #include "MenuText.h"
 #include "NamedChild.h"
 #include "WindowFixture.h"
+#include "core/building/FloorLayout.h"
 #include "core/language/Translation.h"
 #include "core/state/GameSession.h"
+#include "ui/common/WindowParts.h"
 #include "ui/shell/PlayerSettings.h"
 
 using velmora::Language;
 using velmora::testing::NamedChild;
 using velmora::testing::WindowFixture;
 using velmora::testing::WithoutMnemonic;
+using velmora::ui::KindTile;
 
 class LanguageSwitchTest : public QObject {
   Q_OBJECT
@@ -69,6 +72,26 @@ class LanguageSwitchTest : public QObject {
     QCOMPARE(levelUp->text(), QStringLiteral("レベルアップ"));
     QCOMPARE(velmora::ui::LanguageSetting(), Language::Japanese);
     QVERIFY(f.game.Session.State == before);
+  }
+
+  void thePicturesFollowTheLanguage() {
+    WindowFixture f;
+    f.StartGame();
+    // The lobby's tile carries a sign in words.
+    const int lobby = velmora::TileColumnOfKind(velmora::CompanyKind::Lobby);
+    f.Windows().showRoomTenant(velmora::GroundFloor, 1, lobby);
+    const auto* room = NamedChild<QWidget>(f.window, "RoomTenantWindow");
+    const auto* picture = NamedChild<QLabel>(*room, "Picture");
+    const QImage japanese = KindTile(lobby, true).toImage();
+    QCOMPARE(picture->pixmap().toImage(), japanese);
+
+    f.Action(QStringLiteral("EnglishAction")).trigger();
+    const QImage english = KindTile(lobby, true).toImage();
+    QVERIFY(english != japanese);
+    QCOMPARE(picture->pixmap().toImage(), english);
+
+    f.Action(QStringLiteral("JapaneseAction")).trigger();
+    QCOMPARE(picture->pixmap().toImage(), japanese);
   }
 };
 
