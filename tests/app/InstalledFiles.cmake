@@ -5,6 +5,7 @@ set(installed_files
   bin/velmora-save
   bin/velmora-sim
   share/velmora/Help.html
+  share/velmora/Help.en.html
   share/locale/en/LC_MESSAGES/velmora.mo
   share/applications/${APP_ID}.desktop
   share/metainfo/${APP_ID}.metainfo.xml
@@ -13,7 +14,7 @@ set(installed_files
   share/icons/hicolor/256x256/apps/${APP_ID}.png
   share/icons/hicolor/scalable/apps/${APP_ID}.svg)
 
-# Fails unless every file is in place under prefix, the help page is no longer beside the programs, each PNG icon
+# Fails unless every file is in place under prefix, the help pages are no longer beside the programs, each PNG icon
 # is as large as its folder says, and each program answers as it should.
 function(check_installed_files prefix)
   foreach(file IN LISTS installed_files)
@@ -21,9 +22,11 @@ function(check_installed_files prefix)
       message(FATAL_ERROR "missing from the installation: ${file}")
     endif()
   endforeach()
-  if(EXISTS ${prefix}/bin/Help.html)
-    message(FATAL_ERROR "Help.html is still installed beside the programs")
-  endif()
+  foreach(page Help.html Help.en.html)
+    if(EXISTS ${prefix}/bin/${page})
+      message(FATAL_ERROR "${page} is still installed beside the programs")
+    endif()
+  endforeach()
   foreach(size 48 128 256)
     # A PNG's width and height are the two 4-byte numbers at byte 16 of its header.
     file(READ ${prefix}/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png header OFFSET 16 LIMIT 8 HEX)

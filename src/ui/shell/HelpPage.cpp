@@ -1,4 +1,5 @@
-// Where the help page Help.html is: beside the program in a build tree, in the game's data folder when installed.
+// Where the help page is: beside the program in a build tree, in the game's data folder when installed. Each
+// language has its own page: Help.html in Japanese, Help.en.html in English.
 #include "ui/shell/HelpPage.h"
 
 #include <QDir>
@@ -7,25 +8,23 @@
 
 namespace velmora::ui {
 
-namespace {
+QString HelpPageName(velmora::Language language) {
+  return language == velmora::Language::English ? QStringLiteral("Help.en.html") : QStringLiteral("Help.html");
+}
 
-const QString PageName = QStringLiteral("Help.html");
-
-}  // namespace
-
-QStringList HelpPageCandidates(const QString& programFolder) {
+QStringList HelpPageCandidates(const QString& programFolder, velmora::Language language) {
   const QDir program(programFolder);
+  const QString name = HelpPageName(language);
   // The build sets the data folder relative to the program's, so a package installed under any prefix finds it.
-  QStringList candidates = {
-      program.filePath(PageName),
-      QDir::cleanPath(program.filePath(QStringLiteral(VELMORA_DATA_FROM_PROGRAM "/") + PageName))};
+  QStringList candidates = {program.filePath(name),
+                            QDir::cleanPath(program.filePath(QStringLiteral(VELMORA_DATA_FROM_PROGRAM "/") + name))};
   for (const QString& dataFolder : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
-    candidates << QDir(dataFolder).filePath(QStringLiteral("velmora/") + PageName);
+    candidates << QDir(dataFolder).filePath(QStringLiteral("velmora/") + name);
   return candidates;
 }
 
-QString FindHelpPage(const QString& programFolder) {
-  const QStringList candidates = HelpPageCandidates(programFolder);
+QString FindHelpPage(const QString& programFolder, velmora::Language language) {
+  const QStringList candidates = HelpPageCandidates(programFolder, language);
   for (const QString& candidate : candidates)
     if (QFileInfo(candidate).isFile()) return candidate;
   return candidates.at(1);

@@ -1,16 +1,22 @@
-// Where the help page Help.html is: beside the program in a build tree, in the game's data folder when installed.
+// Where the help page is: beside the program in a build tree, in the game's data folder when installed. Each
+// language has its own page: Help.html in Japanese, Help.en.html in English.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 
+#include "core/language/Language.h"
+
 namespace velmora::ui {
+
+// The page's file name in a language.
+QString HelpPageName(velmora::Language language);
 
 // The places looked at, in order: beside the program, the data folder of the installation the program belongs
 // to (bin/../share/velmora), then the velmora folder under each of the system's data folders.
-QStringList HelpPageCandidates(const QString& programFolder);
+QStringList HelpPageCandidates(const QString& programFolder, velmora::Language language);
 
 // The first of the candidates that exists; when none does, the one the installation puts it in.
-QString FindHelpPage(const QString& programFolder);
+QString FindHelpPage(const QString& programFolder, velmora::Language language);
 
 }  // namespace velmora::ui

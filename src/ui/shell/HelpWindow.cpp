@@ -15,15 +15,22 @@ constexpr QSize FirstSize{720, 760};
 
 }  // namespace
 
-HelpWindow::HelpWindow(const QString& page, QWidget* owner) : QTextBrowser(owner) {
+HelpWindow::HelpWindow(QWidget* owner) : QTextBrowser(owner) {
   setObjectName(QStringLiteral("HelpWindow"));
   setWindowFlag(Qt::Window);
   setAttribute(Qt::WA_DeleteOnClose);
-  setAccessibleName(UiTr("ヘルプ"));
-  setSource(QUrl::fromLocalFile(page));
-  // The page's own title: "Velmora！ 遊び方".
-  setWindowTitle(documentTitle());
   resize(FirstSize);
+}
+
+HelpWindow::HelpWindow(const QString& page, QWidget* owner) : HelpWindow(owner) { showPage(page); }
+
+void HelpWindow::showPage(const QString& page) {
+  setAccessibleName(UiTr("ヘルプ"));
+  const QUrl address = QUrl::fromLocalFile(page);
+  if (source().adjusted(QUrl::RemoveFragment) == address) return;
+  setSource(address);
+  // The page's own title: "Velmora！ 遊び方", "Velmora! How to play".
+  setWindowTitle(documentTitle());
 }
 
 }  // namespace velmora::ui

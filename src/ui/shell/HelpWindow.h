@@ -13,7 +13,12 @@ class HelpWindow : public QTextBrowser {
   Q_OBJECT
 
  public:
+  explicit HelpWindow(QWidget* owner);
   HelpWindow(const QString& page, QWidget* owner);
+
+  // Shows a page (the help page of another language after a switch) under its own title; the page on show
+  // already stays where the reader left it.
+  void showPage(const QString& page);
 };
 
 }  // namespace velmora::ui

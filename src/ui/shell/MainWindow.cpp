@@ -138,6 +138,11 @@ void MainWindow::retranslate() {
   mdiArea_->setAccessibleName(UiTr("ゲームの窓"));
   retranslateMenus();
   gameMenu_->retranslate();
+  // The game's own help window turns to the page of the new language, when that language has one.
+  if (helpWindow_ != nullptr) {
+    const QString page = helpPagePath();
+    if (QFileInfo::exists(page)) helpWindow_->showPage(page);
+  }
   showPace();
 }
 
@@ -258,7 +263,9 @@ void MainWindow::loadGame() {
   if (velmora::ClockMayRun(session_)) gate_->start();
 }
 
-QString MainWindow::helpPagePath() { return FindHelpPage(QCoreApplication::applicationDirPath()); }
+QString MainWindow::helpPagePath() {
+  return FindHelpPage(QCoreApplication::applicationDirPath(), velmora::CurrentLanguage());
+}
 
 void MainWindow::showHelp() {
   const QString page = helpPagePath();
@@ -270,7 +277,8 @@ void MainWindow::showHelp() {
   }
   // The system's browser opens the page; where none can, the game shows it in a window of its own.
   if (QDesktopServices::openUrl(QUrl::fromLocalFile(page))) return;
-  if (helpWindow_ == nullptr) helpWindow_ = new HelpWindow(page, this);
+  if (helpWindow_ == nullptr) helpWindow_ = new HelpWindow(this);
+  helpWindow_->showPage(page);
   helpWindow_->show();
   helpWindow_->raise();
   helpWindow_->activateWindow();

@@ -61,7 +61,8 @@ class MainWindow : public QMainWindow {
   void setPaused(bool paused);
   void setSpeed(velmora::GameSpeed speed);
 
-  // The page the help command opens: Help.html beside the program, or in the installed game's data folder.
+  // The page the help command opens, in the language in use: Help.html (Help.en.html in English) beside the
+  // program, or in the installed game's data folder.
   static QString helpPagePath();
 
  protected:
