@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include <QCryptographicHash>
@@ -12,6 +13,7 @@
 
 #include "core/language/Translation.h"
 #include "storage/FileReplace.h"
+#include "storage/OlderHistoryKinds.h"
 #include "storage/RegularFile.h"
 
 namespace velmora {
@@ -19,8 +21,10 @@ namespace velmora {
 namespace {
 
 constexpr const char* Format = "velmora-history";
-// Version 2 added the player's actions and the money of events and actions; a version 1 file still loads.
-constexpr int Version = 2;
+// Version 2 added the player's actions and the money of events and actions; version 3 which disaster an event
+// was and what kind of action an action was. Older files still load, those kinds found from their texts.
+constexpr int Version = 3;
+constexpr int FirstVersionWithKinds = 3;
 constexpr int OldestVersion = 1;
 // A history of a hundred years is far below this; anything larger is not ours.
 constexpr std::size_t LargestHistoryFile = std::size_t{64} * 1024 * 1024;
@@ -49,6 +53,39 @@ std::optional<HistoryKind> KindOf(const QJsonValue& name) {
   return std::nullopt;
 }
 
+// The names of the disasters and of the kinds of action in the file.
+template <typename Kind>
+struct Named {
+  Kind Value;
+  const char* Name;
+};
+constexpr Named<DisasterKind> DisasterNames[] = {{DisasterKind::None, "none"},
+                                                 {DisasterKind::Earthquake, "earthquake"},
+                                                 {DisasterKind::Fire, "fire"},
+                                                 {DisasterKind::BankFailure, "bankFailure"},
+                                                 {DisasterKind::TradingLoss, "tradingLoss"}};
+constexpr Named<ActionKind> ActionNames[] = {
+    {ActionKind::Construction, "construction"}, {ActionKind::Placement, "placement"},
+    {ActionKind::Opening, "opening"},           {ActionKind::Consultation, "consultation"},
+    {ActionKind::Closing, "closing"},           {ActionKind::Reopening, "reopening"},
+    {ActionKind::LevelUp, "levelUp"},           {ActionKind::Other, "other"}};
+
+template <typename Kind, std::size_t Count>
+QString NameIn(const Named<Kind> (&names)[Count], Kind value) {
+  for (const Named<Kind>& n : names)
+    if (n.Value == value) return QString::fromLatin1(n.Name);
+  return {};
+}
+
+// The kind a name stands for; nothing for a value that is not one of the names.
+template <typename Kind, std::size_t Count>
+std::optional<Kind> ValueIn(const Named<Kind> (&names)[Count], const QJsonValue& name) {
+  if (!name.isString()) return std::nullopt;
+  for (const Named<Kind>& n : names)
+    if (name.toString() == QLatin1String(n.Name)) return n.Value;
+  return std::nullopt;
+}
+
 // A whole number from low to high, or nothing.
 std::optional<std::int64_t> WholeNumber(const QJsonValue& value, std::int64_t low, std::int64_t high) {
   if (!value.isDouble()) return std::nullopt;
@@ -74,6 +111,10 @@ QJsonObject EntryToJson(const HistoryEntry& e) {
     case HistoryKind::Event:
     case HistoryKind::Action:
       o.insert(QStringLiteral("text"), QString::fromStdString(e.Text));
+      if (e.Kind == HistoryKind::Event)
+        o.insert(QStringLiteral("disaster"), NameIn(DisasterNames, e.Disaster));
+      else
+        o.insert(QStringLiteral("action"), NameIn(ActionNames, e.Action));
       if (e.Moved) {
         o.insert(QStringLiteral("moved"), *e.Moved);
         o.insert(QStringLiteral("funds"), e.Funds);
@@ -92,7 +133,32 @@ QJsonObject EntryToJson(const HistoryEntry& e) {
   return o;
 }
 
-std::optional<HistoryEntry> EntryFromJson(const QJsonValue& value, int version) {
+// Which disaster an event was, or what kind of action an action was: a version 3 file names it (older is null); an
+// older file must not, and older finds it from the text.
+bool ReadWhat(const QJsonObject& o, const OlderHistoryKinds* older, HistoryEntry& e) {
+  const bool event = e.Kind == HistoryKind::Event;
+  const QJsonValue named = o.value(event ? QStringLiteral("disaster") : QStringLiteral("action"));
+  if (older != nullptr) {
+    if (!named.isUndefined()) return false;
+    if (event)
+      e.Disaster = older->DisasterOf(e.Text);
+    else
+      e.Action = older->ActionOf(e.Text);
+    return true;
+  }
+  if (event) {
+    const auto disaster = ValueIn(DisasterNames, named);
+    if (!disaster) return false;
+    e.Disaster = *disaster;
+  } else {
+    const auto action = ValueIn(ActionNames, named);
+    if (!action) return false;
+    e.Action = *action;
+  }
+  return true;
+}
+
+std::optional<HistoryEntry> EntryFromJson(const QJsonValue& value, int version, const OlderHistoryKinds* older) {
   if (!value.isObject()) return std::nullopt;
   const QJsonObject o = value.toObject();
   const auto kind = KindOf(o.value(QStringLiteral("kind")));
@@ -115,6 +181,7 @@ std::optional<HistoryEntry> EntryFromJson(const QJsonValue& value, int version) 
       if (!text.isString()) return std::nullopt;
       e.Text = text.toString().toStdString();
       if (e.Kind == HistoryKind::Warning) break;
+      if (!ReadWhat(o, older, e)) return std::nullopt;
       // An event of a version 1 file has no money; an action always has it; a version 2 event may have it.
       const bool hasMoney = o.contains(QStringLiteral("moved")) || o.contains(QStringLiteral("funds"));
       if (!hasMoney && e.Kind == HistoryKind::Event) break;
@@ -185,8 +252,11 @@ std::optional<GameHistory> HistoryFromJson(const QByteArray& json, const std::st
     return std::nullopt;
 
   GameHistory history;
+  // Matching the texts needs the messages' forms, read once and only for a file that lacks the kinds.
+  std::optional<OlderHistoryKinds> older;
+  if (*version < FirstVersionWithKinds) older.emplace();
   for (const QJsonValue value : root.value(QStringLiteral("entries")).toArray()) {
-    auto entry = EntryFromJson(value, static_cast<int>(*version));
+    auto entry = EntryFromJson(value, static_cast<int>(*version), older ? &*older : nullptr);
     if (!entry) return std::nullopt;
     history.Entries.push_back(std::move(*entry));
   }

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +17,11 @@
 
 #include "ChildProcess.h"
 #include "SimulationFixture.h"
+#include "core/language/Translation.h"
 #include "core/simulation/ClockTick.h"
+#include "core/simulation/DisasterMessages.h"
+#include "core/simulation/FinanceSeries.h"
+#include "core/simulation/RandomEvents.h"
 #include "core/state/GameHistory.h"
 #include "storage/HistoryFile.h"
 #include "storage/RegularFile.h"
@@ -207,7 +214,7 @@ TEST_F(HistoryFileTest, AFailedWriteKeepsThePreviousHistoryAndSaysSo) {
 }
 
 TEST_F(HistoryFileTest, ActionsAndTheMoneyOfEventsComeBack) {
-  RecordAction(session, "ビルの工事を始めました（6階建てへ、完成予定 2年目 5月 1週）", -6000);
+  RecordAction(session, ActionKind::Construction, "ビルの工事を始めました（6階建てへ、完成予定 2年目 5月 1週）", -6000);
   ASSERT_TRUE(session.History.Entries.front().Moved);  // the fire, with what it burnt
   const auto back = HistoryFromJson(HistoryToJson(session.History, "ビル", "abc"), "ビル", "abc");
   ASSERT_TRUE(back);
@@ -232,7 +239,7 @@ TEST_F(HistoryFileTest, AVersionOneFileStillLoads) {
     const char* what;
     QByteArray json;
   } refused[] = {
-      {"a version yet to come", header + R"("version": 3, )" + entries},
+      {"a version yet to come", header + R"("version": 4, )" + entries},
       {"an action in a version 1 file",
        header + R"("version": 1, "entries": [{"kind": "action", "year": 1, "month": 4, "week": 3, "text": "x",)"
                 R"( "moved": 0, "funds": 0}]})"},
@@ -243,6 +250,123 @@ TEST_F(HistoryFileTest, AVersionOneFileStillLoads) {
                 R"( "moved": 5}]})"},
   };
   for (const auto& c : refused) EXPECT_FALSE(HistoryFromJson(c.json, "ビル", "abc")) << c.what;
+}
+
+// The file keeps which disaster an event was and what kind of action an action was: a fire and a construction
+// told in English come back as what they were, and the chart marks the fire's month, when the game is read and
+// shown in Japanese; and the other way round.
+TEST(HistoryFileKinds, ComeBackWhateverTheLanguage) {
+  for (const auto& [told, shown] :
+       {std::pair{Language::English, Language::Japanese}, std::pair{Language::Japanese, Language::English}}) {
+    ASSERT_TRUE(UseLanguage(told));
+    SimulationFixture game;
+    ApplyEvent(game.session, EventCode::Fire);
+    RecordAction(game.session, ActionKind::Construction,
+                 Tr("ビルの工事を始めました（{floors}階建てへ、完成予定 {date}）",
+                    {{"floors", "6"}, {"date", GameDateText({2, 5, 1})}}),
+                 -6000);
+    RecordMonthEnd(game.session, 0, game.state.Building.Funds);
+    const QByteArray json = HistoryToJson(game.session.History, "ビル", "abc");
+    ASSERT_TRUE(UseLanguage(shown));
+    const auto back = HistoryFromJson(json, "ビル", "abc");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Entries, game.session.History.Entries);
+    EXPECT_EQ(back->Entries[0].Disaster, DisasterKind::Fire);
+    EXPECT_EQ(back->Entries[1].Action, ActionKind::Construction);
+    const auto points = FinanceSeries(*back);
+    ASSERT_EQ(points.size(), 1U);
+    EXPECT_TRUE(points[0].Disaster);
+  }
+  UseLanguage(Language::Japanese);
+}
+
+// Files written before the kinds were kept (versions 1 and 2) load with the kinds found once from their texts, in
+// Japanese or in English, whichever language reads them.
+TEST(HistoryFileKinds, OlderFilesLoadWithTheirKindsFound) {
+  ASSERT_TRUE(UseLanguage(Language::English));
+  const std::string englishFire = FireMessage(30);
+  const std::string englishOpening =
+      Tr("「{name}」を開業しました（{placed}、開業費）", {{"name", "Office - 1"}, {"placed", "Office, 2 rooms"}});
+  const auto event = [](const std::string& text, const char* money) {
+    return R"({"kind": "event", "year": 1, "month": 4, "week": 2, "text": ")" + text + "\"" + money + "}";
+  };
+  const auto action = [](const std::string& text) {
+    return R"({"kind": "action", "year": 1, "month": 4, "week": 3, "text": ")" + text +
+           R"(", "moved": -400, "funds": 100})";
+  };
+  const std::string versionTwo =
+      "[" + event("銀行の倒産です。資金が1000万円になってしまいました…", R"(, "moved": -9000, "funds": 1000)") + ", " +
+      event(englishFire, R"(, "moved": -300, "funds": 700)") + ", " +
+      event("社員がやる気満々で仕事がはかどり利益アップ！", R"(, "moved": 0, "funds": 700)") + ", " +
+      action("「A」を開業しました（オフィス 2部屋、開業費）") + ", " + action(englishOpening) + ", " + action("何か") +
+      "]";
+  const std::string versionOne = "[" + event("地震です！資金が半分になってしまいました…", "") + ", " +
+                                 event(englishFire, "") + ", " + event("ビルが6階建てになりました", "") + "]";
+  const auto file = [](int version, const std::string& entries) {
+    return QByteArray::fromStdString(R"({"format": "velmora-history", "buildingName": "ビル", "saveSha256": "abc", )"
+                                     R"("version": )" +
+                                     std::to_string(version) + R"(, "entries": )" + entries + "}");
+  };
+  for (const Language reader : {Language::English, Language::Japanese}) {
+    ASSERT_TRUE(UseLanguage(reader));
+    const auto two = HistoryFromJson(file(2, versionTwo), "ビル", "abc");
+    ASSERT_TRUE(two);
+    std::vector<DisasterKind> disasters;
+    std::vector<ActionKind> actions;
+    for (const HistoryEntry& e : two->Entries) {
+      if (e.Kind == HistoryKind::Event) disasters.push_back(e.Disaster);
+      if (e.Kind == HistoryKind::Action) actions.push_back(e.Action);
+    }
+    EXPECT_EQ(disasters, (std::vector{DisasterKind::BankFailure, DisasterKind::Fire, DisasterKind::None}));
+    EXPECT_EQ(actions, (std::vector{ActionKind::Opening, ActionKind::Opening, ActionKind::Other}));
+
+    const auto one = HistoryFromJson(file(1, versionOne), "ビル", "abc");
+    ASSERT_TRUE(one);
+    ASSERT_EQ(one->Entries.size(), 3U);
+    EXPECT_EQ(one->Entries[0].Disaster, DisasterKind::Earthquake);
+    EXPECT_EQ(one->Entries[1].Disaster, DisasterKind::Fire);
+    EXPECT_EQ(one->Entries[2].Disaster, DisasterKind::None);
+    // Written again, the kinds are kept in the file and read back as they are.
+    const auto again = HistoryFromJson(HistoryToJson(*two, "ビル", "abc"), "ビル", "abc");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->Entries, two->Entries);
+  }
+  UseLanguage(Language::Japanese);
+}
+
+// A kind that is missing, misspelt or not a name is refused like any other bad field, and so is a kind in a file
+// of a version that had none.
+TEST(HistoryFileKinds, BadKindsAreRefused) {
+  const QByteArray header = R"({"format": "velmora-history", "buildingName": "ビル", "saveSha256": "abc", )";
+  const auto one = [&](int version, const char* entry) {
+    return header + R"("version": )" + QByteArray::number(version) + R"(, "entries": [)" + entry + "]}";
+  };
+  const char* event = R"({"kind": "event", "year": 1, "month": 4, "week": 3, "text": "x", "moved": 0, "funds": 0)";
+  const char* action = R"({"kind": "action", "year": 1, "month": 4, "week": 3, "text": "x", "moved": 0, "funds": 0)";
+  const auto with = [](const char* entry, const char* field) { return std::string(entry) + field + "}"; };
+  ASSERT_TRUE(HistoryFromJson(one(3, with(event, R"(, "disaster": "fire")").c_str()), "ビル", "abc"));
+  ASSERT_TRUE(HistoryFromJson(one(3, with(action, R"(, "action": "levelUp")").c_str()), "ビル", "abc"));
+  const struct {
+    int version;
+    std::string entry;
+  } refused[] = {
+      {3, with(event, "")},
+      {3, with(event, R"(, "disaster": "flood")")},
+      {3, with(event, R"(, "disaster": "Fire")")},
+      {3, with(event, R"(, "disaster": 2)")},
+      {3, with(event, R"(, "disaster": null)")},
+      {3, with(event, R"(, "disaster": "opening")")},
+      {3, with(event, R"(, "action": "opening")")},
+      {3, with(action, "")},
+      {3, with(action, R"(, "action": "dance")")},
+      {3, with(action, R"(, "action": "none")")},
+      {3, with(action, R"(, "action": ["opening"])")},
+      {3, with(action, R"(, "disaster": "fire")")},
+      {2, with(event, R"(, "disaster": "fire")")},
+      {2, with(action, R"(, "action": "opening")")},
+  };
+  for (const auto& c : refused)
+    EXPECT_FALSE(HistoryFromJson(one(c.version, c.entry.c_str()), "ビル", "abc")) << c.version << " " << c.entry;
 }
 
 TEST_F(HistoryFileTest, JsonNamesItsGameAndSave) {

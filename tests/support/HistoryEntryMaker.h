@@ -10,7 +10,8 @@
 namespace velmora::testing {
 
 inline HistoryEntry MakeHistoryEntry(HistoryKind kind, GameDate date, std::string text, Money result, Money upkeep,
-                                     Money funds, std::optional<Money> moved = std::nullopt) {
+                                     Money funds, std::optional<Money> moved = std::nullopt,
+                                     DisasterKind disaster = DisasterKind::None) {
   HistoryEntry entry;
   entry.Kind = kind;
   entry.Date = date;
@@ -19,6 +20,7 @@ inline HistoryEntry MakeHistoryEntry(HistoryKind kind, GameDate date, std::strin
   entry.Upkeep = upkeep;
   entry.Funds = funds;
   entry.Moved = moved;
+  entry.Disaster = disaster;
   return entry;
 }
 

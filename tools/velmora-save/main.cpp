@@ -44,7 +44,7 @@ velmora::FilePath PathArgument(const std::string& argument) { return velmora::Fi
 int Check(const std::string& file) {
   velmora::GameState state;
   if (auto why = velmora::ReadSaveFile(PathArgument(file), state)) return Refused(*why);
-  std::puts("ok");
+  std::puts(velmora::Tr("ok").c_str());
   return ExitOk;
 }
 

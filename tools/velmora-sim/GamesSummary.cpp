@@ -6,6 +6,8 @@
 #include <sstream>
 #include <utility>
 
+#include "core/language/Translation.h"
+
 namespace velmora::sim {
 
 namespace {
@@ -13,18 +15,21 @@ namespace {
 // The widest histogram bar, in characters.
 constexpr int BarWidth = 50;
 
-constexpr std::array<const char*, MonthsPerYear> MonthNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr std::array<const char*, MonthsPerYear> MonthNames{
+    Untranslated("Jan"), Untranslated("Feb"), Untranslated("Mar"), Untranslated("Apr"),
+    Untranslated("May"), Untranslated("Jun"), Untranslated("Jul"), Untranslated("Aug"),
+    Untranslated("Sep"), Untranslated("Oct"), Untranslated("Nov"), Untranslated("Dec")};
 
 long long At(const std::vector<long long>& sorted, int quarters) {
   return sorted[(sorted.size() - 1) * static_cast<std::size_t>(quarters) / 4];
 }
 
 std::string SpreadText(const Spread& s) {
-  std::ostringstream out;
-  out << "least " << s.Least << ", quartiles " << s.FirstQuartile << " / " << s.Median << " / " << s.ThirdQuartile
-      << ", most " << s.Most;
-  return out.str();
+  return Tr("least {least}, quartiles {q1} / {median} / {q3}, most {most}", {{"least", std::to_string(s.Least)},
+                                                                             {"q1", std::to_string(s.FirstQuartile)},
+                                                                             {"median", std::to_string(s.Median)},
+                                                                             {"q3", std::to_string(s.ThirdQuartile)},
+                                                                             {"most", std::to_string(s.Most)}});
 }
 
 std::string SpreadJson(const Spread& s) {
@@ -80,13 +85,21 @@ GamesSummary Summarize(const std::string& player, std::uint64_t firstSeed, const
 std::string SummaryText(const GamesSummary& s) {
   std::ostringstream out;
   const int lost = s.Games - s.Won;
-  out << "player " << s.Player << ", " << s.Games << " games, seeds " << s.FirstSeed << " to "
-      << s.FirstSeed + static_cast<std::uint64_t>(std::max(s.Games, 1) - 1) << '\n';
-  out << "won (end of year 100 reached): " << s.Won << " (" << std::fixed << std::setprecision(1)
-      << (s.Games > 0 ? 100.0 * s.Won / s.Games : 0.0) << "%)\n";
-  out << "lost: " << lost << '\n';
+  out << TrCount("player {player}, {games} games, seeds {first} to {last}",
+                 "player {player}, {games} games, seeds {first} to {last}", s.Games,
+                 {{"player", s.Player},
+                  {"games", std::to_string(s.Games)},
+                  {"first", std::to_string(s.FirstSeed)},
+                  {"last", std::to_string(s.FirstSeed + static_cast<std::uint64_t>(std::max(s.Games, 1) - 1))}})
+      << '\n';
+  std::ostringstream percent;
+  percent << std::fixed << std::setprecision(1) << (s.Games > 0 ? 100.0 * s.Won / s.Games : 0.0);
+  out << Tr("won (end of year 100 reached): {won} ({percent}%)",
+            {{"won", std::to_string(s.Won)}, {"percent", percent.str()}})
+      << '\n';
+  out << Tr("lost: {lost}", {{"lost", std::to_string(lost)}}) << '\n';
   if (lost > 0) {
-    out << "year of loss: " << SpreadText(s.LossYear) << '\n';
+    out << Tr("year of loss: {spread}", {{"spread", SpreadText(s.LossYear)}}) << '\n';
     const int most = *std::max_element(s.LossesByDecade.begin(), s.LossesByDecade.end());
     for (int d = 0; d < Decades; ++d) {
       const int count = s.LossesByDecade[static_cast<std::size_t>(d)];
@@ -95,19 +108,19 @@ std::string SummaryText(const GamesSummary& s) {
       out << "  " << std::setw(6) << years.str() << ' ' << std::setw(6) << count << ' '
           << std::string(static_cast<std::size_t>((count * BarWidth + most - 1) / most), '#') << '\n';
     }
-    out << "causes of loss (what put the funds short of the March upkeep last):\n";
+    out << Tr("causes of loss (what put the funds short of the March upkeep last):") << '\n';
     std::vector<std::pair<std::string, int>> causes(s.Causes.begin(), s.Causes.end());
     std::stable_sort(causes.begin(), causes.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
     for (const auto& [what, count] : causes)
-      out << "  " << std::left << std::setw(16) << what << std::right << std::setw(6) << count << '\n';
-    out << "  in month:";
+      out << "  " << std::left << std::setw(16) << Tr(what.c_str()) << std::right << std::setw(6) << count << '\n';
+    out << "  " << Tr("in month:");
     for (int m = 0; m < MonthsPerYear; ++m)
-      out << ' ' << MonthNames[static_cast<std::size_t>(m)] << ' ' << s.CauseMonths[static_cast<std::size_t>(m)];
+      out << ' ' << Tr(MonthNames[static_cast<std::size_t>(m)]) << ' ' << s.CauseMonths[static_cast<std::size_t>(m)];
     out << '\n';
   }
   if (s.Won > 0) {
-    out << "won games' final funds (万円): " << SpreadText(s.WonFunds) << '\n';
-    out << "won games' floors: " << SpreadText(s.WonFloors) << '\n';
+    out << Tr("won games' final funds (万円): {spread}", {{"spread", SpreadText(s.WonFunds)}}) << '\n';
+    out << Tr("won games' floors: {spread}", {{"spread", SpreadText(s.WonFloors)}}) << '\n';
   }
   return out.str();
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/language/Translation.h"
 #include "core/state/Balance.h"
 #include "core/state/GameHistory.h"
 #include "core/state/GameSession.h"
@@ -12,29 +13,31 @@ namespace velmora::sim {
 
 namespace {
 
-std::string EventName(EventCode code) {
-  switch (code) {
-    case EventCode::Earthquake: return "earthquake";
-    case EventCode::Fire: return "fire";
-    case EventCode::BankFailure: return "bank failure";
-    case EventCode::TradingLoss: return "trading loss";
-    default: return "other event";
+std::string EventName(DisasterKind disaster) {
+  switch (disaster) {
+    case DisasterKind::Earthquake: return Untranslated("earthquake");
+    case DisasterKind::Fire: return Untranslated("fire");
+    case DisasterKind::BankFailure: return Untranslated("bank failure");
+    case DisasterKind::TradingLoss: return Untranslated("trading loss");
+    case DisasterKind::None: break;
   }
+  return Untranslated("other event");
 }
 
-// The player's actions are told apart by the words the core writes for them.
-std::string ActionName(const std::string& text) {
-  if (text.find("工事") != std::string::npos) return "construction";
-  if (text.find("開業") != std::string::npos) return "opening";
-  if (text.find("相談") != std::string::npos) return "consultation";
-  return "other action";
+std::string ActionName(ActionKind action) {
+  switch (action) {
+    case ActionKind::Construction: return Untranslated("construction");
+    case ActionKind::Opening: return Untranslated("opening");
+    case ActionKind::Consultation: return Untranslated("consultation");
+    default: return Untranslated("other action");
+  }
 }
 
 }  // namespace
 
 LossCause FindLossCause(const GameSession& session, Money fundsAtStart) {
   const auto& entries = session.History.Entries;
-  LossCause shortAllYear{"short all year", FiscalYearEndMonth % MonthsPerYear + 1};
+  LossCause shortAllYear{Untranslated("short all year"), FiscalYearEndMonth % MonthsPerYear + 1};
   if (entries.empty() || entries.back().Kind != HistoryKind::FiscalYearEnd) return shortAllYear;
   const Money upkeep = entries.back().Upkeep;
 
@@ -59,13 +62,9 @@ LossCause FindLossCause(const GameSession& session, Money fundsAtStart) {
     const bool fellBelowUpkeep = before >= upkeep && funds < upkeep;
     const bool fellBelowZero = before >= 0 && funds < 0;
     if (!fellBelowUpkeep && !fellBelowZero) continue;
-    LossCause cause{"month end", entry.Date.Month};
-    if (entry.Kind == HistoryKind::Event) {
-      const GameDate& d = entry.Date;
-      cause.What = EventName(session.State.EventCalendar.At(d.Year, d.Month, d.Week));
-    } else if (entry.Kind == HistoryKind::Action) {
-      cause.What = ActionName(entry.Text);
-    }
+    LossCause cause{Untranslated("month end"), entry.Date.Month};
+    if (entry.Kind == HistoryKind::Event) cause.What = EventName(entry.Disaster);
+    if (entry.Kind == HistoryKind::Action) cause.What = ActionName(entry.Action);
     if (fellBelowUpkeep) belowUpkeep = cause;
     if (fellBelowZero) belowZero = cause;
   }

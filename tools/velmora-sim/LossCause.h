@@ -22,9 +22,9 @@ struct LossCause {
   int Month = 0;  // 1..12
 };
 
-// Read from the session's history (and, for an event, the calendar entry of its week) once a fiscal-year end has
-// been lost: the history's last entry is that fiscal-year end. The funds the history started from count for a first
-// fiscal year, which no earlier fiscal-year end opens.
+// Read from the session's history, by what its entries recorded they were (never by their texts, which are in the
+// language the game was played in), once a fiscal-year end has been lost: the history's last entry is that fiscal-year
+// end. The funds the history started from count for a first fiscal year, which no earlier fiscal-year end opens.
 LossCause FindLossCause(const GameSession& session, Money fundsAtStart);
 
 }  // namespace velmora::sim

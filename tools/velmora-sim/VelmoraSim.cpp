@@ -39,9 +39,9 @@ int main(int argc, char** argv) {
   using namespace velmora;
   const std::vector<std::string> args(argv + 1, argv + argc);
   const auto parsed = sim::ParseSimArguments(args);
-  // A study of many games reads the causes of loss from the Japanese words of the history, and its summary is
-  // not translated: it is always played in Japanese.
-  if (!parsed || parsed->Games == 0) UseLanguage(LanguageFromEnvironment());
+  // Before the first game and its threads; a study's causes of loss are read from what the history recorded, not
+  // from its texts, so it plays the same in every language.
+  UseLanguage(LanguageFromEnvironment());
   if (args == std::vector<std::string>{"--help"}) {
     std::cout << Tr(sim::UsageText) << '\n' << Tr(sim::HelpText);
     return 0;

@@ -3,6 +3,7 @@
 
 #include "core/building/ConstructionGate.h"
 #include "core/language/Translation.h"
+#include "core/state/ActionTexts.h"
 #include "core/state/Balance.h"
 #include "core/state/BalanceRules.h"
 #include "core/state/Funds.h"
@@ -108,10 +109,10 @@ std::optional<std::string> StartConstruction(GameSession& session, const Constru
   session.State.Building.UnderConstruction = true;
   PayMoney(session, plan.ConstructionCost);
   const GameDate completion = DateOfWeekNumber(WeekNumber(building.Today) + plan.ConstructionWeeks);
-  RecordAction(session,
-               Tr("ビルの工事を始めました（{floors}階建てへ、完成予定 {date}）",
-                  {{"floors", std::to_string(plan.TargetFloors)}, {"date", GameDateText(completion)}}),
-               ClampToInt32(-static_cast<std::int64_t>(plan.ConstructionCost)));
+  RecordAction(
+      session, ActionKind::Construction,
+      Tr(ConstructionStartedText, {{"floors", std::to_string(plan.TargetFloors)}, {"date", GameDateText(completion)}}),
+      ClampToInt32(-static_cast<std::int64_t>(plan.ConstructionCost)));
   return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 #include "core/building/LevelUp.h"
 
 #include "core/language/Translation.h"
+#include "core/state/ActionTexts.h"
 #include "core/state/Balance.h"
 #include "core/state/BalanceRules.h"
 #include "core/state/GameHistory.h"
@@ -20,7 +21,7 @@ void RaiseTo(GameSession& session, int level) {
   lobby.Profit = LobbyProfitAtLevel[static_cast<std::size_t>(level)];
   // The building summary and the lobby's figures are on show elsewhere.
   session.Observer.CompaniesChanged();
-  RecordAction(session, Tr("ビルがレベル{level}になりました", {{"level", std::to_string(level)}}), 0);
+  RecordAction(session, ActionKind::LevelUp, Tr(LevelRaisedText, {{"level", std::to_string(level)}}), 0);
 }
 
 std::string TooFewFundsText(Money threshold) {

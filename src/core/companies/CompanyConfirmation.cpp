@@ -6,6 +6,7 @@
 #include "core/companies/Business.h"
 #include "core/companies/ExpectedResult.h"
 #include "core/language/Translation.h"
+#include "core/state/ActionTexts.h"
 #include "core/state/Balance.h"
 #include "core/state/BalanceRules.h"
 #include "core/state/CatalogNames.h"
@@ -66,8 +67,8 @@ std::optional<std::string> PlaceCompanyClosed(GameSession& session, const std::s
   if (company == nullptr) return std::nullopt;
   NameAndPlace(session, *company, name);
   session.Observer.CompaniesChanged();
-  RecordAction(session,
-               Tr("「{name}」を待機で配置しました（{placed}）", {{"name", name}, {"placed", PlacedText(*company)}}), 0);
+  RecordAction(session, ActionKind::Placement,
+               Tr(PlacedOnStandbyText, {{"name", name}, {"placed", PlacedText(*company)}}), 0);
   return std::nullopt;
 }
 
@@ -81,8 +82,7 @@ std::optional<std::string> OpenCompany(GameSession& session, const std::string& 
   company->Status = CompanyStatus::Open;
   // The roll announces the change of the companies, once for the whole step.
   RollMonthlyProfit(session, CompanyScope::Only(session.CurrentCompany), CurrentRules().OpeningProfitBonus);
-  RecordAction(session,
-               Tr("「{name}」を開業しました（{placed}、開業費）", {{"name", name}, {"placed", PlacedText(*company)}}),
+  RecordAction(session, ActionKind::Opening, Tr(OpenedText, {{"name", name}, {"placed", PlacedText(*company)}}),
                ClampToInt32(-static_cast<std::int64_t>(cost)));
   return std::nullopt;
 }

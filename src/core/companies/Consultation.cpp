@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/language/Translation.h"
+#include "core/state/ActionTexts.h"
 #include "core/state/Balance.h"
 #include "core/state/BalanceRules.h"
 #include "core/state/Funds.h"
@@ -65,18 +66,15 @@ std::optional<std::string> Consult(GameSession& session, std::int16_t floor, std
         RandomBetween(session.Random, CurrentRules().ConsultationLeastGain, CurrentRules().ConsultationMostGain);
     consulted.Expectation = static_cast<std::uint8_t>(std::min(consulted.Expectation + gain, MaxExpectation));
     session.Observer.CompaniesChanged();
-    RecordAction(
-        session,
-        Tr("「{name}」に相談：成功 期待度 {before}→{after}", {{"name", consulted.Name},
-                                                              {"before", std::to_string(before)},
-                                                              {"after", std::to_string(consulted.Expectation)}}),
-        -cost);
+    RecordAction(session, ActionKind::Consultation,
+                 Tr(ConsultationSucceededText, {{"name", consulted.Name},
+                                                {"before", std::to_string(before)},
+                                                {"after", std::to_string(consulted.Expectation)}}),
+                 -cost);
   } else {
     ShowEventMessage(session, Tr("失敗！期待度上がらず…"));
-    RecordAction(
-        session,
-        Tr("「{name}」に相談：失敗 期待度 {before}", {{"name", consulted.Name}, {"before", std::to_string(before)}}),
-        -cost);
+    RecordAction(session, ActionKind::Consultation,
+                 Tr(ConsultationFailedText, {{"name", consulted.Name}, {"before", std::to_string(before)}}), -cost);
   }
   return std::nullopt;
 }

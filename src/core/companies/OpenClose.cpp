@@ -3,6 +3,7 @@
 
 #include "core/companies/Business.h"
 #include "core/language/Translation.h"
+#include "core/state/ActionTexts.h"
 #include "core/state/GameHistory.h"
 #include "core/state/GameSession.h"
 
@@ -33,12 +34,12 @@ void CarryOutOpenClose(GameSession& session, std::int16_t company) {
   if (entry.Status == CompanyStatus::Open) {
     entry.Status = CompanyStatus::Closed;
     RollMonthlyProfit(session, CompanyScope::Only(company), 0);  // also refreshes the list
-    RecordAction(session, Tr("「{name}」を休業しました", {{"name", entry.Name}}), 0);
+    RecordAction(session, ActionKind::Closing, Tr(ClosedText, {{"name", entry.Name}}), 0);
   } else if (entry.Status == CompanyStatus::Closed) {
     entry.Status = CompanyStatus::Open;
     // Nothing is paid and the profit waits for the next roll; the views still show the new status.
     session.Observer.CompaniesChanged();
-    RecordAction(session, Tr("「{name}」の営業を始めました", {{"name", entry.Name}}), 0);
+    RecordAction(session, ActionKind::Reopening, Tr(ReopenedText, {{"name", entry.Name}}), 0);
   }
 }
 

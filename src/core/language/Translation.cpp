@@ -53,6 +53,23 @@ std::size_t FormFor(Language language, std::int64_t count) {
   return 0;
 }
 
+// A language's catalogue, read on first use and kept; null for Japanese or when it cannot be found.
+const MessageCatalogue* CatalogueOf(Language language, const std::vector<std::filesystem::path>& localeFolders) {
+  if (language == Language::Japanese) return nullptr;
+  auto& catalogues = ReadCatalogues();
+  if (!catalogues.contains(language)) {
+    const std::filesystem::path file = std::filesystem::path(CatalogueCode(language)) / "LC_MESSAGES" / "velmora.mo";
+    for (const auto& folder : localeFolders) {
+      if (auto catalogue = MessageCatalogue::Read(folder / file)) {
+        catalogues[language] = std::make_unique<const MessageCatalogue>(std::move(*catalogue));
+        break;
+      }
+    }
+  }
+  const auto found = catalogues.find(language);
+  return found == catalogues.end() ? nullptr : found->second.get();
+}
+
 }  // namespace
 
 std::string FillIn(std::string_view text, std::initializer_list<Fill> fills) {
@@ -90,6 +107,16 @@ std::string TrCount(const char* japanese, const char* japaneseOthers, std::int64
   return FillIn(Form(*forms, FormFor(use->Chosen, count)), fills);
 }
 
+std::string TrIn(Language language, const char* japanese) {
+  const MessageCatalogue* catalogue = nullptr;
+  {
+    const std::lock_guard lock(LoadingLock());
+    catalogue = CatalogueOf(language, LocaleFolders());
+  }
+  const std::string* forms = catalogue != nullptr ? catalogue->Find(japanese) : nullptr;
+  return forms != nullptr ? std::string(Form(*forms, 0)) : std::string(japanese);
+}
+
 Language CurrentLanguage() {
   const InUse* use = inUse.load(std::memory_order_acquire);
   return use == nullptr ? Language::Japanese : use->Chosen;
@@ -97,22 +124,10 @@ Language CurrentLanguage() {
 
 bool UseLanguage(Language language, const std::vector<std::filesystem::path>& localeFolders) {
   const std::lock_guard lock(LoadingLock());
-  auto& catalogues = ReadCatalogues();
-  if (language != Language::Japanese && !catalogues.contains(language)) {
-    const std::filesystem::path file = std::filesystem::path(CatalogueCode(language)) / "LC_MESSAGES" / "velmora.mo";
-    for (const auto& folder : localeFolders) {
-      if (auto catalogue = MessageCatalogue::Read(folder / file)) {
-        catalogues[language] = std::make_unique<const MessageCatalogue>(std::move(*catalogue));
-        break;
-      }
-    }
-    if (!catalogues.contains(language)) return false;
-  }
+  const MessageCatalogue* catalogue = CatalogueOf(language, localeFolders);
+  if (language != Language::Japanese && catalogue == nullptr) return false;
   auto& choice = Choices()[language];
-  if (!choice) {
-    const auto found = catalogues.find(language);
-    choice = std::make_unique<const InUse>(InUse{found == catalogues.end() ? nullptr : found->second.get(), language});
-  }
+  if (!choice) choice = std::make_unique<const InUse>(InUse{catalogue, language});
   inUse.store(choice.get(), std::memory_order_release);
   return true;
 }

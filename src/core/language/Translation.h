@@ -35,6 +35,10 @@ std::string Tr(const char* japanese, std::initializer_list<Fill> fills = {});
 std::string TrCount(const char* japanese, const char* japaneseOthers, std::int64_t count,
                     std::initializer_list<Fill> fills = {});
 
+// A text in the given language whatever the language in use, its placeholders left as written; the Japanese text
+// when that language's catalogue cannot be found. For reading texts told in either language (older histories).
+std::string TrIn(Language language, const char* japanese);
+
 // Fills a text's placeholders; a placeholder without a value stays as written.
 std::string FillIn(std::string_view text, std::initializer_list<Fill> fills);
 

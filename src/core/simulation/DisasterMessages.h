@@ -4,9 +4,16 @@
 #include <cstdint>
 #include <string>
 
+#include "core/language/Translation.h"
 #include "core/state/GameHistory.h"
 
 namespace velmora {
+
+// The messages' texts with their placeholders, for reading back histories that kept only the text.
+inline constexpr const char* EarthquakeText = Untranslated("地震です！資金が半分になってしまいました…");
+inline constexpr const char* FireText = Untranslated("火事です！この火事により{percent}％が燃えてしまいました…");
+inline constexpr const char* BankFailureText = Untranslated("銀行の倒産です。資金が{funds}になってしまいました…");
+inline constexpr const char* TradingLossText = Untranslated("社員が株式売買のミスをして損失{loss}…");
 
 std::string EarthquakeMessage();
 // burntPercent of the funds went up in flames.
@@ -14,9 +21,7 @@ std::string FireMessage(std::int32_t burntPercent);
 std::string BankFailureMessage();
 std::string TradingLossMessage();
 
-// An event entry whose text is one of the four disaster messages as the language in use writes them. The history
-// file keeps only the text, so older histories are read the same way; an entry told in another language than the
-// one in use is not recognised.
+// An event entry that was one of the four disasters, as the event recorded it: whatever the language of its text.
 bool IsDisaster(const HistoryEntry& entry);
 
 }  // namespace velmora

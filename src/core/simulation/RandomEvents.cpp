@@ -29,40 +29,40 @@ void ApplyEvent(GameSession& session, EventCode code) {
   BuildingState& building = session.State.Building;
   const Money fundsBefore = building.Funds;
   // A disaster is told, kept with the money it took, and then asks for the player's attention.
-  const auto disaster = [&](const std::string& text) {
-    RecordEvent(session, text, fundsBefore);
+  const auto disaster = [&](DisasterKind kind, const std::string& text) {
+    RecordEvent(session, kind, text, fundsBefore);
     session.Observer.AttentionNeeded();
   };
   switch (code) {
     case EventCode::Earthquake:
       // Halves go to the even neighbour: 7 leaves 4, 5 leaves 2, -5 leaves -2.
       SetFunds(session, RoundHalfEven(building.Funds / 2.0));
-      disaster(EarthquakeMessage());
+      disaster(DisasterKind::Earthquake, EarthquakeMessage());
       return;
     case EventCode::Fire: {
       const std::int32_t burnt =
           RandomBetween(session.Random, CurrentRules().FireLeastBurntPercent, CurrentRules().FireMostBurntPercent);
       SetFunds(session, RoundHalfEven(static_cast<double>(building.Funds) * (100 - burnt) / 100.0));
-      disaster(FireMessage(burnt));
+      disaster(DisasterKind::Fire, FireMessage(burnt));
       return;
     }
     case EventCode::BankFailure:
       SetFunds(session, CurrentRules().FundsAfterBankFailure);
-      disaster(BankFailureMessage());
+      disaster(DisasterKind::BankFailure, BankFailureMessage());
       return;
     case EventCode::TradingLoss:
       PayMoney(session, CurrentRules().TradingLossCost);
-      disaster(TradingLossMessage());
+      disaster(DisasterKind::TradingLoss, TradingLossMessage());
       return;
     case EventCode::MotivationBoost:
       RollMonthlyProfit(session, CompanyScope::AllPlayerCompanies(), CurrentRules().MotivationBoostBonus);
-      RecordEvent(session, Tr("社員がやる気満々で仕事がはかどり利益アップ！"), fundsBefore);
+      RecordEvent(session, DisasterKind::None, Tr("社員がやる気満々で仕事がはかどり利益アップ！"), fundsBefore);
       return;
     default: break;
   }
   if (const int floors = CompletedFloors(code); floors != 0) {
     building.FloorCount = static_cast<std::uint8_t>(floors);
-    RecordEvent(session,
+    RecordEvent(session, DisasterKind::None,
                 TrCount("ビルが{floors}階建てになりました", "ビルが{floors}階建てになりました", floors,
                         {{"floors", std::to_string(floors)}}),
                 fundsBefore);

@@ -13,8 +13,8 @@ namespace velmora {
 namespace {
 
 // Dated today: the week of an event, or week 5 while a month end is settled.
-void Add(GameSession& session, HistoryKind kind, const std::string& text, Money result, Money upkeep, Money funds,
-         std::optional<Money> moved = std::nullopt) {
+HistoryEntry MakeEntry(const GameSession& session, HistoryKind kind, const std::string& text, Money result,
+                       Money upkeep, Money funds) {
   HistoryEntry entry;
   entry.Kind = kind;
   entry.Date = session.State.Building.Today;
@@ -22,7 +22,10 @@ void Add(GameSession& session, HistoryKind kind, const std::string& text, Money 
   entry.Result = result;
   entry.Upkeep = upkeep;
   entry.Funds = funds;
-  entry.Moved = moved;
+  return entry;
+}
+
+void Add(GameSession& session, HistoryEntry entry) {
   session.History.Entries.push_back(std::move(entry));
   session.Observer.HistoryChanged();
 }
@@ -41,28 +44,33 @@ std::string GameDateText(const GameDate& date) {
 
 void ShowEventMessage(GameSession& session, const std::string& text) { session.Observer.EventMessage(text); }
 
-void RecordEvent(GameSession& session, const std::string& text, Money fundsBefore) {
+void RecordEvent(GameSession& session, DisasterKind disaster, const std::string& text, Money fundsBefore) {
   session.Observer.EventMessage(text);
   const Money funds = session.State.Building.Funds;
-  Add(session, HistoryKind::Event, text, 0, 0, funds,
-      ClampToInt32(static_cast<std::int64_t>(funds) - static_cast<std::int64_t>(fundsBefore)));
+  HistoryEntry entry = MakeEntry(session, HistoryKind::Event, text, 0, 0, funds);
+  entry.Moved = ClampToInt32(static_cast<std::int64_t>(funds) - static_cast<std::int64_t>(fundsBefore));
+  entry.Disaster = disaster;
+  Add(session, std::move(entry));
 }
 
-void RecordAction(GameSession& session, const std::string& text, Money moved) {
-  Add(session, HistoryKind::Action, text, 0, 0, session.State.Building.Funds, moved);
+void RecordAction(GameSession& session, ActionKind action, const std::string& text, Money moved) {
+  HistoryEntry entry = MakeEntry(session, HistoryKind::Action, text, 0, 0, session.State.Building.Funds);
+  entry.Moved = moved;
+  entry.Action = action;
+  Add(session, std::move(entry));
 }
 
 void RecordMonthEnd(GameSession& session, Money result, Money funds) {
-  Add(session, HistoryKind::MonthEnd, {}, result, 0, funds);
+  Add(session, MakeEntry(session, HistoryKind::MonthEnd, {}, result, 0, funds));
 }
 
 void RecordFiscalYearEnd(GameSession& session, Money upkeep, Money funds) {
-  Add(session, HistoryKind::FiscalYearEnd, {}, 0, upkeep, funds);
+  Add(session, MakeEntry(session, HistoryKind::FiscalYearEnd, {}, 0, upkeep, funds));
 }
 
 void RecordWarning(GameSession& session, const std::string& text) {
   session.Observer.Warning(text);
-  Add(session, HistoryKind::Warning, text, 0, 0, 0);
+  Add(session, MakeEntry(session, HistoryKind::Warning, text, 0, 0, 0));
   session.Observer.AttentionNeeded();
 }
 

@@ -22,6 +22,23 @@ enum class HistoryKind : std::uint8_t {
   Action          // something the player did: a construction, a company placed or opened, a consultation, ...
 };
 
+// Which disaster an event was, so that what reads the history (the chart, a study of lost games) knows it
+// whatever language the event was told in.
+enum class DisasterKind : std::uint8_t { None, Earthquake, Fire, BankFailure, TradingLoss };
+
+// What the player did, for the same reason. Other: an action of a history kept before actions were told apart
+// whose text reads as none of these.
+enum class ActionKind : std::uint8_t {
+  Construction,  // a construction started
+  Placement,     // a company placed on standby
+  Opening,       // a company placed and opened, its opening cost paid
+  Consultation,
+  Closing,    // a company closed
+  Reopening,  // a closed company opened again
+  LevelUp,    // the building's level raised
+  Other
+};
+
 struct HistoryEntry {
   HistoryKind Kind = HistoryKind::Event;
   GameDate Date;     // the week of an event; week 5 for what happens at a month end
@@ -32,6 +49,8 @@ struct HistoryEntry {
   // Events and actions: the money they moved, negative when it was paid out. Events kept before the history
   // held money have neither this nor the funds.
   std::optional<Money> Moved;
+  DisasterKind Disaster = DisasterKind::None;  // events
+  ActionKind Action = ActionKind::Other;       // actions
 
   friend bool operator==(const HistoryEntry&, const HistoryEntry&) = default;
 };
@@ -47,11 +66,12 @@ struct GameHistory {
 void ShowEventMessage(GameSession& session, const std::string& text);
 
 // Tells the player through the event window and keeps the message in the history with the money the event moved
-// (the funds now less fundsBefore) and the funds now.
-void RecordEvent(GameSession& session, const std::string& text, Money fundsBefore);
+// (the funds now less fundsBefore), the funds now and which disaster it was, if any.
+void RecordEvent(GameSession& session, DisasterKind disaster, const std::string& text, Money fundsBefore);
 
-// Keeps something the player did in the history with the money it moved (negative when paid) and the funds now.
-void RecordAction(GameSession& session, const std::string& text, Money moved);
+// Keeps something the player did in the history with what kind of action it was, the money it moved (negative
+// when paid) and the funds now.
+void RecordAction(GameSession& session, ActionKind action, const std::string& text, Money moved);
 
 // Keeps a month end or a fiscal-year end in the history (dated today) and tells the windows.
 void RecordMonthEnd(GameSession& session, Money result, Money funds);

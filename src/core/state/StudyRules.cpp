@@ -3,6 +3,9 @@
 
 #include <array>
 #include <limits>
+#include <string>
+
+#include "core/language/Translation.h"
 
 namespace velmora {
 
@@ -37,6 +40,10 @@ constexpr std::array Numbers{
     TunableNumber{"ConstructionPricePerFloorLevel", &BalanceRules::ConstructionPricePerFloorLevel, 0, MostMoney},
 };
 
+std::string OrderRefusal(const char* least, const char* most) {
+  return Tr("{least} must not be above {most}", {{"least", least}, {"most", most}});
+}
+
 }  // namespace
 
 std::span<const TunableNumber> TunableNumbers() { return Numbers; }
@@ -45,13 +52,15 @@ std::optional<std::string> RulesRefusal(const BalanceRules& rules) {
   for (const TunableNumber& number : Numbers) {
     const int value = rules.*number.Member;
     if (value < number.Least || value > number.Most)
-      return std::string(number.Name) + " must be from " + std::to_string(number.Least) + " to " +
-             std::to_string(number.Most) + ", not " + std::to_string(value);
+      return Tr("{name} must be from {least} to {most}, not {value}", {{"name", std::string(number.Name)},
+                                                                       {"least", std::to_string(number.Least)},
+                                                                       {"most", std::to_string(number.Most)},
+                                                                       {"value", std::to_string(value)}});
   }
   if (rules.FireLeastBurntPercent > rules.FireMostBurntPercent)
-    return std::string("FireLeastBurntPercent must not be above FireMostBurntPercent");
+    return OrderRefusal("FireLeastBurntPercent", "FireMostBurntPercent");
   if (rules.ConsultationLeastGain > rules.ConsultationMostGain)
-    return std::string("ConsultationLeastGain must not be above ConsultationMostGain");
+    return OrderRefusal("ConsultationLeastGain", "ConsultationMostGain");
   return std::nullopt;
 }
 

@@ -11,9 +11,10 @@
 #include "core/language/Translation.h"
 #include "core/save/SaveFile.h"
 #include "core/save/SaveRefusal.h"
-#include "core/simulation/DisasterMessages.h"
+#include "core/simulation/FinanceSeries.h"
 #include "core/simulation/GameEndNotice.h"
 #include "core/simulation/MonthlySettlement.h"
+#include "core/simulation/RandomEvents.h"
 #include "core/state/CatalogNames.h"
 #include "core/state/GameHistory.h"
 #include "core/state/MoneyText.h"
@@ -69,14 +70,27 @@ TEST_F(EnglishTexts, ChartAxisAmounts) {
   for (const auto& c : cases) EXPECT_EQ(AxisMoneyText(c.amount), c.text) << c.amount;
 }
 
-// The chart marks a month with a disaster by the event's text, which is now in English.
-TEST_F(EnglishTexts, DisastersAreRecognisedInEnglish) {
-  for (const std::string& text : {EarthquakeMessage(), FireMessage(37), BankFailureMessage(), TradingLossMessage()}) {
-    EXPECT_TRUE(IsDisaster(velmora::testing::MakeHistoryEntry(HistoryKind::Event, {1, 4, 1}, text, 0, 0, 0))) << text;
-    EXPECT_FALSE(IsDisaster(velmora::testing::MakeHistoryEntry(HistoryKind::Action, {1, 4, 1}, text, 0, 0, 0))) << text;
+// The chart marks a disaster's month by what the event recorded: a disaster told in one language keeps its mark
+// when the game is shown in the other, both ways.
+TEST_F(EnglishTexts, AChartMarkSurvivesASwitchOfLanguage) {
+  const struct {
+    Language told;
+    Language shown;
+  } cases[] = {{Language::English, Language::Japanese}, {Language::Japanese, Language::English}};
+  for (const auto& c : cases) {
+    for (const EventCode code : {EventCode::Earthquake, EventCode::Fire, EventCode::BankFailure, EventCode::TradingLoss,
+                                 EventCode::MotivationBoost}) {
+      ASSERT_TRUE(UseLanguage(c.told));
+      velmora::testing::SessionFixture<> game;
+      ApplyEvent(game.session, code);
+      RecordMonthEnd(game.session, 0, game.state.Building.Funds);
+      ASSERT_TRUE(UseLanguage(c.shown));
+      const std::vector<FinancePoint> points = FinanceSeries(game.session.History);
+      ASSERT_EQ(points.size(), 1U);
+      EXPECT_EQ(points[0].Disaster, code != EventCode::MotivationBoost)
+          << game.session.History.Entries.front().Text << " shown in language " << static_cast<int>(c.shown);
+    }
   }
-  EXPECT_FALSE(IsDisaster(velmora::testing::MakeHistoryEntry(
-      HistoryKind::Event, {1, 4, 1}, Tr("社員がやる気満々で仕事がはかどり利益アップ！"), 0, 0, 0)));
 }
 
 // A refused load keeps one level of brackets in English too.

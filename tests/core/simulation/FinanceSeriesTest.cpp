@@ -41,7 +41,8 @@ TEST(FinanceSeriesTest, MoneyTicksAreRoundAndCoverEveryValueAndZero) {
 TEST(FinanceSeriesTest, ADisasterMarksTheMonthItStruckIn) {
   GameHistory history;
   history.Entries = {
-      MakeHistoryEntry(HistoryKind::Event, {1, 4, 2}, "地震です！資金が半分になってしまいました…", 0, 0, 2500, -2500),
+      MakeHistoryEntry(HistoryKind::Event, {1, 4, 2}, "地震です！資金が半分になってしまいました…", 0, 0, 2500, -2500,
+                       DisasterKind::Earthquake),
       MakeHistoryEntry(HistoryKind::MonthEnd, {1, 4, 5}, "", 100, 0, 2600),
       MakeHistoryEntry(HistoryKind::Event, {1, 5, 1}, "社員がやる気満々で仕事がはかどり利益アップ！", 0, 0, 2600, 0),
       MakeHistoryEntry(HistoryKind::MonthEnd, {1, 5, 5}, "", 100, 0, 2700)};

@@ -50,7 +50,8 @@ TEST_F(GameHistoryTest, EventsAndMonthEndsCarryTheirDatesAndAmounts) {
   CalendarAt(1, 4, 2) = EventCode::Earthquake;
   TickUntil({1, 5, 1});
   const std::vector<HistoryEntry> expected = {
-      MakeHistoryEntry(HistoryKind::Event, {1, 4, 2}, "地震です！資金が半分になってしまいました…", 0, 0, 50000, -50000),
+      MakeHistoryEntry(HistoryKind::Event, {1, 4, 2}, "地震です！資金が半分になってしまいました…", 0, 0, 50000, -50000,
+                       DisasterKind::Earthquake),
       // A new game's lobby earns 1000 and five floors cost 250: the halved 50000 grows by 750.
       MakeHistoryEntry(HistoryKind::MonthEnd, {1, 4, 5}, "", 750, 0, 50750)};
   EXPECT_EQ(Entries(), expected);

@@ -7,7 +7,9 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
+#include "JapaneseCharacters.h"
 #include "core/save/SaveFile.h"
 #include "storage/SlotLock.h"
 
@@ -27,8 +29,9 @@ std::string Quoted(const std::string& argument) {
   return quoted + "'";
 }
 
-ToolRun RunTool(const std::string& arguments) {
-  const std::string command = Quoted(VELMORA_SAVE_TOOL) + " " + arguments + " 2>&1";
+// environment is put before the command ("LANGUAGE=en").
+ToolRun RunTool(const std::string& arguments, const std::string& environment = "") {
+  const std::string command = environment + " " + Quoted(VELMORA_SAVE_TOOL) + " " + arguments + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return {-1, {}};
   std::string output;
@@ -116,6 +119,16 @@ TEST_F(VelmoraSaveTool, HelpPrintsTheUsageAndSucceeds) {
   const ToolRun run = RunTool("--help");
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.output.rfind("usage: velmora-save check FILE\n", 0), 0U) << run.output;
+}
+
+// In English the usage, the help and a refusal say nothing in Japanese.
+TEST_F(VelmoraSaveTool, EnglishMessagesHoldNoJapanese) {
+  for (const std::string& arguments :
+       std::vector<std::string>{"--help", "", "check", "check " + File("missing.Oxil")}) {
+    const ToolRun run = RunTool(arguments, "LANGUAGE=en");
+    EXPECT_FALSE(run.output.empty()) << arguments;
+    EXPECT_EQ(velmora::testing::FirstJapaneseCharacter(run.output), "") << arguments << ": " << run.output;
+  }
 }
 
 TEST_F(VelmoraSaveTool, ARecordWithNoGameIsReportedAsHoldingNone) {

@@ -11,6 +11,7 @@
 #include "GameOutcome.h"
 #include "GamesSummary.h"
 #include "IdlePlayer.h"
+#include "JapaneseCharacters.h"
 #include "ManyGames.h"
 #include "SessionFixture.h"
 #include "core/state/Balance.h"
@@ -19,10 +20,11 @@ using namespace velmora;
 
 namespace {
 
-std::string OutputOf(const std::string& arguments) {
+// velmora-sim's standard output; environment is put before the command ("LANGUAGE=en").
+std::string OutputOf(const std::string& arguments, const std::string& environment = "") {
   std::string output;
   const std::unique_ptr<FILE, int (*)(FILE*)> pipe(
-      ::popen((std::string(VELMORA_SIM_PATH) + " " + arguments).c_str(), "r"), ::pclose);
+      ::popen((environment + " " + VELMORA_SIM_PATH + " " + arguments).c_str(), "r"), ::pclose);
   char buffer[4096];
   for (std::size_t read = 0; (read = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0;)
     output.append(buffer, read);
@@ -44,6 +46,21 @@ TEST(ManyGames, SummaryIsThatOfTheGamesPlayedOneByOne) {
     EXPECT_EQ(OutputOf("--games 6 --player " + player + " --seed 40 --jobs 3 --json"), sim::SummaryJson(summary));
     EXPECT_EQ(OutputOf("--games 6 --player " + player + " --seed 40 --jobs 1"), sim::SummaryText(summary));
     EXPECT_EQ(sim::PlayManyGames(player, 40, 6, 4), outcomes) << "threads change nothing";
+  }
+}
+
+// The causes of loss are read from what the history recorded, not from its words: a study finds the same causes
+// in English as in Japanese, and its English summary is all English.
+TEST(ManyGames, TheStudyIsTheSameInEveryLanguage) {
+  for (const std::string player : {"idle", "builder", "steady"}) {
+    SCOPED_TRACE(player);
+    const std::string games = "--games 12 --player " + player + " --seed 7 --jobs 2";
+    const std::string japanese = OutputOf(games + " --json", "LANGUAGE=ja");
+    EXPECT_NE(japanese.find("\"causes\": {\""), std::string::npos) << "some games were lost: " << japanese;
+    EXPECT_EQ(OutputOf(games + " --json", "LANGUAGE=en"), japanese);
+    const std::string english = OutputOf(games, "LANGUAGE=en");
+    EXPECT_NE(english.find("causes of loss"), std::string::npos) << english;
+    EXPECT_EQ(velmora::testing::FirstJapaneseCharacter(english), "") << english;
   }
 }
 

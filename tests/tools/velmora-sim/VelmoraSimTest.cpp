@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <vector>
 
+#include "JapaneseCharacters.h"
 #include "Player.h"
 #include "SessionFixture.h"
 #include "core/save/LoadGame.h"
@@ -99,11 +100,12 @@ class VelmoraSimTest : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
-  RunResult Run(const std::string& arguments) {
+  // environment is put before the command ("LANGUAGE=en").
+  RunResult Run(const std::string& arguments, const std::string& environment = "") {
     const auto out = dir_ / "out.txt";
     const auto err = dir_ / "err.txt";
     const std::string command =
-        std::string(VELMORA_SIM_PATH) + " " + arguments + " >" + out.string() + " 2>" + err.string();
+        environment + " " + VELMORA_SIM_PATH + " " + arguments + " >" + out.string() + " 2>" + err.string();
     const int status = std::system(command.c_str());
     RunResult result;
     if (WIFEXITED(status)) result.ExitCode = WEXITSTATUS(status);
@@ -248,6 +250,22 @@ TEST_F(VelmoraSimTest, HelpPrintsTheUsageOnStandardOutput) {
   ASSERT_FALSE(run.Out.empty());
   EXPECT_EQ(run.Out[0], "usage: velmora-sim [--seed N] --weeks K FILE");
   EXPECT_TRUE(run.Err.empty());
+}
+
+// In English the help, the usage and the refusals say nothing in Japanese.
+TEST_F(VelmoraSimTest, EnglishMessagesHoldNoJapanese) {
+  const std::string rules = (dir_ / "rules.json").string();
+  std::ofstream(rules) << R"({"FireLeastBurntPercent": 90})";
+  for (const std::string& arguments :
+       std::vector<std::string>{"--help", "--weeks", "--weeks 1 " + (dir_ / "missing.Oxil").string(),
+                                "--games 1 --player idle --rules " + rules}) {
+    const RunResult run = Run(arguments, "LANGUAGE=en");
+    std::string said;
+    for (const auto& lines : {run.Out, run.Err})
+      for (const std::string& line : lines) said += line + "\n";
+    EXPECT_FALSE(said.empty()) << arguments;
+    EXPECT_EQ(velmora::testing::FirstJapaneseCharacter(said), "") << arguments << ": " << said;
+  }
 }
 
 TEST_F(VelmoraSimTest, RefusesASlotThatARunningGameHolds) {

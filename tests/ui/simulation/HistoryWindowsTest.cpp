@@ -85,7 +85,8 @@ void HistoryWindowsTest::logShowsWarningsInRed() {
   velmora::SetUpNewGame(game.Session, "ビル", "会社");
   GameLogWindow log(game.Session, game.Signals, nullptr);
   velmora::RecordWarning(game.Session, "資金がマイナスです");
-  velmora::RecordEvent(game.Session, "社員がやる気満々で仕事がはかどり利益アップ！", game.State.Building.Funds);
+  velmora::RecordEvent(game.Session, velmora::DisasterKind::None, "社員がやる気満々で仕事がはかどり利益アップ！",
+                       game.State.Building.Funds);
   QCOMPARE(logList(log).count(), 2);
   QCOMPARE(logList(log).item(1)->foreground().color(), QColor(Qt::red));
   QCOMPARE(logList(log).item(0)->foreground(), QBrush());
@@ -154,7 +155,8 @@ static velmora::GameHistory PlayedHistory(int months) {
     if (i == 4) {
       funds /= 2;
       history.Entries.push_back(MakeHistoryEntry(HistoryKind::Event, {year, month, 2},
-                                                 "地震です！資金が半分になってしまいました…", 0, 0, funds, -funds));
+                                                 "地震です！資金が半分になってしまいました…", 0, 0, funds, -funds,
+                                                 velmora::DisasterKind::Earthquake));
     }
     const velmora::Money result = i == months * 2 / 3 ? -60'000 : 300 + (i * 37 % 11 - 5) * 80;
     funds += result;
