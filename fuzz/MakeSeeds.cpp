@@ -211,7 +211,7 @@ int main(int argc, char** argv) {
     s.RoomGrid[50][4] = {velmora::CompanyKind::Office, 27};
   });
   changed("broken-cell-kind.Oxil", breach("50階の部屋4の種類が正しくありません"), [&](GameState& s) {
-    s.RoomGrid[50][4] = {5, static_cast<std::int16_t>(placed)};
+    s.RoomGrid[50][4] = {static_cast<velmora::CompanyKind>(5), static_cast<std::int16_t>(placed)};
   });
   changed("broken-cell-unlisted.Oxil", breach("50階の部屋4が会社の部屋一覧にありません"), [&](GameState& s) {
     s.RoomGrid[50][4] = {s.Building.Companies[placed].Kind, static_cast<std::int16_t>(placed)};
