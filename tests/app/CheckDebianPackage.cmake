@@ -1,6 +1,9 @@
-# Makes the Debian package as `./dev package` does (cpack -G DEB), but into a scratch folder, unpacks it with
-# dpkg-deb -x, checks its files and dependencies and runs the unpacked velmora --version.
-#   cmake -DBUILD_DIR=<build> -DWORK_DIR=<scratch> -DAPP_ID=<id> -DVERSION=<x.y.z> -P CheckDebianPackage.cmake
+# Makes the Debian package as `./dev package` does (cpack -G DEB), but into a scratch folder, and installs it into a
+# throw-away root as dpkg would: the package has no maintainer scripts, so unpacking it (dpkg-deb -x) is the whole
+# installation. Checks its fields, dependencies and files there, the menu entry's program and icon, the manual
+# pages, and runs the game from <root>/usr/games. With LINTIAN=ON, lintian must find no error and no warning.
+#   cmake -DBUILD_DIR=<build> -DWORK_DIR=<scratch> -DAPP_ID=<id> -DVERSION=<x.y.z> -DMAINTAINER=<Name <address>>
+#         [-DLINTIAN=ON] -P CheckDebianPackage.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/InstalledFiles.cmake)
 
 function(run)
@@ -19,9 +22,14 @@ if(NOT count EQUAL 1)
   message(FATAL_ERROR "expected one .deb in ${WORK_DIR}, found: ${packages}")
 endif()
 
-run(dpkg-deb -f ${packages} Package Version Depends)
-if(NOT output MATCHES "Package: velmora\n" OR NOT output MATCHES "Version: ${VERSION}\n")
-  message(FATAL_ERROR "the package is not velmora ${VERSION}:\n${output}")
+run(dpkg-deb -f ${packages} Package Version Section Maintainer Depends)
+if(NOT output MATCHES "Package: velmora\n" OR NOT output MATCHES "Version: ${VERSION}\n"
+   OR NOT output MATCHES "Section: games\n")
+  message(FATAL_ERROR "the package is not velmora ${VERSION} in the games section:\n${output}")
+endif()
+string(FIND "${output}" "Maintainer: ${MAINTAINER}\n" at)
+if(at LESS 0)
+  message(FATAL_ERROR "the package's maintainer is not ${MAINTAINER}:\n${output}")
 endif()
 # The libraries come from dpkg-shlibdeps; the font and Qt's translations are named by the build.
 foreach(dependency libc6 libstdc\\+\\+6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6charts6 fonts-ipafont-gothic
@@ -31,6 +39,40 @@ foreach(dependency libc6 libstdc\\+\\+6 libqt6core6 libqt6gui6 libqt6widgets6 li
   endif()
 endforeach()
 
-run(dpkg-deb -x ${packages} ${WORK_DIR}/root)
-check_installed_files(${WORK_DIR}/root/usr)
+# Nothing for dpkg to run at installation: only the control file and the checksums.
+run(dpkg-deb --control ${packages} ${WORK_DIR}/control)
+file(GLOB members RELATIVE ${WORK_DIR}/control ${WORK_DIR}/control/*)
+list(SORT members)
+if(NOT members STREQUAL "control;md5sums")
+  message(FATAL_ERROR "the package's control part holds more than its control file and checksums: ${members}")
+endif()
+
+if(LINTIAN)
+  # What Debian's archive checks: any error or warning fails; the informational tags are shown with the rest.
+  execute_process(COMMAND lintian --fail-on error,warning --display-info ${packages} RESULT_VARIABLE code
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 600)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "lintian (exit ${code}):\n${out}${err}")
+  endif()
+  message(STATUS "lintian:\n${out}${err}")
+endif()
+
+set(root ${WORK_DIR}/root)
+run(dpkg-deb -x ${packages} ${root})
+check_installed_files(${root}/usr)
+check_manual_pages(${root}/usr)
+
+# The menu entry starts a program of the package and shows an icon of it.
+file(STRINGS ${root}/usr/share/applications/${APP_ID}.desktop exec REGEX "^Exec=")
+file(STRINGS ${root}/usr/share/applications/${APP_ID}.desktop icon REGEX "^Icon=")
+string(REGEX REPLACE "^Exec=([^ ]*).*" "\\1" program "${exec}")
+string(REGEX REPLACE "^Icon=" "" icon "${icon}")
+if(NOT EXISTS ${root}/usr/games/${program})
+  message(FATAL_ERROR "the menu entry starts ${program}, which is not in /usr/games")
+endif()
+file(GLOB icons ${root}/usr/share/icons/hicolor/*/apps/${icon}.png ${root}/usr/share/icons/hicolor/*/apps/${icon}.svg)
+list(LENGTH icons count)
+if(count LESS 4)
+  message(FATAL_ERROR "the menu entry's icon ${icon} is not installed in every size: ${icons}")
+endif()
 file(REMOVE_RECURSE ${WORK_DIR})

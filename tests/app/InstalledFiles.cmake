@@ -1,11 +1,16 @@
 # The files an installation of the game must hold, relative to its prefix, and their checks; shared by the
 # installed-tree and the Debian package tests. APP_ID names the desktop files and icons.
 set(installed_files
-  bin/velmora
+  games/velmora
   bin/velmora-save
   bin/velmora-sim
   share/velmora/Help.html
   share/velmora/Help.en.html
+  share/man/man6/velmora.6.gz
+  share/man/man1/velmora-save.1.gz
+  share/man/man1/velmora-sim.1.gz
+  share/doc/velmora/copyright
+  share/doc/velmora/changelog.gz
   share/locale/en/LC_MESSAGES/velmora.mo
   share/applications/${APP_ID}.desktop
   share/metainfo/${APP_ID}.metainfo.xml
@@ -14,17 +19,17 @@ set(installed_files
   share/icons/hicolor/256x256/apps/${APP_ID}.png
   share/icons/hicolor/scalable/apps/${APP_ID}.svg)
 
-# Fails unless every file is in place under prefix, the help pages are no longer beside the programs, each PNG icon
-# is as large as its folder says, and each program answers as it should.
+# Fails unless every file is in place under prefix, the help pages are not beside the programs and the game not
+# among the tools, each PNG icon is as large as its folder says, and each program answers as it should.
 function(check_installed_files prefix)
   foreach(file IN LISTS installed_files)
     if(NOT EXISTS ${prefix}/${file})
       message(FATAL_ERROR "missing from the installation: ${file}")
     endif()
   endforeach()
-  foreach(page Help.html Help.en.html)
-    if(EXISTS ${prefix}/bin/${page})
-      message(FATAL_ERROR "${page} is still installed beside the programs")
+  foreach(misplaced bin/Help.html bin/Help.en.html games/Help.html games/Help.en.html bin/velmora)
+    if(EXISTS ${prefix}/${misplaced})
+      message(FATAL_ERROR "installed in the wrong place: ${misplaced}")
     endif()
   endforeach()
   foreach(size 48 128 256)
@@ -42,7 +47,7 @@ function(check_installed_files prefix)
 
   set(ENV{QT_QPA_PLATFORM} xcb)
   unset(ENV{DISPLAY})
-  execute_process(COMMAND ${prefix}/bin/velmora --version RESULT_VARIABLE code OUTPUT_VARIABLE out
+  execute_process(COMMAND ${prefix}/games/velmora --version RESULT_VARIABLE code OUTPUT_VARIABLE out
                   ERROR_VARIABLE err TIMEOUT 30)
   if(NOT code EQUAL 0 OR NOT out STREQUAL "velmora ${VERSION}\n")
     message(FATAL_ERROR "the installed velmora --version: exit ${code}\n${out}${err}")
@@ -54,6 +59,11 @@ function(check_installed_files prefix)
   if(NOT code EQUAL 1 OR NOT err STREQUAL "There is no save file\n")
     message(FATAL_ERROR "the installed velmora-save in English: exit ${code}\n${err}")
   endif()
+  execute_process(COMMAND ${prefix}/games/velmora --help RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err
+                  TIMEOUT 30)
+  if(NOT code EQUAL 0 OR NOT out MATCHES "in Japanese or English")
+    message(FATAL_ERROR "the installed velmora --help in English: exit ${code}\n${out}${err}")
+  endif()
   unset(ENV{LANGUAGE})
   foreach(tool velmora-save velmora-sim)
     execute_process(COMMAND ${prefix}/bin/${tool} --help RESULT_VARIABLE code OUTPUT_VARIABLE out
@@ -62,4 +72,28 @@ function(check_installed_files prefix)
       message(FATAL_ERROR "the installed ${tool} --help: exit ${code}\n${out}${err}")
     endif()
   endforeach()
+endfunction()
+
+# Fails unless man shows each installed manual page, and groff formats it, without a single warning (the checks
+# lintian runs, with groff's every warning on).
+function(check_manual_pages prefix)
+  set(ENV{LC_ALL} C.UTF-8)
+  set(ENV{MANWIDTH} 80)
+  foreach(page IN LISTS installed_files)
+    if(NOT page MATCHES "^share/man/")
+      continue()
+    endif()
+    execute_process(COMMAND man --warnings -E UTF-8 -l -Tutf8 -Z ${prefix}/${page} RESULT_VARIABLE code
+                    OUTPUT_QUIET ERROR_VARIABLE err TIMEOUT 30)
+    if(NOT code EQUAL 0 OR NOT err STREQUAL "")
+      message(FATAL_ERROR "man -l ${page}: exit ${code}\n${err}")
+    endif()
+    execute_process(COMMAND gzip -dc ${prefix}/${page} COMMAND groff -ww -man -z RESULTS_VARIABLE codes
+                    ERROR_VARIABLE err TIMEOUT 30)
+    if(NOT codes STREQUAL "0;0" OR NOT err STREQUAL "")
+      message(FATAL_ERROR "groff -ww -man ${page}: exit ${codes}\n${err}")
+    endif()
+  endforeach()
+  unset(ENV{LC_ALL})
+  unset(ENV{MANWIDTH})
 endfunction()
