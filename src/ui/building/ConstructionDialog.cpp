@@ -73,6 +73,7 @@ ConstructionDialog::ConstructionDialog(velmora::GameSession& session, QWidget* p
   raise_ = NamedButton(this, "RaiseButton", UiTr("階を上げる"), {112, 104, 73, 25});
   start_ = NamedButton(this, "StartButton", UiTr("工事を行う"), {32, 192, 73, 33});
   auto* stop = NamedButton(this, "StopButton", UiTr("やめる"), {112, 192, 73, 33});
+  FitTranslatedCaptions(this);
   start_->setDefault(true);
   // Reading order: the two steps, then the two ways out, each row left to right.
   SetTabOrder({lower_, raise_, start_, stop});

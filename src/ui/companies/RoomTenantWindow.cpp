@@ -180,8 +180,9 @@ void RoomTenantWindow::showCompany() {
   roomCountLabel_->setText(QString::fromStdString(d.Rooms));
   expectationBar_->resize(std::min(d.Expectation, GaugeFull), expectationBar_->height());
   expectationNumber_->setText(QString::number(d.Expectation));
-  statusLabel_->setText(QString::fromStdString(d.StatusText));
+  SetFittedText(statusLabel_, QString::fromStdString(d.StatusText), LabelFont().pointSizeF());
   openCloseButton_->setText(QString::fromStdString(d.OpenCloseCaption));
+  FitTranslatedCaptions(widget());
   openCloseButton_->setEnabled(d.CanOpenOrClose);
 }
 
