@@ -116,9 +116,8 @@ void CompanyListView::writeTexts() {
 
 void CompanyListView::retranslate() {
   writeTexts();
-  showRows();
-  emit selectionShown();
-  emit summaryChanged();
+  // The rows' texts (kinds, genres, amounts) are made by the listing in the language in use.
+  rebuild();
 }
 
 void CompanyListView::rebuild() {
