@@ -77,6 +77,7 @@ class TextWalk {
       if (const auto* label = qobject_cast<const QLabel*>(part)) {
         read(name, label->text());
         checkFits(*label, name);
+        if (!label->text().isEmpty()) checkInside(*label, name);
       }
       if (const auto* button = qobject_cast<const QAbstractButton*>(part)) {
         read(name, button->text());
@@ -115,6 +116,20 @@ class TextWalk {
   int textsRead = 0;
 
  private:
+  // A label sized to its text beyond its window's edge is cut by the window.
+  void checkInside(const QWidget& part, const QString& where) {
+    const QWidget* parent = part.parentWidget();
+    if (part.isWindow() || parent == nullptr || parent->rect().contains(part.geometry())) return;
+    faults << QStringLiteral("%1: runs past its parent (%2,%3 %4x%5 in %6x%7)")
+                  .arg(where)
+                  .arg(part.x())
+                  .arg(part.y())
+                  .arg(part.width())
+                  .arg(part.height())
+                  .arg(parent->width())
+                  .arg(parent->height());
+  }
+
   bool isSkipped(const QWidget* part) const {
     for (const QWidget* at = part; at != nullptr; at = at->parentWidget())
       if (skipped_.contains(at)) return true;

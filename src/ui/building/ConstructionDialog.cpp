@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "core/state/GameSession.h"
+#include "ui/common/FontSetup.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/NamedButton.h"
 #include "ui/common/SpendingConfirmation.h"
@@ -48,6 +49,10 @@ ConstructionDialog::ConstructionDialog(velmora::GameSession& session, QWidget* p
   heading->setObjectName("Heading");
   heading->setFont(LabelFont(20.25, true));
   heading->move(40, 16);
+  // A heading that would run past the window's edge (a translation longer than the Japanese) gets a smaller face.
+  heading->setFont(FittedFont(heading->font(), 12.0, [&](const QFontMetrics& metrics) {
+    return heading->x() + metrics.horizontalAdvance(heading->text()) <= ClientWidth;
+  }));
   heading->adjustSize();
 
   planLabel_ = new QLabel(this);
