@@ -25,10 +25,20 @@ constexpr double LabelPointSize = 9.0;
 // The two free bands of the window: under the heading, and between the steps and the cost.
 const QRect OutlookAfterPlace{0, 47, ClientWidth, 16};
 const QRect AddedUpkeepPlace{0, 132, ClientWidth, 18};
+// The face of the plan and the cost.
+constexpr double PlanPointSize = 12;
 
 // Sizes a label to its text at its place; a text too wide to fit from there is centred in the window
-// instead of being cut off at the right edge.
+// instead of being cut off at the right edge, and one wider than the window (a longer translation) gets a smaller
+// face.
 void FitLabel(QLabel* label, const QString& text, const QPoint& place) {
+  QFont font = label->font();
+  font.setPointSizeF(PlanPointSize);
+  label->setFont(FittedFont(font, PlanPointSize * 0.75, [&](const QFontMetrics& metrics) {
+    for (const QString& line : text.split(QChar('\n')))
+      if (metrics.horizontalAdvance(line) > ClientWidth) return false;
+    return true;
+  }));
   label->setText(text);
   label->adjustSize();
   int x = place.x();
@@ -57,11 +67,11 @@ ConstructionDialog::ConstructionDialog(velmora::GameSession& session, QWidget* p
 
   planLabel_ = new QLabel(this);
   planLabel_->setObjectName("PlanLabel");
-  planLabel_->setFont(LabelFont(12, true));
+  planLabel_->setFont(LabelFont(PlanPointSize, true));
   planLabel_->setAlignment(Qt::AlignCenter);
   costLabel_ = new QLabel(this);
   costLabel_->setObjectName("CostLabel");
-  costLabel_->setFont(LabelFont(12, true));
+  costLabel_->setFont(LabelFont(PlanPointSize, true));
   // What the plan leaves for the coming fiscal-year end, under the heading, and what it adds to the upkeep,
   // above the cost.
   addedUpkeepLabel_ = new QLabel(this);
