@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays a game through every window of the game under a virtual X server of 1280 x 1024 with a window manager
-# (openbox) and saves a PNG of each on the way, once at the normal size and once more at a scale factor of 2,
-# as on a high-DPI screen (into scale-2/).
+# (openbox) and saves a PNG of each on the way, in Japanese (into ja/) and in English (into en/), each once at the
+# normal size and once more at a scale factor of 2, as on a high-DPI screen (into ja/scale-2/, en/scale-2/).
 #   tools/screenshots.sh <build folder> <output folder>     (./dev screenshots runs it on build/default)
 set -euo pipefail
 build=${1:-build/default}
@@ -11,13 +11,16 @@ if [ ! -x "$driver" ]; then
   echo "missing $driver: build the project first" >&2
   exit 1
 fi
-mkdir -p "$out" "$out/scale-2"
-rm -f "$out"/*.png "$out"/scale-2/*.png
 with_openbox="$(dirname "$0")/with-openbox.sh"
-QT_QPA_PLATFORM=xcb xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
-  "$with_openbox" "$driver" "$out"
-# Twice the pixels on a screen twice as large, so the windows stand as they do at the normal size.
-QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 xvfb-run --auto-servernum --server-args="-screen 0 2560x2048x24" \
-  "$with_openbox" "$driver" "$out/scale-2"
-echo "Screenshots written to $out and $out/scale-2:"
-ls "$out"/*.png "$out"/scale-2/*.png
+for language in ja en; do
+  folder="$out/$language"
+  mkdir -p "$folder" "$folder/scale-2"
+  rm -f "$folder"/*.png "$folder"/scale-2/*.png
+  QT_QPA_PLATFORM=xcb xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
+    "$with_openbox" "$driver" "$folder" --language "$language"
+  # Twice the pixels on a screen twice as large, so the windows stand as they do at the normal size.
+  QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 xvfb-run --auto-servernum --server-args="-screen 0 2560x2048x24" \
+    "$with_openbox" "$driver" "$folder/scale-2" --language "$language"
+done
+echo "Screenshots written to $out/ja and $out/en (and scale-2/ in each):"
+ls "$out"/ja/*.png "$out"/en/*.png

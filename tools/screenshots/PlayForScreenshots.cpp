@@ -1,12 +1,15 @@
 // Plays a game through the real windows, as a player would click it, and saves a picture of every window of the
-// game on the way: velmora-screenshots <output folder>. Run under an X server (tools/screenshots.sh uses Xvfb).
+// game on the way: velmora-screenshots <output folder> [--language ja|en] (Japanese unless told). Run under an X
+// server (tools/screenshots.sh uses Xvfb).
 // Windows of their own (dialogs, message boxes) are saved by themselves and, where a player sees them over the
 // main window, also as the whole screen. The late-game pictures start from states set up through the core.
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <QApplication>
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -26,6 +29,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "core/language/Translation.h"
 #include "core/simulation/ClockTick.h"
 #include "core/state/GameState.h"
 #include "core/state/NewGame.h"
@@ -57,6 +61,10 @@ namespace {
 QString outputFolder;
 int shotNumber = 0;
 bool everyShotSaved = true;
+// The names the player types, in the language of the pictures.
+bool english = false;
+
+const char* Typed(const char* japanese, const char* inEnglish) { return english ? inEnglish : japanese; }
 
 void Save(const QPixmap& picture, const char* name) {
   const QString path =
@@ -142,13 +150,18 @@ void AddListedCompanies(velmora::GameSession& session, int count) {
     velmora::CompanyKind kind;
     std::uint8_t genre;
     const char* name;
+    const char* englishName;
   };
   using velmora::CompanyKind;
-  const Type types[] = {{CompanyKind::Restaurant, 1, "ベルモラ食堂"}, {CompanyKind::Hotel, 1, "駅前ホテル"},
-                        {CompanyKind::Office, 0, "第二商事"},         {CompanyKind::Restaurant, 2, "龍門飯店"},
-                        {CompanyKind::Hotel, 2, "湖畔リゾート"},      {CompanyKind::Restaurant, 3, "京ごはん"},
-                        {CompanyKind::Hotel, 4, "スイート館"},        {CompanyKind::Restaurant, 4, "銀座グリル"},
-                        {CompanyKind::Office, 0, "北浜物産"}};
+  const Type types[] = {{CompanyKind::Restaurant, 1, "ベルモラ食堂", "Velmora Diner"},
+                        {CompanyKind::Hotel, 1, "駅前ホテル", "Station Hotel"},
+                        {CompanyKind::Office, 0, "第二商事", "Second Trading"},
+                        {CompanyKind::Restaurant, 2, "龍門飯店", "Dragon Gate"},
+                        {CompanyKind::Hotel, 2, "湖畔リゾート", "Lakeside Resort"},
+                        {CompanyKind::Restaurant, 3, "京ごはん", "Kyoto Kitchen"},
+                        {CompanyKind::Hotel, 4, "スイート館", "Suite House"},
+                        {CompanyKind::Restaurant, 4, "銀座グリル", "Ginza Grill"},
+                        {CompanyKind::Office, 0, "北浜物産", "Kitahama Goods"}};
   int added = 0;
   for (int floor = velmora::FirstTenantFloor; floor <= state.Building.FloorCount && added < count; ++floor) {
     for (int slot = 0; slot < state.Building.BuildingLevel * state.Building.BuildingLevel && added < count; ++slot) {
@@ -159,7 +172,7 @@ void AddListedCompanies(velmora::GameSession& session, int count) {
       const Type& type = types[static_cast<std::size_t>(added) % std::size(types)];
       velmora::Company& company = state.Building.Companies[static_cast<std::size_t>(entry)];
       company = velmora::Company{};
-      company.Name = type.name;
+      company.Name = Typed(type.name, type.englishName);
       company.Kind = type.kind;
       company.Genre = type.genre;
       company.Level = 1;
@@ -183,8 +196,11 @@ void AddListedCompanies(velmora::GameSession& session, int count) {
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: velmora-screenshots <output folder>\n");
+  const auto language = argc == 4 && QByteArray(argv[2]) == "--language"
+                            ? velmora::LanguageFromCode(argv[3])
+                            : std::optional<velmora::Language>(velmora::Language::Japanese);
+  if ((argc != 2 && argc != 4) || !language) {
+    std::fprintf(stderr, "usage: velmora-screenshots <output folder> [--language ja|en]\n");
     return 2;
   }
   outputFolder = QString::fromLocal8Bit(argv[1]);
@@ -198,7 +214,12 @@ int main(int argc, char* argv[]) {
   // The lost game closes the main window; the driver still ends on its own terms.
   QApplication::setQuitOnLastWindowClosed(false);
   InstallGameFonts();
-  InstallQtJapanese(application);
+  if (!velmora::UseLanguage(*language)) {
+    std::fprintf(stderr, "the catalogue of %s is missing: build the project first\n", argv[3]);
+    return 1;
+  }
+  english = *language == velmora::Language::English;
+  UseQtTranslation(application, *language);
 
   GameApplication game(2024);
   velmora::GameSession& session = game.Session;
@@ -220,34 +241,35 @@ int main(int argc, char* argv[]) {
     Shot("main-window-before-game");
 
     // The new game: a refusal for the missing building name, then both names and the first placement.
-    WithModal<NewGameDialog>([&] { action("NewGameAction").trigger(); },
-                             [&](NewGameDialog& dialog) {
-                               ShotOf(dialog, "new-game-dialog-empty");
-                               WithModal<QMessageBox>([&] { Click(Button(dialog, "StartButton")); },
-                                                      [&](QMessageBox& box) {
-                                                        ShotMessage(box, "new-game-refusal",
-                                                                    "new-game-refusal-on-screen", QMessageBox::Ok);
-                                                      });
-                               Named<QLineEdit>(dialog, "BuildingNameBox")->setText(QStringLiteral("ベルモラビル"));
-                               Named<QLineEdit>(dialog, "CompanyNameBox")->setText(QStringLiteral("第一商事"));
-                               ShotOf(dialog, "new-game-dialog");
-                               Shot("new-game-dialog-on-screen");
-                               WhenModalOf<PlacementDialog>([&](PlacementDialog& placement) {
-                                 ShotOf(placement, "placement-first-company");
-                                 Shot("placement-first-company-on-screen");
-                                 ClickRoom(placement, 7);
-                                 Click(Button(placement, "FloorUpButton"));
-                                 ClickRoom(placement, 7);
-                                 ShotOf(placement, "placement-first-company-two-rooms");
-                                 WhenModalOf<CompanyConfirmationDialog>([&](CompanyConfirmationDialog& confirmation) {
-                                   ShotOf(confirmation, "confirmation");
-                                   Shot("confirmation-on-screen");
-                                   Click(Button(confirmation, "OpenButton"));
+    WithModal<NewGameDialog>(
+        [&] { action("NewGameAction").trigger(); },
+        [&](NewGameDialog& dialog) {
+          ShotOf(dialog, "new-game-dialog-empty");
+          WithModal<QMessageBox>([&] { Click(Button(dialog, "StartButton")); },
+                                 [&](QMessageBox& box) {
+                                   ShotMessage(box, "new-game-refusal", "new-game-refusal-on-screen", QMessageBox::Ok);
                                  });
-                                 Click(Button(placement, "CompleteButton"));
-                               });
-                               Click(Button(dialog, "StartButton"));
-                             });
+          Named<QLineEdit>(dialog, "BuildingNameBox")
+              ->setText(QString::fromUtf8(Typed("ベルモラビル", "Velmora Tower")));
+          Named<QLineEdit>(dialog, "CompanyNameBox")->setText(QString::fromUtf8(Typed("第一商事", "First Trading")));
+          ShotOf(dialog, "new-game-dialog");
+          Shot("new-game-dialog-on-screen");
+          WhenModalOf<PlacementDialog>([&](PlacementDialog& placement) {
+            ShotOf(placement, "placement-first-company");
+            Shot("placement-first-company-on-screen");
+            ClickRoom(placement, 7);
+            Click(Button(placement, "FloorUpButton"));
+            ClickRoom(placement, 7);
+            ShotOf(placement, "placement-first-company-two-rooms");
+            WhenModalOf<CompanyConfirmationDialog>([&](CompanyConfirmationDialog& confirmation) {
+              ShotOf(confirmation, "confirmation");
+              Shot("confirmation-on-screen");
+              Click(Button(confirmation, "OpenButton"));
+            });
+            Click(Button(placement, "CompleteButton"));
+          });
+          Click(Button(dialog, "StartButton"));
+        });
     // The weeks pass only when the driver says so.
     clock.stop();
 
@@ -426,7 +448,8 @@ int main(int argc, char* argv[]) {
     // so that it lasts.
     {
       GameApplication longGame(2024);
-      velmora::SetUpNewGame(longGame.Session, "ベルモラビル", "第一商事");
+      velmora::SetUpNewGame(longGame.Session, Typed("ベルモラビル", "Velmora Tower"),
+                            Typed("第一商事", "First Trading"));
       for (int year = 1; year <= 20; ++year)
         for (int month = 1; month <= velmora::MonthsPerYear; ++month)
           for (int week = 1; week <= velmora::WeeksPerMonth; ++week) {

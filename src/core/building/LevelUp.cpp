@@ -46,11 +46,16 @@ std::optional<std::string> LevelUp(GameSession& session) {
 }
 
 std::string TenantLimitCaption(int level) {
-  return Tr("最大{tenants}つのテナントを置くことが出来ます", {{"tenants", std::to_string(level * level)}});
+  const int tenants = level * level;
+  return TrCount("最大{tenants}つのテナントを置くことが出来ます", "最大{tenants}つのテナントを置くことが出来ます",
+                 tenants, {{"tenants", std::to_string(tenants)}});
 }
 
 std::string TenantsPerFloorCaption(int level) {
-  return Tr("1フロアに最大{tenants}つのテナントを置くことが出来ます", {{"tenants", std::to_string(level * level)}});
+  const int tenants = level * level;
+  return TrCount("1フロアに最大{tenants}つのテナントを置くことが出来ます",
+                 "1フロアに最大{tenants}つのテナントを置くことが出来ます", tenants,
+                 {{"tenants", std::to_string(tenants)}});
 }
 
 }  // namespace velmora

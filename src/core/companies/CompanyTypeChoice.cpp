@@ -53,9 +53,7 @@ bool CompanyTypeChoice::GenreNext() {
   return true;
 }
 
-std::string CompanyTypeChoice::Title() const {
-  return " Lv." + std::to_string(Level) + " " + GenreName(Genre, Kind) + KindName(Kind);
-}
+std::string CompanyTypeChoice::Title() const { return " Lv." + std::to_string(Level) + " " + TypeName(Genre, Kind); }
 
 Company CompanyTypeChoice::Prepared() const { return PreparedCompany(Level, Genre, Kind); }
 

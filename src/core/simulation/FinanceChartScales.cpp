@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "core/language/Translation.h"
+
 namespace velmora {
 
 namespace {
@@ -105,17 +107,19 @@ FinanceTimeAxis TimeAxis(const std::vector<FinancePoint>& points, int mostLabels
   const std::string first = std::to_string(runs.front().Year);
   const std::string last = std::to_string(runs.back().Year);
   if (points.size() <= static_cast<std::size_t>(MonthsPerYear)) {
-    axis.Title = (runs.size() == 1 ? first : first + "〜" + last) + "年目";
+    axis.Title = runs.size() == 1 ? Tr("{year}年目", {{"year", first}})
+                                  : Tr("{first}〜{last}年目", {{"first", first}, {"last", last}});
     for (std::size_t i = 0; i < points.size(); ++i)
-      axis.Labels.push_back({std::to_string(points[i].Month) + "月", Before(i), After(i)});
+      axis.Labels.push_back({Tr("{month}月", {{"month", std::to_string(points[i].Month)}}), Before(i), After(i)});
     return axis;
   }
   if (runs.size() <= FewYears) {
     for (const YearRun& run : runs)
-      axis.Labels.push_back({std::to_string(run.Year) + "年目", Before(run.First), After(run.Last)});
+      axis.Labels.push_back(
+          {Tr("{year}年目", {{"year", std::to_string(run.Year)}}), Before(run.First), After(run.Last)});
     return axis;
   }
-  axis.Title = "年目";
+  axis.Title = Tr("年目");
   int step = YearSteps[std::size(YearSteps) - 1];
   for (const int candidate : YearSteps) {
     if (static_cast<int>(runs.size()) <= candidate * std::max(mostLabels, 1)) {

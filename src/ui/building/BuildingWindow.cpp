@@ -69,6 +69,7 @@ BuildingWindow::BuildingWindow(velmora::GameSession& session, GameSignals& gameS
     construction->setText(UiTr("ビルの工事"));
     newCompany->setText(UiTr("会社参入"));
     details->setText(UiTr("詳細"));
+    FitTranslatedCaptions(client);
     reportLabel_->setToolTip(
         UiTr("支出：先月の差し引き（利益−維持費）です。この額が資金に加わりました\n"
              "先月比：支出の、その前の月との差\n"

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "core/state/GameSession.h"
+#include "ui/common/FontSetup.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/NamedButton.h"
 #include "ui/common/SpendingConfirmation.h"
@@ -24,10 +25,20 @@ constexpr double LabelPointSize = 9.0;
 // The two free bands of the window: under the heading, and between the steps and the cost.
 const QRect OutlookAfterPlace{0, 47, ClientWidth, 16};
 const QRect AddedUpkeepPlace{0, 132, ClientWidth, 18};
+// The face of the plan and the cost.
+constexpr double PlanPointSize = 12;
 
 // Sizes a label to its text at its place; a text too wide to fit from there is centred in the window
-// instead of being cut off at the right edge.
+// instead of being cut off at the right edge, and one wider than the window (a longer translation) gets a smaller
+// face.
 void FitLabel(QLabel* label, const QString& text, const QPoint& place) {
+  QFont font = label->font();
+  font.setPointSizeF(PlanPointSize);
+  label->setFont(FittedFont(font, PlanPointSize * 0.75, [&](const QFontMetrics& metrics) {
+    for (const QString& line : text.split(QChar('\n')))
+      if (metrics.horizontalAdvance(line) > ClientWidth) return false;
+    return true;
+  }));
   label->setText(text);
   label->adjustSize();
   int x = place.x();
@@ -48,15 +59,19 @@ ConstructionDialog::ConstructionDialog(velmora::GameSession& session, QWidget* p
   heading->setObjectName("Heading");
   heading->setFont(LabelFont(20.25, true));
   heading->move(40, 16);
+  // A heading that would run past the window's edge (a translation longer than the Japanese) gets a smaller face.
+  heading->setFont(FittedFont(heading->font(), 12.0, [&](const QFontMetrics& metrics) {
+    return heading->x() + metrics.horizontalAdvance(heading->text()) <= ClientWidth;
+  }));
   heading->adjustSize();
 
   planLabel_ = new QLabel(this);
   planLabel_->setObjectName("PlanLabel");
-  planLabel_->setFont(LabelFont(12, true));
+  planLabel_->setFont(LabelFont(PlanPointSize, true));
   planLabel_->setAlignment(Qt::AlignCenter);
   costLabel_ = new QLabel(this);
   costLabel_->setObjectName("CostLabel");
-  costLabel_->setFont(LabelFont(12, true));
+  costLabel_->setFont(LabelFont(PlanPointSize, true));
   // What the plan leaves for the coming fiscal-year end, under the heading, and what it adds to the upkeep,
   // above the cost.
   addedUpkeepLabel_ = new QLabel(this);
@@ -73,6 +88,7 @@ ConstructionDialog::ConstructionDialog(velmora::GameSession& session, QWidget* p
   raise_ = NamedButton(this, "RaiseButton", UiTr("階を上げる"), {112, 104, 73, 25});
   start_ = NamedButton(this, "StartButton", UiTr("工事を行う"), {32, 192, 73, 33});
   auto* stop = NamedButton(this, "StopButton", UiTr("やめる"), {112, 192, 73, 33});
+  FitTranslatedCaptions(this);
   start_->setDefault(true);
   // Reading order: the two steps, then the two ways out, each row left to right.
   SetTabOrder({lower_, raise_, start_, stop});

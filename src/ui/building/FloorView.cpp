@@ -150,8 +150,11 @@ void FloorView::showRoomNumbers(const GameSession& session) {
   // a redraw of the same layout has nothing to change.
   const int level = session.State.Building.BuildingLevel;
   const int layout = IsTenantFloorView(session.CurrentFloor) ? level : NoRoomNumbers;
-  if (layout == shownLayout_) return;
+  // The labels' names are texts of the language in use: another language names them again.
+  const velmora::Language language = velmora::CurrentLanguage();
+  if (layout == shownLayout_ && language == namedIn_) return;
   shownLayout_ = layout;
+  namedIn_ = language;
   // Labels 1..35 are cleared and the room numbers set; a label that already shows its caption is left alone,
   // since every change of a label's text costs it a relayout and a repaint.
   const auto captions = RoomNumberCaptions(session.CurrentFloor, level);

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "core/building/FloorLayout.h"
+#include "core/language/Translation.h"
 
 class QFocusEvent;
 class QKeyEvent;
@@ -64,6 +65,8 @@ class FloorView : public QWidget {
   // first drawing.
   static constexpr int NoRoomNumbers = -1;
   int shownLayout_ = -2;
+  // The language of the labels' accessible names.
+  velmora::Language namedIn_ = velmora::CurrentLanguage();
 
   // The rooms of the floor on view, in rows of roomsPerRow_, as the last drawing showed them.
   int roomsPerRow_ = 1;

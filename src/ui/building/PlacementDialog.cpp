@@ -49,6 +49,7 @@ PlacementDialog::PlacementDialog(velmora::GameSession& session, QWidget* parent)
   auto* clear = NamedButton(this, "ClearSelectionButton", UiTr("選択解除"), {304, 176, 73, 41});
   completeButton_ = NamedButton(this, "CompleteButton", UiTr("配置完了"), {304, 224, 73, 33});
   closeButton_ = NamedButton(this, "CloseButton", UiTr("閉じる"), {304, 256, 73, 33});
+  FitTranslatedCaptions(this);
   closeButton_->setDefault(true);
   // Reading order: the floor, then the buttons down the right-hand side.
   SetTabOrder({floorView_, up, down, selectAll, clear, completeButton_, closeButton_});

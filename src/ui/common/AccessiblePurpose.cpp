@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "ui/common/UiText.h"
+
 namespace velmora::ui {
 
 namespace {
@@ -24,7 +26,9 @@ class PurposeLabelInterface : public QAccessibleWidget {
     const auto* label = static_cast<const QLabel*>(widget());
     const QString purpose = label->property(PurposeProperty).toString();
     const QString shown = label->text().simplified();
-    return shown.isEmpty() ? purpose : purpose + QChar(u'：') + shown;
+    return shown.isEmpty()
+               ? purpose
+               : UiTr("{purpose}：{value}", {{"purpose", purpose.toStdString()}, {"value", shown.toStdString()}});
   }
 };
 

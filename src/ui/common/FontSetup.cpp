@@ -5,18 +5,22 @@
 #include <QString>
 #include <QStringList>
 
+#include "ui/common/UiText.h"
+
 namespace velmora::ui {
 
 namespace {
 
-const QString GameFamily = QStringLiteral("ＭＳ Ｐゴシック");
+const QString GameFamily = QString::fromUtf8(SameInEveryLanguage("ＭＳ Ｐゴシック"));
 
 // Proportional gothic faces first (the game's layout was drawn with one), then the fixed-width IPA face.
 // IPAPGothic comes with fonts-ipafont-gothic, which the dev script installs.
 QStringList JapaneseStandIns() {
-  return {QStringLiteral("IPAPGothic"),         QStringLiteral("IPA Pゴシック"), QStringLiteral("Noto Sans CJK JP"),
-          QStringLiteral("Source Han Sans JP"), QStringLiteral("VL PGothic"),    QStringLiteral("TakaoPGothic"),
-          QStringLiteral("IPAexGothic"),        QStringLiteral("IPAGothic"),     QStringLiteral("Droid Sans Japanese")};
+  return {QStringLiteral("IPAPGothic"),         QString::fromUtf8(SameInEveryLanguage("IPA Pゴシック")),
+          QStringLiteral("Noto Sans CJK JP"),   QStringLiteral("Source Han Sans JP"),
+          QStringLiteral("VL PGothic"),         QStringLiteral("TakaoPGothic"),
+          QStringLiteral("IPAexGothic"),        QStringLiteral("IPAGothic"),
+          QStringLiteral("Droid Sans Japanese")};
 }
 
 // The size of every label and button that has no size of its own: the toolkit's default of nine points.

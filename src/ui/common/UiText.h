@@ -15,4 +15,9 @@ inline QString UiTr(const char* japanese, std::initializer_list<velmora::Fill> f
   return QString::fromStdString(velmora::Tr(japanese, fills));
 }
 
+// A text written the same in every language, never translated: the 言語 / Language menu, which a player who cannot
+// read the language in use must still find, and the names of fonts. The check over the windows' sources
+// (po/CheckLiteralTexts.sh) lets these Japanese texts through; any other must go through UiTr.
+constexpr const char* SameInEveryLanguage(const char* text) { return text; }
+
 }  // namespace velmora::ui

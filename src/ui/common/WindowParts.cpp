@@ -68,6 +68,18 @@ void SetFittedText(QLabel* label, const QString& text, double pointSize) {
   label->setText(text);
 }
 
+void WidenToText(QLabel* label) {
+  const QFontMetrics metrics(label->font());
+  const int frame = label->width() - label->contentsRect().width() + 2 * label->margin();
+  const int needed = metrics.horizontalAdvance(label->text()) + frame;
+  if (needed <= label->width()) return;
+  const int most = label->parentWidget() != nullptr ? label->parentWidget()->width() : needed;
+  const int width = std::min(needed, most);
+  const int left = std::clamp(label->x() + label->width() / 2 - width / 2, 0, most - width);
+  label->setGeometry(left, label->y(), width, label->height());
+  if (needed > width) SetFittedText(label, label->text(), label->font().pointSizeF());
+}
+
 void SetNameText(QLabel* label, const QString& name) {
   label->setText(name);
   const int room = label->contentsRect().width() - 2 * label->margin();

@@ -39,6 +39,10 @@ void MarkNegative(QLabel* label, bool negative);
 // label, so that a long amount keeps its leading digits instead of running under the frame.
 void SetFittedText(QLabel* label, const QString& text, double pointSize);
 
+// Widens a one-line label too narrow for its text about its middle, as far as its parent allows, then gives the text
+// a smaller face if it is still too wide. A label whose text fits (every Japanese heading) is left as it is.
+void WidenToText(QLabel* label);
+
 // Shows a name; one too wide for the label keeps its whole text in the label's tooltip.
 void SetNameText(QLabel* label, const QString& name);
 

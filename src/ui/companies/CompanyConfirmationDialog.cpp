@@ -87,6 +87,7 @@ CompanyConfirmationDialog::CompanyConfirmationDialog(velmora::GameSession& sessi
   // Enter opens the company when it can be opened, else places it waiting.
   (summary.CanOpen ? open : wait)->setDefault(true);
   NamedButton(this, "BackButton", UiTr("戻る"), {352, 80, 41, 25})->setEnabled(false);
+  FitTranslatedCaptions(this);
 
   connect(open, &QPushButton::clicked, this, &CompanyConfirmationDialog::openClicked);
   connect(wait, &QPushButton::clicked, this, &CompanyConfirmationDialog::waitClicked);

@@ -82,6 +82,7 @@ CompanyCreationDialog::CompanyCreationDialog(velmora::GameSession& session, QWid
   auto* genreHeading = new QLabel(UiTr("種類"), this);
   genreHeading->setObjectName(QStringLiteral("GenreHeading"));
   genreHeading->setGeometry(55, 104, 26, 12);
+  WidenToText(genreHeading);
 
   levelUp_ = NamedButton(this, "LevelUpButton", QStringLiteral("▲"), {8, 120, 17, 17});
   levelDown_ = NamedButton(this, "LevelDownButton", QStringLiteral("▼"), {8, 136, 17, 17});
@@ -123,6 +124,7 @@ CompanyCreationDialog::CompanyCreationDialog(velmora::GameSession& session, QWid
   foundOnly_ = NamedButton(this, "FoundButton", UiTr("会社作成"), {88, 192, 73, 33});
   auto* cancel = NamedButton(this, "CancelButton", UiTr("キャンセル"), {168, 192, 73, 33});
   FitCaption(foundAndPlace_);
+  FitTranslatedCaptions(this);
   foundAndPlace_->setDefault(true);
   connect(foundAndPlace_, &QPushButton::clicked, this, [this] { foundCompany(true); });
   connect(foundOnly_, &QPushButton::clicked, this, [this] { foundCompany(false); });
@@ -144,7 +146,7 @@ void CompanyCreationDialog::step(bool changed) {
 }
 
 void CompanyCreationDialog::showChoice() {
-  titleLabel_->setText(QString::fromStdString(choice_.Title()));
+  SetFittedText(titleLabel_, QString::fromStdString(choice_.Title()), 9.0);
   SetFittedText(priceLabel_, LabelText(choice_.PriceText()), 9.0);
   const auto expected = velmora::ExpectedResultAtMinimumRooms(session_.State, choice_.Prepared());
   SetFittedText(expectedResultLabel_,

@@ -18,6 +18,7 @@
 #include "core/state/GameSession.h"
 #include "core/state/MoneyText.h"
 #include "ui/common/AccessiblePurpose.h"
+#include "ui/common/FontSetup.h"
 #include "ui/common/GameSignals.h"
 #include "ui/common/NamedButton.h"
 #include "ui/common/UiText.h"
@@ -30,6 +31,8 @@ namespace velmora::ui {
 namespace {
 
 constexpr double DateFontSize = 15.75;
+// The smallest face a frame text too wide for the date frame is given.
+constexpr double MinimumDateFontSize = 8.0;
 constexpr double NameFontSize = 12.0;
 
 }  // namespace
@@ -73,12 +76,10 @@ CompanyInfoWindow::CompanyInfoWindow(velmora::GameSession& session, GameSignals&
   refit->setEnabled(false);
 
   // The date frame: the three numbers stand over its blanks.
-  dateFrame_ = new QLabel(QStringLiteral("      年目   月   週"), client);
+  dateFrame_ = new QLabel(client);
   dateFrame_->setGeometry(392, 8, 177, 25);
   dateFrame_->setFrameStyle(QFrame::Box | QFrame::Plain);
-  dateFrame_->setFont(LabelFont(DateFontSize));
   for (QLabel** value : {&yearLabel_, &monthLabel_, &weekLabel_}) *value = new QLabel(client);
-  placeDateValues();
   fundsLabel_ = ValueLabel(client, {576, 8, 169, 25}, QString(), DateFontSize);
   fundsLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -100,6 +101,10 @@ CompanyInfoWindow::CompanyInfoWindow(velmora::GameSession& session, GameSignals&
     setWindowTitle(UiTr("会社情報"));
     SetAccessiblePurpose(picture_, UiTr("選んだ会社の絵"));
     frame->setTitle(UiTr("ビル情報"));
+    // TRANSLATORS: the date frame. Its three runs of two or more spaces are the blanks where the year (up to 100),
+    // the month (up to 12) and the week (up to 4) stand, in that order, each wide enough for its widest number.
+    dateFrame_->setText(UiTr("      年目   月   週"));
+    placeDateValues();
     // A heading is as wide as its text.
     for (const auto& [heading, text] :
          {std::pair{roomSlotsHeading, UiTr("全部屋数")}, std::pair{typeHeading, UiTr("種類")},
@@ -108,6 +113,7 @@ CompanyInfoWindow::CompanyInfoWindow(velmora::GameSession& session, GameSignals&
       heading->adjustSize();
     }
     refit->setText(UiTr("改装"));
+    FitTranslatedCaptions(client);
     refit->setToolTip(UiTr("このゲームでは使いません（押せません）"));
     // What each value is, for a screen reader: a number alone says nothing.
     SetAccessiblePurpose(yearLabel_, UiTr("年目"));
@@ -150,33 +156,39 @@ CompanyInfoWindow::CompanyInfoWindow(velmora::GameSession& session, GameSignals&
 }
 
 void CompanyInfoWindow::placeDateValues() {
-  // The numbers stand in the blanks before "年目", "月" and "週". Where the blanks fall depends on the face that
-  // stands in for the game's font, so they are measured rather than fixed. The digits get the largest face that
-  // fits the widest value of each blank ("100" for the year, "12" for the month): a face fitted to one digit
-  // cut "12" to "2".
-  const QFont frameFont = dateFrame_->font();
-  const QFontMetricsF metrics(frameFont);
+  // The numbers stand in the frame's blanks, the runs of spaces before "年目", "月" and "週" (in English after
+  // "Year", "Month" and "Week"). Where the blanks fall depends on the face that stands in for the game's font, so
+  // they are measured rather than fixed. A frame text too wide for the frame (a longer language) gets a smaller
+  // face. The digits get the largest face that fits the widest value of each blank ("100" for the year, "12" for
+  // the month): a face fitted to one digit cut "12" to "2".
   const QString frameText = dateFrame_->text();
+  const int frameRoom = dateFrame_->contentsRect().width() - 2 * dateFrame_->margin();
+  const QFont frameFont = FittedFont(LabelFont(DateFontSize), MinimumDateFontSize, [&](const QFontMetrics& metrics) {
+    return metrics.horizontalAdvance(QChar('x')) / 2 + metrics.horizontalAdvance(frameText) <= frameRoom;
+  });
+  dateFrame_->setFont(frameFont);
+  const QFontMetricsF metrics(frameFont);
   // A framed label indents its text by half an "x"; set that indent explicitly so that it can be counted.
   dateFrame_->setIndent(QFontMetrics(frameFont).horizontalAdvance(QChar('x')) / 2);
   const double textLeft =
       dateFrame_->x() + dateFrame_->contentsRect().left() + dateFrame_->margin() + dateFrame_->indent();
   const std::array<QLabel*, 3> dateValues{yearLabel_, monthLabel_, weekLabel_};
-  const QString units[] = {QStringLiteral("年"), QStringLiteral("月"), QStringLiteral("週")};
   const int largest[] = {velmora::MaxYear, velmora::MonthsPerYear, velmora::WeeksPerMonth};
   std::array<QRect, 3> blanks;
-  double blankStart = textLeft;
-  int from = 0;
-  for (std::size_t i = 0; i < 3; ++i) {
-    const int unitAt = static_cast<int>(frameText.indexOf(units[i], from));
-    const double unitLeft = textLeft + metrics.horizontalAdvance(frameText.left(unitAt));
+  std::size_t found = 0;
+  const auto isBlank = [&](qsizetype at) { return at < frameText.size() && frameText[at] == QChar(' '); };
+  for (qsizetype at = 0; at < frameText.size() && found < blanks.size();) {
+    if (!isBlank(at) || !isBlank(at + 1)) {
+      ++at;
+      continue;
+    }
+    qsizetype end = at;
+    while (isBlank(end)) ++end;
     // Whole pixels inside the blank, so that no digit is drawn over the character beside it.
-    const int left = static_cast<int>(std::ceil(blankStart));
-    blanks[i] = QRect(left, 10, static_cast<int>(std::floor(unitLeft)) - left, 21);
-    // The blank after a unit starts where the unit's characters end ("年目" is two of them).
-    const int unitEnd = i == 0 ? unitAt + 2 : unitAt + 1;
-    blankStart = textLeft + metrics.horizontalAdvance(frameText.left(unitEnd));
-    from = unitEnd;
+    const int left = static_cast<int>(std::ceil(textLeft + metrics.horizontalAdvance(frameText.left(at))));
+    const int right = static_cast<int>(std::floor(textLeft + metrics.horizontalAdvance(frameText.left(end))));
+    blanks[found++] = QRect(left, 10, right - left, 21);
+    at = end;
   }
   const auto fits = [&](const QFont& font) {
     const QFontMetricsF digits(font);
@@ -223,11 +235,12 @@ void CompanyInfoWindow::showSelectedCompany() {
   const velmora::CompanyDescription& d = *described;
   picture_->setPixmap(KindTile(velmora::TileColumnOfKind(d.Kind), true));
   SetNameText(companyNameLabel_, QString::fromStdString(d.Name));
-  statusLabel_->setText(QString::fromStdString(d.StatusText));
+  SetFittedText(statusLabel_, QString::fromStdString(d.StatusText), LabelFont().pointSizeF());
   typeLabel_->setText(QString::fromStdString(d.TypeText));
   resultLabel_->setText(QString::fromStdString(d.Result));
   roomCountLabel_->setText(QString::fromStdString(d.Rooms));
   openCloseButton_->setText(QString::fromStdString(d.OpenCloseCaption));
+  FitTranslatedCaptions(widget());
   update();
 }
 

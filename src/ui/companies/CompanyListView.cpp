@@ -116,9 +116,8 @@ void CompanyListView::writeTexts() {
 
 void CompanyListView::retranslate() {
   writeTexts();
-  showRows();
-  emit selectionShown();
-  emit summaryChanged();
+  // The rows' texts (kinds, genres, amounts) are made by the listing in the language in use.
+  rebuild();
 }
 
 void CompanyListView::rebuild() {
@@ -141,7 +140,8 @@ void CompanyListView::showRows() {
     const bool highlighted = listing_.RowHighlighted && r == listing_.SelectedRow;
     for (std::size_t c = 0; c < Columns; ++c) {
       QLabel* label = rows_[static_cast<std::size_t>(r)][c];
-      label->setText(QString::fromStdString(*texts[c]));
+      // A name or amount wider than its column (an English genre, "Western-Style") gets a smaller face.
+      SetFittedText(label, QString::fromStdString(*texts[c]), LabelFont().pointSizeF());
       SetOpaque(label, highlighted, HighlightColour);
     }
   }

@@ -16,6 +16,7 @@
 #include "core/state/GameSession.h"
 #include "core/state/MoneyText.h"
 #include "ui/common/AccessiblePurpose.h"
+#include "ui/common/FontSetup.h"
 #include "ui/common/GameSignals.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/NamedButton.h"
@@ -32,6 +33,7 @@ const QColor GaugeTrack{0, 255, 255};
 const QColor GaugeBar{255, 128, 0};
 constexpr int GaugeFull = 100;
 const QRect ExpectationNumberPlace{276, 166, 31, 14};
+const QPoint ExpectationHeadingPlace{240, 168};
 const QRect AdvicePlace{0, 152, 200, 48};
 
 }  // namespace
@@ -63,7 +65,7 @@ RoomTenantWindow::RoomTenantWindow(velmora::GameSession& session, GameSignals& g
   QLabel* partners = Heading(client, {226, 128}, QString());
   partners->setObjectName(QStringLiteral("PartnersHeading"));
   roomCountLabel_ = ValueLabel(client, {208, 144, 99, 19}, QString());
-  QLabel* expectation = Heading(client, {240, 168}, QString());
+  QLabel* expectation = Heading(client, ExpectationHeadingPlace, QString());
   expectation->setObjectName(QStringLiteral("ExpectationHeading"));
 
   auto* expectationTrack = new QLabel(client);
@@ -111,6 +113,18 @@ RoomTenantWindow::RoomTenantWindow(velmora::GameSession& session, GameSignals& g
           std::pair{expectation, UiTr("期待度")}}) {
       heading->setText(text);
       heading->adjustSize();
+    }
+    // A heading longer than the Japanese one would run under the expectation's number: it starts at the column's
+    // edge, where the partners' heading starts, with a smaller face if it still reaches the number.
+    expectation->setFont(LabelFont());
+    expectation->move(ExpectationHeadingPlace);
+    expectation->adjustSize();
+    if (expectation->geometry().right() >= ExpectationNumberPlace.left()) {
+      expectation->move(partners->x(), ExpectationHeadingPlace.y());
+      expectation->setFont(FittedFont(LabelFont(), LabelFont().pointSizeF() * 0.75, [&](const QFontMetrics& metrics) {
+        return partners->x() + metrics.horizontalAdvance(expectation->text()) < ExpectationNumberPlace.left();
+      }));
+      expectation->adjustSize();
     }
     // What the headings' terms mean, for the tooltips beside them.
     const QString roomCountTip = UiTr("提携社数：この会社が使っている部屋の数です");
@@ -182,8 +196,9 @@ void RoomTenantWindow::showCompany() {
   roomCountLabel_->setText(QString::fromStdString(d.Rooms));
   expectationBar_->resize(std::min(d.Expectation, GaugeFull), expectationBar_->height());
   expectationNumber_->setText(QString::number(d.Expectation));
-  statusLabel_->setText(QString::fromStdString(d.StatusText));
+  SetFittedText(statusLabel_, QString::fromStdString(d.StatusText), LabelFont().pointSizeF());
   openCloseButton_->setText(QString::fromStdString(d.OpenCloseCaption));
+  FitTranslatedCaptions(widget());
   openCloseButton_->setEnabled(d.CanOpenOrClose);
 }
 

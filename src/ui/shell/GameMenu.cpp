@@ -68,7 +68,8 @@ GameMenu::GameMenu(QMenuBar& bar, QObject* parent) : QObject(parent) {
     velmora::Language language;
     QString name;
     QString objectName;
-  } choices[] = {{velmora::Language::Japanese, QStringLiteral("日本語(&J)"), QStringLiteral("JapaneseAction")},
+  } choices[] = {{velmora::Language::Japanese, QString::fromUtf8(SameInEveryLanguage("日本語(&J)")),
+                  QStringLiteral("JapaneseAction")},
                  {velmora::Language::English, QStringLiteral("English(&E)"), QStringLiteral("EnglishAction")}};
   for (const auto& choice : choices) {
     QAction* action = languageMenu_->addAction(choice.name);
@@ -95,7 +96,7 @@ void GameMenu::retranslate() {
   logAction_->setText(WithMnemonic(UiTr("記録"), QChar('L')));
   chartAction_->setText(WithMnemonic(UiTr("経営グラフ"), QChar('G')));
   // The same in every language: the player who cannot read the one in use still finds it.
-  languageMenu_->setTitle(QStringLiteral("言語 / Language(&A)"));
+  languageMenu_->setTitle(QString::fromUtf8(SameInEveryLanguage("言語 / Language(&A)")));
   languageActions_[static_cast<std::size_t>(velmora::CurrentLanguage())]->setChecked(true);
 }
 

@@ -28,6 +28,11 @@ GameWindows::GameWindows(velmora::GameSession& session, GameSignals& gameSignals
   setObjectName(QStringLiteral("GameWindows"));
   connect(&signals_, &GameSignals::eventMessage, this, &GameWindows::showEventMessage);
   connect(&signals_, &GameSignals::warning, this, &GameWindows::showEventMessage);
+  // An open event window writes its own texts and the date in the new language; its message stays as it was told,
+  // as the log's lines do.
+  connect(&signals_, &GameSignals::languageChanged, this, [this] {
+    if (eventWindow_ != nullptr) eventWindow_->retranslate(QString::fromStdString(velmora::GameDateText(eventDate_)));
+  });
 }
 
 void GameWindows::showLog() {
@@ -135,7 +140,8 @@ void GameWindows::runPlacement(bool closeEnabled) {
 
 void GameWindows::showEventMessage(const QString& text) {
   // Today is the week the message belongs to: the core tells before it moves on.
-  const QString date = QString::fromStdString(velmora::GameDateText(session_.State.Building.Today));
+  eventDate_ = session_.State.Building.Today;
+  const QString date = QString::fromStdString(velmora::GameDateText(eventDate_));
   ShowEventMessage(eventWindow_, text, date, &mainWindow_);
 }
 

@@ -10,6 +10,7 @@
 #include <QSize>
 #include <QString>
 
+#include "core/state/GameState.h"
 #include "ui/shell/SideWindowPlace.h"
 #include "ui/simulation/EventWindow.h"
 #include "ui/simulation/FinanceChartWindow.h"
@@ -97,6 +98,8 @@ class GameWindows : public QObject {
   QWidget& mainWindow_;
 
   QPointer<EventWindow> eventWindow_;
+  // The game date of the message the event window shows, written again in another language.
+  velmora::GameDate eventDate_{};
   QPointer<GameLogWindow> logWindow_;
   QPointer<FinanceChartWindow> chartWindow_;
   QPointer<BuildingWindow> buildingWindow_;

@@ -8,7 +8,9 @@
 #include "core/state/NewGame.h"
 #include "ui/common/FontSetup.h"
 #include "ui/common/MessageBoxes.h"
+#include "ui/common/NamedButton.h"
 #include "ui/common/UiText.h"
+#include "ui/common/WindowParts.h"
 
 namespace velmora::ui {
 
@@ -44,6 +46,10 @@ NewGameDialog::NewGameDialog(QWidget* parent) : QDialog(parent) {
   startButton->setGeometry(56, 152, 145, 41);
   // Enter in either name box starts the game as the button does; the names are checked first.
   startButton->setDefault(true);
+
+  WidenToText(buildingNameHeading);
+  WidenToText(companyNameHeading);
+  FitTranslatedCaptions(this);
 
   setTabOrder(buildingNameBox_, companyNameBox_);
   setTabOrder(companyNameBox_, startButton);

@@ -28,7 +28,6 @@ EventWindow::EventWindow(QWidget* parent, std::chrono::milliseconds lifetime)
       dateLabel_(new QLabel(frame_)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("EventWindow"));
-  setWindowTitle(UiTr("情報"));
   setFixedSize(231, 136);
 
   QPalette white = palette();
@@ -37,7 +36,6 @@ EventWindow::EventWindow(QWidget* parent, std::chrono::milliseconds lifetime)
   setAutoFillBackground(true);
 
   frame_->setObjectName(QStringLiteral("MessageFrame"));
-  frame_->setAccessibleName(UiTr("お知らせ"));
   frame_->setGeometry(8, 0, 217, 129);
   frame_->setFrameShape(QFrame::Box);
   frame_->setFrameShadow(QFrame::Sunken);
@@ -67,6 +65,13 @@ EventWindow::EventWindow(QWidget* parent, std::chrono::milliseconds lifetime)
   lifetimeTimer->setInterval(lifetime);
   connect(lifetimeTimer, &QTimer::timeout, this, &QWidget::close);
   lifetimeTimer->start();
+  retranslate(QString());
+}
+
+void EventWindow::retranslate(const QString& date) {
+  setWindowTitle(UiTr("情報"));
+  frame_->setAccessibleName(UiTr("お知らせ"));
+  dateLabel_->setText(date);
 }
 
 void EventWindow::setMessage(const QString& text, const QString& date) {

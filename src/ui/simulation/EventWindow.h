@@ -26,6 +26,8 @@ class EventWindow : public QWidget {
   // Replaces the message shown and the game date above it ("3年目 11月 2週"); the ten seconds are not started
   // again.
   void setMessage(const QString& text, const QString& date);
+  // Another language: the window's title and names in it, and the date given written in it. The message stays.
+  void retranslate(const QString& date);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
