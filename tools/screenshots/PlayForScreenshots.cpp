@@ -48,6 +48,7 @@
 #include "ui/shell/GameApplication.h"
 #include "ui/shell/GameMenu.h"
 #include "ui/shell/GameWindows.h"
+#include "ui/shell/HelpPage.h"
 #include "ui/shell/HelpWindow.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/NewGameDialog.h"
@@ -516,8 +517,9 @@ int main(int argc, char* argv[]) {
     window.setPaused(false);
     clock.stop();
 
-    // The help page in the game's own window, as it opens where no browser can show it.
-    auto* help = new HelpWindow(QStringLiteral(VELMORA_HELP_PAGE), &window);
+    // The help page of the language played in the game's own window, as it opens where no browser can show it.
+    const QString helpPage = QStringLiteral(VELMORA_ASSETS "/") + velmora::ui::HelpPageName(velmora::CurrentLanguage());
+    auto* help = new HelpWindow(helpPage, &window);
     help->show();
     ShotOf(*help, "help-window");
     Shot("help-window-on-screen");
