@@ -384,6 +384,8 @@ int main(int argc, char* argv[]) {
     Click(floorUp);
     Click(floorDown);
     Shot("level-two-building");
+    // The main window alone, a game in progress: the README's picture.
+    ShotOf(window, "game-in-progress");
 
     // Nine more companies: the list scrolls.
     AddListedCompanies(session, 9);
