@@ -3,7 +3,7 @@
 
 #include <cstdint>
 #include <fstream>
-#include <iterator>
+#include <system_error>
 
 namespace velmora {
 
@@ -56,9 +56,17 @@ class MoReader {
 }  // namespace
 
 std::optional<MessageCatalogue> MessageCatalogue::Read(const std::filesystem::path& path) {
+  // Only a regular file of a catalogue's size is read: a pipe would block the start-up, a device or a huge file
+  // would fill the memory.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+  const auto size = std::filesystem::file_size(path, error);
+  if (error || size > MaxFileBytes) return std::nullopt;
   std::ifstream file(path, std::ios::binary);
   if (!file) return std::nullopt;
-  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::string bytes(size, '\0');
+  file.read(bytes.data(), static_cast<std::streamsize>(size));
+  bytes.resize(static_cast<std::size_t>(file.gcount()));
   return FromBytes(bytes);
 }
 

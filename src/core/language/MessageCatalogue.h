@@ -1,6 +1,7 @@
 // One language's translations, read from the .mo file that msgfmt compiles from its .po file.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,7 +12,11 @@ namespace velmora {
 
 class MessageCatalogue {
  public:
-  // The catalogue in the .mo file at path; nothing when the file cannot be read or is not a .mo file.
+  // The largest .mo file read: the game's catalogues are a few hundred kilobytes.
+  static constexpr std::uintmax_t MaxFileBytes = 16U * 1024U * 1024U;
+
+  // The catalogue in the .mo file at path; nothing when the file cannot be read, is not a regular file, is larger
+  // than MaxFileBytes or is not a .mo file.
   static std::optional<MessageCatalogue> Read(const std::filesystem::path& path);
   // The same from the file's bytes.
   static std::optional<MessageCatalogue> FromBytes(std::string_view bytes);

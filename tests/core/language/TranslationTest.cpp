@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "core/language/MessageCatalogue.h"
@@ -69,6 +73,25 @@ TEST(MessageCatalogue, RefusesWhatIsNoCatalogue) {
   EXPECT_FALSE(MessageCatalogue::FromBytes(good.substr(0, 20)));                // shorter than its header
   EXPECT_FALSE(MessageCatalogue::FromBytes(good.substr(0, good.size() - 12)));  // a text past the end
   EXPECT_FALSE(MessageCatalogue::Read("/nonexistent/velmora.mo"));
+}
+
+TEST(MessageCatalogue, ReadsOnlyARegularFileOfACataloguesSize) {
+  const auto folder = std::filesystem::temp_directory_path() / ("velmora-catalogue-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const auto write = [&](const char* name, const std::string& bytes) {
+    std::ofstream(folder / name, std::ios::binary) << bytes;
+    return folder / name;
+  };
+  const std::string good = MoFile({{"会社", "company"}});
+  EXPECT_TRUE(MessageCatalogue::Read(write("good.mo", good)));
+  // A catalogue followed by more than the largest catalogue's bytes.
+  EXPECT_FALSE(MessageCatalogue::Read(write("huge.mo", good + std::string(MessageCatalogue::MaxFileBytes, 'x'))));
+  EXPECT_FALSE(MessageCatalogue::Read(folder));  // a folder
+  // A pipe with no writer: opening it to read would wait for ever.
+  const auto pipe = folder / "pipe.mo";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_FALSE(MessageCatalogue::Read(pipe));
+  std::filesystem::remove_all(folder);
 }
 
 TEST(Translation, FillsPlaceholders) {
