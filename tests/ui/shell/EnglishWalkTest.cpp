@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QWindow>
 
 #include "ModalDriver.h"
 #include "NamedChild.h"
@@ -34,9 +35,11 @@ namespace {
 
 using velmora::testing::TextWalk;
 
-// A modal driver that reads each message box before it answers it with the first of answers it offers.
+// A modal driver that reads each message box before it answers it with the first of answers it offers. A box is
+// read once it is on screen: under a window manager a box is modal before it is laid out at its size.
 void ReadBoxes(ModalDriver& driver, TextWalk& walk, QList<QMessageBox::StandardButton> answers, const QString& where) {
   driver.choose = [&walk, answers, where](const QMessageBox& box) {
+    if (box.windowHandle() == nullptr || !box.windowHandle()->isExposed()) return QMessageBox::NoButton;
     walk.lookAtBox(box, where);
     for (const QMessageBox::StandardButton answer : answers)
       if (box.button(answer) != nullptr) return answer;
