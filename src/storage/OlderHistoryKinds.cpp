@@ -68,12 +68,14 @@ OlderHistoryKinds::OlderHistoryKinds() {
 }
 
 DisasterKind OlderHistoryKinds::DisasterOf(std::string_view text) const {
+  if (text.size() > MaxTextBytes) return DisasterKind::None;
   for (const auto& [kind, form] : disasterForms_)
     if (MatchesForm(text, form)) return kind;
   return DisasterKind::None;
 }
 
 ActionKind OlderHistoryKinds::ActionOf(std::string_view text) const {
+  if (text.size() > MaxTextBytes) return ActionKind::Other;
   for (const auto& [kind, form] : actionForms_)
     if (MatchesForm(text, form)) return kind;
   return ActionKind::Other;

@@ -2,6 +2,7 @@
 // texts: a disaster's or an action's message as the game wrote it then, in Japanese or in English.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,6 +16,10 @@ class OlderHistoryKinds {
  public:
   // Reads the messages' forms in both languages once, for a whole file (English only when its catalogue is found).
   OlderHistoryKinds();
+
+  // The longest text looked at: a message with a name the record can hold is a few hundred bytes. A longer text
+  // is none of them; the bound keeps a damaged file's long texts from making the search take for ever.
+  static constexpr std::size_t MaxTextBytes = 4096;
 
   // The disaster an event's text tells, or None.
   DisasterKind DisasterOf(std::string_view text) const;

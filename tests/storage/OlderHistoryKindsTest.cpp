@@ -76,6 +76,19 @@ TEST(OlderHistoryKinds, CloseTextsAreNotTakenForAMessage) {
     EXPECT_EQ(kinds.ActionOf(text), ActionKind::Other) << text;
 }
 
+TEST(OlderHistoryKinds, ATextLongerThanAnyMessageIsNoneOfThem) {
+  // Filled forms whose name alone is longer than any the record holds: a damaged file, not the game's words.
+  const OlderHistoryKinds kinds;
+  const std::string name(OlderHistoryKinds::MaxTextBytes, 'A');
+  EXPECT_EQ(kinds.ActionOf("「" + name + "」を休業しました"), ActionKind::Other);
+  EXPECT_EQ(kinds.ActionOf("「A」を休業しました"), ActionKind::Closing);
+  const auto fire = [](const std::string& percent) {
+    return "火事です！この火事により" + percent + "％が燃えてしまいました…";
+  };
+  EXPECT_EQ(kinds.DisasterOf(fire(std::string(OlderHistoryKinds::MaxTextBytes, '3'))), DisasterKind::None);
+  EXPECT_EQ(kinds.DisasterOf(fire("37")), DisasterKind::Fire);
+}
+
 TEST(OlderHistoryKinds, AFormMatchesItsFilledText) {
   const struct {
     const char* text;
