@@ -269,7 +269,7 @@ std::optional<std::string> WriteHistoryFile(const FilePath& saveFilePath, const 
     return Tr("記録のファイルを書き込めませんでした（{reason}）", {{"reason", reason}});
   };
   const auto hash = SaveFileHash(saveFilePath);
-  if (!hash) return failure("保存したファイルを読み直せません");
+  if (!hash) return failure(Tr("保存したファイルを読み直せません"));
   const QByteArray json = HistoryToJson(history, saved.Building.BuildingName, *hash);
   const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(json.constData()),
                                             static_cast<std::size_t>(json.size()));
