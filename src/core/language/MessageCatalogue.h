@@ -13,7 +13,7 @@ namespace velmora {
 class MessageCatalogue {
  public:
   // The largest .mo file read: the game's catalogues are a few hundred kilobytes.
-  static constexpr std::uintmax_t MaxFileBytes = 16U * 1024U * 1024U;
+  static constexpr std::uintmax_t MaxFileBytes = std::uintmax_t{16} * 1024 * 1024;
 
   // The catalogue in the .mo file at path; nothing when the file cannot be read, is not a regular file, is larger
   // than MaxFileBytes or is not a .mo file.
