@@ -122,6 +122,9 @@ std::optional<int> LinkOver(const FilePath& from, const FilePath& to) {
     ::unlink(name.c_str());
     return error;
   }
+  // When `to` already names the same file, rename succeeds without doing anything and the temporary name
+  // stays: it goes now, whichever way the rename went.
+  ::unlink(name.c_str());
   return std::nullopt;
 }
 
@@ -154,7 +157,8 @@ void RemoveStaleTemporaries(const FilePath& target) {
 }
 
 std::optional<FileProblem> ReplaceFile(const FilePath& target, std::span<const std::uint8_t> bytes,
-                                       const KeepOldBytes& keep, WriteCall write) {
+                                       const KeepOldBytes& keep, WriteCall write,
+                                       const BeforeReplacing& beforeReplacing) {
   // The old file is opened once and used for its mode, its date and its bytes. Opened without following a
   // link or waiting: a link in target's place is replaced itself, and only a regular file is replaced at all.
   FileDescriptor old(::open(target.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
@@ -190,6 +194,8 @@ std::optional<FileProblem> ReplaceFile(const FilePath& target, std::span<const s
   // Kept aside where the file system allows a second name (not every one does); the replacement goes on
   // either way, since those bytes are no save the game could load.
   if (replacing && keep.LinkAs) static_cast<void>(LinkOver(target, *keep.LinkAs));
+  if (beforeReplacing)
+    if (auto problem = beforeReplacing()) return problem;
   if (auto error = saved.RenameTo(target)) return failed(*error);
   FlushFolder(target.Folder());
   return std::nullopt;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -34,12 +35,17 @@ struct KeepOldBytes {
   std::optional<FilePath> LinkAs;
 };
 
+// What must be on disk before the new file takes target's place (a file that belongs with it); its failure
+// stops the replacement.
+using BeforeReplacing = std::function<std::optional<FileProblem>()>;
+
 // Writes bytes to a new temporary file beside target and flushes it to disk; then, when target exists (a
-// regular file), keeps its bytes as `keep` says; then renames the temporary over target and flushes the
-// folder. A failure at any step leaves target as it was and removes the temporaries. A link in target's
-// place is replaced, never written through; a pipe, a device or a folder there is refused. Returns why it
-// failed.
+// regular file), keeps its bytes as `keep` says; then runs beforeReplacing, if any; then renames the
+// temporary over target and flushes the folder. A failure at any step leaves target as it was and removes
+// the temporaries. A link in target's place is replaced, never written through; a pipe, a device or a folder
+// there is refused. Returns why it failed.
 std::optional<FileProblem> ReplaceFile(const FilePath& target, std::span<const std::uint8_t> bytes,
-                                       const KeepOldBytes& keep, WriteCall write);
+                                       const KeepOldBytes& keep, WriteCall write,
+                                       const BeforeReplacing& beforeReplacing = {});
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 // The game's history on disk: Save.history.json beside the save file, tied to the save it was written with.
 #include "storage/HistoryFile.h"
 
+#include <cerrno>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -28,6 +29,9 @@ constexpr int FirstVersionWithKinds = 3;
 constexpr int OldestVersion = 1;
 // A history of a hundred years is far below this; anything larger is not ours.
 constexpr std::size_t LargestHistoryFile = std::size_t{64} * 1024 * 1024;
+// The longest text an entry may have: the game's messages, with a name the record can hold, are a few hundred
+// bytes. A longer one is not the game's, and showing it would hold up the log.
+constexpr std::size_t LongestText = 4096;
 // A save file with more than this after its record is not one the game wrote: its history is not looked for.
 constexpr std::size_t LargestSaveFile = std::size_t{64} * 1024 * 1024;
 
@@ -179,7 +183,11 @@ std::optional<HistoryEntry> EntryFromJson(const QJsonValue& value, int version, 
     case HistoryKind::Warning: {
       const QJsonValue text = o.value(QStringLiteral("text"));
       if (!text.isString()) return std::nullopt;
-      e.Text = text.toString().toStdString();
+      // Each UTF-16 unit is one UTF-8 byte at least: a text too long in units is never converted.
+      const QString shown = text.toString();
+      if (static_cast<std::size_t>(shown.size()) > LongestText) return std::nullopt;
+      e.Text = shown.toStdString();
+      if (e.Text.size() > LongestText) return std::nullopt;
       if (e.Kind == HistoryKind::Warning) break;
       if (!ReadWhat(o, older, e)) return std::nullopt;
       // An event of a version 1 file has no money; an action always has it; a version 2 event may have it.
@@ -213,14 +221,42 @@ std::optional<HistoryEntry> EntryFromJson(const QJsonValue& value, int version, 
   return e;
 }
 
-// The SHA-256 of the save file's bytes in hexadecimal, or nothing when it cannot be read. The save file is
-// read as a load reads it: through the player's link, never waiting on a pipe.
-std::optional<QByteArray> SaveFileHash(const FilePath& path) {
-  std::vector<std::uint8_t> bytes;
-  if (ReadRegularFile(path, Links::Follow, LargestSaveFile, bytes)) return std::nullopt;
+QByteArray HashOf(std::span<const std::uint8_t> bytes) {
   return QCryptographicHash::hash(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
                                   QCryptographicHash::Sha256)
       .toHex();
+}
+
+// A read that the system failed, as against a file that is missing, too large, a link or no regular file, none of
+// which is a history of the game's.
+bool SystemFailed(const FileProblem& problem) {
+  return problem.IrregularKind == nullptr && problem.Error != ENOENT && problem.Error != EFBIG &&
+         problem.Error != ELOOP;
+}
+
+// The SHA-256 of the save file's bytes in hexadecimal, or why it could not be read. The save file is read as a load
+// reads it: through the player's link, never waiting on a pipe.
+std::optional<FileProblem> SaveFileHash(const FilePath& path, QByteArray& hash) {
+  std::vector<std::uint8_t> bytes;
+  if (auto problem = ReadRegularFile(path, Links::Follow, LargestSaveFile, bytes)) return problem;
+  hash = HashOf(bytes);
+  return std::nullopt;
+}
+
+// The history in the file at historyPath when it was written with the save whose hash is saveHash: nothing when it
+// is not, and a problem only when the system failed the read.
+std::optional<FileProblem> ReadHistoryOf(const FilePath& historyPath, const std::string& buildingName,
+                                         const QByteArray& saveHash, std::optional<GameHistory>& history) {
+  history.reset();
+  // Only a regular file of that name, never a link, up to a size no history reaches.
+  std::vector<std::uint8_t> json;
+  if (auto problem = ReadRegularFile(historyPath, Links::Refuse, LargestHistoryFile, json)) {
+    if (SystemFailed(*problem)) return problem;
+    return std::nullopt;
+  }
+  const QByteArray text(reinterpret_cast<const char*>(json.data()), static_cast<qsizetype>(json.size()));
+  history = HistoryFromJson(text, buildingName, saveHash);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -263,30 +299,51 @@ std::optional<GameHistory> HistoryFromJson(const QByteArray& json, const std::st
   return history;
 }
 
-std::optional<std::string> WriteHistoryFile(const FilePath& saveFilePath, const GameState& saved,
-                                            const GameHistory& history, WriteCall write) {
-  const auto failure = [](const std::string& reason) {
-    return Tr("記録のファイルを書き込めませんでした（{reason}）", {{"reason", reason}});
-  };
-  const auto hash = SaveFileHash(saveFilePath);
-  if (!hash) return failure(Tr("保存したファイルを読み直せません"));
-  const QByteArray json = HistoryToJson(history, saved.Building.BuildingName, *hash);
+FilePath PreviousHistoryFilePath(const FilePath& saveFilePath) { return HistoryFilePath(saveFilePath) + ".bak"; }
+
+std::optional<FileProblem> CommitHistoryFile(const FilePath& saveFilePath, std::span<const std::uint8_t> saveBytes,
+                                             const std::string& buildingName, const GameHistory& history,
+                                             const ReplacedSave* previous, WriteCall write) {
+  const QByteArray json = HistoryToJson(history, buildingName, HashOf(saveBytes));
   const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(json.constData()),
                                             static_cast<std::size_t>(json.size()));
-  // Written like the save: a failure leaves the previous history whole, and a link in its place is replaced.
-  if (auto problem = ReplaceFile(HistoryFilePath(saveFilePath), bytes, KeepOldBytes{}, write))
-    return failure(problem->Reason());
-  return std::nullopt;
+  const FilePath historyPath = HistoryFilePath(saveFilePath);
+  // After a save that stopped between its history and its own rename, the history in place is not the replaced
+  // save's: that one is already the previous history, and stays.
+  // After a save that stopped between its history and its own rename, the history in place is not the replaced
+  // save's: that one is already the previous history, and stays.
+  KeepOldBytes keep;
+  if (previous) {
+    std::optional<GameHistory> previousHistory;
+    if (auto problem = ReadHistoryOf(historyPath, previous->BuildingName, HashOf(previous->Bytes), previousHistory))
+      return problem;
+    if (previousHistory) keep.CopyTo = PreviousHistoryFilePath(saveFilePath);
+  }
+  return ReplaceFile(historyPath, bytes, keep, write);
 }
 
-GameHistory ReadHistoryFile(const FilePath& saveFilePath, const GameState& loaded) {
-  // Only a regular file of that name, never a link, up to a size no history reaches.
-  std::vector<std::uint8_t> json;
-  if (ReadRegularFile(HistoryFilePath(saveFilePath), Links::Refuse, LargestHistoryFile, json)) return {};
-  const auto hash = SaveFileHash(saveFilePath);
-  if (!hash) return {};
-  const QByteArray text(reinterpret_cast<const char*>(json.data()), static_cast<qsizetype>(json.size()));
-  return HistoryFromJson(text, loaded.Building.BuildingName, *hash).value_or(GameHistory{});
+std::optional<std::string> ReadHistoryFile(const FilePath& saveFilePath, const GameState& loaded,
+                                           GameHistory& history) {
+  const auto failure = [](const FileProblem& problem) {
+    return Tr("記録のファイルを読めませんでした（{reason}）", {{"reason", problem.Reason()}});
+  };
+  history = GameHistory{};
+  QByteArray hash;
+  if (auto problem = SaveFileHash(saveFilePath, hash)) {
+    if (SystemFailed(*problem)) return failure(*problem);
+    return std::nullopt;
+  }
+  // A save interrupted between its history and its own file leaves the save before it with the previous
+  // history; the previous save has it there too.
+  for (const FilePath& file : {HistoryFilePath(saveFilePath), PreviousHistoryFilePath(saveFilePath)}) {
+    std::optional<GameHistory> found;
+    if (auto problem = ReadHistoryOf(file, loaded.Building.BuildingName, hash, found)) return failure(*problem);
+    if (found) {
+      history = std::move(*found);
+      return std::nullopt;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace velmora

@@ -1,7 +1,9 @@
 // The game's history on disk: Save.history.json beside the save file, tied to the save it was written with.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include <QByteArray>
@@ -11,6 +13,7 @@
 #include "core/state/GameState.h"
 #include "storage/FilePath.h"
 #include "storage/FileReplace.h"
+#include "storage/RegularFile.h"
 
 namespace velmora {
 
@@ -19,17 +22,32 @@ inline constexpr const char* HistoryFileName = "Save.history.json";
 // The history file in the save file's folder.
 FilePath HistoryFilePath(const FilePath& saveFilePath);
 
-// Called after the save file itself was written, by the holder of the slot's lock: writes the history as the
-// save is written (a temporary flushed and renamed into place, so a failed write leaves the old file whole,
-// and a link in its place is replaced, never written through), stamped with the building's name and the
-// SHA-256 of the save file's bytes as they are on disk now. Returns why it failed, for the player.
-std::optional<std::string> WriteHistoryFile(const FilePath& saveFilePath, const GameState& saved,
-                                            const GameHistory& history, WriteCall write = ::write);
+// The history the save before it kept: "Save.history.json.bak", the history of "Save.Oxil.bak".
+FilePath PreviousHistoryFilePath(const FilePath& saveFilePath);
 
-// Called after the save file was loaded into loaded: the history beside it when it was written with exactly
-// this save, else an empty one (missing, unreadable, damaged, too large, not a regular file, or another
-// game's).
-GameHistory ReadHistoryFile(const FilePath& saveFilePath, const GameState& loaded);
+// The save that a commit replaces and keeps as the previous save: its bytes as they are on disk and its building.
+struct ReplacedSave {
+  std::span<const std::uint8_t> Bytes;
+  std::string BuildingName;
+};
+
+// Called by the holder of the slot's lock while a save is committed, after the save's new bytes are on disk in
+// their temporary and before they take the save file's place: writes the history as the save is written (a
+// temporary flushed and renamed into place, so a failed write leaves the old file whole, and a link in its
+// place is replaced, never written through), stamped with the building's name and the SHA-256 of saveBytes.
+// When the save being replaced becomes the previous save (`previous`) and the history file in place is its
+// history, that history is kept as PreviousHistoryFilePath first. So at every moment each save file beside it
+// has its own history in one of the two files. Returns why it failed.
+std::optional<FileProblem> CommitHistoryFile(const FilePath& saveFilePath, std::span<const std::uint8_t> saveBytes,
+                                             const std::string& buildingName, const GameHistory& history,
+                                             const ReplacedSave* previous, WriteCall write);
+
+// Called after the save file at saveFilePath was loaded into loaded: puts in history the history beside it that
+// was written with exactly this save (the current history file or the previous one), else an empty one (missing,
+// damaged, too large, not a regular file, or another game's). When the system fails a read of them (a disk
+// error, too many open files), history is left empty and the reason is returned: the save is then not to be
+// played on, since its next save would write its history over with an empty one.
+std::optional<std::string> ReadHistoryFile(const FilePath& saveFilePath, const GameState& loaded, GameHistory& history);
 
 // The JSON text of a history and back; nothing when the text is not a well-formed history of that save.
 QByteArray HistoryToJson(const GameHistory& history, const std::string& buildingName, const QByteArray& saveHash);

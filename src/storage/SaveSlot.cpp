@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
 #include <vector>
@@ -11,13 +14,12 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
-#include <QTemporaryFile>
+#include <QFile>
 
 #include "core/language/Translation.h"
 #include "core/save/SaveFile.h"
 #include "core/save/SaveRefusal.h"
+#include "storage/FileDescriptor.h"
 #include "storage/FileFailure.h"
 #include "storage/HistoryFile.h"
 #include "storage/RegularFile.h"
@@ -30,11 +32,6 @@ std::string SaveFailure(const std::string& reason, const FilePath& path, bool pr
   return (previousKept ? Tr("セーブできませんでした。前のセーブはそのまま残っています。")
                        : Tr("セーブできませんでした。")) +
          "\n" + reason + "\n" + path.Native();
-}
-
-bool EntryExists(const QString& path) {
-  const QFileInfo info(path);
-  return info.exists() || info.isSymLink();
 }
 
 // Past a file-size limit the system stops the process with SIGXFSZ unless it is ignored; ignored, the write
@@ -90,45 +87,76 @@ std::optional<std::string> PreviousSaveBlocked(const FilePath& previous) {
 
 }  // namespace
 
-QString ChooseSaveFolder(const QString& programFolder, bool programFolderWritable, const QString& dataFolder) {
+FilePath ChooseSaveFolder(const FilePath& programFolder, bool programFolderWritable, const FilePath& dataFolder) {
   return programFolderWritable ? programFolder : dataFolder;
 }
 
-bool IsFolderWritable(const QString& folder) {
-  if (!QFileInfo(folder).isDir()) return false;
-  QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("writable-XXXXXX")));
-  return probe.open();
+bool IsFolderWritable(const FilePath& folder) {
+  std::string probe = (folder / "writable-XXXXXX").Native();
+  const FileDescriptor file(::mkostemp(probe.data(), O_CLOEXEC));
+  if (!file.IsOpen()) return false;
+  ::unlink(probe.c_str());
+  return true;
+}
+
+FilePath DataFolder() {
+  // QStandardPaths' rule for the data location, on the environment's bytes: XDG_DATA_HOME when it is an absolute
+  // path, else .local/share in the home folder.
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  FilePath base;
+  if (dataHome != nullptr && dataHome[0] == '/') {
+    base = FilePath(dataHome);
+  } else {
+    const char* home = std::getenv("HOME");
+    base = (home != nullptr && home[0] == '/' ? FilePath(home) : FilePath(QDir::homePath())) / ".local/share";
+  }
+  return base / QFile::encodeName(QCoreApplication::applicationName()).toStdString();
 }
 
 namespace {
 
-QString ProgramFolder() { return QCoreApplication::applicationDirPath(); }
+// The program's folder as the system's bytes (Qt's applicationDirPath reads the same link, but as text).
+FilePath ProgramFolder() {
+  std::string program(PATH_MAX, '\0');
+  const ssize_t length = ::readlink("/proc/self/exe", program.data(), program.size());
+  if (length <= 0 || static_cast<std::size_t>(length) >= program.size())
+    return FilePath(QCoreApplication::applicationDirPath());
+  program.resize(static_cast<std::size_t>(length));
+  return FilePath(program).Folder();
+}
 
-QString DataFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
+FilePath InFolder(const FilePath& folder) { return folder / SaveFileName; }
 
-QString InFolder(const QString& folder) { return QDir(folder).filePath(QString::fromLatin1(SaveFileName)); }
+bool EntryExists(const FilePath& path) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) == 0;
+}
 
 }  // namespace
 
-QString SaveFilePath() {
-  const QString programFolder = ProgramFolder();
+FilePath SaveFilePath() {
+  const FilePath programFolder = ProgramFolder();
   return InFolder(ChooseSaveFolder(programFolder, IsFolderWritable(programFolder), DataFolder()));
 }
 
-QString ChooseLoadFile(const QString& saveFile, const QString& besideProgram, const QString& inDataFolder) {
+FilePath ChooseLoadFile(const FilePath& saveFile, const FilePath& besideProgram, const FilePath& inDataFolder) {
   if (EntryExists(saveFile)) return saveFile;
-  const QString& other = saveFile == besideProgram ? inDataFolder : besideProgram;
+  const FilePath& other = saveFile == besideProgram ? inDataFolder : besideProgram;
   return EntryExists(other) ? other : saveFile;
 }
 
-QString LoadFilePath() { return ChooseLoadFile(SaveFilePath(), InFolder(ProgramFolder()), InFolder(DataFolder())); }
+FilePath LoadFilePath() { return ChooseLoadFile(SaveFilePath(), InFolder(ProgramFolder()), InFolder(DataFolder())); }
 
 FilePath PreviousSavePath(const FilePath& path) { return ResolvedSaveFile(path) + ".bak"; }
 
 FilePath DamagedSavePath(const FilePath& path) { return ResolvedSaveFile(path) + ".damaged"; }
 
-std::optional<std::string> WriteSaveFile(const FilePath& path, const GameState& state, SlotLock& lock,
-                                         WriteCall write) {
+namespace {
+
+// A save, with the history written with it when there is one: the history first, under the new bytes' hash, and
+// the save's rename last, so that whenever it stops the save file in place has its history beside it.
+std::optional<std::string> WriteSave(const FilePath& path, const GameState& state, SlotLock& lock,
+                                     const GameHistory* history, WriteCall write) {
   IgnoreFileSizeSignal();
   if (HoldsNoGame(state)) return SaveFailure(NoGameToSaveText, path, false);
   std::vector<std::uint8_t> bytes;
@@ -152,6 +180,7 @@ std::optional<std::string> WriteSaveFile(const FilePath& path, const GameState& 
   switch (lock.Take()) {
     case SlotLock::Claim::HeldByAnother: return SaveFailure(Tr(SlotInUseText), path, replacing);
     case SlotLock::Claim::Refused: return SaveFailure(lock.RefusalReason(), path, replacing);
+    case SlotLock::Claim::Retaken: return SaveFailure(Tr(LockRetakenText), path, replacing);
     case SlotLock::Claim::Held:
       // Holding the slot, no other save can be writing these: they are what interrupted saves left. The
       // first save under the lock sweeps them; none can appear while it stays held.
@@ -166,17 +195,45 @@ std::optional<std::string> WriteSaveFile(const FilePath& path, const GameState& 
   // Only a file that loads becomes the previous save, so the previous save is always a game; one that does
   // not (a damaged file, or one the player loaded the previous save instead of) is kept aside by itself.
   KeepOldBytes keep;
+  SaveBytes old;
+  std::optional<ReplacedSave> previous;
   if (replacing) {
-    SaveBytes old;
     if (auto failure = ReadSaveBytes(target, old)) return SaveFailure(*failure, path, true);
     auto scratch = std::make_unique<GameState>();
-    if (ParseGameState(old.Bytes(), *scratch))
+    if (ParseGameState(old.Bytes(), *scratch)) {
       keep.LinkAs = DamagedSavePath(target);
-    else
+    } else {
       keep.CopyTo = PreviousSavePath(target);
+      previous = ReplacedSave{old.Bytes(), scratch->Building.BuildingName};
+    }
   }
-  if (auto problem = ReplaceFile(target, bytes, keep, write)) return SaveFailure(problem->Reason(), path, replacing);
+  BeforeReplacing withHistory;
+  std::optional<std::string> historyFailure;
+  if (history) {
+    withHistory = [&]() -> std::optional<FileProblem> {
+      // The save being replaced becomes the previous save only when it is copied there; its history goes with it.
+      auto problem =
+          CommitHistoryFile(path, bytes, state.Building.BuildingName, *history, previous ? &*previous : nullptr, write);
+      if (problem)
+        historyFailure = Tr("記録のファイルを書き込めませんでした（{reason}）", {{"reason", problem->Reason()}});
+      return problem;
+    };
+  }
+  if (auto problem = ReplaceFile(target, bytes, keep, write, withHistory))
+    return SaveFailure(historyFailure ? *historyFailure : problem->Reason(), path, replacing);
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> WriteSaveFile(const FilePath& path, const GameState& state, SlotLock& lock,
+                                         WriteCall write) {
+  return WriteSave(path, state, lock, nullptr, write);
+}
+
+std::optional<std::string> WriteSaveWithHistory(const FilePath& path, const GameState& state,
+                                                const GameHistory& history, SlotLock& lock, WriteCall write) {
+  return WriteSave(path, state, lock, &history, write);
 }
 
 std::optional<std::string> WriteSaveFile(const FilePath& path, const GameState& state) {

@@ -5,8 +5,7 @@
 #include <string>
 #include <unistd.h>
 
-#include <QString>
-
+#include "core/state/GameHistory.h"
 #include "core/state/GameState.h"
 #include "storage/FilePath.h"
 #include "storage/FileReplace.h"
@@ -18,20 +17,24 @@ inline constexpr const char* SaveFileName = "Save.Oxil";
 
 // The folder that holds the save file: the program's own folder when the player may write there, else the
 // player's data folder for the game (an installed copy sits in a folder only an administrator may write).
-QString ChooseSaveFolder(const QString& programFolder, bool programFolderWritable, const QString& dataFolder);
+FilePath ChooseSaveFolder(const FilePath& programFolder, bool programFolderWritable, const FilePath& dataFolder);
 
 // Whether a file can be created in the folder (tried, since permission bits do not tell of read-only mounts).
-bool IsFolderWritable(const QString& folder);
+bool IsFolderWritable(const FilePath& folder);
+
+// The player's data folder for the game, ~/.local/share/<application name> (or under XDG_DATA_HOME), as the
+// system's bytes: read from the environment, since a home folder whose name is not UTF-8 has no QString.
+FilePath DataFolder();
 
 // The save file of this program: ChooseSaveFolder over the program's folder and the data folder.
-QString SaveFilePath();
+FilePath SaveFilePath();
 
 // The file a load reads: the one saves go to when it is there, else the other of the two places (a save
 // beside an installed program, or one left in the data folder), else the one saves go to.
-QString ChooseLoadFile(const QString& saveFile, const QString& besideProgram, const QString& inDataFolder);
+FilePath ChooseLoadFile(const FilePath& saveFile, const FilePath& besideProgram, const FilePath& inDataFolder);
 
 // ChooseLoadFile over this program's folders.
-QString LoadFilePath();
+FilePath LoadFilePath();
 
 // The previous save that each save keeps beside the file it replaces: "Save.Oxil.bak".
 FilePath PreviousSavePath(const FilePath& path);
@@ -47,6 +50,12 @@ FilePath DamagedSavePath(const FilePath& path);
 // last is made. Returns why it failed, for the player.
 std::optional<std::string> WriteSaveFile(const FilePath& path, const GameState& state, SlotLock& lock,
                                          WriteCall write = ::write);
+
+// The same, and the game's history with it (HistoryFile.h): the history is committed before the save takes its
+// place, so a save interrupted at any moment leaves each save file with its own history; a history that cannot
+// be written fails the save, which leaves the save before it and its history as they were.
+std::optional<std::string> WriteSaveWithHistory(const FilePath& path, const GameState& state,
+                                                const GameHistory& history, SlotLock& lock, WriteCall write = ::write);
 
 // The same with a lock of its own, held for this one write.
 std::optional<std::string> WriteSaveFile(const FilePath& path, const GameState& state);

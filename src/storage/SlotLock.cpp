@@ -51,8 +51,14 @@ SlotLock::SlotLock(const FilePath& saveFile) : path_(ResolvedSaveFile(saveFile) 
 
 SlotLock::~SlotLock() {
   // Removed while still held, so that no other program can have locked this file meanwhile; one that opened
-  // it just before sees that it was removed and makes a new one.
-  if (file_.IsOpen()) ::unlink(path_.c_str());
+  // it just before sees that it was removed and makes a new one. A file that took its place is another's.
+  if (file_.IsOpen() && StillInPlace()) ::unlink(path_.c_str());
+}
+
+bool SlotLock::StillInPlace() const {
+  struct stat held {};
+  struct stat named {};
+  return ::fstat(file_.Fd(), &held) == 0 && ::lstat(path_.c_str(), &named) == 0 && SameFile(held, named);
 }
 
 SlotLock::Claim SlotLock::Refuse(const char* kind) {
@@ -60,8 +66,21 @@ SlotLock::Claim SlotLock::Refuse(const char* kind) {
   return Claim::Refused;
 }
 
+SlotLock::Claim SlotLock::RefuseUnopenable(int error) {
+  refusal_ = Tr("ロックファイルを開けません（{reason}）", {{"reason", FailureReason(error)}}) + "\n" + path_.Native();
+  return Claim::Refused;
+}
+
 SlotLock::Claim SlotLock::Take() {
-  if (file_.IsOpen()) return Claim::Held;
+  if (!file_.IsOpen()) return TakeAnew();
+  if (StillInPlace()) return Claim::Held;
+  // Someone removed the lock file, or the folder, or put another file there: the hold locks nothing now.
+  file_ = FileDescriptor();
+  const Claim again = TakeAnew();
+  return again == Claim::Held ? Claim::Retaken : again;
+}
+
+SlotLock::Claim SlotLock::TakeAnew() {
   for (int attempt = 0; attempt < MaxTakeAttempts; ++attempt) {
     // Never through a link, never waiting on a pipe in the lock's place.
     const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
@@ -75,6 +94,8 @@ SlotLock::Claim SlotLock::Take() {
         if (error == EACCES && status.st_uid == ::geteuid() &&
             ::fchmodat(AT_FDCWD, path_.c_str(), 0644, AT_SYMLINK_NOFOLLOW) == 0)
           continue;
+        // Another user's lock file (one a run as root left): no lock of ours can be had, so nothing is written.
+        return RefuseUnopenable(error);
       }
       return Claim::Unavailable;
     }

@@ -2,7 +2,9 @@
 // other save, or a file that is missing or damaged, starts an empty history.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fcntl.h>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -26,6 +28,7 @@
 #include "storage/HistoryFile.h"
 #include "storage/RegularFile.h"
 #include "storage/SaveSlot.h"
+#include "storage/SlotLock.h"
 
 using namespace velmora;
 using velmora::testing::SimulationFixture;
@@ -39,16 +42,20 @@ class HistoryFileTest : public ::testing::Test, public SimulationFixture {
     for (int week = 0; week < 60; ++week) ClockTick(session);  // past the first fiscal-year end
   }
 
-  void Save() {
-    ASSERT_FALSE(WriteSaveFile(savePath, state));
-    ASSERT_FALSE(WriteHistoryFile(savePath, state, session.History));
+  void Save() { ASSERT_FALSE(SaveWithHistory()); }
+
+  std::optional<std::string> SaveWithHistory(WriteCall write = ::write) {
+    SlotLock lock(savePath);
+    return WriteSaveWithHistory(savePath, state, session.History, lock, write);
   }
 
   // Loads the save as the main window does and reads the history beside it.
   GameHistory Load() {
     GameState loaded;
     EXPECT_FALSE(ReadSaveFile(savePath, loaded));
-    return ReadHistoryFile(savePath, loaded);
+    GameHistory history;
+    EXPECT_FALSE(ReadHistoryFile(savePath, loaded, history));
+    return history;
   }
 
   void Rewrite(const QString& file, const QByteArray& bytes) {
@@ -167,8 +174,14 @@ TEST_F(HistoryFileTest, APipeOrAnEndlessDeviceNeitherBlocksNorRunsForEver) {
   QFile::remove(historyPath);
   ASSERT_EQ(::mkfifo(QFile::encodeName(historyPath).constData(), 0644), 0);
   EXPECT_EQ(LoadInChild(), "0") << "a pipe";
-  const auto failure = WriteHistoryFile(savePath, state, session.History);
-  EXPECT_EQ(failure, "記録のファイルを書き込めませんでした（通常のファイルではありません（名前付きパイプです））");
+  const QByteArray saved = Read(savePath);
+  ClockTick(session);
+  const auto failure = SaveWithHistory();
+  EXPECT_EQ(failure,
+            "セーブできませんでした。前のセーブはそのまま残っています。\n"
+            "記録のファイルを書き込めませんでした（通常のファイルではありません（名前付きパイプです））\n" +
+                QFile::encodeName(savePath).toStdString());
+  EXPECT_EQ(Read(savePath), saved) << "a save whose history cannot be written is not made";
   struct stat status {};
   ASSERT_EQ(::lstat(QFile::encodeName(historyPath).constData(), &status), 0);
   EXPECT_TRUE(S_ISFIFO(status.st_mode));
@@ -196,21 +209,95 @@ TEST(RegularFileRead, StopsAtItsBoundWhateverTheFileClaims) {
 int fullDevice = -1;
 ssize_t WriteToFullDisk(int, const void* data, std::size_t size) { return ::write(fullDevice, data, size); }
 
-// A history that cannot be written leaves the one before it whole and says why; it is never reported as written.
-TEST_F(HistoryFileTest, AFailedWriteKeepsThePreviousHistoryAndSaysSo) {
+// A save that cannot be written with its history leaves the save and history before it whole and says why; it is
+// never reported as written.
+TEST_F(HistoryFileTest, AFailedWriteKeepsThePreviousSaveAndHistoryAndSaysSo) {
   fullDevice = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
   if (fullDevice < 0) GTEST_SKIP() << "no /dev/full here";
   Save();
+  const QByteArray save = Read(savePath);
   const QByteArray before = Read(historyPath);
   ClockTick(session);
-  const auto failure = WriteHistoryFile(savePath, state, session.History, WriteToFullDisk);
+  const auto failure = SaveWithHistory(WriteToFullDisk);
   ::close(fullDevice);
-  EXPECT_EQ(failure, "記録のファイルを書き込めませんでした（ディスクの空き容量が足りません）");
+  EXPECT_EQ(failure, "セーブできませんでした。前のセーブはそのまま残っています。\nディスクの空き容量が足りません\n" +
+                         QFile::encodeName(savePath).toStdString());
+  EXPECT_EQ(Read(savePath), save);
   EXPECT_EQ(Read(historyPath), before);
   QStringList left = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
   left.sort();
   EXPECT_EQ(left, (QStringList{QStringLiteral("Save.Oxil"), QStringLiteral("Save.history.json")}))
       << "no temporary is left behind";
+}
+
+// Writes fail as on a full disk for the history's files only (their temporaries are named after them).
+ssize_t FailHistoryWrites(int fd, const void* data, std::size_t size) {
+  const std::string link = "/proc/self/fd/" + std::to_string(fd);
+  std::string name(4096, '\0');
+  const ssize_t length = ::readlink(link.c_str(), name.data(), name.size());
+  if (length > 0 && name.substr(0, static_cast<std::size_t>(length)).find("Save.history.json") != std::string::npos) {
+    errno = ENOSPC;
+    return -1;
+  }
+  return ::write(fd, data, size);
+}
+
+// The history is on disk before its save takes its place: a history that cannot be written fails the save, and the
+// save and history before it still load together.
+TEST_F(HistoryFileTest, AHistoryThatCannotBeWrittenFailsItsSave) {
+  Save();
+  const QByteArray save = Read(savePath);
+  const auto entries = session.History.Entries;
+  ClockTick(session);
+  const auto failure = SaveWithHistory(FailHistoryWrites);
+  EXPECT_EQ(failure,
+            "セーブできませんでした。前のセーブはそのまま残っています。\n"
+            "記録のファイルを書き込めませんでした（ディスクの空き容量が足りません）\n" +
+                QFile::encodeName(savePath).toStdString());
+  EXPECT_EQ(Read(savePath), save);
+  EXPECT_EQ(Load().Entries, entries);
+}
+
+// Each save keeps the history being replaced beside the previous save, so the previous save loads with its own log;
+// and a save stopped between its history and its own rename leaves the save before it with its history still found.
+TEST_F(HistoryFileTest, ThePreviousSaveKeepsItsHistory) {
+  Save();
+  const QByteArray firstSave = Read(savePath);
+  const QByteArray firstHistory = Read(historyPath);
+  const auto firstEntries = session.History.Entries;
+  for (int week = 0; week < 8; ++week) ClockTick(session);
+  Save();
+  ASSERT_NE(session.History.Entries, firstEntries);
+  EXPECT_EQ(Load().Entries, session.History.Entries);
+
+  const QString previous = savePath + QStringLiteral(".bak");
+  EXPECT_EQ(Read(previous), firstSave);
+  EXPECT_EQ(Read(historyPath + QStringLiteral(".bak")), firstHistory);
+  GameState loaded;
+  ASSERT_FALSE(ReadSaveFile(previous, loaded));
+  GameHistory previousHistory;
+  EXPECT_FALSE(ReadHistoryFile(previous, loaded, previousHistory));
+  EXPECT_EQ(previousHistory.Entries, firstEntries);
+
+  // As a kill just before the save's rename leaves the slot: the old save, the new history, the old one kept.
+  Rewrite(savePath, firstSave);
+  EXPECT_EQ(Load().Entries, firstEntries);
+}
+
+// A text longer than any message the game writes is not the game's: the file is refused rather than shown.
+TEST_F(HistoryFileTest, ATextLongerThanAnyMessageIsRefused) {
+  const auto longText = [](std::size_t bytes) {
+    GameHistory history;
+    HistoryEntry e;
+    e.Kind = HistoryKind::Warning;
+    e.Date = GameDate{1, 4, 1};
+    e.Text = std::string(bytes, 'a');
+    history.Entries.push_back(e);
+    return HistoryFromJson(HistoryToJson(history, "ビル", "abc"), "ビル", "abc");
+  };
+  EXPECT_TRUE(longText(4096));
+  EXPECT_FALSE(longText(4097));
+  EXPECT_FALSE(longText(std::size_t{60} * 1024 * 1024));
 }
 
 TEST_F(HistoryFileTest, ActionsAndTheMoneyOfEventsComeBack) {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <future>
 #include <sched.h>
 #include <sys/mount.h>
@@ -15,6 +16,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -137,6 +139,17 @@ TEST_F(SaveSlotTest, AFileThatDoesNotLoadNeverBecomesThePreviousSave) {
   const QByteArray third = FileBytes(path);
   ASSERT_EQ(WriteSaveFile(path, Sample("四回目")), std::nullopt);
   EXPECT_EQ(FileBytes(previous), third);
+}
+
+// Damaged bytes already kept aside under the same file (a link the player made, or one an earlier save made): the
+// second name changes nothing, and nothing is left beside the save.
+TEST_F(SaveSlotTest, DamagedBytesAlreadyKeptAsideUnderTheSameFileLeaveNothingBehind) {
+  const QString damaged = DamagedSavePath(path).ToQString();
+  WriteBytes(path, "not a save, but the player's bytes");
+  ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(damaged).constData()), 0);
+  ASSERT_EQ(WriteSaveFile(path, Sample("新しい")), std::nullopt);
+  EXPECT_EQ(Entries(), (QStringList{QStringLiteral("Save.Oxil"), QStringLiteral("Save.Oxil.damaged")}));
+  EXPECT_EQ(FileBytes(damaged), QByteArray("not a save, but the player's bytes"));
 }
 
 // The previous save keeps the date it was saved on; the question that offers it names it and that date.
@@ -572,6 +585,38 @@ TEST(SaveFolder, LoadFindsASaveBesideTheProgramOrInTheDataFolder) {
   create(beside);
   EXPECT_EQ(ChooseLoadFile(inData, beside, inData), inData);
   EXPECT_EQ(ChooseLoadFile(beside, beside, inData), beside);
+}
+
+// A home folder whose name is not UTF-8: the data folder keeps its bytes, so the game saves and loads there and makes
+// no second folder with a replacement character in its name.
+TEST(SaveFolder, ADataFolderWhoseNameIsNotUtf8KeepsItsBytes) {
+  QTemporaryDir root;
+  const std::string home = QFile::encodeName(root.path()).toStdString() + "/player\xff\xfe";
+  ASSERT_EQ(::mkdir(home.c_str(), 0755), 0);
+  const QByteArray homeBefore = qgetenv("HOME");
+  const QByteArray dataHomeBefore = qgetenv("XDG_DATA_HOME");
+  const bool hadDataHome = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+  ::setenv("HOME", home.c_str(), 1);
+  ::unsetenv("XDG_DATA_HOME");
+  QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
+  const FilePath data = DataFolder();
+  ::setenv("HOME", homeBefore.constData(), 1);
+  if (hadDataHome) ::setenv("XDG_DATA_HOME", dataHomeBefore.constData(), 1);
+
+  EXPECT_EQ(data.Native(), home + "/.local/share/Velmora");
+  ASSERT_EQ(::mkdir((home + "/.local").c_str(), 0755), 0);
+  ASSERT_EQ(::mkdir((home + "/.local/share").c_str(), 0755), 0);
+  const FilePath save = data / SaveFileName;
+  GameState game;
+  game.Building.BuildingName = "ビル";
+  EXPECT_EQ(WriteSaveFile(save, game), std::nullopt);
+  GameState loaded;
+  EXPECT_EQ(ReadSaveFile(save, loaded), std::nullopt);
+  EXPECT_EQ(loaded.Building.BuildingName, "ビル");
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(QFile::encodeName(root.path()).toStdString()))
+    names.push_back(entry.path().filename().native());
+  EXPECT_EQ(names, std::vector<std::string>{"player\xff\xfe"}) << "no second folder beside the home folder";
 }
 
 }  // namespace

@@ -51,6 +51,7 @@ const char* ClaimName(SlotLock::Claim claim) {
     case SlotLock::Claim::HeldByAnother: return "held by another";
     case SlotLock::Claim::Refused: return "refused";
     case SlotLock::Claim::Unavailable: return "unavailable";
+    case SlotLock::Claim::Retaken: return "retaken";
   }
   return "?";
 }
@@ -170,6 +171,80 @@ TEST_F(SlotLockTest, ALivingHolderInAnotherProcessKeepsTheSlot) {
   for (const int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) ::close(fd);
   SlotLock lock(save);
   EXPECT_STREQ(ClaimName(lock.Take()), "held");
+}
+
+// A lock taken from under its holder (its file removed, the whole folder removed, or another file put in its place)
+// locks nothing: the holder's next write is refused with a message and the slot taken again, or a second game that
+// took it meanwhile keeps it.
+TEST_F(SlotLockTest, ALockTakenFromUnderItsHolderStopsTheNextWrite) {
+  const struct {
+    const char* what;
+    std::function<void()> take;
+  } cases[] = {
+      {"the lock file removed", [&] { QFile::remove(lockPath); }},
+      {"the folder removed and made again",
+       [&] {
+         ASSERT_TRUE(QDir(folder.path()).removeRecursively());
+         ASSERT_TRUE(QDir().mkpath(folder.path()));
+       }},
+      {"another file put in its place",
+       [&] {
+         const QString other = folder.filePath(QStringLiteral("other"));
+         QFile f(other);
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         f.close();
+         ASSERT_EQ(::rename(QFile::encodeName(other).constData(), nativeLock.constData()), 0);
+       }},
+  };
+  for (const auto& c : cases) {
+    QFile::remove(save);
+    SlotLock game(save);
+    ASSERT_STREQ(ClaimName(game.Take()), "held") << c.what;
+    c.take();
+    const auto failure = WriteSaveFile(save, Sample("新しい"), game);
+    ASSERT_TRUE(failure) << c.what << ": saved through a lock that locks nothing";
+    EXPECT_NE(failure->find("ロックファイルが消されたか置き換えられていた"), std::string::npos) << *failure;
+    EXPECT_FALSE(QFileInfo::exists(save)) << c.what;
+    // Taken again: a second game is kept out, and the holder's next save goes through.
+    SlotLock second(save);
+    EXPECT_STREQ(ClaimName(second.Take()), "held by another") << c.what;
+    EXPECT_EQ(WriteSaveFile(save, Sample("新しい"), game), std::nullopt) << c.what;
+  }
+
+  // A second game took the free slot while the lock file was gone: the first says so, and never removes the
+  // second's lock file when it lets go.
+  {
+    SlotLock game(save);
+    ASSERT_STREQ(ClaimName(game.Take()), "held");
+    QFile::remove(lockPath);
+    SlotLock second(save);
+    ASSERT_STREQ(ClaimName(second.Take()), "held");
+    EXPECT_STREQ(ClaimName(game.Take()), "held by another");
+  }
+  SlotLock third(save);
+  EXPECT_STREQ(ClaimName(third.Take()), "held");
+}
+
+// A lock file this player may not open (another user's, as a run as root leaves one) is refused by name, and
+// nothing is saved: the game cannot know that no other game holds it. Shown as another user, since root opens any file.
+TEST_F(SlotLockTest, ALockFileThePlayerMayNotOpenIsRefusedByName) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root, to leave a lock file of another user's";
+  constexpr uid_t Nobody = 65534;
+  ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0777), 0);
+  WriteLock("1\nvelmora\n");
+  ASSERT_EQ(::chmod(nativeLock.constData(), 0600), 0);
+  const auto child = velmora::testing::RunInChild([&] {
+    if (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0) return std::string("could not become another user");
+    SlotLock lock(save);
+    const std::string claim = ClaimName(lock.Take());
+    return claim + "\n" + lock.RefusalReason() + "\n" + WriteSaveFile(save, Sample("新しい"), lock).value_or("saved");
+  });
+  ASSERT_TRUE(child.exited);
+  EXPECT_TRUE(child.text.starts_with("refused\nロックファイルを開けません（アクセスが許可されていません）\n" +
+                                     nativeLock.toStdString() + "\n"))
+      << child.text;
+  EXPECT_NE(child.text.find("セーブできませんでした"), std::string::npos) << child.text;
+  EXPECT_FALSE(QFileInfo::exists(save));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // velmora-sim: loads a saved game, plays K weeks through the game's own tick (a scripted player deciding before
-// each week) and saves it back; or plays many new games with a player and prints their summary (GamesCommand.h),
-// by the game's balance numbers or by a study's (--rules, RulesFile.h).
+// each week) and saves it back with its history; or plays many new games with a player and prints their summary
+// (GamesCommand.h), by the game's balance numbers or by a study's (--rules, RulesFile.h).
 //
 // Standard output has one line per settled month, "year,month,P,U,N,funds", and "ゲームオーバー" when the
 // game is lost; every event message is one line on standard error. Exit codes: 0 done, 1 the file could
@@ -20,6 +20,7 @@
 #include "core/simulation/ClockTick.h"
 #include "core/state/GameSession.h"
 #include "core/state/StudyRules.h"
+#include "storage/HistoryFile.h"
 #include "storage/SaveSlot.h"
 
 namespace {
@@ -70,11 +71,18 @@ int main(int argc, char** argv) {
     case SlotLock::Claim::HeldByAnother: std::cerr << parsed->File << ": " << Tr(SlotInUseText) << '\n'; return 1;
     case SlotLock::Claim::Refused: std::cerr << parsed->File << ": " << lock.RefusalReason() << '\n'; return 1;
     case SlotLock::Claim::Held:
+    case SlotLock::Claim::Retaken:  // never on a first take
     case SlotLock::Claim::Unavailable: break;
   }
   GameState loaded;
   if (auto refusal = ReadSaveFile(path, loaded)) {
     std::cerr << parsed->File << ": " << *refusal << '\n';
+    return 1;
+  }
+  // The weeks played go on the log the game kept with this save, and the two are saved together as the game does.
+  GameHistory history;
+  if (auto failure = ReadHistoryFile(path, loaded, history)) {
+    std::cerr << parsed->File << ": " << *failure << '\n';
     return 1;
   }
 
@@ -83,6 +91,7 @@ int main(int argc, char** argv) {
   SimObserver observer;
   GameSession session(state, random, observer);
   ResumeLoadedGame(session, std::move(loaded));
+  ReplaceHistory(session, std::move(history));
 
   const auto player = sim::MakePlayer(parsed->Player);
   for (long week = 0; week < parsed->Weeks && !GameHasEnded(state); ++week) {
@@ -98,7 +107,7 @@ int main(int argc, char** argv) {
     return 3;
   }
   std::cout.flush();
-  if (auto failure = WriteSaveFile(path, state, lock)) {
+  if (auto failure = WriteSaveWithHistory(path, state, session.History, lock)) {
     std::cerr << parsed->File << ": " << *failure << '\n';
     return 1;
   }

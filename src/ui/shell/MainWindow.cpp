@@ -240,17 +240,10 @@ void MainWindow::showGame() {
   statusLine_->showGameRunning(true);
 }
 
-void MainWindow::setSaveFilePath(const QString& path) { saveSlot_->setFilePath(path); }
+void MainWindow::setSaveFilePath(const velmora::FilePath& path) { saveSlot_->setFilePath(path); }
 
 void MainWindow::saveGame() {
-  const auto saved = saveSlot_->save(session_);
-  if (!saved) return;
-  // A history that could not follow the game is said.
-  if (saved->HistoryFailure)
-    statusBar()->showMessage(UiTr("保存しました。{failure}", {{"failure", *saved->HistoryFailure}}),
-                             StatusLine::SavedMessageTime);
-  else
-    statusLine_->showSaved();
+  if (saveSlot_->save(session_)) statusLine_->showSaved();
 }
 
 void MainWindow::loadGame() {

@@ -11,6 +11,7 @@
 #include "core/language/Language.h"
 #include "core/simulation/ClockPace.h"
 #include "core/state/GameObserver.h"
+#include "storage/FilePath.h"
 
 class QAction;
 class QMdiArea;
@@ -53,7 +54,7 @@ class MainWindow : public QMainWindow {
   void startGame(const std::string& buildingName, const std::string& companyName);
 
   // The save file used by save and load; by default the one beside the program (or in the data folder).
-  void setSaveFilePath(const QString& path);
+  void setSaveFilePath(const velmora::FilePath& path);
   // The save slot behind the save and load commands; main takes it for the game at start-up.
   SaveSlotCommands& saveSlot() const { return *saveSlot_; }
 

@@ -2,9 +2,10 @@
 // command with its offer of the previous save.
 #include "ui/shell/SaveSlotCommands.h"
 
-#include <QDir>
+#include <filesystem>
+#include <system_error>
+
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -46,14 +47,18 @@ SaveSlotCommands::SaveSlotCommands(QWidget& parent) : parent_(parent) {}
 
 SaveSlotCommands::~SaveSlotCommands() = default;
 
-void SaveSlotCommands::setFilePath(const QString& path) {
+void SaveSlotCommands::setFilePath(const velmora::FilePath& path) {
   fixedPath_ = path;
   lock_.reset();  // a lock held on the other file is let go
 }
 
-QString SaveSlotCommands::saveFile() const { return fixedPath_.isEmpty() ? velmora::SaveFilePath() : fixedPath_; }
+velmora::FilePath SaveSlotCommands::saveFile() const {
+  return fixedPath_.IsEmpty() ? velmora::SaveFilePath() : fixedPath_;
+}
 
-QString SaveSlotCommands::loadFile() const { return fixedPath_.isEmpty() ? velmora::LoadFilePath() : fixedPath_; }
+velmora::FilePath SaveSlotCommands::loadFile() const {
+  return fixedPath_.IsEmpty() ? velmora::LoadFilePath() : fixedPath_;
+}
 
 velmora::SlotLock& SaveSlotCommands::lock() {
   if (!lock_) lock_ = std::make_unique<velmora::SlotLock>(saveFile());
@@ -64,6 +69,7 @@ std::optional<QString> SaveSlotCommands::lockRefusal() {
   switch (lock().Take()) {
     case velmora::SlotLock::Claim::HeldByAnother: return slotInUseNotice();
     case velmora::SlotLock::Claim::Refused: return Shown(lock().RefusalReason());
+    case velmora::SlotLock::Claim::Retaken: return Shown(velmora::Tr(velmora::LockRetakenText));
     case velmora::SlotLock::Claim::Held:
     case velmora::SlotLock::Claim::Unavailable: return std::nullopt;
   }
@@ -71,46 +77,49 @@ std::optional<QString> SaveSlotCommands::lockRefusal() {
 }
 
 QString SaveSlotCommands::slotInUseNotice() const {
-  return UiTr(
-      "{inUse}。\nそのゲームを終えるまで、このゲームでは保存できません。\n{file}",
-      {{"inUse", velmora::Tr(velmora::SlotInUseText)}, {"file", QDir::toNativeSeparators(saveFile()).toStdString()}});
+  return UiTr("{inUse}。\nそのゲームを終えるまで、このゲームでは保存できません。\n{file}",
+              {{"inUse", velmora::Tr(velmora::SlotInUseText)}, {"file", saveFile().Native()}});
 }
 
 void SaveSlotCommands::claimAtStartUp() {
   // The data folder may not exist before the first save; a slot that cannot be locked at all (a read-only
   // folder) is said when a save fails there.
-  QDir().mkpath(QFileInfo(saveFile()).absolutePath());
+  std::error_code ignored;
+  std::filesystem::create_directories(saveFile().Folder().Native(), ignored);
   if (const auto refusal = lockRefusal()) {
     WaitUntilPlaced(parent_);
     ShowNotice(&parent_, *refusal);
   }
 }
 
-std::optional<SaveSlotCommands::Saved> SaveSlotCommands::save(const velmora::GameSession& session) {
+bool SaveSlotCommands::save(const velmora::GameSession& session) {
   if (const auto refusal = velmora::SaveRefusal(session)) {
     ShowNotice(&parent_, Shown(*refusal));
-    return std::nullopt;
+    return false;
   }
   if (const auto refusal = lockRefusal()) {
     ShowNotice(&parent_, *refusal);
-    return std::nullopt;
+    return false;
   }
-  if (!AskYesNo(&parent_, UiTr("保存しますか？"))) return std::nullopt;
-  const QString path = saveFile();
-  if (const auto failure = velmora::WriteSaveFile(path, session.State, lock())) {
+  if (!AskYesNo(&parent_, UiTr("保存しますか？"))) return false;
+  if (const auto failure = velmora::WriteSaveWithHistory(saveFile(), session.State, session.History, lock())) {
     ShowNotice(&parent_, Shown(*failure));
-    return std::nullopt;
+    return false;
   }
-  // The game itself is saved; a history that could not follow it does not undo that.
-  return Saved{velmora::WriteHistoryFile(path, session.State, session.History)};
+  return true;
 }
 
 std::optional<SaveSlotCommands::Loaded> SaveSlotCommands::load() {
   if (!AskYesNo(&parent_, UiTr("読み込みますか？"))) return std::nullopt;
-  const QString path = loadFile();
-  // The history kept beside the file the game was read from.
-  const auto withHistory = [](const velmora::FilePath& file, velmora::GameState& state) {
-    velmora::GameHistory history = velmora::ReadHistoryFile(file, state);
+  const velmora::FilePath path = loadFile();
+  // The history kept beside the file the game was read from. A game whose history the system could not read is not
+  // loaded: its next save would leave it without its log.
+  const auto withHistory = [this](const velmora::FilePath& file, velmora::GameState& state) -> std::optional<Loaded> {
+    velmora::GameHistory history;
+    if (const auto failure = velmora::ReadHistoryFile(file, state, history)) {
+      ShowNotice(&parent_, Shown(velmora::LoadFailureText(file, *failure)));
+      return std::nullopt;
+    }
     return Loaded{std::move(state), std::move(history)};
   };
   velmora::GameState loaded;

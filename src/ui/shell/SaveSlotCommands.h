@@ -10,6 +10,7 @@
 
 #include "core/state/GameHistory.h"
 #include "core/state/GameState.h"
+#include "storage/FilePath.h"
 
 class QWidget;
 
@@ -29,20 +30,15 @@ class SaveSlotCommands {
   SaveSlotCommands& operator=(const SaveSlotCommands&) = delete;
 
   // One file for save and load instead of the program's own (beside it, or in the data folder).
-  void setFilePath(const QString& path);
+  void setFilePath(const velmora::FilePath& path);
 
   // Takes the slot for this game until it ends; tells the player when another running game holds it or
   // something that is no lock file is in the lock's place.
   void claimAtStartUp();
 
-  // A saved game: why its history could not be saved beside it, when it could not (the next load of that
-  // save then starts a fresh history).
-  struct Saved {
-    std::optional<std::string> HistoryFailure;
-  };
   // 保存する！: refused with a notice when there is no game or the slot cannot be taken, else asked
-  // and saved with its history; a failed save says why. Nothing when the game was not saved.
-  std::optional<Saved> save(const velmora::GameSession& session);
+  // and saved with its history; a failed save says why. Whether the game was saved.
+  bool save(const velmora::GameSession& session);
 
   // A loaded game and the history saved with it (an empty one when none was, or it was another save's).
   struct Loaded {
@@ -57,14 +53,14 @@ class SaveSlotCommands {
   QString slotInUseNotice() const;
 
  private:
-  QString saveFile() const;
-  QString loadFile() const;
+  velmora::FilePath saveFile() const;
+  velmora::FilePath loadFile() const;
   velmora::SlotLock& lock();
   // Takes the slot: what to tell the player when another game holds it or the lock cannot be a lock.
   std::optional<QString> lockRefusal();
 
   QWidget& parent_;
-  QString fixedPath_;
+  velmora::FilePath fixedPath_;
   std::unique_ptr<velmora::SlotLock> lock_;
 };
 

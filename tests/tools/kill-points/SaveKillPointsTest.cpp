@@ -1,6 +1,7 @@
-// Guards the save slot against a tool killed at any moment: velmora-save new and velmora-sim, killed by strace at
-// each of their calls on the save's folder, leave the old game or the new one, and the next run takes the slot.
-// It does not cover a power cut (what the disk keeps of unflushed data), only a process that dies.
+// Guards the save slot against a tool killed at any moment or failed by the system: velmora-save new and velmora-sim
+// (which saves as the game does, with its history), killed by strace at each of their calls on the save's folder or
+// given an error there, leave the old game or the new one, each save file with its own history, and the next run
+// takes the slot. It does not cover a power cut (what the disk keeps of unflushed data), only a process that dies.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +22,14 @@
 #include <unistd.h>
 #include <vector>
 
+#include <QCryptographicHash>
+
+#include "core/save/SaveFile.h"
+#include "core/state/GameHistory.h"
+#include "core/state/GameState.h"
+#include "storage/HistoryFile.h"
+#include "storage/SaveSlot.h"
+
 extern char** environ;
 
 namespace fs = std::filesystem;
@@ -28,7 +37,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // The names a slot may hold; anything else beside them after a finished save is litter.
-const char* const SlotNames[] = {"Save.Oxil", "Save.Oxil.bak", "Save.Oxil.lock", "Save.history.json"};
+const char* const SlotNames[] = {"Save.Oxil", "Save.Oxil.bak", "Save.Oxil.lock", "Save.history.json",
+                                 "Save.history.json.bak"};
 
 struct Finished {
   bool Started = false;  // false when the program could not be started at all
@@ -227,12 +237,60 @@ class SaveKillPoints : public ::testing::TestWithParam<SaveWriter> {
     return ReadAll(file);
   }
 
-  // The slot as a player has it before the tool runs: a game and the save before it.
+  // The slot as a player has it before the tool runs: a game and the save before it, each with its history.
   void LaySlot() const {
     fs::remove_all(slot_);
     fs::create_directories(slot_);
     WriteAll(slot_ / "Save.Oxil", old_);
     WriteAll(slot_ / "Save.Oxil.bak", previous_);
+    WriteAll(slot_ / "Save.history.json", HistoryOf(old_, "前の会社の記録"));
+    WriteAll(slot_ / "Save.history.json.bak", HistoryOf(previous_, "その前の会社の記録"));
+  }
+
+  // A history file for the game in bytes, with one line of text.
+  static std::string HistoryOf(const std::string& game, const char* text) {
+    velmora::GameState state;
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(game.data()), game.size());
+    EXPECT_FALSE(velmora::ParseGameState(bytes, state));
+    velmora::GameHistory history;
+    velmora::HistoryEntry line;
+    line.Kind = velmora::HistoryKind::Warning;
+    line.Date = {1, 4, 1};
+    line.Text = text;
+    history.Entries.push_back(line);
+    const QByteArray hash = QCryptographicHash::hash(QByteArrayView(game.data(), static_cast<qsizetype>(game.size())),
+                                                     QCryptographicHash::Sha256)
+                                .toHex();
+    return velmora::HistoryToJson(history, state.Building.BuildingName, hash).toStdString();
+  }
+
+  // The log a load of file shows, as the game reads it, one line an entry.
+  static std::vector<std::string> LogOf(const fs::path& file) {
+    velmora::GameState state;
+    if (velmora::ReadSaveFile(file.string(), state)) return {"(the save does not load)"};
+    velmora::GameHistory history;
+    if (const auto failure = velmora::ReadHistoryFile(file.string(), state, history)) return {*failure};
+    std::vector<std::string> lines;
+    for (const velmora::HistoryEntry& entry : history.Entries) lines.push_back(velmora::HistoryLine(entry));
+    return lines;
+  }
+
+  // The log each game of this run loads with: what its history said when it was saved.
+  std::optional<std::vector<std::string>> ExpectedLog(const std::string& game) const {
+    for (const auto& [bytes, log] : logs_)
+      if (bytes == game) return log;
+    return std::nullopt;
+  }
+
+  // Whether file, when it holds one of this run's games, loads with that game's log.
+  std::optional<std::string> LostLog(const fs::path& file) const {
+    if (!fs::exists(file)) return std::nullopt;
+    const auto expected = ExpectedLog(ReadAll(file));
+    if (!expected) return std::nullopt;
+    const std::vector<std::string> log = LogOf(file);
+    if (log == *expected) return std::nullopt;
+    return file.filename().string() + " loads with a log of " + std::to_string(log.size()) + " entries instead of " +
+           std::to_string(expected->size());
   }
 
   // Whether bytes are one of the games this run can leave, or else load all the same.
@@ -256,6 +314,8 @@ class SaveKillPoints : public ::testing::TestWithParam<SaveWriter> {
     }
     if (fs::exists(slot_ / "Save.Oxil.bak"))
       if (const auto why = NotAGame(slot_ / "Save.Oxil.bak")) problems.push_back("Save.Oxil.bak " + *why);
+    for (const char* file : {"Save.Oxil", "Save.Oxil.bak"})
+      if (const auto lost = LostLog(slot_ / file)) problems.push_back(*lost);
 
     const Finished next = RunTool();
     if (!next.Succeeded()) {
@@ -267,6 +327,8 @@ class SaveKillPoints : public ::testing::TestWithParam<SaveWriter> {
     if (fs::exists(slot_ / "Save.Oxil.bak"))
       if (const auto why = NotAGame(slot_ / "Save.Oxil.bak"))
         problems.push_back("after the next run Save.Oxil.bak " + *why);
+    for (const char* file : {"Save.Oxil", "Save.Oxil.bak"})
+      if (const auto lost = LostLog(slot_ / file)) problems.push_back("after the next run " + *lost);
     std::vector<std::string> litter;
     for (const auto& entry : fs::directory_iterator(slot_)) {
       const std::string name = entry.path().filename().string();
@@ -281,32 +343,46 @@ class SaveKillPoints : public ::testing::TestWithParam<SaveWriter> {
   fs::path slot_;
   std::vector<std::string> tracedEnvironment_;
   std::vector<char*> tracedPointers_;
-  std::string previous_, old_, new_, afterNew_;  // the games the slot can hold, oldest first
+  std::string previous_, old_, new_, afterNew_;                         // the games the slot can hold, oldest first
+  std::vector<std::pair<std::string, std::vector<std::string>>> logs_;  // each game's log, as saved
+
+  // The games and their logs from two plain runs, and the calls of a whole traced run on the folder: every one is
+  // a place to kill or fail the next runs. The tool does the same calls in the same order each time (the seed fixes
+  // the game), so the nth call of a name is the same call in every run, whatever the loader and the sanitizers
+  // open first.
+  std::vector<FolderCall> PlainRunsAndTheirCalls() {
+    previous_ = MadeGame("3");
+    old_ = MadeGame("2");
+    EXPECT_NE(previous_, old_);
+    LaySlot();
+    logs_ = {{previous_, LogOf(slot_ / "Save.Oxil.bak")}, {old_, LogOf(slot_ / "Save.Oxil")}};
+    EXPECT_EQ(logs_[0].second.size(), 1U);
+    EXPECT_EQ(logs_[1].second.size(), 1U);
+    // What the tool saves over the old game and over its own result, from plain runs.
+    Finished run = RunTool();
+    EXPECT_TRUE(run.Succeeded()) << run.Output;
+    new_ = ReadAll(slot_ / "Save.Oxil");
+    logs_.emplace_back(new_, LogOf(slot_ / "Save.Oxil"));
+    EXPECT_EQ(LogOf(slot_ / "Save.Oxil.bak"), logs_[1].second) << "the previous save keeps its log";
+    run = RunTool();
+    EXPECT_TRUE(run.Succeeded()) << run.Output;
+    afterNew_ = ReadAll(slot_ / "Save.Oxil");
+    logs_.emplace_back(afterNew_, LogOf(slot_ / "Save.Oxil"));
+    EXPECT_NE(new_, old_);
+
+    LaySlot();
+    run = RunTraced({}, "whole.trace");
+    EXPECT_TRUE(run.Succeeded()) << run.Output;
+    EXPECT_EQ(ReadAll(slot_ / "Save.Oxil"), new_) << "a traced run saves what a plain one does";
+    const std::vector<FolderCall> calls = CallsOnFolder(ReadAll(Log("whole.trace")), slot_.string());
+    EXPECT_FALSE(calls.empty()) << "no call on " << slot_ << " in the trace";
+    return calls;
+  }
 };
 
 TEST_P(SaveKillPoints, EveryKillLeavesAWholeGameAndAFreeSlot) {
-  previous_ = MadeGame("3");
-  old_ = MadeGame("2");
-  ASSERT_NE(previous_, old_);
-  // What the tool saves over the old game and over its own result, from plain runs.
-  LaySlot();
-  Finished run = RunTool();
-  ASSERT_TRUE(run.Succeeded()) << run.Output;
-  new_ = ReadAll(slot_ / "Save.Oxil");
-  run = RunTool();
-  ASSERT_TRUE(run.Succeeded()) << run.Output;
-  afterNew_ = ReadAll(slot_ / "Save.Oxil");
-  ASSERT_NE(new_, old_);
-
-  // A whole run, traced: every call it makes on the folder is a place to kill the next runs. The tool does
-  // the same calls in the same order each time (the seed fixes the game), so the nth call of a name is the
-  // same call in every run, whatever the loader and the sanitizers open first.
-  LaySlot();
-  run = RunTraced({}, "whole.trace");
-  ASSERT_TRUE(run.Succeeded()) << run.Output;
-  ASSERT_EQ(ReadAll(slot_ / "Save.Oxil"), new_) << "a traced run saves what a plain one does";
-  const std::vector<FolderCall> calls = CallsOnFolder(ReadAll(Log("whole.trace")), slot_.string());
-  ASSERT_FALSE(calls.empty()) << "no call on " << slot_ << " in the trace";
+  const std::vector<FolderCall> calls = PlainRunsAndTheirCalls();
+  ASSERT_FALSE(HasFailure());
 
   std::string failures;
   int failed = 0;
@@ -332,6 +408,45 @@ TEST_P(SaveKillPoints, EveryKillLeavesAWholeGameAndAFreeSlot) {
   if (failed > 0)
     ADD_FAILURE() << GetParam().Name << " broke the slot at " << failed << " of " << calls.size()
                   << " kill points:" << failures;
+}
+
+// The errors a disk gives: EIO at any call, ENOSPC where space is taken.
+std::vector<std::string> ErrorsFor(const std::string& call) {
+  std::vector<std::string> errors = {"EIO"};
+  for (const char* taking : {"openat", "write", "pwrite64", "fdatasync", "fsync", "rename", "link", "mkdir"})
+    if (call == taking) errors.push_back("ENOSPC");
+  return errors;
+}
+
+TEST_P(SaveKillPoints, EveryErrorLeavesAWholeGameAndIsReported) {
+  const std::vector<FolderCall> calls = PlainRunsAndTheirCalls();
+  ASSERT_FALSE(HasFailure());
+
+  std::string failures;
+  int failed = 0;
+  int tried = 0;
+  for (const FolderCall& call : calls) {
+    for (const std::string& error : ErrorsFor(call.Name)) {
+      ++tried;
+      LaySlot();
+      const Finished run = RunTraced(
+          {"-e", "inject=" + call.Name + ":error=" + error + ":when=" + std::to_string(call.Nth)}, "failed.trace");
+      std::vector<std::string> problems;
+      if (!run.Started || WIFSIGNALED(run.Status))
+        problems.push_back("the run did not end by itself (" + run.How() + ")");
+      else if (run.Succeeded() && ReadAll(slot_ / "Save.Oxil") != new_)
+        problems.push_back("the run reported success without saving: " + Message(run.Output, slot_.string()));
+      const std::vector<std::string> found = Problems();
+      problems.insert(problems.end(), found.begin(), found.end());
+      if (problems.empty()) continue;
+      ++failed;
+      failures += "\n  " + error + " at " + call.Name + " call " + std::to_string(call.Nth) + ": " + call.Shown;
+      for (const std::string& problem : problems) failures += "\n      " + problem;
+    }
+  }
+  if (failed > 0)
+    ADD_FAILURE() << GetParam().Name << " broke the slot at " << failed << " of " << tried
+                  << " failed calls:" << failures;
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, SaveKillPoints,

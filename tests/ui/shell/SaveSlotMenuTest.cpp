@@ -57,7 +57,7 @@ class SaveSlotMenuTest : public QObject {
   void aSecondGameOnTheSlotIsToldAndSavesNothing();
   void thePreviousSaveIsOfferedWhenTheSaveFileIsRefused();
   void noToThePreviousSaveKeepsTheGame();
-  void aHistoryThatCannotBeWrittenIsSaidBesideSaved();
+  void aHistoryThatCannotBeWrittenFailsTheSave();
   void somethingThatIsNoLockFileIsNamedAtStartUpAndOnSave();
 
  private:
@@ -223,7 +223,7 @@ void SaveSlotMenuTest::noToThePreviousSaveKeepsTheGame() {
   QVERIFY(!f.Clock().isActive());
 }
 
-void SaveSlotMenuTest::aHistoryThatCannotBeWrittenIsSaidBesideSaved() {
+void SaveSlotMenuTest::aHistoryThatCannotBeWrittenFailsTheSave() {
   clearSlot();
   const QString history = QFileInfo(path_).dir().filePath(QStringLiteral("Save.history.json"));
   QFile::remove(history);
@@ -231,11 +231,20 @@ void SaveSlotMenuTest::aHistoryThatCannotBeWrittenIsSaidBesideSaved() {
   WindowFixture f;
   f.window.setSaveFilePath(path_);
   StartGame(f, "ビル");
-  SaveFromTheMenu(f.window);
-  QVERIFY(!FileBytes(path_).isEmpty());  // the game itself is saved
-  QCOMPARE(f.window.statusBar()->currentMessage(),
-           QStringLiteral(
-               "保存しました。記録のファイルを書き込めませんでした（通常のファイルではありません（フォルダです））"));
+  {
+    // The game and its history are one save: without the history, the save file is not written either.
+    ModalDriver driver(QMessageBox::Yes);
+    f.window.saveGame();
+    QCOMPARE(
+        driver.texts,
+        (QStringList{QStringLiteral("保存しますか？"),
+                     QStringLiteral("セーブできませんでした。\n"
+                                    "記録のファイルを書き込めませんでした（通常のファイルではありません（フォルダで"
+                                    "す））\n") +
+                         path_}));
+  }
+  QVERIFY(FileBytes(path_).isEmpty());
+  QVERIFY(f.window.statusBar()->currentMessage().isEmpty());
   QVERIFY(QDir().rmdir(history));
 }
 
