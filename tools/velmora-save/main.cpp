@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "OutputCheck.h"
 #include "RecordDump.h"
 #include "core/language/Translation.h"
 #include "core/state/GameSession.h"
@@ -26,7 +27,8 @@ constexpr const char* UsageText = velmora::Untranslated(
     "  check  exit 0 and print ok when the game would load FILE, else exit 1 with the reason\n"
     "  dump   print the record in FILE as one JSON object\n"
     "  new    write a new game's record, as the set-up leaves it before the first placement;\n"
-    "         refused (exit 1) while a running game holds FILE\n");
+    "         refused (exit 1) while a running game holds FILE\n"
+    "  exit 1 too when the output could not be written (a full disk, a closed pipe)\n");
 
 int Usage() {
   std::fputs(velmora::Tr(UsageText).c_str(), stderr);
@@ -93,11 +95,7 @@ int New(const std::vector<std::string>& arguments) {
   return ExitOk;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  velmora::UseLanguage(velmora::LanguageFromEnvironment());
-  const std::vector<std::string> arguments(argv + 1, argv + argc);
+int Run(const std::vector<std::string>& arguments) {
   if (arguments.empty()) return Usage();
   const std::string& command = arguments[0];
   if (command == "--help" && arguments.size() == 1) {
@@ -109,4 +107,11 @@ int main(int argc, char** argv) {
   if (command == "dump" && rest.size() == 1) return Dump(rest[0]);
   if (command == "new") return New(rest);
   return Usage();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  velmora::UseLanguage(velmora::LanguageFromEnvironment());
+  return velmora::tools::StatusAfterOutput(Run(std::vector<std::string>(argv + 1, argv + argc)));
 }

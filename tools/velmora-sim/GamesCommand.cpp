@@ -39,15 +39,15 @@ class ProgressBar {
 
 int RunGamesCommand(const SimArguments& arguments) {
   const int games = static_cast<int>(arguments.Games);
-  const std::uint64_t firstSeed = arguments.Seed ? *arguments.Seed : 1;
+  const std::uint64_t firstSeed = arguments.Seed.value_or(FirstSeedOfGames);
   const int jobs =
       arguments.Jobs != 0 ? arguments.Jobs : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
   ProgressBar bar(games);
   ProgressReport progress;
   if (::isatty(STDERR_FILENO) == 1) progress = [&bar](int done) { bar.Show(done); };
-  const auto outcomes = PlayManyGames(arguments.Player, firstSeed, games, jobs, progress);
-  const GamesSummary summary = Summarize(arguments.Player, firstSeed, outcomes);
-  std::cout << (arguments.Json ? SummaryJson(summary) : SummaryText(summary)) << std::flush;
+  const GamesSummary summary = PlayManyGames(arguments.Player, firstSeed, games, jobs, progress);
+  // Flushed by the caller, which tells a summary that could not be written (OutputCheck.h).
+  std::cout << (arguments.Json ? SummaryJson(summary) : SummaryText(summary));
   return 0;
 }
 

@@ -5,6 +5,7 @@
 #include <iomanip>
 #include <sstream>
 #include <utility>
+#include <vector>
 
 #include "core/language/Translation.h"
 
@@ -19,10 +20,6 @@ constexpr std::array<const char*, MonthsPerYear> MonthNames{
     Untranslated("Jan"), Untranslated("Feb"), Untranslated("Mar"), Untranslated("Apr"),
     Untranslated("May"), Untranslated("Jun"), Untranslated("Jul"), Untranslated("Aug"),
     Untranslated("Sep"), Untranslated("Oct"), Untranslated("Nov"), Untranslated("Dec")};
-
-long long At(const std::vector<long long>& sorted, int quarters) {
-  return sorted[(sorted.size() - 1) * static_cast<std::size_t>(quarters) / 4];
-}
 
 std::string SpreadText(const Spread& s) {
   return Tr("least {least}, quartiles {q1} / {median} / {q3}, most {most}", {{"least", std::to_string(s.Least)},
@@ -49,38 +46,6 @@ std::string JsonList(const Numbers& numbers) {
 }
 
 }  // namespace
-
-Spread SpreadOf(std::vector<long long> values) {
-  if (values.empty()) return {};
-  std::sort(values.begin(), values.end());
-  return {values.front(), At(values, 1), At(values, 2), At(values, 3), values.back()};
-}
-
-GamesSummary Summarize(const std::string& player, std::uint64_t firstSeed, const std::vector<GameOutcome>& outcomes) {
-  GamesSummary summary;
-  summary.Player = player;
-  summary.FirstSeed = firstSeed;
-  summary.Games = static_cast<int>(outcomes.size());
-  std::vector<long long> lossYears;
-  std::vector<long long> wonFunds;
-  std::vector<long long> wonFloors;
-  for (const GameOutcome& outcome : outcomes) {
-    if (outcome.Won) {
-      ++summary.Won;
-      wonFunds.push_back(outcome.FinalFunds);
-      wonFloors.push_back(outcome.Floors);
-      continue;
-    }
-    lossYears.push_back(outcome.LossYear);
-    ++summary.LossesByDecade[static_cast<std::size_t>(std::clamp((outcome.LossYear - 1) / 10, 0, Decades - 1))];
-    ++summary.Causes[outcome.Cause];
-    ++summary.CauseMonths[static_cast<std::size_t>(std::clamp(outcome.CauseMonth, 1, MonthsPerYear) - 1)];
-  }
-  summary.LossYear = SpreadOf(std::move(lossYears));
-  summary.WonFunds = SpreadOf(std::move(wonFunds));
-  summary.WonFloors = SpreadOf(std::move(wonFloors));
-  return summary;
-}
 
 std::string SummaryText(const GamesSummary& s) {
   std::ostringstream out;

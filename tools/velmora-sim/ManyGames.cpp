@@ -5,20 +5,24 @@
 #include <atomic>
 #include <mutex>
 #include <thread>
+#include <vector>
+
+#include "GamesTally.h"
 
 namespace velmora::sim {
 
-std::vector<GameOutcome> PlayManyGames(const std::string& player, std::uint64_t firstSeed, int games, int threads,
-                                       const ProgressReport& progress) {
-  std::vector<GameOutcome> outcomes(static_cast<std::size_t>(std::max(games, 0)));
+GamesSummary PlayManyGames(const std::string& player, std::uint64_t firstSeed, int games, int threads,
+                           const ProgressReport& progress) {
+  GamesTally tally;
   std::atomic<int> next{0};
-  std::mutex reporting;
+  std::mutex counting;
   int done = 0;
-  // Each thread takes the next game not yet taken; each game writes only its own place.
+  // Each thread takes the next game not yet taken, and counts it once it has ended.
   const auto work = [&] {
     for (int game = next++; game < games; game = next++) {
-      outcomes[static_cast<std::size_t>(game)] = PlaySeed(firstSeed + static_cast<std::uint64_t>(game), player);
-      const std::lock_guard lock(reporting);
+      const GameOutcome outcome = PlaySeed(firstSeed + static_cast<std::uint64_t>(game), player);
+      const std::lock_guard lock(counting);
+      tally.Add(outcome);
       ++done;
       if (progress) progress(done);
     }
@@ -27,7 +31,7 @@ std::vector<GameOutcome> PlayManyGames(const std::string& player, std::uint64_t 
   for (int t = 1; t < std::clamp(threads, 1, std::max(games, 1)); ++t) workers.emplace_back(work);
   work();
   for (std::thread& worker : workers) worker.join();
-  return outcomes;
+  return tally.Summary(player, firstSeed);
 }
 
 }  // namespace velmora::sim

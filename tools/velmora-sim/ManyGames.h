@@ -4,9 +4,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
 
-#include "GameOutcome.h"
+#include "GamesSummary.h"
 
 namespace velmora::sim {
 
@@ -14,8 +13,10 @@ namespace velmora::sim {
 using ProgressReport = std::function<void(int done)>;
 
 // Plays the games of seeds firstSeed, firstSeed + 1, ... with the named player on this many threads and returns
-// their outcomes in seed order, whatever the order they ended in.
-std::vector<GameOutcome> PlayManyGames(const std::string& player, std::uint64_t firstSeed, int games, int threads,
-                                       const ProgressReport& progress = {});
+// their summary, the same whatever the order they ended in. Each game is counted as it ends and then forgotten,
+// so the games take the memory of the ones being played, however many there are. The last seed must not pass
+// the largest seed.
+GamesSummary PlayManyGames(const std::string& player, std::uint64_t firstSeed, int games, int threads,
+                           const ProgressReport& progress = {});
 
 }  // namespace velmora::sim

@@ -2,15 +2,19 @@
 #include "RulesFile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 
 #include "core/language/Translation.h"
 #include "core/state/StudyRules.h"
+#include "storage/FilePath.h"
+#include "storage/RegularFile.h"
 
 namespace velmora::sim {
 
@@ -53,14 +57,16 @@ std::optional<std::string> ParseRules(const std::string& text, BalanceRules& rul
 }
 
 std::optional<std::string> ReadRulesFile(const std::string& path, BalanceRules& rules) {
-  QFile file(QFile::decodeName(QByteArray::fromStdString(path)));
-  if (!file.open(QIODevice::ReadOnly))
-    return Tr("cannot be read: {reason}", {{"reason", file.errorString().toStdString()}});
-  // One byte past the bound tells a file that is too large, whatever its size claims (a pipe, a device).
-  const QByteArray bytes = file.read(static_cast<qint64>(MostRulesFileBytes) + 1);
-  if (bytes.size() > static_cast<qsizetype>(MostRulesFileBytes))
-    return Tr("larger than {bytes} bytes", {{"bytes", std::to_string(MostRulesFileBytes)}});
-  return ParseRules(bytes.toStdString(), rules);
+  // Opened without waiting on a pipe's writer and read up to the bound, so that a wrong path (a pipe, a device)
+  // is refused by its kind at once instead of holding the study for ever.
+  std::vector<std::uint8_t> bytes;
+  if (const auto problem = ReadRegularFile(FilePath(path), Links::Follow, MostRulesFileBytes, bytes)) {
+    if (problem->IrregularKind != nullptr) return problem->Reason();
+    if (problem->Error == EFBIG)
+      return Tr("larger than {bytes} bytes", {{"bytes", std::to_string(MostRulesFileBytes)}});
+    return Tr("cannot be read: {reason}", {{"reason", problem->Reason()}});
+  }
+  return ParseRules(std::string(bytes.begin(), bytes.end()), rules);
 }
 
 }  // namespace velmora::sim

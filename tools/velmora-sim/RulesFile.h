@@ -19,7 +19,8 @@ inline constexpr std::size_t MostRulesFileBytes = 64 * 1024;
 // fit together (RulesRefusal).
 std::optional<std::string> ParseRules(const std::string& text, BalanceRules& rules);
 
-// The same for the file at path (its bytes as given), refused when it cannot be read or is larger than
+// The same for the file at path (its bytes as given, a link followed), refused when it is not a regular file (a
+// pipe or a device is refused by its kind, without waiting on it), cannot be read or is larger than
 // MostRulesFileBytes.
 std::optional<std::string> ReadRulesFile(const std::string& path, BalanceRules& rules);
 

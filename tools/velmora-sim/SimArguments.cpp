@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
+#include <string_view>
+#include <utility>
 
 #include "Player.h"
 
@@ -11,82 +14,153 @@ namespace velmora::sim {
 
 namespace {
 
-// More weeks than a whole game has change nothing, but they are still a sane request; this only keeps
-// a typing slip from spinning for hours. The same goes for games and threads.
-constexpr long MostWeeks = 1'000'000;
-constexpr long MostGames = 10'000'000;
-constexpr int MostJobs = 1024;
+constexpr std::uint64_t MostSeed = std::numeric_limits<std::uint64_t>::max();
 
-template <typename Number>
-std::optional<Number> WholeNumber(const std::string& text) {
-  Number value{};
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
-  return value;
+std::string PlayerList() {
+  std::string names;
+  for (const std::string_view name : PlayerNames) names += (names.empty() ? "" : ", ") + std::string(name);
+  return names;
+}
+
+// Reads the arguments one by one, keeping the first reason to refuse them.
+class Reader {
+ public:
+  explicit Reader(const std::vector<std::string>& args) : args_(args) {}
+
+  std::optional<SimArguments> Read();
+
+  std::string Refusal;  // why Read gave nothing
+
+ private:
+  std::nullopt_t Refuse(std::string why) {
+    Refusal = std::move(why);
+    return std::nullopt;
+  }
+
+  // The value after the option at i, which moves onto it; nothing when the option was given already or is the
+  // last argument.
+  std::optional<std::string> ValueOf(std::size_t& i, bool& given) {
+    const std::string& option = args_[i];
+    if (given) return Refuse(Tr("{option}: given twice", {{"option", option}}));
+    if (i + 1 >= args_.size()) return Refuse(Tr("{option}: a value must follow", {{"option", option}}));
+    given = true;
+    return args_[++i];
+  }
+
+  // A whole number written in digits, perhaps after a minus, from least to most.
+  template <typename Number>
+  std::optional<Number> NumberOf(const std::string& option, const std::string& text, Number least, Number most) {
+    const std::string_view digits = std::string_view(text).substr(text.starts_with('-') ? 1 : 0);
+    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      return Refuse(Tr("{option} {value}: not a number", {{"option", option}, {"value", text}}));
+    Number value{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || std::cmp_less(value, least) || std::cmp_greater(value, most))
+      return Refuse(
+          Tr("{option} {value}: must be from {least} to {most}",
+             {{"option", option}, {"value", text}, {"least", std::to_string(least)}, {"most", std::to_string(most)}}));
+    return value;
+  }
+
+  std::optional<SimArguments> Checked(const SimArguments& parsed);
+
+  const std::vector<std::string>& args_;
+  bool haveSeed_ = false;
+  bool haveWeeks_ = false;
+  bool haveFile_ = false;
+  bool havePlayer_ = false;
+  bool haveGames_ = false;
+  bool haveJobs_ = false;
+  bool haveRules_ = false;
+};
+
+std::optional<SimArguments> Reader::Read() {
+  SimArguments parsed;
+  for (std::size_t i = 0; i < args_.size(); ++i) {
+    const std::string arg = args_[i];
+    if (arg == "--seed") {
+      const auto text = ValueOf(i, haveSeed_);
+      if (!text) return std::nullopt;
+      parsed.Seed = NumberOf<std::uint64_t>(arg, *text, 0, MostSeed);
+      if (!parsed.Seed) return std::nullopt;
+    } else if (arg == "--weeks") {
+      const auto text = ValueOf(i, haveWeeks_);
+      const auto weeks = text ? NumberOf<long>(arg, *text, 0, MostWeeks) : std::nullopt;
+      if (!weeks) return std::nullopt;
+      parsed.Weeks = *weeks;
+    } else if (arg == "--player") {
+      const auto name = ValueOf(i, havePlayer_);
+      if (!name) return std::nullopt;
+      if (std::find(PlayerNames.begin(), PlayerNames.end(), *name) == PlayerNames.end())
+        return Refuse(Tr("--player {name}: no such player; the players are {players}",
+                         {{"name", *name}, {"players", PlayerList()}}));
+      parsed.Player = *name;
+    } else if (arg == "--games") {
+      const auto text = ValueOf(i, haveGames_);
+      const auto games = text ? NumberOf<long>(arg, *text, 1, MostGames) : std::nullopt;
+      if (!games) return std::nullopt;
+      parsed.Games = *games;
+    } else if (arg == "--jobs") {
+      const auto text = ValueOf(i, haveJobs_);
+      const auto jobs = text ? NumberOf<int>(arg, *text, 1, MostJobs) : std::nullopt;
+      if (!jobs) return std::nullopt;
+      parsed.Jobs = *jobs;
+    } else if (arg == "--rules") {
+      const auto file = ValueOf(i, haveRules_);
+      if (!file) return std::nullopt;
+      if (file->empty()) return Refuse(Tr("{option}: the file name is empty", {{"option", arg}}));
+      parsed.Rules = *file;
+    } else if (arg == "--json") {
+      if (parsed.Json) return Refuse(Tr("{option}: given twice", {{"option", arg}}));
+      parsed.Json = true;
+    } else if (arg == "--help") {
+      return Refuse(Tr("--help: alone, without other arguments"));
+    } else if (arg.starts_with("-") && arg != "--") {
+      return Refuse(Tr("{option}: no such option", {{"option", arg}}));
+    } else {
+      // "--" ends the options: what follows is FILE, even when it starts with "-".
+      if (arg == "--" && i + 2 != args_.size()) return Refuse(Tr("--: FILE alone must follow"));
+      const std::string& file = arg == "--" ? args_[++i] : arg;
+      if (haveFile_) return Refuse(Tr("{file}: a second FILE, where one is played", {{"file", file}}));
+      if (file.empty()) return Refuse(Tr("{option}: the file name is empty", {{"option", "FILE"}}));
+      parsed.File = file;
+      haveFile_ = true;
+    }
+  }
+  return Checked(parsed);
+}
+
+// What the arguments say together.
+std::optional<SimArguments> Reader::Checked(const SimArguments& parsed) {
+  if (haveGames_) {
+    // New games are played to their end, and nothing is read or saved.
+    if (haveWeeks_) return Refuse(Tr("--weeks: not with --games, whose games are played to their end"));
+    if (haveFile_) return Refuse(Tr("{file}: no FILE with --games, which plays new games", {{"file", parsed.File}}));
+    if (!havePlayer_) return Refuse(Tr("--games: --player must say who plays"));
+    // Game k is the game of seed S + k: the last seed must still be a seed, or the games would start over at 0.
+    const std::uint64_t first = parsed.Seed.value_or(FirstSeedOfGames);
+    if (MostSeed - first < static_cast<std::uint64_t>(parsed.Games) - 1)
+      return Refuse(
+          Tr("--seed {first}: {games} games would need seeds past {most}", {{"first", std::to_string(first)},
+                                                                            {"games", std::to_string(parsed.Games)},
+                                                                            {"most", std::to_string(MostSeed)}}));
+    return parsed;
+  }
+  // Other numbers are for studies of many games: a saved game is only ever played by the game's own.
+  for (const auto& [given, option] : {std::pair{haveJobs_, "--jobs"}, {parsed.Json, "--json"}, {haveRules_, "--rules"}})
+    if (given) return Refuse(Tr("{option}: only with --games", {{"option", option}}));
+  if (!haveWeeks_) return Refuse(Tr("--weeks K: missing, the weeks to play"));
+  if (!haveFile_) return Refuse(Tr("FILE: missing, the saved game to play"));
+  return parsed;
 }
 
 }  // namespace
 
-std::optional<SimArguments> ParseSimArguments(const std::vector<std::string>& args) {
-  SimArguments parsed;
-  bool haveWeeks = false;
-  bool haveFile = false;
-  bool havePlayer = false;
-  bool haveJobs = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    const bool hasValue = i + 1 < args.size();
-    if (arg == "--seed") {
-      if (parsed.Seed || !hasValue) return std::nullopt;
-      parsed.Seed = WholeNumber<std::uint64_t>(args[++i]);
-      if (!parsed.Seed) return std::nullopt;
-    } else if (arg == "--weeks") {
-      if (haveWeeks || !hasValue) return std::nullopt;
-      const auto weeks = WholeNumber<long>(args[++i]);
-      if (!weeks || *weeks < 0 || *weeks > MostWeeks) return std::nullopt;
-      parsed.Weeks = *weeks;
-      haveWeeks = true;
-    } else if (arg == "--player") {
-      if (havePlayer || !hasValue) return std::nullopt;
-      parsed.Player = args[++i];
-      if (std::find(PlayerNames.begin(), PlayerNames.end(), parsed.Player) == PlayerNames.end()) return std::nullopt;
-      havePlayer = true;
-    } else if (arg == "--games") {
-      if (parsed.Games != 0 || !hasValue) return std::nullopt;
-      const auto games = WholeNumber<long>(args[++i]);
-      if (!games || *games < 1 || *games > MostGames) return std::nullopt;
-      parsed.Games = *games;
-    } else if (arg == "--jobs") {
-      if (haveJobs || !hasValue) return std::nullopt;
-      const auto jobs = WholeNumber<int>(args[++i]);
-      if (!jobs || *jobs < 1 || *jobs > MostJobs) return std::nullopt;
-      parsed.Jobs = *jobs;
-      haveJobs = true;
-    } else if (arg == "--rules") {
-      if (!parsed.Rules.empty() || !hasValue || args[i + 1].empty()) return std::nullopt;
-      parsed.Rules = args[++i];
-    } else if (arg == "--json") {
-      if (parsed.Json) return std::nullopt;
-      parsed.Json = true;
-    } else if (arg == "--") {
-      if (haveFile || i + 2 != args.size()) return std::nullopt;
-      parsed.File = args[++i];
-      haveFile = true;
-    } else if (arg.empty() || arg[0] == '-' || haveFile) {
-      return std::nullopt;
-    } else {
-      parsed.File = arg;
-      haveFile = true;
-    }
-  }
-  if (parsed.Games != 0) {
-    // New games are played to their end, and nothing is read or saved.
-    if (haveWeeks || haveFile || !havePlayer) return std::nullopt;
-    return parsed;
-  }
-  // Other numbers are for studies of many games: a saved game is only ever played by the game's own.
-  if (!haveWeeks || !haveFile || haveJobs || parsed.Json || !parsed.Rules.empty()) return std::nullopt;
+std::optional<SimArguments> ParseSimArguments(const std::vector<std::string>& args, std::string& refusal) {
+  Reader reader(args);
+  auto parsed = reader.Read();
+  refusal = parsed ? std::string() : reader.Refusal;
   return parsed;
 }
 

@@ -4,14 +4,15 @@
 //
 // Standard output has one line per settled month, "year,month,P,U,N,funds", and "ゲームオーバー" when the
 // game is lost; every event message is one line on standard error. Exit codes: 0 done, 1 the file could
-// not be read or written or a running game holds it, 2 bad arguments or rules file, 3 the game was lost
-// (the file is left as it was).
+// not be read or written or a running game holds it or the output could not be written, 2 bad arguments or rules
+// file, 3 the game was lost (the file is left as it was).
 #include <iostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "GamesCommand.h"
+#include "OutputCheck.h"
 #include "Player.h"
 #include "RulesFile.h"
 #include "SimArguments.h"
@@ -34,21 +35,19 @@ class SimObserver : public velmora::GameObserver {
   bool Lost = false;
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int PlayAsAsked(const std::vector<std::string>& args) {
   using namespace velmora;
-  const std::vector<std::string> args(argv + 1, argv + argc);
-  const auto parsed = sim::ParseSimArguments(args);
   // Before the first game and its threads; a study's causes of loss are read from what the history recorded, not
   // from its texts, so it plays the same in every language.
   UseLanguage(LanguageFromEnvironment());
+  std::string argumentRefusal;
+  const auto parsed = sim::ParseSimArguments(args, argumentRefusal);
   if (args == std::vector<std::string>{"--help"}) {
     std::cout << Tr(sim::UsageText) << '\n' << Tr(sim::HelpText);
     return 0;
   }
   if (!parsed) {
-    std::cerr << Tr(sim::UsageText) << '\n';
+    std::cerr << argumentRefusal << '\n' << Tr(sim::UsageText) << '\n';
     return 2;
   }
   if (!parsed->Rules.empty()) {
@@ -112,4 +111,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return velmora::tools::StatusAfterOutput(PlayAsAsked(std::vector<std::string>(argv + 1, argv + argc)));
 }

@@ -42,7 +42,7 @@ TEST(StudyRules, NumbersTheGameCannotBePlayedWithAreRefused) {
     const char* Refusal;
   } cases[] = {
       {"negative funds after a bank failure", [](BalanceRules& r) { r.FundsAfterBankFailure = -1; },
-       "FundsAfterBankFailure must be from 0 to 2147483647, not -1"},
+       "FundsAfterBankFailure must be from 0 to 1000000000, not -1"},
       {"an event chance below never", [](BalanceRules& r) { r.EventChanceLimit = -2; },
        "EventChanceLimit must be from -1 to 1000, not -2"},
       {"an event chance above always", [](BalanceRules& r) { r.EventChanceLimit = 1001; },

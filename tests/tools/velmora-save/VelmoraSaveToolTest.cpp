@@ -121,6 +121,27 @@ TEST_F(VelmoraSaveTool, HelpPrintsTheUsageAndSucceeds) {
   EXPECT_EQ(run.output.rfind("usage: velmora-save check FILE\n", 0), 0U) << run.output;
 }
 
+// Printing to a full disk is a failure: exit 1 with the reason on standard error, not "done".
+TEST_F(VelmoraSaveTool, LostOutputIsAFailure) {
+  ASSERT_EQ(RunTool("new --building B --company C --seed 9 " + File("full.Oxil")).exitCode, 0);
+  for (const std::string& arguments :
+       {"check " + File("full.Oxil"), "dump " + File("full.Oxil"), std::string("--help")}) {
+    // Standard error goes to the pipe first, then standard output to the full disk.
+    const std::string command = "LANGUAGE=en " + Quoted(VELMORA_SAVE_TOOL) + " " + arguments + " 2>&1 >/dev/full";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string said;
+    char buffer[4096];
+    for (std::size_t got = 0; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) said.append(buffer, got);
+    const int status = pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status)) << arguments;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << arguments;
+    // The system's reason follows when the failure was met at the end ("...: No space left on device").
+    EXPECT_EQ(said.rfind("standard output could not be written", 0), 0U) << arguments << ": " << said;
+    EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line: " << said;
+  }
+}
+
 // In English the usage, the help and a refusal say nothing in Japanese.
 TEST_F(VelmoraSaveTool, EnglishMessagesHoldNoJapanese) {
   for (const std::string& arguments :

@@ -8,8 +8,10 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 #include "RulesFile.h"
 #include "core/state/StudyRules.h"
@@ -52,11 +54,12 @@ TEST(RulesFile, BadTextIsRefusedWithWhy) {
       {R"({"FundsAfterBankFailur": 5000})",
        "unknown number \"FundsAfterBankFailur\"; the numbers are: StartingFunds, "},
       {R"({"fundsafterbankfailure": 5000})", "unknown number \"fundsafterbankfailure\""},
-      {R"({"TradingLossCost": "5000"})", "TradingLossCost must be a whole number from 0 to 2147483647"},
-      {R"({"TradingLossCost": 50.5})", "TradingLossCost must be a whole number from 0 to 2147483647"},
-      {R"({"TradingLossCost": -1})", "TradingLossCost must be a whole number from 0 to 2147483647"},
-      {R"({"TradingLossCost": 1e10})", "TradingLossCost must be a whole number from 0 to 2147483647"},
-      {R"({"TradingLossCost": null})", "TradingLossCost must be a whole number from 0 to 2147483647"},
+      {R"({"TradingLossCost": "5000"})", "TradingLossCost must be a whole number from 0 to 1000000000"},
+      {R"({"TradingLossCost": 50.5})", "TradingLossCost must be a whole number from 0 to 1000000000"},
+      {R"({"TradingLossCost": -1})", "TradingLossCost must be a whole number from 0 to 1000000000"},
+      {R"({"TradingLossCost": 1000000001})", "TradingLossCost must be a whole number from 0 to 1000000000"},
+      {R"({"TradingLossCost": 1e10})", "TradingLossCost must be a whole number from 0 to 1000000000"},
+      {R"({"TradingLossCost": null})", "TradingLossCost must be a whole number from 0 to 1000000000"},
       {R"({"EventChanceLimit": 1001})", "EventChanceLimit must be a whole number from -1 to 1000"},
       {R"({"FireLeastBurntPercent": 90})", "FireLeastBurntPercent must not be above FireMostBurntPercent"},
   };
@@ -96,11 +99,14 @@ class RulesOptionTest : public ::testing::Test {
     return path.string();
   }
 
+  // In English; killed after a few seconds (exit code 124), so that a run that waits for ever fails instead of
+  // hanging.
   RunResult Run(const std::string& arguments) {
     const auto out = dir_ / "out.txt";
     const auto err = dir_ / "err.txt";
-    const int status = std::system(
-        (std::string(VELMORA_SIM_PATH) + " " + arguments + " >" + out.string() + " 2>" + err.string()).c_str());
+    const int status = std::system((std::string("LANGUAGE=en timeout 5 ") + VELMORA_SIM_PATH + " " + arguments + " >" +
+                                    out.string() + " 2>" + err.string())
+                                       .c_str());
     RunResult result;
     if (WIFEXITED(status)) result.ExitCode = WEXITSTATUS(status);
     result.Out = TextOf(out);
@@ -131,7 +137,7 @@ TEST_F(RulesOptionTest, ABadFileExitsWithTwoAndSaysWhy) {
     std::string Says;
   } cases[] = {
       {(dir_ / "missing.json").string(), "cannot be read"},
-      {dir_.string(), "cannot be read"},
+      {dir_.string(), "is not a regular file (it is a folder)"},
       {tooLarge, "larger than 65536 bytes"},
       {RulesFile("unknown.json", R"({"BankFailure": 5000})"), "unknown number \"BankFailure\""},
       {RulesFile("fraction.json", R"({"FundsForLevelTwo": 0.5})"), "FundsForLevelTwo must be a whole number"},
@@ -144,14 +150,35 @@ TEST_F(RulesOptionTest, ABadFileExitsWithTwoAndSaysWhy) {
   }
 }
 
+// A pipe with no writer would hold a plain open for ever, and a device could be read for ever: both are refused
+// by their kind at once, the device also behind a link.
+TEST_F(RulesOptionTest, APipeOrADeviceIsRefusedWithoutWaiting) {
+  const auto pipe = dir_ / "rules.fifo";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const auto device = dir_ / "rules.json";
+  std::filesystem::create_symlink("/dev/zero", device);
+  for (const auto& [file, kind] : {std::pair{pipe.string(), "named pipe"}, {device.string(), "device"}}) {
+    const RunResult run = Run("--games 2 --player idle --rules " + file);
+    EXPECT_EQ(run.ExitCode, 2) << file << " (124: it waited) " << run.Err;
+    EXPECT_EQ(run.Err, file + ": is not a regular file (it is a " + kind + ")\n");
+    EXPECT_TRUE(run.Out.empty()) << run.Out;
+  }
+}
+
 TEST_F(RulesOptionTest, RulesGoWithManyGamesOnly) {
   const std::string rules = RulesFile("rules.json", "{}");
-  for (const std::string& arguments : {"--weeks 1 --rules " + rules + " " + (dir_ / "Save.Oxil").string(),
-                                       "--games 2 --player idle --rules " + rules + " --rules " + rules,
-                                       std::string("--games 2 --player idle --rules")}) {
-    const RunResult run = Run(arguments);
-    EXPECT_EQ(run.ExitCode, 2) << arguments;
-    EXPECT_EQ(run.Err.rfind("usage: velmora-sim", 0), 0U) << arguments;
+  const struct {
+    std::string Arguments;
+    std::string Says;
+  } cases[] = {
+      {"--weeks 1 --rules " + rules + " " + (dir_ / "Save.Oxil").string(), "--rules: only with --games\n"},
+      {"--games 2 --player idle --rules " + rules + " --rules " + rules, "--rules: given twice\n"},
+      {"--games 2 --player idle --rules", "--rules: a value must follow\n"},
+  };
+  for (const auto& c : cases) {
+    const RunResult run = Run(c.Arguments);
+    EXPECT_EQ(run.ExitCode, 2) << c.Arguments;
+    EXPECT_EQ(run.Err.rfind(c.Says + "usage: velmora-sim", 0), 0U) << c.Arguments << ": " << run.Err;
   }
 }
 

@@ -281,33 +281,89 @@ TEST_F(VelmoraSimTest, RefusesASlotThatARunningGameHolds) {
   EXPECT_EQ(ReadBytes(save_), before);
 }
 
-TEST_F(VelmoraSimTest, RefusesBadArguments) {
+// Each bad argument is named with why, on the line above the usage.
+TEST_F(VelmoraSimTest, RefusesBadArgumentsNamingTheFirstWrongOne) {
   WriteBytes(save_, Serialized(CraftedGame()));
   const std::string file = save_.string();
-  for (const std::string& arguments : std::vector<std::string>{
-           std::string(), file, "--weeks " + file, "--weeks -1 " + file, "--weeks x " + file, std::string("--weeks 1"),
-           "--weeks 1 --seed " + file, "--seed 1 --seed 2 --weeks 1 " + file, "--weeks 1 " + file + " " + file,
-           "--week 1 " + file, "--weeks 1 --seed -3 " + file, "--help --weeks 1 " + file}) {
-    const RunResult run = Run(arguments);
-    EXPECT_EQ(run.ExitCode, 2) << arguments;
-    ASSERT_FALSE(run.Err.empty()) << arguments;
-    EXPECT_EQ(run.Err[0].rfind("usage: velmora-sim", 0), 0U) << arguments;
+  const std::string players = "the players are idle, cautious, builder, steady";
+  const struct {
+    std::string Arguments;
+    std::string Says;
+  } cases[] = {
+      {"", "--weeks K: missing, the weeks to play"},
+      {file, "--weeks K: missing, the weeks to play"},
+      {"--weeks " + file, "--weeks " + file + ": not a number"},
+      {"--weeks -1 " + file, "--weeks -1: must be from 0 to 1000000"},
+      {"--weeks 1000001 " + file, "--weeks 1000001: must be from 0 to 1000000"},
+      {"--weeks x " + file, "--weeks x: not a number"},
+      {"--weeks 1", "FILE: missing, the saved game to play"},
+      {"--weeks 1 ''", "FILE: the file name is empty"},
+      {"--weeks 1 --seed " + file, "--seed " + file + ": not a number"},
+      {"--seed 1 --seed 2 --weeks 1 " + file, "--seed: given twice"},
+      {"--weeks 1 " + file + " " + file, file + ": a second FILE, where one is played"},
+      {"--weeks 1 -- " + file + " " + file, "--: FILE alone must follow"},
+      {"--week 1 " + file, "--week: no such option"},
+      {"--weeks 1 --seed -3 " + file, "--seed -3: must be from 0 to 18446744073709551615"},
+      {"--weeks 1 --seed 18446744073709551616 " + file,
+       "--seed 18446744073709551616: must be from 0 to "
+       "18446744073709551615"},
+      {"--help --weeks 1 " + file, "--help: alone, without other arguments"},
+      {"--player nobody --weeks 1 " + file, "--player nobody: no such player; " + players},
+      {"--player idle --player idle --weeks 1 " + file, "--player: given twice"},
+      {"--weeks 1 --jobs 2 " + file, "--jobs: only with --games"},
+      {"--weeks 1 --json " + file, "--json: only with --games"},
+      {"--games 3", "--games: --player must say who plays"},
+      {"--games 0 --player idle", "--games 0: must be from 1 to 10000000"},
+      {"--games 10000001 --player idle", "--games 10000001: must be from 1 to 10000000"},
+      {"--games 99999999999999999999 --player idle", "--games 99999999999999999999: must be from 1 to 10000000"},
+      {"--games x --player idle", "--games x: not a number"},
+      {"--games '' --player idle", "--games : not a number"},
+      {"--games 3 --player idle --weeks 2", "--weeks: not with --games, whose games are played to their end"},
+      {"--games 3 --player idle " + file, file + ": no FILE with --games, which plays new games"},
+      {"--games 3 --player idle --jobs 0", "--jobs 0: must be from 1 to 1024"},
+      {"--games 3 --player idle --jobs 1025", "--jobs 1025: must be from 1 to 1024"},
+      {"--games 3 --games 3 --player idle", "--games: given twice"},
+      {"--games 3 --player idle --json --json", "--json: given twice"},
+      {"--games 3 --player idle --rules ''", "--rules: the file name is empty"},
+      {"--games 3 --player", "--player: a value must follow"},
+      // The seeds of the games would wrap round to 0.
+      {"--games 3 --player idle --seed 18446744073709551614",
+       "--seed 18446744073709551614: 3 games would need seeds past 18446744073709551615"},
+      {"--seed 18446744073709551615 --player idle --games 2",
+       "--seed 18446744073709551615: 2 games would need seeds past 18446744073709551615"},
+  };
+  for (const auto& c : cases) {
+    const RunResult run = Run(c.Arguments, "LANGUAGE=en");
+    EXPECT_EQ(run.ExitCode, 2) << c.Arguments;
+    ASSERT_EQ(run.Err.size(), 4U) << c.Arguments << ": the reason and the three lines of the usage";
+    EXPECT_EQ(run.Err[0], c.Says) << c.Arguments;
+    EXPECT_EQ(run.Err[1].rfind("usage: velmora-sim", 0), 0U) << c.Arguments;
+    EXPECT_TRUE(run.Out.empty()) << c.Arguments;
   }
 }
 
-TEST_F(VelmoraSimTest, RefusesBadPlayerAndGamesArguments) {
+// The last seed that is still a seed, and the most games, are asked for without complaint.
+TEST_F(VelmoraSimTest, TheLastSeedIsPlayed) {
+  const RunResult run = Run("--games 3 --player builder --seed 18446744073709551613", "LANGUAGE=en");
+  EXPECT_EQ(run.ExitCode, 0);
+  ASSERT_FALSE(run.Out.empty());
+  EXPECT_EQ(run.Out[0], "player builder, 3 games, seeds 18446744073709551613 to 18446744073709551615");
+}
+
+// Output that cannot be written (a full disk) is a failure, said on standard error, whatever was asked.
+TEST_F(VelmoraSimTest, LostOutputIsAFailure) {
   WriteBytes(save_, Serialized(CraftedGame()));
-  const std::string file = save_.string();
-  for (const std::string& arguments : std::vector<std::string>{
-           "--player nobody --weeks 1 " + file, "--player idle --player idle --weeks 1 " + file,
-           "--weeks 1 --jobs 2 " + file, "--weeks 1 --json " + file, "--games 3", "--games 0 --player idle",
-           "--games x --player idle", "--games 3 --player idle --weeks 2", "--games 3 --player idle " + file,
-           "--games 3 --player idle --jobs 0", "--games 3 --games 3 --player idle",
-           "--games 3 --player idle --json --json"}) {
-    const RunResult run = Run(arguments);
-    EXPECT_EQ(run.ExitCode, 2) << arguments;
-    ASSERT_FALSE(run.Err.empty()) << arguments;
-    EXPECT_EQ(run.Err[0].rfind("usage: velmora-sim", 0), 0U) << arguments;
+  for (const std::string& arguments :
+       std::vector<std::string>{"--seed 42 --weeks 20 " + save_.string(), "--games 10 --player idle",
+                                "--games 10 --player idle --json", "--help"}) {
+    const auto err = dir_ / "err.txt";
+    const int status = std::system(
+        ("LANGUAGE=en " + std::string(VELMORA_SIM_PATH) + " " + arguments + " >/dev/full 2>" + err.string()).c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << arguments;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << arguments;
+    const auto said = LinesOfFile(err);
+    ASSERT_FALSE(said.empty()) << arguments;
+    EXPECT_EQ(said.back().rfind("standard output could not be written", 0), 0U) << arguments << ": " << said.back();
   }
 }
 
