@@ -23,15 +23,22 @@ namespace {
 
 // A place as QWidget::saveGeometry writes it (its third version), written by hand: the frame and the window
 // inside it given by their edges, so that any numbers a damaged or crafted file may hold can be written.
-QByteArray SavedPlace(int left, int top, int right, int bottom) {
+QByteArray SavedPlace(int left, int top, int right, int bottom, int windowLeft, int windowTop, int windowRight,
+                      int windowBottom) {
   QByteArray bytes;
   QDataStream stream(&bytes, QIODevice::WriteOnly);
   stream.setVersion(QDataStream::Qt_4_0);
   QRect frame;
   frame.setCoords(left, top, right, bottom);
-  stream << quint32(0x1D9D0CB) << quint16(3) << quint16(0) << frame << frame << qint32(0) << quint8(0) << quint8(0)
-         << qint32(1280) << frame;
+  QRect window;
+  window.setCoords(windowLeft, windowTop, windowRight, windowBottom);
+  stream << quint32(0x1D9D0CB) << quint16(3) << quint16(0) << frame << window << qint32(0) << quint8(0) << quint8(0)
+         << qint32(1280) << window;
   return bytes;
+}
+
+QByteArray SavedPlace(int left, int top, int right, int bottom) {
+  return SavedPlace(left, top, right, bottom, left, top, right, bottom);
 }
 
 // The window's frame is no larger than the screen, and its title bar lies on it, wide enough to take hold of.
@@ -91,6 +98,10 @@ class WindowPlacesTest : public QObject {
     QTest::newRow("at the far end of the numbers") << SavedPlace(INT_MAX - 419, INT_MAX - 299, INT_MAX, INT_MAX);
     QTest::newRow("at the near end of the numbers") << SavedPlace(INT_MIN, INT_MIN, INT_MIN + 419, INT_MIN + 299);
     QTest::newRow("below the screen") << SavedPlace(300, 5000, 719, 5299);
+    // What a place at the far end gives when its size is added without care: the right edge wraps round.
+    QTest::newRow("past the far end of the numbers") << SavedPlace(INT_MAX, INT_MAX, INT_MIN + 418, INT_MIN + 298);
+    QTest::newRow("at the far end, the window at the near end")
+        << SavedPlace(INT_MAX - 419, INT_MAX - 299, INT_MAX, INT_MAX, INT_MIN, INT_MIN, INT_MIN + 419, INT_MIN + 299);
   }
 
   void rememberedPlacesAreKeptOnTheScreen() {
