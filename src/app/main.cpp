@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "core/language/Translation.h"
 #include "ui/common/FontSetup.h"
+#include "ui/common/MessageBoxes.h"
 #include "ui/common/QtTranslation.h"
 #include "ui/common/TileSheet.h"
 #include "ui/shell/GameApplication.h"
@@ -32,6 +33,8 @@ int main(int argc, char* argv[]) {
   velmora::ui::GameApplication game(velmora::RandomSource::SeedFromTimeAndEntropy());
   velmora::ui::MainWindow window(game.Session, game.Signals);
   window.show();
+  // A settings file the game would not read is said once, by name, before anything else asks the player.
+  if (const auto refusal = velmora::ui::TakeSettingsRefusal()) velmora::ui::ShowNotice(&window, *refusal);
   // One game per save slot: a second game started on it is told so and saves nothing.
   window.saveSlot().claimAtStartUp();
   return QApplication::exec();

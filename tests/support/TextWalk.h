@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
 #include <QAccessible>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -15,7 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -88,10 +89,11 @@ class TextWalk {
         read(name, edit->text());
         read(name + " placeholder", edit->placeholderText());
       }
-      if (const auto* list = qobject_cast<const QListWidget*>(part))
-        for (int row = 0; row < list->count(); ++row) {
-          read(name + " line", list->item(row)->text());
-          read(name + " line tooltip", list->item(row)->toolTip());
+      if (const auto* list = qobject_cast<const QListView*>(part); list != nullptr && list->model() != nullptr)
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+          const QModelIndex line = list->model()->index(row, 0);
+          read(name + " line", line.data(Qt::DisplayRole).toString());
+          read(name + " line tooltip", line.data(Qt::ToolTipRole).toString());
         }
       if (const auto* view = qobject_cast<const QChartView*>(part)) lookAtChart(*view->chart(), name);
       if (const auto* bar = qobject_cast<const QMenuBar*>(part))

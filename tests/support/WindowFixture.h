@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMessageBox>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -20,12 +19,10 @@
 
 namespace velmora::testing {
 
-// Points the player's settings (QSettings of the user) at folder, so that a test neither reads nor changes the
-// settings of whoever runs it. Holds for the settings opened from then on.
+// Points the player's settings (the user's configuration folder) at folder, so that a test neither reads nor
+// changes the settings of whoever runs it. Holds for the settings opened from then on.
 struct SettingsFolder {
-  explicit SettingsFolder(const QString& folder) {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
-  }
+  explicit SettingsFolder(const QString& folder) { qputenv("XDG_CONFIG_HOME", folder.toLocal8Bit()); }
 };
 
 // The main window is not shown: a test shows it when the window system's activations are part of what it checks.

@@ -1,6 +1,8 @@
 // The game's windows besides the main window, each created on first use and destroyed when it closes.
 #include "ui/shell/GameWindows.h"
 
+#include <utility>
+
 #include <QEvent>
 #include <QMdiArea>
 #include <QScreen>
@@ -14,6 +16,7 @@
 #include "ui/building/ConstructionDialog.h"
 #include "ui/building/PlacementDialog.h"
 #include "ui/common/GameSignals.h"
+#include "ui/common/WindowOnScreens.h"
 #include "ui/companies/CompanyConfirmationDialog.h"
 #include "ui/companies/CompanyCreationDialog.h"
 #include "ui/companies/CompanyInfoWindow.h"
@@ -67,11 +70,21 @@ bool GameWindows::eventFilter(QObject* watched, QEvent* event) {
 
 void GameWindows::placeSideWindow(QWidget& window, SideEdge edge) {
   window.installEventFilter(this);
-  if (window.restoreGeometry(WindowPlaceSetting(window.objectName()))) return;
-  // The new window's frame is taken to be as thick as the main window's.
-  const QSize decoration = mainWindow_.frameGeometry().size() - mainWindow_.size();
+  // A remembered place is kept only as far as the screens there are now hold it.
+  if (window.restoreGeometry(WindowPlaceSetting(window.objectName())))
+    KeepOnScreens(window, frameDecoration(), mainWindow_.screen());
+  else
+    placeBeside(window, edge);
+}
+
+QSize GameWindows::frameDecoration() const {
+  // A separate window's frame is taken to be as thick as the main window's.
+  return mainWindow_.frameGeometry().size() - mainWindow_.size();
+}
+
+void GameWindows::placeBeside(QWidget& window, SideEdge edge) const {
   const QRect content(mdiArea_.mapToGlobal(QPoint(0, 0)), mdiArea_.size());
-  window.move(SideWindowPlace(mainWindow_.frameGeometry(), content, window.size() + decoration,
+  window.move(SideWindowPlace(mainWindow_.frameGeometry(), content, window.size() + frameDecoration(),
                               mainWindow_.screen()->availableGeometry(), edge));
 }
 
@@ -107,6 +120,14 @@ void GameWindows::restoreWindowPlaces() {
   if (companyWindow_ != nullptr) placeInContent(*companyWindow_, CompanyInfoWindow::Place);
   if (buildingWindow_ != nullptr) placeInContent(*buildingWindow_, BuildingWindow::Place);
   if (roomTenantWindow_ != nullptr) placeInContent(*roomTenantWindow_, RoomTenantWindow::Place);
+  // The log and the chart go back beside the main window, where they first open, no larger than its screen.
+  for (const auto& [window, edge] : {std::pair<QWidget*, SideEdge>{logWindow_, SideEdge::Top},
+                                     std::pair<QWidget*, SideEdge>{chartWindow_, SideEdge::Bottom}}) {
+    if (window == nullptr) continue;
+    if (window->isMinimized() || window->isMaximized() || window->isFullScreen()) window->showNormal();
+    KeepOnScreens(*window, frameDecoration(), mainWindow_.screen());
+    placeBeside(*window, edge);
+  }
 }
 
 QSize GameWindows::childWindowsExtent() const {

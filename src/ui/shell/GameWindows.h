@@ -47,7 +47,8 @@ class GameWindows : public QObject {
   void showGameWindows();
 
   // Puts the child windows that exist back at their places in the window area's content, whatever its scroll
-  // position (ウィンドウ → 元の位置に戻す).
+  // position, and the open log and chart back beside the main window where they first open (ウィンドウ →
+  // 元の位置に戻す).
   void restoreWindowPlaces();
 
   // The size of the window area's content that holds the three child windows at their places, the room tenant
@@ -62,8 +63,8 @@ class GameWindows : public QObject {
   void showEventMessage(const QString& text);
 
   // ゲーム → 記録 and 経営グラフ: separate windows owned by the main window, brought forward when open already.
-  // Each opens where the player last left it, or else beside the main window (SideWindowPlace): the log along its
-  // top, the chart along its bottom.
+  // Each opens where the player last left it, as far as the screens there are now hold it, or else beside the main
+  // window (SideWindowPlace): the log along its top, the chart along its bottom.
   void showLog();
   void showFinanceChart();
   // Keeps the places of the open log and chart for the next run, as closing them does.
@@ -84,8 +85,12 @@ class GameWindows : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // A new log or chart window at its remembered place or beside the main window; shown, raised and activated.
+  // A new log or chart window at its remembered place, kept on the screens there are, or beside the main window.
   void placeSideWindow(QWidget& window, SideEdge edge);
+  // Moves a log or chart window to where it first opens: beside the main window along edge (SideWindowPlace).
+  void placeBeside(QWidget& window, SideEdge edge) const;
+  // What a separate window's frame adds to its size.
+  QSize frameDecoration() const;
   static void showSideWindow(QWidget& window);
   // The founding flow after the creation window: the placement, then the confirmation once it is complete.
   void runPlacement(bool closeEnabled);

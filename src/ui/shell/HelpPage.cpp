@@ -2,9 +2,14 @@
 // language has its own page: Help.html in Japanese, Help.en.html in English.
 #include "ui/shell/HelpPage.h"
 
+#include <cstdint>
+#include <vector>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include "storage/RegularFile.h"
 
 namespace velmora::ui {
 
@@ -26,8 +31,20 @@ QStringList HelpPageCandidates(const QString& programFolder, velmora::Language l
 QString FindHelpPage(const QString& programFolder, velmora::Language language) {
   const QStringList candidates = HelpPageCandidates(programFolder, language);
   for (const QString& candidate : candidates)
-    if (QFileInfo(candidate).isFile()) return candidate;
+    // Whatever stands there is the page: one that is no regular file is refused by name when read, rather than
+    // passed over for a place where there is nothing.
+    if (QFileInfo::exists(candidate)) return candidate;
   return candidates.at(1);
+}
+
+std::optional<std::string> ReadHelpPage(const QString& page, QByteArray& bytes) {
+  std::vector<std::uint8_t> read;
+  if (const auto problem = velmora::ReadRegularFile(page, velmora::Links::Follow, HelpPageSizeLimit, read)) {
+    bytes.clear();
+    return problem->Reason();
+  }
+  bytes = QByteArray(reinterpret_cast<const char*>(read.data()), static_cast<qsizetype>(read.size()));
+  return std::nullopt;
 }
 
 }  // namespace velmora::ui

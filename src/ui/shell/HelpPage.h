@@ -2,6 +2,11 @@
 // language has its own page: Help.html in Japanese, Help.en.html in English.
 #pragma once
 
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -18,5 +23,12 @@ QStringList HelpPageCandidates(const QString& programFolder, velmora::Language l
 
 // The first of the candidates that exists; when none does, the one the installation puts it in.
 QString FindHelpPage(const QString& programFolder, velmora::Language language);
+
+// The most a help page (or a file it names) may hold: the pages the game ships are some 25 KB.
+inline constexpr std::size_t HelpPageSizeLimit = 1024 * 1024;
+
+// Reads a help page, or a file it names, into bytes: only a regular file (or a link to one) of at most
+// HelpPageSizeLimit bytes, never waiting on a pipe. Returns why it was refused, for the player, when it was.
+std::optional<std::string> ReadHelpPage(const QString& page, QByteArray& bytes);
 
 }  // namespace velmora::ui

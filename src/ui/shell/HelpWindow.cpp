@@ -4,8 +4,10 @@
 #include <QSize>
 #include <QString>
 #include <QUrl>
+#include <QVariant>
 
 #include "ui/common/UiText.h"
+#include "ui/shell/HelpPage.h"
 
 namespace velmora::ui {
 
@@ -31,6 +33,13 @@ void HelpWindow::showPage(const QString& page) {
   setSource(address);
   // The page's own title: "Velmora！ 遊び方", "Velmora! How to play".
   setWindowTitle(documentTitle());
+}
+
+QVariant HelpWindow::loadResource(int type, const QUrl& name) {
+  if (!name.isLocalFile()) return QTextBrowser::loadResource(type, name);
+  QByteArray bytes;
+  if (ReadHelpPage(name.toLocalFile(), bytes)) return {};
+  return bytes;
 }
 
 }  // namespace velmora::ui

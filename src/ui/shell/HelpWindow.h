@@ -4,6 +4,8 @@
 #include <QTextBrowser>
 
 class QString;
+class QUrl;
+class QVariant;
 
 namespace velmora::ui {
 
@@ -19,6 +21,11 @@ class HelpWindow : public QTextBrowser {
   // Shows a page (the help page of another language after a switch) under its own title; the page on show
   // already stays where the reader left it.
   void showPage(const QString& page);
+
+ protected:
+  // The page and every file it names are read through ReadHelpPage: a pipe or a device in a page's place shows
+  // nothing rather than holding the game.
+  QVariant loadResource(int type, const QUrl& name) override;
 };
 
 }  // namespace velmora::ui

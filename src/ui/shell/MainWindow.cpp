@@ -262,10 +262,12 @@ QString MainWindow::helpPagePath() {
 
 void MainWindow::showHelp() {
   const QString page = helpPagePath();
-  // A missing page is said rather than passed over in silence.
-  if (!QFileInfo::exists(page)) {
-    ShowNotice(this,
-               UiTr("ヘルプを開けませんでした。\n{page}", {{"page", QDir::toNativeSeparators(page).toStdString()}}));
+  // A missing page, or one that is no regular file or is too large, is said by name and handed to no browser: a
+  // pipe in its place would hold the game, a device would be read without end.
+  QByteArray html;
+  if (const auto problem = ReadHelpPage(page, html)) {
+    ShowNotice(this, UiTr("ヘルプを開けませんでした。\n{page}\n{reason}",
+                          {{"page", QDir::toNativeSeparators(page).toStdString()}, {"reason", *problem}}));
     return;
   }
   // The system's browser opens the page; where none can, the game shows it in a window of its own.

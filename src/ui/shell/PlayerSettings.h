@@ -1,6 +1,8 @@
-// The player's choices that outlast a run of the program, kept with QSettings.
+// The player's choices that outlast a run of the program, kept with QSettings in one file that is checked before
+// QSettings reads it.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 
 #include <QByteArray>
@@ -23,5 +25,16 @@ void SaveLanguageSetting(velmora::Language language);
 // QWidget::saveGeometry writes it; empty until the player first closes it.
 QByteArray WindowPlaceSetting(const QString& window);
 void SaveWindowPlaceSetting(const QString& window, const QByteArray& place);
+
+// The settings file: <the user's configuration folder>/Velmora/Velmora.conf ($XDG_CONFIG_HOME, else ~/.config).
+QString SettingsFilePath();
+
+// The settings are read only from a regular file (or a link to one) of at most this many bytes; anything else in
+// its place (a pipe, a device, a folder, a huge file) leaves the defaults in use and is never written over.
+inline constexpr std::size_t SettingsSizeLimit = 64 * 1024;
+
+// Why the settings file was refused, for the player; nothing when it never was or the player was told already.
+// The same thing in the file's place is told once a run, however often the settings are looked at.
+std::optional<QString> TakeSettingsRefusal();
 
 }  // namespace velmora::ui

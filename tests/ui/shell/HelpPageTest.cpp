@@ -3,6 +3,8 @@
 // installed place when none has it; that each page tells every key of the menus in its own language and the parts
 // of the game a newcomer must know; and that F1 hands the page of the language in use to the system's browser, or
 // shows it in the game's own window where none can open it, which turns to the other page at a language switch.
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
@@ -22,6 +24,7 @@
 #include "WindowFixture.h"
 #include "core/language/Translation.h"
 #include "ui/shell/HelpPage.h"
+#include "ui/shell/HelpWindow.h"
 
 using namespace velmora::ui;
 using velmora::Language;
@@ -110,6 +113,8 @@ class HelpPageTest : public QObject {
   void withoutABrowserTheGameShowsThePage_data();
   void withoutABrowserTheGameShowsThePage();
   void theGamesHelpWindowFollowsALanguageSwitch();
+  void aPageThatIsNoRegularFileIsRefusedByName_data();
+  void aPageThatIsNoRegularFileIsRefusedByName();
 };
 
 // The languages a test runs in, one row each.
@@ -324,6 +329,54 @@ void HelpPageTest::theGamesHelpWindowFollowsALanguageSwitch() {
   QCOMPARE(help->source(), QUrl::fromLocalFile(data.filePath(QStringLiteral("velmora/Help.html"))));
   QCOMPARE(help->windowTitle(), QStringLiteral("Velmora！ 遊び方"));
   QCOMPARE(help->accessibleName(), QStringLiteral("ヘルプ"));
+}
+
+void HelpPageTest::aPageThatIsNoRegularFileIsRefusedByName_data() {
+  QTest::addColumn<QString>("thing");
+  QTest::addColumn<QString>("reason");
+  QTest::newRow("a named pipe") << "pipe"
+                                << "名前付きパイプ";
+  QTest::newRow("a link to a device") << "device"
+                                      << "デバイス";
+  QTest::newRow("a folder") << "folder"
+                            << "フォルダ";
+  QTest::newRow("a file too large") << "large"
+                                    << "ファイルが大きすぎます";
+}
+
+// A pipe in the page's place would hold the game for ever, a device would be read without end: neither the game
+// nor a browser is given it, and the player is told which file it is and what.
+void HelpPageTest::aPageThatIsNoRegularFileIsRefusedByName() {
+  QFETCH(QString, thing);
+  QFETCH(QString, reason);
+  QTemporaryDir data;
+  InstallPagesIn(data);
+  const QString page = data.filePath(QStringLiteral("velmora/Help.html"));
+  QVERIFY(QFile::remove(page));
+  if (thing == "pipe") QCOMPARE(::mkfifo(QFile::encodeName(page).constData(), 0600), 0);
+  if (thing == "device") QVERIFY(QFile::link(QStringLiteral("/dev/zero"), page));
+  if (thing == "folder") QVERIFY(QDir().mkpath(page));
+  if (thing == "large") {
+    QFile file(page);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(QByteArray(static_cast<qsizetype>(HelpPageSizeLimit) + 1, ' ')) > 0);
+  }
+  WindowFixture f;
+  f.window.show();
+  FakeBrowser browser;
+  QDesktopServices::setUrlHandler(QStringLiteral("file"), &browser, "open");
+  ModalDriver driver;
+  f.Action(QStringLiteral("HelpAction")).trigger();
+  QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+  QCOMPARE(browser.opened, QList<QUrl>());
+  QCOMPARE(driver.texts.size(), 1);
+  QVERIFY2(driver.texts[0].contains(page) && driver.texts[0].contains(reason), qPrintable(driver.texts[0]));
+  QVERIFY(f.window.findChild<QTextBrowser*>(QStringLiteral("HelpWindow")) == nullptr);
+
+  // The game's own window reads what a page names the same way: a page put in place after the check shows
+  // nothing rather than holding the game.
+  HelpWindow window(page, nullptr);
+  QVERIFY(window.toPlainText().isEmpty());
 }
 
 QTEST_MAIN(HelpPageTest)

@@ -6,9 +6,10 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QLineSeries>
-#include <QListWidget>
+#include <QListView>
 #include <QScatterSeries>
 #include <QTest>
 
@@ -33,6 +34,7 @@ class HistoryWindowsTest : public QObject {
  private slots:
   void logListsTheHistoryNewestFirst();
   void logShowsWarningsInRed();
+  void logKeepsUpWithALongHistory();
   void chartHoldsTheHistorysFigures();
   void chartReadsAtItsFirstSize_data();
   void chartReadsAtItsFirstSize();
@@ -49,11 +51,13 @@ static QStringList expectedLog(const velmora::GameHistory& history) {
   return lines;
 }
 
-static QListWidget& logList(const GameLogWindow& log) { return *NamedChild<QListWidget>(log, "LogList"); }
+static QAbstractItemModel& logList(const GameLogWindow& log) { return *NamedChild<QListView>(log, "LogList")->model(); }
 
-static QStringList shown(const QListWidget& list) {
+static QVariant lineData(const QAbstractItemModel& list, int row, int role) { return list.index(row, 0).data(role); }
+
+static QStringList shown(const QAbstractItemModel& list) {
   QStringList lines;
-  for (int row = 0; row < list.count(); ++row) lines.append(list.item(row)->text());
+  for (int row = 0; row < list.rowCount(); ++row) lines.append(lineData(list, row, Qt::DisplayRole).toString());
   return lines;
 }
 
@@ -75,7 +79,7 @@ void HistoryWindowsTest::logListsTheHistoryNewestFirst() {
   QVERIFY(shown(logList(log)).join('\n').contains(QStringLiteral("年度末 年間維持費 5000万円")));
 
   velmora::SetUpNewGame(game.Session, "次のビル", "会社");
-  QCOMPARE(logList(log).count(), 0);
+  QCOMPARE(logList(log).rowCount(), 0);
   playWeeks(game, 4);
   QCOMPARE(shown(logList(log)), expectedLog(game.Session.History));
 }
@@ -87,9 +91,51 @@ void HistoryWindowsTest::logShowsWarningsInRed() {
   velmora::RecordWarning(game.Session, "資金がマイナスです");
   velmora::RecordEvent(game.Session, velmora::DisasterKind::None, "社員がやる気満々で仕事がはかどり利益アップ！",
                        game.State.Building.Funds);
-  QCOMPARE(logList(log).count(), 2);
-  QCOMPARE(logList(log).item(1)->foreground().color(), QColor(Qt::red));
-  QCOMPARE(logList(log).item(0)->foreground(), QBrush());
+  QCOMPARE(logList(log).rowCount(), 2);
+  QCOMPARE(lineData(logList(log), 1, Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
+  QCOMPARE(lineData(logList(log), 0, Qt::ForegroundRole).value<QBrush>(), QBrush());
+}
+
+// Hundreds of thousands of entries, one of them a text of megabytes: the log opens, follows the weeks and cuts the
+// long line, its whole text in its tooltip, without holding the game (a few seconds catch a freeze).
+void HistoryWindowsTest::logKeepsUpWithALongHistory() {
+  using velmora::HistoryKind;
+  using velmora::testing::MakeHistoryEntry;
+  GameApplication game(3);
+  velmora::SetUpNewGame(game.Session, "ビル", "会社");
+  velmora::GameHistory history;
+  constexpr int Entries = 355'000;
+  history.Entries.reserve(Entries + 1);
+  for (int i = 0; i < Entries; ++i)
+    history.Entries.push_back(MakeHistoryEntry(HistoryKind::MonthEnd, {1, 4, 5}, "", 100 + i % 7, 0,
+                                               100'000 + static_cast<velmora::Money>(i)));
+  const std::string longText(8'000'000, 'x');
+  history.Entries.push_back(MakeHistoryEntry(HistoryKind::Warning, {1, 4, 2}, longText, 0, 0, 0));
+  velmora::ReplaceHistory(game.Session, std::move(history));
+
+  QElapsedTimer clock;
+  clock.start();
+  GameLogWindow log(game.Session, game.Signals, nullptr);
+  log.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&log));
+  QCOMPARE(logList(log).rowCount(), Entries + 1);
+  // The long warning, the newest, is cut in the list and read whole, up to a bound, in its tooltip.
+  const QString top = lineData(logList(log), 0, Qt::DisplayRole).toString();
+  QVERIFY(top.startsWith(QStringLiteral("1年目 4月 2週  警告 xxx")));
+  QVERIFY2(top.size() <= 200 && top.endsWith(QChar(0x2026)), qPrintable(QString::number(top.size())));
+  const QString tooltip = lineData(logList(log), 0, Qt::ToolTipRole).toString();
+  QVERIFY(tooltip.contains(QStringLiteral("xxx")) && tooltip.size() > top.size() && tooltip.size() < 2100);
+  QCOMPARE(lineData(logList(log), 1, Qt::ToolTipRole), QVariant());
+
+  // The weeks go on: each new entry comes in at the top while the window is painted.
+  for (int week = 0; week < 8; ++week) {
+    velmora::ClockTick(game.Session);
+    QTest::qWait(1);
+  }
+  QCOMPARE(logList(log).rowCount(), static_cast<int>(game.Session.History.Entries.size()));
+  QCOMPARE(lineData(logList(log), 0, Qt::DisplayRole).toString(),
+           QString::fromStdString(velmora::HistoryLine(game.Session.History.Entries.back())));
+  QVERIFY2(clock.elapsed() < 20'000, "the log held the game");
 }
 
 void HistoryWindowsTest::chartHoldsTheHistorysFigures() {
