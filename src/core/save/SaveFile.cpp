@@ -77,14 +77,19 @@ class RecordWriter {
   // Refuses rather than writing a text that would not read back as it is.
   void Text(const std::string& utf8, const TextPlace& place) {
     if (refusal_) return;
-    const auto encoded = Utf8ToCp932(utf8);
-    if (!encoded || encoded->size() > MaxStoredTextBytes) {
+    const CodecResult result = Utf8ToCp932(utf8, encoded_);
+    // A converter that could not be opened is no fault of this text: the player is told so, not which text.
+    if (result.Outcome == CodecOutcome::NoConverter) {
+      refusal_ = NoConverterMessage(result.Error);
+      return;
+    }
+    if (!result.Converted() || encoded_.size() > MaxStoredTextBytes) {
       refusal_ = Tr("{place}：{refusal}",
                     {{"place", place.Describe()}, {"refusal", StoredTextRefusal(utf8).value_or(Tr("保存できません"))}});
       return;
     }
-    Unsigned(static_cast<std::uint32_t>(encoded->size()), 2);
-    bytes_.insert(bytes_.end(), encoded->begin(), encoded->end());
+    Unsigned(static_cast<std::uint32_t>(encoded_.size()), 2);
+    bytes_.insert(bytes_.end(), encoded_.begin(), encoded_.end());
   }
 
  private:
@@ -93,6 +98,7 @@ class RecordWriter {
   }
 
   std::vector<std::uint8_t>& bytes_;
+  std::string encoded_;  // the text being written, its storage reused from text to text
   std::optional<std::string> refusal_;
 };
 
@@ -163,7 +169,10 @@ class RecordReader {
     } else {
       const std::string_view cp932(reinterpret_cast<const char*>(at_), count);
       at_ += count;
-      if (!Cp932ToUtf8(cp932, text))
+      const CodecResult result = Cp932ToUtf8(cp932, text);
+      if (result.Outcome == CodecOutcome::NoConverter)
+        Fail(NoConverterMessage(result.Error));
+      else if (result.Outcome == CodecOutcome::BadText)
         Fail(Tr("セーブファイルの{place}に読めない文字があります", {{"place", place.Describe()}}));
     }
   }

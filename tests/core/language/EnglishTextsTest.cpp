@@ -159,7 +159,8 @@ TEST_F(EnglishTexts, TheMonthReportIsEnglishAndSaves) {
   const std::string& report = game.state.Building.Ledger.YearReport;
   EXPECT_EQ(report.rfind("Last month's results\r\r  Profit  \r", 0), 0U) << report;
   EXPECT_NE(report.find(" yen"), std::string::npos);
-  EXPECT_TRUE(Utf8ToCp932(report)) << report;
+  std::string encoded;
+  EXPECT_TRUE(Utf8ToCp932(report, encoded).Converted()) << report;
   std::vector<std::uint8_t> bytes;
   EXPECT_EQ(SerializeGameState(game.state, bytes), std::nullopt);
 }
