@@ -1,24 +1,36 @@
 // One language's translations, read from the .mo file that msgfmt compiles from its .po file.
 #include "core/language/MessageCatalogue.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <system_error>
+#include <vector>
 
 namespace velmora {
 
 namespace {
 
 // A .mo file starts with its magic number, written in the byte order of the machine that made it, then the
-// format's revision, the number of texts, and where the tables of originals and of translations start; each
-// table entry is a length and an offset, 4 bytes each.
+// format's revision, the number of texts, where the tables of originals and of translations start, and the size
+// and start of the hash table; each table entry is a length and an offset, 4 bytes each, and each text is
+// followed by a NUL. The reader does not use the hash table, but nothing else may lie in it.
 constexpr std::uint32_t MoMagic = 0x950412deU;
 constexpr std::uint32_t MoMagicSwapped = 0xde120495U;
 constexpr std::size_t HeaderBytes = 28;
 constexpr std::size_t EntryBytes = 8;
+constexpr std::size_t HashSlotBytes = 4;
 constexpr std::size_t CountAt = 8;
 constexpr std::size_t OriginalsAt = 12;
 constexpr std::size_t TranslationsAt = 16;
+constexpr std::size_t HashSizeAt = 20;
+constexpr std::size_t HashAt = 24;
+
+// A stretch of the file, [Start, End).
+struct Region {
+  std::size_t Start = 0;
+  std::size_t End = 0;
+};
 
 class MoReader {
  public:
@@ -40,18 +52,40 @@ class MoReader {
     return value;
   }
 
-  // The text of a table entry; nothing when it lies outside the file.
-  std::optional<std::string_view> Text(std::size_t table, std::size_t index) const {
+  // The region of count items of itemBytes each from start; nothing when it does not lie inside the file.
+  std::optional<Region> Inside(std::size_t start, std::size_t count, std::size_t itemBytes) const {
+    if (start > bytes_.size() || count > (bytes_.size() - start) / itemBytes) return std::nullopt;
+    return Region{start, start + count * itemBytes};
+  }
+
+  // The region of a table entry's text with its NUL; nothing when it lies outside the file, is longer than any
+  // message of the game, or lacks its NUL.
+  std::optional<Region> TextRegion(std::size_t table, std::size_t index) const {
     const auto length = Word(table + index * EntryBytes);
     const auto offset = Word(table + index * EntryBytes + sizeof(std::uint32_t));
-    if (!length || !offset || *offset > bytes_.size() || bytes_.size() - *offset < *length) return std::nullopt;
-    return bytes_.substr(*offset, *length);
+    if (!length || !offset || *length > MessageCatalogue::MaxMessageBytes) return std::nullopt;
+    const auto region = Inside(*offset, std::size_t{*length} + 1, 1);
+    if (!region || bytes_[region->End - 1] != '\0') return std::nullopt;
+    return region;
+  }
+
+  std::string_view Text(const Region& region) const {
+    return bytes_.substr(region.Start, region.End - 1 - region.Start);
   }
 
  private:
   std::string_view bytes_;
   bool swapped_ = false;
 };
+
+// Whether no two regions share a byte; empty ones share none.
+bool Disjoint(std::vector<Region> regions) {
+  std::erase_if(regions, [](const Region& region) { return region.Start == region.End; });
+  std::sort(regions.begin(), regions.end(), [](const Region& a, const Region& b) { return a.Start < b.Start; });
+  for (std::size_t i = 1; i < regions.size(); ++i)
+    if (regions[i].Start < regions[i - 1].End) return false;
+  return true;
+}
 
 }  // namespace
 
@@ -74,19 +108,40 @@ std::optional<MessageCatalogue> MessageCatalogue::FromBytes(std::string_view byt
   MoReader reader(bytes);
   if (bytes.size() < HeaderBytes || !reader.ReadByteOrder()) return std::nullopt;
   const auto count = reader.Word(CountAt);
-  const auto originals = reader.Word(OriginalsAt);
-  const auto translations = reader.Word(TranslationsAt);
-  if (!count || !originals || !translations) return std::nullopt;
+  const auto originalsAt = reader.Word(OriginalsAt);
+  const auto translationsAt = reader.Word(TranslationsAt);
+  const auto hashSize = reader.Word(HashSizeAt);
+  const auto hashAt = reader.Word(HashAt);
+  if (!count || !originalsAt || !translationsAt || !hashSize || !hashAt || *count > MaxMessages) return std::nullopt;
+  const auto originals = reader.Inside(*originalsAt, *count, EntryBytes);
+  const auto translations = reader.Inside(*translationsAt, *count, EntryBytes);
+  const auto hash = reader.Inside(*hashAt, *hashSize, HashSlotBytes);
+  if (!originals || !translations || !hash) return std::nullopt;
+
+  std::vector<Region> texts;  // each entry's original, then its translation
+  texts.reserve(std::size_t{*count} * 2);
+  for (std::size_t i = 0; i < *count; ++i) {
+    const auto original = reader.TextRegion(*originalsAt, i);
+    const auto translation = reader.TextRegion(*translationsAt, i);
+    if (!original || !translation) return std::nullopt;
+    texts.push_back(*original);
+    texts.push_back(*translation);
+  }
+  // Every text has a stretch of the file of its own, apart from the header and the tables: texts that share
+  // their bytes would let a small file stand for many copies of a long text.
+  std::vector<Region> everything = texts;
+  everything.insert(everything.end(), {Region{0, HeaderBytes}, *originals, *translations, *hash});
+  if (!Disjoint(std::move(everything))) return std::nullopt;
+
   MessageCatalogue catalogue;
   for (std::size_t i = 0; i < *count; ++i) {
-    const auto original = reader.Text(*originals, i);
-    const auto translation = reader.Text(*translations, i);
-    if (!original || !translation) return std::nullopt;
+    const std::string_view original = reader.Text(texts[2 * i]);
+    const std::string_view translation = reader.Text(texts[2 * i + 1]);
     // The entry with the empty original is the catalogue's header (its charset, its plural rule).
-    if (original->empty()) continue;
+    if (original.empty()) continue;
     // A text with plural forms is stored as "form\0plural form"; it is looked up by its first form.
-    const std::string_view key = original->substr(0, original->find('\0'));
-    catalogue.translations_.emplace(std::string(key), std::string(*translation) + '\0');
+    const std::string_view key = original.substr(0, original.find('\0'));
+    catalogue.translations_.emplace(std::string(key), std::string(translation) + '\0');
   }
   return catalogue;
 }

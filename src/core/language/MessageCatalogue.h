@@ -1,6 +1,7 @@
 // One language's translations, read from the .mo file that msgfmt compiles from its .po file.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -14,9 +15,16 @@ class MessageCatalogue {
  public:
   // The largest .mo file read: the game's catalogues are a few hundred kilobytes.
   static constexpr std::uintmax_t MaxFileBytes = std::uintmax_t{16} * 1024 * 1024;
+  // The longest text of the game, a tool's help, is under 2 KB, and the game has a few hundred texts. A text ten
+  // times that long, or a catalogue of a hundred times as many texts, is none of the game's: a label holding such
+  // a text would stall the window that lays it out, and refusing them keeps what a catalogue costs small.
+  static constexpr std::size_t MaxMessageBytes = std::size_t{16} * 1024;
+  static constexpr std::size_t MaxMessages = 65536;
 
   // The catalogue in the .mo file at path; nothing when the file cannot be read, is not a regular file, is larger
-  // than MaxFileBytes or is not a .mo file.
+  // than MaxFileBytes or is not a .mo file, and when its texts share bytes with one another or with its tables,
+  // or are longer or more than any catalogue of the game's has: what a catalogue costs stays bounded by what it
+  // means.
   static std::optional<MessageCatalogue> Read(const std::filesystem::path& path);
   // The same from the file's bytes.
   static std::optional<MessageCatalogue> FromBytes(std::string_view bytes);
