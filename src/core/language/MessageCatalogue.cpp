@@ -137,10 +137,11 @@ std::optional<MessageCatalogue> MessageCatalogue::FromBytes(std::string_view byt
   for (std::size_t i = 0; i < *count; ++i) {
     const std::string_view original = reader.Text(texts[2 * i]);
     const std::string_view translation = reader.Text(texts[2 * i + 1]);
-    // The entry with the empty original is the catalogue's header (its charset, its plural rule).
-    if (original.empty()) continue;
     // A text with plural forms is stored as "form\0plural form"; it is looked up by its first form.
     const std::string_view key = original.substr(0, original.find('\0'));
+    // The entry with the empty original is the catalogue's header (its charset, its plural rule); no other entry
+    // may answer for the empty text either, whatever plural form it has.
+    if (key.empty()) continue;
     catalogue.translations_.emplace(std::string(key), std::string(translation) + '\0');
   }
   return catalogue;

@@ -62,6 +62,10 @@ TEST(MessageCatalogue, ReadsTextsAndPluralForms) {
   EXPECT_EQ(*catalogue->Find("{n}部屋"), std::string("{n} room\0{n} rooms", 19));
   EXPECT_EQ(catalogue->Find(""), nullptr);  // the header is no text
   EXPECT_EQ(catalogue->Find("ビル"), nullptr);
+  // Nor is a text whose first form is empty, plural forms or not.
+  const auto emptyForm = MessageCatalogue::FromBytes(MoFile({{std::string("\0{n}部屋", 10), "rooms"}}));
+  ASSERT_TRUE(emptyForm);
+  EXPECT_EQ(emptyForm->Find(""), nullptr);
 }
 
 TEST(MessageCatalogue, RefusesWhatIsNoCatalogue) {
