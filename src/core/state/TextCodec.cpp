@@ -106,7 +106,8 @@ CodecResult Cp932ToUtf8(std::string_view cp932, std::string& utf8) { return ToUt
 std::string NoConverterMessage(int error) {
   // glibc answers EINVAL both when the system has no such conversion and when the converter's module cannot be
   // loaded (with no file descriptor left, say): in either case the conversion's tables could not be read.
-  const std::string reason = error == EINVAL ? Tr("変換表を読み込めませんでした") : SystemErrorReason(error);
+  const std::string reason =
+      error == EINVAL ? Tr("文字コードの変換表を読み込めませんでした") : SystemErrorReason(error);
   return Tr("文字コードの変換を開始できませんでした：{reason}", {{"reason", reason}});
 }
 

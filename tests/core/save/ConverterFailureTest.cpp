@@ -14,6 +14,7 @@
 #include "ChildProcess.h"
 #include "SessionFixture.h"
 #include "core/save/SaveFile.h"
+#include "core/state/TextCodec.h"
 
 using namespace velmora;
 
@@ -64,7 +65,8 @@ TEST(ConverterFailure, IsToldAsSuchAndTriedAgainOnTheNextText) {
     GameState loaded;
     std::vector<std::uint8_t> written;
     const std::string starved = ParseGameState(bytes, loaded).value_or("loaded") + "\n" +
-                                SerializeGameState(game.state, written).value_or("saved");
+                                SerializeGameState(game.state, written).value_or("saved") + "\n" +
+                                StoredTextRefusal("ビル").value_or("storable");
     limit.rlim_cur = before;
     if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) return std::string("setrlimit failed");
 
@@ -76,15 +78,14 @@ TEST(ConverterFailure, IsToldAsSuchAndTriedAgainOnTheNextText) {
   std::istringstream text(child.text);
   std::string load;
   std::string save;
+  std::string nameCheck;
   std::string loadAgain;
   std::string saveAgain;
-  std::getline(text, load);
-  std::getline(text, save);
-  std::getline(text, loadAgain);
-  std::getline(text, saveAgain);
+  for (std::string* line : {&load, &save, &nameCheck, &loadAgain, &saveAgain}) std::getline(text, *line);
   EXPECT_TRUE(load.starts_with(NoConverterStart)) << "load: " << load;
   EXPECT_GT(load.size(), std::string(NoConverterStart).size()) << "the reason is given";
   EXPECT_TRUE(save.starts_with(NoConverterStart)) << "save: " << save;
+  EXPECT_TRUE(nameCheck.starts_with(NoConverterStart)) << "a new name: " << nameCheck;
   EXPECT_EQ(loadAgain, "loaded ビル");
   EXPECT_EQ(saveAgain, "saved");
 }
