@@ -1,12 +1,14 @@
 // Whether the player's save command has a game to save, and how a refused load reads.
 #include "core/save/SaveRefusal.h"
 
+#include <span>
 #include <string_view>
 #include <utility>
 
 #include "core/language/Translation.h"
 #include "core/save/SaveFile.h"
 #include "core/state/GameSession.h"
+#include "core/state/TextCodec.h"
 
 namespace velmora {
 
@@ -39,7 +41,8 @@ std::optional<std::string> DetailOf(const std::string& reason, const Separators&
 
 std::string LoadRefusalSentence(const std::string& reason) {
   std::string detail = reason;
-  for (const Separators& separators : ReasonSeparators) {
+  // A converter that could not be opened says nothing of the file: its whole message is the detail.
+  for (const Separators& separators : IsNoConverterMessage(reason) ? std::span<const Separators>{} : ReasonSeparators) {
     if (auto found = DetailOf(reason, separators)) {
       detail = std::move(*found);
       break;

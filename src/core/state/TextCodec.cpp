@@ -111,6 +111,11 @@ std::string NoConverterMessage(int error) {
   return Tr("文字コードの変換を開始できませんでした：{reason}", {{"reason", reason}});
 }
 
+bool IsNoConverterMessage(const std::string& text) {
+  // The message with its reason left empty is what every such message starts with, in the language in use.
+  return text.starts_with(Tr("文字コードの変換を開始できませんでした：{reason}", {{"reason", ""}}));
+}
+
 std::optional<std::string> StoredTextRefusal(const std::string& utf8) {
   std::string encoded;
   const CodecResult result = Utf8ToCp932(utf8, encoded);

@@ -35,6 +35,9 @@ CodecResult Cp932ToUtf8(std::string_view cp932, std::string& utf8);
 // What the player is told when a converter could not be opened, given the errno of a NoConverter result.
 std::string NoConverterMessage(int error);
 
+// Whether text is such a message.
+bool IsNoConverterMessage(const std::string& text);
+
 // Why a text cannot be saved (a character outside code page 932, too long, or no converter), or nothing when it
 // can.
 std::optional<std::string> StoredTextRefusal(const std::string& utf8);

@@ -14,6 +14,7 @@
 #include "ChildProcess.h"
 #include "SessionFixture.h"
 #include "core/save/SaveFile.h"
+#include "core/save/SaveRefusal.h"
 #include "core/state/TextCodec.h"
 
 using namespace velmora;
@@ -84,6 +85,7 @@ TEST(ConverterFailure, IsToldAsSuchAndTriedAgainOnTheNextText) {
   for (std::string* line : {&load, &save, &nameCheck, &loadAgain, &saveAgain}) std::getline(text, *line);
   EXPECT_TRUE(load.starts_with(NoConverterStart)) << "load: " << load;
   EXPECT_GT(load.size(), std::string(NoConverterStart).size()) << "the reason is given";
+  EXPECT_EQ(LoadRefusalSentence(load), "セーブファイルを読み込めません：" + load) << "the notice keeps what failed";
   EXPECT_TRUE(save.starts_with(NoConverterStart)) << "save: " << save;
   EXPECT_TRUE(nameCheck.starts_with(NoConverterStart)) << "a new name: " << nameCheck;
   EXPECT_EQ(loadAgain, "loaded ビル");
