@@ -25,7 +25,7 @@ QStringList HelpPageCandidates(const QString& programFolder, velmora::Language l
 QString FindHelpPage(const QString& programFolder, velmora::Language language);
 
 // The most a help page (or a file it names) may hold: the pages the game ships are some 25 KB.
-inline constexpr std::size_t HelpPageSizeLimit = 1024 * 1024;
+inline constexpr std::size_t HelpPageSizeLimit = std::size_t{1024} * 1024;
 
 // Reads a help page, or a file it names, into bytes: only a regular file (or a link to one) of at most
 // HelpPageSizeLimit bytes, never waiting on a pipe. Returns why it was refused, for the player, when it was.

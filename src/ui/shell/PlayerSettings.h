@@ -31,7 +31,7 @@ QString SettingsFilePath();
 
 // The settings are read only from a regular file (or a link to one) of at most this many bytes; anything else in
 // its place (a pipe, a device, a folder, a huge file) leaves the defaults in use and is never written over.
-inline constexpr std::size_t SettingsSizeLimit = 64 * 1024;
+inline constexpr std::size_t SettingsSizeLimit = std::size_t{64} * 1024;
 
 // Why the settings file was refused, for the player; nothing when it never was or the player was told already.
 // The same thing in the file's place is told once a run, however often the settings are looked at.
