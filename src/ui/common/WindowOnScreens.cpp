@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include <QGuiApplication>
@@ -90,9 +91,21 @@ void KeepOnScreens(QWidget& window, QSize decoration, const QScreen* fallback) {
     if (screen != fallback) screens.append(screen->availableGeometry());
   // The title bar is the frame's top less one border; the borders are as thick as the side ones.
   const int titleHeight = decoration.height() - decoration.width() / 2;
-  const QRect frame = KeptOnScreens(window.pos(), window.size() + decoration, screens, titleHeight);
+  // The framed size in 64 bits, held to int: QWidget::size() of a remembered geometry near the ends of int overflows.
+  Span inside = SpanOf(window.geometry());
+  // Edges that wrapped past the end of the numbers give no size at all: the window takes the size it asks for.
+  if (inside.Width <= 0 || inside.Height <= 0) {
+    const QSize wanted = window.sizeHint().expandedTo(window.minimumSize()).expandedTo(QSize(1, 1));
+    inside.Width = wanted.width();
+    inside.Height = wanted.height();
+  }
+  const auto toInt = [](std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, 1, std::numeric_limits<int>::max()));
+  };
+  const QSize framed(toInt(inside.Width + decoration.width()), toInt(inside.Height + decoration.height()));
+  const QRect frame = KeptOnScreens(window.pos(), framed, screens, titleHeight);
   // A window left where it was is not touched: before it is shown, its frame is only a guess.
-  if (frame.size() != window.size() + decoration) window.resize(frame.size() - decoration);
+  if (frame.size() != framed) window.resize(frame.size() - decoration);
   if (frame.topLeft() != window.pos()) window.move(frame.topLeft());
 }
 
