@@ -9,6 +9,7 @@
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/QtTranslation.h"
 #include "ui/common/TileSheet.h"
+#include "ui/common/WaitUntilPlaced.h"
 #include "ui/shell/GameApplication.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/PlayerSettings.h"
@@ -34,7 +35,10 @@ int main(int argc, char* argv[]) {
   velmora::ui::MainWindow window(game.Session, game.Signals);
   window.show();
   // A settings file the game would not read is said once, by name, before anything else asks the player.
-  if (const auto refusal = velmora::ui::TakeSettingsRefusal()) velmora::ui::ShowNotice(&window, *refusal);
+  if (const auto refusal = velmora::ui::TakeSettingsRefusal()) {
+    velmora::ui::WaitUntilPlaced(window);
+    velmora::ui::ShowNotice(&window, *refusal);
+  }
   // One game per save slot: a second game started on it is told so and saves nothing.
   window.saveSlot().claimAtStartUp();
   return QApplication::exec();

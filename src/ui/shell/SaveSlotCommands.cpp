@@ -5,10 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include <QEventLoop>
-#include <QTimer>
 #include <QWidget>
-#include <QWindow>
 
 #include "core/save/SaveRefusal.h"
 #include "core/state/GameSession.h"
@@ -17,29 +14,13 @@
 #include "storage/SlotLock.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/UiText.h"
+#include "ui/common/WaitUntilPlaced.h"
 
 namespace velmora::ui {
 
 namespace {
 
 QString Shown(const std::string& text) { return QString::fromStdString(text); }
-
-// A window manager places a window after it is shown: a notice raised at once would be centred on where the main
-// window stood before. This waits until the window system shows the window, for a second at most.
-void WaitUntilPlaced(const QWidget& window) {
-  const QWindow* handle = window.windowHandle();
-  if (!window.isVisible() || handle == nullptr || handle->isExposed()) return;
-  constexpr int MostWait = 1000;
-  constexpr int Look = 10;
-  QEventLoop loop;
-  QTimer look;
-  QObject::connect(&look, &QTimer::timeout, &loop, [&] {
-    if (handle->isExposed()) loop.quit();
-  });
-  look.start(Look);
-  QTimer::singleShot(MostWait, &loop, &QEventLoop::quit);
-  loop.exec();
-}
 
 }  // namespace
 
