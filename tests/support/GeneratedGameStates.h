@@ -77,11 +77,29 @@ inline void AddCompany(GameState& state, std::mt19937_64& random, int entry) {
   state.Building.Companies[static_cast<std::size_t>(entry)] = company;
 }
 
+// Lists free rooms for the waiting company 1 as "配置完了" leaves it for the confirmation: in the company's lists but
+// not yet in the building, closed when the count lets it operate.
+inline void ChooseRoomsOfWaitingCompany(GameState& state, std::mt19937_64& random) {
+  Company& company = state.Building.Companies[FirstPlayerCompany];
+  const int wanted = Between(random, 0, company.MinRooms * MostRoomsPerMinRoom + 1);
+  const int slots = RoomsOnFloor(state.Building.BuildingLevel);
+  for (int floor = FirstTenantFloor; floor <= state.Building.FloorCount && company.Rooms < wanted; ++floor)
+    for (int slot = 0; slot < slots && company.Rooms < wanted; ++slot) {
+      if (state.RoomGrid[static_cast<std::size_t>(floor)][static_cast<std::size_t>(slot)].Kind != CompanyKind::None)
+        continue;
+      company.RoomFloors[company.Rooms] = static_cast<std::uint8_t>(floor);
+      company.RoomSlots[company.Rooms] = static_cast<std::uint8_t>(slot);
+      ++company.Rooms;
+    }
+  const bool mayOperate = company.Rooms >= company.MinRooms && company.Rooms <= company.MinRooms * MostRoomsPerMinRoom;
+  company.Status = mayOperate ? CompanyStatus::Closed : CompanyStatus::CannotOperate;
+}
+
 }  // namespace generated
 
 // Shapes a new game's record (company 1 waiting to be placed, the events of the hundred years rolled) into the
 // state numbered seed. The session's current company and floor are left as a new game leaves them, or point at a
-// company being placed.
+// company being placed (its rooms chosen or not).
 template <typename Listener>
 void ShapeGeneratedState(SessionFixture<Listener>& game, std::uint64_t seed) {
   using namespace generated;
@@ -107,6 +125,8 @@ void ShapeGeneratedState(SessionFixture<Listener>& game, std::uint64_t seed) {
     if (!OneIn(random, 6)) AddCompany(game.state, random, entry);
   game.session.CurrentCompany = static_cast<std::int16_t>(firstWaits ? FirstPlayerCompany : Between(random, 0, 26));
   game.session.CurrentFloor = static_cast<std::int16_t>(Between(random, GroundFloor, building.FloorCount));
+  // Half the waiting companies have had their rooms chosen and wait for the confirmation.
+  if (firstWaits && OneIn(random, 2)) ChooseRoomsOfWaitingCompany(game.state, random);
 }
 
 }  // namespace velmora::testing
