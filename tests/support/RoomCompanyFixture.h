@@ -1,5 +1,5 @@
-// A building with one restaurant in entry 3 (three rooms, two needed, expectation 40) and the lobby, and 1億円 of
-// funds: what opening, closing and consulting act on.
+// A building with one restaurant in entry 3 (three rooms, room 1 of floors 2 to 4, two needed, expectation 40) and
+// the lobby in room 1 of the ground floor, and 1億円 of funds: what opening, closing and consulting act on.
 #pragma once
 
 #include "SessionFixture.h"
@@ -20,6 +20,7 @@ class RoomCompanyFixture : public SessionFixture<> {
     lobby.Rooms = 1;
     lobby.MinRooms = 1;
     lobby.Status = CompanyStatus::LobbyOpen;
+    state.RoomGrid[GroundFloor][0] = RoomCell{CompanyKind::Lobby, LobbyCompany};
   }
   Company& company() { return state.Building.Companies[3]; }
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/actions/ConfirmOpeningAction.h"
 #include "core/building/ConstructionGate.h"
 #include "core/building/ConstructionPlan.h"
 #include "core/building/FloorLayout.h"
@@ -11,6 +12,7 @@
 #include "core/companies/Business.h"
 #include "core/companies/CompanyConfirmation.h"
 #include "core/companies/CompanyTypeChoice.h"
+#include "core/companies/Consultation.h"
 #include "core/state/Balance.h"
 #include "core/state/BalanceRules.h"
 #include "core/state/GameSession.h"
@@ -42,8 +44,8 @@ bool CompleteAndOpen(GameSession& session) {
     CancelPlacement(session);
     return false;
   }
-  if (!CommitPlacement(session).CanOpen) return false;
-  return !OpenCompany(session, ProposedCompanyName(session)).has_value();
+  CommitPlacement(session);
+  return !ConfirmOpeningAction{ProposedCompanyName(session)}.Execute(session).has_value();
 }
 
 }  // namespace
@@ -56,7 +58,7 @@ double ResultAtCap(const Company& type, int rooms) {
   return static_cast<double>(MonthlyRoomCharge(rooms, type.RoomCost)) * (ProfitCapFactor - 1.0);
 }
 
-bool CanBeConsulted(const CompanyOffer& offer) { return offer.Rooms >= offer.Type.MinRooms * ConsultationRoomsFactor; }
+bool CanBeConsulted(const CompanyOffer& offer) { return HasRoomsForConsultation(offer.Type.MinRooms, offer.Rooms); }
 
 std::vector<CompanyOffer> OffersFor(const GameState& state, int freeRooms) {
   std::vector<CompanyOffer> offers;

@@ -1,10 +1,12 @@
 // The steady player.
 #include "SteadyPlayer.h"
 
+#include <cstdint>
+
 #include "PlayerMoves.h"
+#include "core/actions/ConsultAction.h"
 #include "core/building/FloorLayout.h"
 #include "core/building/LevelUp.h"
-#include "core/companies/Consultation.h"
 #include "core/state/Balance.h"
 #include "core/state/GameSession.h"
 
@@ -12,9 +14,14 @@ namespace velmora::sim {
 
 namespace {
 
+// The consultation of a placed company, asked in its first room as the room tenant window numbers rooms (from 1).
+ConsultAction ConsultationOf(const Company& company) {
+  return ConsultAction{company.RoomFloors[0], static_cast<std::int16_t>(company.RoomSlots[0] + 1)};
+}
+
 // An open company whose worst month is still below the cap is worth a consultation, if one can help.
-bool WorthConsulting(const Company& company) {
-  if (company.Status != CompanyStatus::Open || ConsultationCannotHelp(company)) return false;
+bool WorthConsulting(const GameSession& session, const Company& company) {
+  if (company.Status != CompanyStatus::Open || ConsultationOf(company).CannotHelp(session)) return false;
   const ResultRange range = ExpectedMonthlyResult(company, company.Rooms, company.Expectation);
   return range.Least < ResultAtCap(company, company.Rooms);
 }
@@ -24,9 +31,11 @@ bool ConsultOne(GameSession& session) {
   const GameState& state = session.State;
   for (int i = FirstPlayerCompany; i <= LastPlayerCompany; ++i) {
     const Company& company = state.Building.Companies[static_cast<std::size_t>(i)];
-    if (!WorthConsulting(company)) continue;
-    if (!LeavesReserve(state, PlannedChange{ConsultationCost(company), 0, 0, 0})) return false;
-    return !Consult(session, company.RoomFloors[0], static_cast<std::int16_t>(i)).has_value();
+    if (!WorthConsulting(session, company)) continue;
+    const ConsultAction consult = ConsultationOf(company);
+    const ActionQuery query = consult.Query(session);
+    if (!query.Allowed() || !LeavesReserve(state, query.Change)) return false;
+    return !consult.Execute(session).has_value();
   }
   return false;
 }

@@ -1,4 +1,5 @@
-// The last step of founding a company: its proposed name, and placing it closed ("待機") or open ("営業").
+// The last step of founding a company: its proposed name, the names it refuses, what opening it changes, and the
+// naming and placing that "営業" and "待機" both begin with.
 #include "core/companies/CompanyConfirmation.h"
 
 #include <cstdint>
@@ -6,15 +7,10 @@
 #include "core/companies/Business.h"
 #include "core/companies/ExpectedResult.h"
 #include "core/language/Translation.h"
-#include "core/state/ActionTexts.h"
 #include "core/state/Balance.h"
-#include "core/state/BalanceRules.h"
 #include "core/state/CatalogNames.h"
-#include "core/state/Funds.h"
-#include "core/state/GameHistory.h"
 #include "core/state/GameSession.h"
 #include "core/state/NameRefusal.h"
-#include "core/state/Rounding.h"
 #include "core/state/TextCodec.h"
 
 namespace velmora {
@@ -30,61 +26,11 @@ std::string ProposedCompanyName(const GameSession& session) {
   return KindName(kind) + " - " + std::to_string(index);
 }
 
-namespace {
-
-// "ホテル 10部屋": the type and rooms of a company being placed, for the history.
-std::string PlacedText(const Company& company) {
-  return TrCount("{type} {rooms}部屋", "{type} {rooms}部屋", company.Rooms,
-                 {{"type", TypeName(company.Genre, company.Kind)}, {"rooms", std::to_string(company.Rooms)}});
-}
-
-// Names the company and writes its rooms into the building, without announcing it.
-void NameAndPlace(GameSession& session, Company& company, const std::string& name) {
-  company.Name = name;
-  for (std::size_t k = 0; k < company.Rooms; ++k) {
-    const std::size_t floor = company.RoomFloors[k];
-    const std::size_t slot = company.RoomSlots[k];
-    // The lists come from the placement, which only lists rooms of the grid; a damaged record is skipped.
-    if (floor > MaxFloor || slot >= SlotCount) continue;
-    RoomCell& cell = session.State.RoomGrid[floor][slot];
-    cell.Company = session.CurrentCompany;
-    cell.Kind = company.Kind;
-  }
-}
-
-}  // namespace
-
 // A company without a name is never listed and never earns, but it holds its rooms and pays for them every
 // month: the name is required, as in the new-game dialog.
 std::optional<std::string> CompanyNameRefusal(const std::string& name) {
   if (auto refusal = MissingNameRefusal(name, NamedThing::Company)) return refusal;
   return StoredTextRefusal(name);
-}
-
-std::optional<std::string> PlaceCompanyClosed(GameSession& session, const std::string& name) {
-  if (auto refusal = CompanyNameRefusal(name)) return refusal;
-  Company* company = session.CurrentPlayerCompany();
-  if (company == nullptr) return std::nullopt;
-  NameAndPlace(session, *company, name);
-  session.Observer.CompaniesChanged();
-  RecordAction(session, ActionKind::Placement,
-               Tr(PlacedOnStandbyText, {{"name", name}, {"placed", PlacedText(*company)}}), 0);
-  return std::nullopt;
-}
-
-std::optional<std::string> OpenCompany(GameSession& session, const std::string& name) {
-  if (auto refusal = CompanyNameRefusal(name)) return refusal;
-  Company* company = session.CurrentPlayerCompany();
-  if (company == nullptr) return std::nullopt;
-  NameAndPlace(session, *company, name);
-  const Money cost = OpeningCost(company->Rooms, company->RoomCost);
-  PayMoney(session, cost);
-  company->Status = CompanyStatus::Open;
-  // The roll announces the change of the companies, once for the whole step.
-  RollMonthlyProfit(session, CompanyScope::Only(session.CurrentCompany), CurrentRules().OpeningProfitBonus);
-  RecordAction(session, ActionKind::Opening, Tr(OpenedText, {{"name", name}, {"placed", PlacedText(*company)}}),
-               ClampToInt32(-static_cast<std::int64_t>(cost)));
-  return std::nullopt;
 }
 
 PlannedChange OpeningChange(const GameSession& session) {
@@ -97,6 +43,26 @@ PlannedChange OpeningChange(const GameSession& session) {
   const std::int64_t earned =
       range ? static_cast<std::int64_t>(range->Least) + MonthlyRoomCharge(company.Rooms, company.RoomCost) : 0;
   return PlannedChange{OpeningCost(company.Rooms, company.RoomCost), earned, 0, 0};
+}
+
+std::string PlacedText(const Company& company) {
+  return TrCount("{type} {rooms}部屋", "{type} {rooms}部屋", company.Rooms,
+                 {{"type", TypeName(company.Genre, company.Kind)}, {"rooms", std::to_string(company.Rooms)}});
+}
+
+void NameAndPlaceCurrentCompany(GameSession& session, const std::string& name) {
+  Company* company = session.CurrentPlayerCompany();
+  if (company == nullptr) return;
+  company->Name = name;
+  for (std::size_t k = 0; k < company->Rooms; ++k) {
+    const std::size_t floor = company->RoomFloors[k];
+    const std::size_t slot = company->RoomSlots[k];
+    // The lists come from the placement, which only lists rooms of the grid; a damaged record is skipped.
+    if (floor > MaxFloor || slot >= SlotCount) continue;
+    RoomCell& cell = session.State.RoomGrid[floor][slot];
+    cell.Company = session.CurrentCompany;
+    cell.Kind = company->Kind;
+  }
 }
 
 }  // namespace velmora

@@ -2,7 +2,6 @@
 #include "core/companies/CompanyDescription.h"
 
 #include "core/building/FloorLayout.h"
-#include "core/companies/OpenClose.h"
 #include "core/language/Translation.h"
 #include "core/state/Balance.h"
 #include "core/state/CatalogNames.h"
@@ -23,7 +22,6 @@ std::optional<CompanyDescription> DescribeCompany(const GameState& state, std::i
   d.Expectation = described.Expectation;
   // TRANSLATORS: the company's open/close button: 営業 opens a closed company, 休業 closes an open one
   d.OpenCloseCaption = described.Status == CompanyStatus::Closed ? Tr("営業") : Tr("休業");
-  d.CanOpenOrClose = CanOpenOrClose(state, company);
   return d;
 }
 

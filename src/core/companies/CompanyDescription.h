@@ -18,7 +18,6 @@ struct CompanyDescription {
   CompanyKind Kind = CompanyKind::None;
   int Expectation = 0;
   std::string OpenCloseCaption;  // "営業" for a closed company, "休業" for any other
-  bool CanOpenOrClose = false;   // only a closed or an open company may change
 };
 
 // Describes entry company of the table, or nothing for an index outside it.

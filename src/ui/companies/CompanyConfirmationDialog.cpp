@@ -6,14 +6,15 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "core/actions/ConfirmOpeningAction.h"
+#include "core/actions/ConfirmStandbyAction.h"
 #include "core/building/FloorLayout.h"
 #include "core/companies/CompanyConfirmation.h"
 #include "core/companies/ExpectedResult.h"
 #include "core/state/GameSession.h"
 #include "ui/common/AccessiblePurpose.h"
-#include "ui/common/MessageBoxes.h"
+#include "ui/common/ActionFlow.h"
 #include "ui/common/NamedButton.h"
-#include "ui/common/SpendingConfirmation.h"
 #include "ui/common/TileSheet.h"
 #include "ui/common/UiText.h"
 #include "ui/common/WindowParts.h"
@@ -81,11 +82,15 @@ CompanyConfirmationDialog::CompanyConfirmationDialog(velmora::GameSession& sessi
   expectedResult->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   SetAccessiblePurpose(expectedResult, UiTr("営業したときの毎月の見込み"));
 
+  // "営業" is offered when the placed company may open under the proposed name, and tells why not otherwise; a name
+  // typed afterwards is judged when a button is pressed.
+  const velmora::ActionQuery opening = velmora::ConfirmOpeningAction{nameBox_->text().toStdString()}.Query(session_);
   QPushButton* open = NamedButton(this, "OpenButton", UiTr("営業"), {352, 16, 41, 25});
-  open->setEnabled(summary.CanOpen);
+  open->setEnabled(opening.Allowed());
+  if (opening.Refusal) open->setToolTip(QString::fromStdString(*opening.Refusal));
   QPushButton* wait = NamedButton(this, "WaitButton", UiTr("待機"), {352, 48, 41, 25});
   // Enter opens the company when it can be opened, else places it waiting.
-  (summary.CanOpen ? open : wait)->setDefault(true);
+  (opening.Allowed() ? open : wait)->setDefault(true);
   NamedButton(this, "BackButton", UiTr("戻る"), {352, 80, 41, 25})->setEnabled(false);
   FitTranslatedCaptions(this);
 
@@ -93,28 +98,19 @@ CompanyConfirmationDialog::CompanyConfirmationDialog(velmora::GameSession& sessi
   connect(wait, &QPushButton::clicked, this, &CompanyConfirmationDialog::waitClicked);
 }
 
-void CompanyConfirmationDialog::finishUnlessRefused(const std::optional<std::string>& refusal) {
-  if (!refusal) {
+void CompanyConfirmationDialog::finishIfCarriedOut(bool carriedOut) {
+  if (carriedOut)
     finish(QDialog::Accepted);
-    return;
-  }
-  ShowNotice(this, QString::fromStdString(*refusal));
-  nameBox_->setFocus();
+  else
+    nameBox_->setFocus();
 }
 
 void CompanyConfirmationDialog::openClicked() {
-  const std::string name = nameBox_->text().toStdString();
-  // A name that would be refused is told first, before the player is asked about the money.
-  if (auto refusal = velmora::CompanyNameRefusal(name)) {
-    finishUnlessRefused(refusal);
-    return;
-  }
-  if (!ConfirmSpending(this, session_.State, velmora::OpeningChange(session_))) return;
-  finishUnlessRefused(velmora::OpenCompany(session_, name));
+  finishIfCarriedOut(RunAction(this, session_, velmora::ConfirmOpeningAction{nameBox_->text().toStdString()}));
 }
 
 void CompanyConfirmationDialog::waitClicked() {
-  finishUnlessRefused(velmora::PlaceCompanyClosed(session_, nameBox_->text().toStdString()));
+  finishIfCarriedOut(RunAction(this, session_, velmora::ConfirmStandbyAction{nameBox_->text().toStdString()}));
 }
 
 }  // namespace velmora::ui

@@ -1,9 +1,6 @@
 // The confirmation window: the player names the placed company and opens it ("営業") or leaves it closed ("待機").
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "core/building/Placement.h"
 #include "ui/common/ButtonClosedDialog.h"
 
@@ -24,8 +21,9 @@ class CompanyConfirmationDialog : public ButtonClosedDialog {
                             QWidget* parent = nullptr);
 
  private:
-  // Closes the dialog after the core has stored the company, or shows why it refused the name.
-  void finishUnlessRefused(const std::optional<std::string>& refusal);
+  // Closes the dialog once the company is stored; else the player was told why not, or said no, and the name box
+  // takes the keys again.
+  void finishIfCarriedOut(bool carriedOut);
   void openClicked();
   void waitClicked();
 

@@ -12,19 +12,20 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/actions/OpenCloseAction.h"
 #include "core/building/FloorLayout.h"
 #include "core/companies/CompanyDescription.h"
 #include "core/state/CatalogNames.h"
 #include "core/state/GameSession.h"
 #include "core/state/MoneyText.h"
 #include "ui/common/AccessiblePurpose.h"
+#include "ui/common/ActionFlow.h"
 #include "ui/common/FontSetup.h"
 #include "ui/common/GameSignals.h"
 #include "ui/common/NamedButton.h"
 #include "ui/common/UiText.h"
 #include "ui/common/WindowParts.h"
 #include "ui/companies/CompanyListView.h"
-#include "ui/companies/OpenCloseFlow.h"
 
 namespace velmora::ui {
 
@@ -245,7 +246,7 @@ void CompanyInfoWindow::showSelectedCompany() {
 }
 
 void CompanyInfoWindow::openCloseClicked() {
-  RunOpenClose(this, session_, companyList_->selectedCompany());
+  RunAction(this, session_, velmora::OpenCloseAction{companyList_->selectedCompany()});
   showSelectedCompany();
 }
 

@@ -9,21 +9,20 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/actions/ConsultAction.h"
+#include "core/actions/OpenCloseAction.h"
 #include "core/building/FloorLayout.h"
 #include "core/companies/CompanyDescription.h"
-#include "core/companies/Consultation.h"
 #include "core/state/CatalogNames.h"
 #include "core/state/GameSession.h"
 #include "core/state/MoneyText.h"
 #include "ui/common/AccessiblePurpose.h"
+#include "ui/common/ActionFlow.h"
 #include "ui/common/FontSetup.h"
 #include "ui/common/GameSignals.h"
-#include "ui/common/MessageBoxes.h"
 #include "ui/common/NamedButton.h"
-#include "ui/common/SpendingConfirmation.h"
 #include "ui/common/UiText.h"
 #include "ui/common/WindowParts.h"
-#include "ui/companies/OpenCloseFlow.h"
 
 namespace velmora::ui {
 
@@ -35,6 +34,12 @@ constexpr int GaugeFull = 100;
 const QRect ExpectationNumberPlace{276, 166, 31, 14};
 const QPoint ExpectationHeadingPlace{240, 168};
 const QRect AdvicePlace{0, 152, 200, 48};
+
+// A button whose action the query refuses is greyed out, its tooltip saying why.
+void ShowQuery(QPushButton* button, const velmora::ActionQuery& query) {
+  button->setEnabled(query.Allowed());
+  button->setToolTip(query.Refusal ? QString::fromStdString(*query.Refusal) : QString());
+}
 
 }  // namespace
 
@@ -176,20 +181,20 @@ RoomTenantWindow::RoomTenantWindow(velmora::GameSession& session, GameSignals& g
 
 void RoomTenantWindow::showCompany() {
   roomShown_ = true;
-  shownCompany_ = velmora::CompanyInRoom(session_.State, floor_, roomNumber_);
+  const std::int16_t shown = velmora::CompanyInRoom(session_.State, floor_, roomNumber_);
   const QString location = QString::fromStdString(velmora::RoomLocation(floor_, roomNumber_));
   locationLabel_->setText(location);
-  const bool consultable = !velmora::ConsultationRefusal(floor_, shownCompany_).has_value();
-  consultButton_->setEnabled(consultable);
-  showConsultationAdvice(consultable);
+  const velmora::ConsultAction consult{floor_, roomNumber_};
+  ShowQuery(consultButton_, consult.Query(session_));
+  showConsultationAdvice(consult.CannotHelp(session_));
+  ShowQuery(openCloseButton_, velmora::OpenCloseAction{shown}.Query(session_));
   if (floor_ == velmora::RooftopFloor) {
-    // The rooftop has no company: its place stands in for the type, and nothing can be opened or closed.
+    // The rooftop has no company: its place stands in for the type.
     typeLabel_->setText(location);
-    openCloseButton_->setEnabled(false);
     expectationNumber_->clear();
     return;
   }
-  const velmora::CompanyDescription d = *velmora::DescribeCompany(session_.State, shownCompany_);
+  const velmora::CompanyDescription d = *velmora::DescribeCompany(session_.State, shown);
   setWindowTitle(QString::fromStdString(d.Name));
   typeLabel_->setText(QString::fromStdString(d.TypeText));
   resultLabel_->setText(QString::fromStdString(d.Result));
@@ -199,14 +204,9 @@ void RoomTenantWindow::showCompany() {
   SetFittedText(statusLabel_, QString::fromStdString(d.StatusText), LabelFont().pointSizeF());
   openCloseButton_->setText(QString::fromStdString(d.OpenCloseCaption));
   FitTranslatedCaptions(widget());
-  openCloseButton_->setEnabled(d.CanOpenOrClose);
 }
 
-void RoomTenantWindow::showConsultationAdvice(bool consultable) {
-  std::optional<std::string> reason;
-  if (consultable)
-    reason =
-        velmora::ConsultationCannotHelp(session_.State.Building.Companies[static_cast<std::size_t>(shownCompany_)]);
+void RoomTenantWindow::showConsultationAdvice(const std::optional<std::string>& reason) {
   consultationAdvice_->setText(reason ? QString::fromStdString(*reason) : QString());
   consultationAdvice_->setVisible(reason.has_value());
 }
@@ -225,23 +225,12 @@ void RoomTenantWindow::showRoom(std::int16_t floor, std::int16_t roomNumber, int
 }
 
 void RoomTenantWindow::openCloseClicked() {
-  RunOpenClose(this, session_, velmora::CompanyInRoom(session_.State, floor_, roomNumber_));
+  RunAction(this, session_, velmora::OpenCloseAction{velmora::CompanyInRoom(session_.State, floor_, roomNumber_)});
   showCompany();
 }
 
 void RoomTenantWindow::consultClicked() {
-  if (auto refusal = velmora::ConsultationRefusal(floor_, shownCompany_)) {
-    ShowNotice(this, QString::fromStdString(*refusal));
-    return;
-  }
-  const velmora::Company& shown = session_.State.Building.Companies[static_cast<std::size_t>(shownCompany_)];
-  const velmora::Money cost = velmora::ConsultationCost(shown);
-  QString question = QString::fromStdString(velmora::ConsultationQuestion(cost));
-  if (auto reason = velmora::ConsultationCannotHelp(shown)) question += QChar('\n') + QString::fromStdString(*reason);
-  if (!AskYesNo(this, question)) return;
-  if (!ConfirmSpending(this, session_.State, velmora::PlannedChange{cost})) return;
-  if (auto refusal = velmora::Consult(session_, floor_, shownCompany_))
-    ShowNotice(this, QString::fromStdString(*refusal));
+  RunAction(this, session_, velmora::ConsultAction{floor_, roomNumber_});
   showCompany();
 }
 

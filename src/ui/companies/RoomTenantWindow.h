@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "ui/common/KeptSubWindow.h"
 
@@ -36,7 +38,7 @@ class RoomTenantWindow : public KeptSubWindow {
 
  private:
   // The caption saying why a consultation of the shown company cannot succeed, shown only then.
-  void showConsultationAdvice(bool consultable);
+  void showConsultationAdvice(const std::optional<std::string>& reason);
   void openCloseClicked();
   void consultClicked();
 
@@ -44,7 +46,6 @@ class RoomTenantWindow : public KeptSubWindow {
   // The room shown: its floor (150 the rooftop) and its room number counted from 1.
   std::int16_t floor_ = 0;
   std::int16_t roomNumber_ = 0;
-  std::int16_t shownCompany_ = 0;
   bool roomShown_ = false;
   // The tile drawn, drawn again from the sheet of the new language when the language changes.
   int tileColumn_ = -1;

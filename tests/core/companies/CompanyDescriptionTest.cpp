@@ -15,11 +15,10 @@ TEST(CompanyDescription, TextsAndTheOpenCloseButtonFollowTheStatus) {
     CompanyStatus status;
     const char* statusText;
     const char* caption;
-    bool canOpenOrClose;
   } cases[] = {
-      {CompanyStatus::CannotOperate, "営業不可", "休業", false},
-      {CompanyStatus::Closed, "休業中", "営業", true},
-      {CompanyStatus::Open, "営業中", "休業", true},
+      {CompanyStatus::CannotOperate, "営業不可", "休業"},
+      {CompanyStatus::Closed, "休業中", "営業"},
+      {CompanyStatus::Open, "営業中", "休業"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.statusText);
@@ -36,7 +35,6 @@ TEST(CompanyDescription, TextsAndTheOpenCloseButtonFollowTheStatus) {
     EXPECT_EQ(d->Expectation, 40);
     EXPECT_EQ(d->StatusText, c.statusText);
     EXPECT_EQ(d->OpenCloseCaption, c.caption);
-    EXPECT_EQ(d->CanOpenOrClose, c.canOpenOrClose);
   }
 }
 
@@ -44,7 +42,6 @@ TEST(CompanyDescription, TheLobbyAndIndicesOutsideTheTable) {
   velmora::testing::SessionFixture<> game;
   const auto lobby = DescribeCompany(game.state, LobbyCompany);
   ASSERT_TRUE(lobby.has_value());
-  EXPECT_FALSE(lobby->CanOpenOrClose);
   EXPECT_EQ(lobby->OpenCloseCaption, "休業");
   EXPECT_FALSE(DescribeCompany(game.state, -1).has_value());
   EXPECT_FALSE(DescribeCompany(game.state, CompanyEntries).has_value());

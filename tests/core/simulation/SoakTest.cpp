@@ -5,6 +5,10 @@
 #include <optional>
 #include <string>
 
+#include "core/actions/ConfirmOpeningAction.h"
+#include "core/actions/ConfirmStandbyAction.h"
+#include "core/actions/ConsultAction.h"
+#include "core/actions/OpenCloseAction.h"
 #include "core/building/ConstructionGate.h"
 #include "core/building/ConstructionPlan.h"
 #include "core/building/FloorLayout.h"
@@ -13,8 +17,6 @@
 #include "core/companies/Business.h"
 #include "core/companies/CompanyConfirmation.h"
 #include "core/companies/CompanyTypeChoice.h"
-#include "core/companies/Consultation.h"
-#include "core/companies/OpenClose.h"
 #include "core/save/RecordCheck.h"
 #include "core/simulation/ClockTick.h"
 #include "core/state/GameSession.h"
@@ -73,25 +75,25 @@ class SoakPlayer {
       CancelPlacement(session_);
       return;
     }
-    const PlacementSummary summary = CommitPlacement(session_);
+    CommitPlacement(session_);
     const std::string name = ProposedCompanyName(session_);
-    const std::int64_t opening = static_cast<std::int64_t>(company.Rooms) * company.RoomCost * 12;
-    if (summary.CanOpen && Roll(3) > 0 && opening < Spare())
-      OpenCompany(session_, name);
+    const ConfirmOpeningAction opening{name};
+    const ActionQuery query = opening.Query(session_);
+    if (query.Allowed() && Roll(3) > 0 && query.Cost < Spare())
+      opening.Execute(session_);
     else
-      PlaceCompanyClosed(session_, name);
+      ConfirmStandbyAction{name}.Execute(session_);
   }
 
   void OpenOrClose() {
     const auto company = static_cast<std::int16_t>(FirstPlayerCompany + Roll(LastPlayerCompany));
-    if (AskOpenClose(session_.State, company).CanAct) CarryOutOpenClose(session_, company);
+    OpenCloseAction{company}.Execute(session_);
   }
 
   void ConsultSomeRoom() {
     const auto floor = static_cast<std::int16_t>(GroundFloor + Roll(Building().FloorCount));
     const int slot = Roll(RoomsOnFloor(Building().BuildingLevel));
-    const std::int16_t company = CellAt(session_.State, floor, slot).Company;
-    if (!ConsultationRefusal(floor, company)) Consult(session_, floor, company);
+    ConsultAction{floor, static_cast<std::int16_t>(slot + 1)}.Execute(session_);
   }
 
   void Build() {

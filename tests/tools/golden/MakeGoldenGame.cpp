@@ -13,6 +13,7 @@
 
 #include <QFile>
 
+#include "core/actions/ConfirmOpeningAction.h"
 #include "core/building/ConstructionPlan.h"
 #include "core/building/FloorLayout.h"
 #include "core/building/Placement.h"
@@ -61,11 +62,10 @@ void PlaceAndOpen(GameSession& session, std::int16_t first, std::int16_t last) {
     RequireNothing(ToggleRoom(session, 0), "marking floor " + std::to_string(floor));
   }
   const PlacementSummary summary = CommitPlacement(session);
-  Require(summary.CanOpen && !summary.CountMismatch, "company " + std::to_string(session.CurrentCompany) +
-                                                         " may not open on floors " + std::to_string(first) + ".." +
-                                                         std::to_string(last));
-  const std::string opening = "opening company " + std::to_string(session.CurrentCompany);
-  RequireNothing(OpenCompany(session, ProposedCompanyName(session)), opening);
+  Require(!summary.CountMismatch, "company " + std::to_string(session.CurrentCompany) + " has other rooms than marked");
+  const std::string opening = "opening company " + std::to_string(session.CurrentCompany) + " on floors " +
+                              std::to_string(first) + ".." + std::to_string(last);
+  RequireNothing(ConfirmOpeningAction{ProposedCompanyName(session)}.Execute(session), opening);
 }
 
 // Plans the floors up to TopFloorWanted, starts the work and ticks the weeks until it is finished.

@@ -365,6 +365,7 @@ class PlacementWindowsTest : public QObject {
     ToggleRoom(f.session, 0);  // one of at least two rooms
     CompanyConfirmationDialog confirmation(f.session, CommitPlacement(f.session));
     QVERIFY(!ButtonOf(confirmation, "OpenButton")->isEnabled());
+    QCOMPARE(ButtonOf(confirmation, "OpenButton")->toolTip(), QStringLiteral("営業できません"));
     QCOMPARE(TextOf(confirmation, "StatusLabel"), QString::fromStdString(StatusName(CompanyStatus::CannotOperate)));
   }
 };

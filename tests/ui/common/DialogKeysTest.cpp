@@ -33,10 +33,10 @@ QStringList DefaultButtons(const QDialog& dialog) {
   return names;
 }
 
-PlacementSummary SummaryThatCanOpen(bool canOpen) {
-  PlacementSummary summary;
-  summary.CanOpen = canOpen;
-  return summary;
+// The confirmation of company 1, whose rooms let it operate (it is placed closed) or not.
+std::unique_ptr<QDialog> ConfirmationThatCanOpen(GameFixture& game, bool canOpen) {
+  game.Entry(1).Status = canOpen ? CompanyStatus::Closed : CompanyStatus::CannotOperate;
+  return std::make_unique<CompanyConfirmationDialog>(game.session, PlacementSummary{});
 }
 
 }  // namespace
@@ -56,12 +56,8 @@ class DialogKeysTest : public QObject {
         {"construction", [&] { return std::make_unique<ConstructionDialog>(game.session); }, "StartButton"},
         {"creation", [&] { return std::make_unique<CompanyCreationDialog>(game.session); }, "FoundAndPlaceButton"},
         {"placement", [&] { return std::make_unique<PlacementDialog>(game.session); }, "CloseButton"},
-        {"confirmation that can open",
-         [&] { return std::make_unique<CompanyConfirmationDialog>(game.session, SummaryThatCanOpen(true)); },
-         "OpenButton"},
-        {"confirmation that cannot open",
-         [&] { return std::make_unique<CompanyConfirmationDialog>(game.session, SummaryThatCanOpen(false)); },
-         "WaitButton"},
+        {"confirmation that can open", [&] { return ConfirmationThatCanOpen(game, true); }, "OpenButton"},
+        {"confirmation that cannot open", [&] { return ConfirmationThatCanOpen(game, false); }, "WaitButton"},
     };
     for (const auto& c : cases) {
       const std::unique_ptr<QDialog> dialog = c.make();

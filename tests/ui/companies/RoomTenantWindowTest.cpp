@@ -79,6 +79,9 @@ class RoomTenantWindowTest : public QObject {
     QCOMPARE(Label(window, "StatusLabel")->text(), QStringLiteral("営業不可"));
     QVERIFY(!Button(window, "OpenCloseButton")->isEnabled());
     QVERIFY(!Button(window, "ConsultButton")->isEnabled());
+    // A greyed-out button says why in its tooltip.
+    QCOMPARE(Button(window, "OpenCloseButton")->toolTip(), QStringLiteral("営業できません"));
+    QCOMPARE(Button(window, "ConsultButton")->toolTip(), QStringLiteral("空き部屋には相談できる会社がありません"));
 
     Show(window, game, GroundFloor);
     Show(window, game, RooftopFloor);
@@ -86,6 +89,9 @@ class RoomTenantWindowTest : public QObject {
     QCOMPARE(Label(window, "TypeLabel")->text(), QStringLiteral("屋上"));
     QVERIFY(!Button(window, "OpenCloseButton")->isEnabled());
     QVERIFY(!Button(window, "ConsultButton")->isEnabled());
+    QCOMPARE(Button(window, "ConsultButton")->toolTip(), QStringLiteral("屋上には相談できる会社がありません"));
+    Show(window, game, GroundFloor);
+    QCOMPARE(Button(window, "ConsultButton")->toolTip(), QString());
   }
 
   void opensAndClosesWithQuestions() {
@@ -138,7 +144,8 @@ class RoomTenantWindowTest : public QObject {
         return answer.texts.isEmpty() ? QMessageBox::Yes : QMessageBox::No;
       };
       QTest::mouseClick(Button(window, "ConsultButton"), Qt::LeftButton);
-      QCOMPARE(answer.texts, (QStringList{QString::fromStdString(ConsultationQuestion(cost)) + "\n" + reason,
+      QCOMPARE(answer.texts, (QStringList{QString::fromStdString(MoneyText(cost)).prepend(QStringLiteral("費用")) +
+                                              QStringLiteral("かかりますが良いですか？\n") + reason,
                                           QString::fromStdString(*SpendingQuestion(game.state, {cost}))}));
     }
     QVERIFY(game.state == before);
