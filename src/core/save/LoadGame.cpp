@@ -3,7 +3,6 @@
 
 #include <utility>
 
-#include "core/state/Funds.h"
 #include "core/state/GameHistory.h"
 #include "core/state/GameSession.h"
 
@@ -18,7 +17,7 @@ void ResumeLoadedGame(GameSession& session, GameState loaded) {
   // Windows that are already open would otherwise go on showing the old game's date and companies.
   session.Observer.DateChanged();
   session.Observer.CompaniesChanged();
-  GetMoney(session, 0);  // shows the loaded funds
+  session.Observer.FundsChanged();
   session.Observer.ReportChanged(session.State.Building.Ledger.YearReport);
 }
 

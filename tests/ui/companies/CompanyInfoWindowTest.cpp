@@ -217,7 +217,7 @@ class CompanyInfoWindowTest : public QObject {
     GameFixture game;
     CompanyInfoWindow window(game.session, game.observer);
     game.state.Building.Funds = funds;
-    GetMoney(game.session, 0);
+    emit game.observer.fundsChanged();
     QLabel* label = Label(window, "FundsLabel");
     QCOMPARE(Text(label), QString::fromStdString(MoneyText(funds)));
     const QFontMetrics metrics(label->font());
