@@ -8,11 +8,10 @@
 
 namespace velmora {
 
-void ResumeLoadedGame(GameSession& session, GameState loaded) {
+void ResumeLoadedGame(GameSession& session, GameState loaded, GameHistory history) {
   session.State = std::move(loaded);
   session.GameRunning = true;
-  // The history read beside the save, if it belongs to this game, replaces this empty one.
-  ReplaceHistory(session, GameHistory{});
+  ReplaceHistory(session, std::move(history));
   session.KeepFloorOnViewInBuilding();
   // Windows that are already open would otherwise go on showing the old game's date and companies.
   session.Observer.DateChanged();
