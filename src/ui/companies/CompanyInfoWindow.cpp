@@ -46,7 +46,8 @@ struct DateBlank {
 constexpr std::array<DateBlank, 3> DateBlanks{{{u"{year}", 6}, {u"{month}", 3}, {u"{week}", 3}}};
 
 // The date frame's text with each number's placeholder turned into its blank, and where each blank lies (its
-// first character and the one after it). A translation may put the numbers in any order.
+// first character and the one after it). A translation may put the numbers in any order, and widen a blank by
+// writing spaces just before its placeholder: they join the blank.
 struct DateFrameText {
   QString Text;
   std::array<std::pair<qsizetype, qsizetype>, 3> Blanks{};
@@ -62,7 +63,8 @@ DateFrameText WithBlanks(QStringView translated) {
       frame.Text += translated[at++];
       continue;
     }
-    const qsizetype start = frame.Text.size();
+    qsizetype start = frame.Text.size();
+    while (start > 0 && frame.Text[start - 1] == QChar(' ')) --start;
     frame.Text += QString(blank->Spaces, QChar(' '));
     frame.Blanks[static_cast<std::size_t>(blank - DateBlanks.begin())] = {start, frame.Text.size()};
     at += blank->Placeholder.size();
@@ -195,6 +197,7 @@ void CompanyInfoWindow::writeDateFrame() {
   // to "2".
   // TRANSLATORS: the date frame. {year} (up to 100), {month} (up to 12) and {week} (up to 4) each become a blank
   // of a few spaces where the number stands, right-aligned; put them in the order your language reads a date.
+  // Spaces written just before a placeholder widen its blank.
   const DateFrameText frame = WithBlanks(UiTr("{year}年目{month}月{week}週"));
   const QString& frameText = frame.Text;
   dateFrame_->setText(frameText);

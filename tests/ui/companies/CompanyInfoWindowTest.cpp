@@ -208,18 +208,19 @@ class CompanyInfoWindowTest : public QObject {
   }
 
   // A translation may write the date with no spaces of its own and in its own order: each number still stands in
-  // a blank of its own, after the letters before its placeholder, wide enough for its widest value.
+  // a blank of its own, after the letters before its placeholder, wide enough for its widest value. Spaces before
+  // a placeholder widen its blank.
   void eachNumberStandsWhereItsPlaceholderIs() {
     QTemporaryDir folder;
     velmora::testing::WriteTestCatalogue(folder.path().toStdString(), Language::English,
-                                         {{"{year}年目{month}月{week}週", "W{week}/M{month}/Y{year}"}});
+                                         {{"{year}年目{month}月{week}週", "W{week}/M  {month}/Y{year}"}});
     QVERIFY(UseLanguage(Language::English, {folder.path().toStdString()}));
     GameFixture game;
     game.state.Building.Today = GameDate{100, 12, 4};
     CompanyInfoWindow window(game.session, game.observer);
     QLabel* frame = Label(window, "DateFrame");
     const QString text = Text(frame);
-    QCOMPARE(text, QStringLiteral("W   /M   /Y      "));
+    QCOMPARE(text, QStringLiteral("W   /M     /Y      "));
     const QFontMetrics letters(frame->font());
     int leftmost = frame->x();
     const struct {
@@ -228,7 +229,7 @@ class CompanyInfoWindowTest : public QObject {
       QString before;  // the frame's text before the number's blank
     } numbers[] = {{"WeekLabel", "4", QStringLiteral("W")},
                    {"MonthLabel", "12", QStringLiteral("W   /M")},
-                   {"YearLabel", "100", QStringLiteral("W   /M   /Y")}};
+                   {"YearLabel", "100", QStringLiteral("W   /M     /Y")}};
     for (const auto& number : numbers) {
       QLabel* label = Label(window, number.label);
       QVERIFY2(label->x() >= frame->x() + letters.horizontalAdvance(number.before), number.label);
@@ -238,6 +239,7 @@ class CompanyInfoWindowTest : public QObject {
                number.label);
       leftmost = label->geometry().right() + 1;
     }
+    QVERIFY(Label(window, "MonthLabel")->width() > Label(window, "WeekLabel")->width());
     QCOMPARE(Text(Label(window, "YearLabel")), QStringLiteral("100"));
     QCOMPARE(Text(Label(window, "MonthLabel")), QStringLiteral("12"));
     QCOMPARE(Text(Label(window, "WeekLabel")), QStringLiteral("4"));
