@@ -44,8 +44,8 @@ inline std::vector<std::string> LoadRefusalPatterns() {
         "日付が正しくありません", "会社Nの種類が正しくありません", "会社Nのレベルが3を超えています",
         "会社Nの状態が正しくありません", "会社Nの期待度が100を超えています", "会社Nの部屋の階が1から100の外です",
         "会社Nの部屋の位置が0から8の外です", "会社Nの部屋に別の会社が入っています",
-        "N階の部屋Nの会社番号が正しくありません", "N階の部屋Nの種類が正しくありません",
-        "N階の部屋Nが会社の部屋一覧にありません"})
+        "会社Nの部屋一覧に同じ部屋が二度あります", "N階の部屋Nの会社番号が正しくありません",
+        "N階の部屋Nの種類が正しくありません", "N階の部屋Nが会社の部屋一覧にありません"})
     patterns.push_back(std::string("セーブファイルの内容が正しくありません：") + breach);
   for (std::string& pattern : patterns) pattern = WithoutNumbers(pattern);
   return patterns;

@@ -207,6 +207,12 @@ int main(int argc, char** argv) {
     const Company& company = s.Building.Companies[placed];
     s.RoomGrid[company.RoomFloors[0]][company.RoomSlots[0]].Company = static_cast<std::int16_t>(placed + 1);
   });
+  changed("broken-room-listed-twice.Oxil", breach("会社Nの部屋一覧に同じ部屋が二度あります"), [&](GameState& s) {
+    Company& company = s.Building.Companies[placed];
+    company.RoomFloors[company.Rooms] = company.RoomFloors[0];
+    company.RoomSlots[company.Rooms] = company.RoomSlots[0];
+    ++company.Rooms;
+  });
   changed("broken-cell-company.Oxil", breach("50階の部屋4の会社番号が正しくありません"), [](GameState& s) {
     s.RoomGrid[50][4] = {velmora::CompanyKind::Office, 27};
   });

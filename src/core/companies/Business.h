@@ -43,7 +43,8 @@ struct CompanyScope {
 
 // Rolls this month's profit again for the named companies in the scope, each room's roll getting the bonus
 // (nothing at a month end, more after a motivation boost), then announces the change of the companies. An
-// open company rolls its rooms; any other earns nothing but the bonus, within its cap.
+// open company rolls its rooms; any other earns nothing but the bonus: its 0 is capped (which changes it only
+// when a negative room cost makes the cap negative) and the bonus is added after the cap, so no cap holds it.
 void RollMonthlyProfit(GameSession& session, CompanyScope scope, Money bonus);
 
 }  // namespace velmora

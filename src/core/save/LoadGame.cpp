@@ -3,22 +3,20 @@
 
 #include <utility>
 
-#include "core/state/Funds.h"
 #include "core/state/GameHistory.h"
 #include "core/state/GameSession.h"
 
 namespace velmora {
 
-void ResumeLoadedGame(GameSession& session, GameState loaded) {
+void ResumeLoadedGame(GameSession& session, GameState loaded, GameHistory history) {
   session.State = std::move(loaded);
   session.GameRunning = true;
-  // The history read beside the save, if it belongs to this game, replaces this empty one.
-  ReplaceHistory(session, GameHistory{});
+  ReplaceHistory(session, std::move(history));
   session.KeepFloorOnViewInBuilding();
   // Windows that are already open would otherwise go on showing the old game's date and companies.
   session.Observer.DateChanged();
   session.Observer.CompaniesChanged();
-  GetMoney(session, 0);  // shows the loaded funds
+  session.Observer.FundsChanged();
   session.Observer.ReportChanged(session.State.Building.Ledger.YearReport);
 }
 

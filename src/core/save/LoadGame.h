@@ -1,14 +1,16 @@
 // Resuming a game from a record read from the save file.
 #pragma once
 
+#include "core/state/GameHistory.h"
 #include "core/state/GameState.h"
 
 namespace velmora {
 
 class GameSession;
 
-// Replaces the record whole with a loaded one that has passed the checks, marks the game running and
-// tells the windows to show it. CurrentFloor and CurrentCompany keep their values.
-void ResumeLoadedGame(GameSession& session, GameState loaded);
+// Replaces the record whole with a loaded one that has passed the checks, and the history with the one read
+// beside it (an empty one when none was, or it was another save's), marks the game running and tells the
+// windows to show it. CurrentFloor and CurrentCompany keep their values.
+void ResumeLoadedGame(GameSession& session, GameState loaded, GameHistory history = {});
 
 }  // namespace velmora

@@ -49,10 +49,11 @@ using CellMarks = std::array<std::array<bool, SlotCount>, MaxFloor + 1>;
 
 // Checks every listed room against the grid, marking the cells listed on the way: one pass over the lists
 // instead of a search of a list per cell. The lobby's floor 0, slot 0 marks that cell as well as the ground
-// floor's slot 0 it stands for.
+// floor's slot 0 it stands for. A cell can only be listed by the company in it, so a cell marked already is one
+// its company lists twice, which would count the room twice in the company's room count.
 std::optional<std::string> RoomListBreach(const GameState& state, CellMarks& listed) {
-  const auto mark = [&](int floor, int slot) {
-    listed[static_cast<std::size_t>(floor)][static_cast<std::size_t>(slot)] = true;
+  const auto cellMark = [&](int floor, int slot) -> bool& {
+    return listed[static_cast<std::size_t>(floor)][static_cast<std::size_t>(slot)];
   };
   for (int index = 0; index < CompanyEntries; ++index) {
     const Company& company = state.Building.Companies[static_cast<std::size_t>(index)];
@@ -60,7 +61,7 @@ std::optional<std::string> RoomListBreach(const GameState& state, CellMarks& lis
       int floor = company.RoomFloors[k];
       int slot = company.RoomSlots[k];
       if (IsLobbyListing(index, floor, slot)) {
-        if (CellAt(state, floor, slot).Company == index) mark(floor, slot);
+        if (CellAt(state, floor, slot).Company == index) cellMark(floor, slot) = true;
         floor = GroundFloor;
         slot = 0;
       }
@@ -70,7 +71,8 @@ std::optional<std::string> RoomListBreach(const GameState& state, CellMarks& lis
       const RoomCell& cell = CellAt(state, floor, slot);
       if (cell.Company != index || cell.Kind != company.Kind)
         return Numbered(Untranslated("会社{number}の部屋に別の会社が入っています"), index);
-      mark(floor, slot);
+      if (cellMark(floor, slot)) return Numbered(Untranslated("会社{number}の部屋一覧に同じ部屋が二度あります"), index);
+      cellMark(floor, slot) = true;
     }
   }
   return std::nullopt;

@@ -53,7 +53,7 @@ MonthSettlement SettleMonth(GameSession& session) {
   // clang-format on
 
   const Money fundsBefore = building.Funds;
-  GetMoney(session, result.Business);
+  ReceiveMoney(session, result.Business);
   PayMoney(session, result.Upkeep);
   ledger.MonthResults[static_cast<std::size_t>(m)] = result.Net;
 

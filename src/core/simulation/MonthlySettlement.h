@@ -20,7 +20,7 @@ struct MonthSettlement {
   bool Lost = false;       // negative funds at a fiscal-year end: the game is over
 };
 
-// Settles the month in Today.Month (1..12). Funds move through PayMoney and GetMoney, the month and
+// Settles the month in Today.Month (1..12). Funds move through PayMoney and ReceiveMoney, the month and
 // year reports are written and shown, and at the end of March the annual upkeep is charged and negative
 // funds end the game (reported through the observer's GameOver).
 MonthSettlement SettleMonth(GameSession& session);

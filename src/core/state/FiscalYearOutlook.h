@@ -21,8 +21,11 @@ struct PlannedChange {
 // The funds now, less the spending, plus every month end still to come up to and including March's (each the
 // business result the companies stand at now, less the upkeep of the floors the building has by then, a
 // construction under way counted from the week it completes), less March's annual upkeep. Nothing when the
-// calendar ends before the coming March (in year 100 from April on), or when the game is over. At week 5 (a
-// month end being settled) that month is already counted in the funds.
+// date is outside the calendar (before any game, or after the last December) or the calendar ends before the
+// coming March (in year 100 from April on). At week 5 (a month end being settled) that month is already counted
+// in the funds. Whether the game is lost is not asked: a game lost at the end of March stands at its week 5 and
+// gets the outlook for the next March where the calendar has one, so a caller that shows nothing for a lost game
+// checks that itself.
 std::optional<Money> FiscalYearOutlook(const GameState& state, const PlannedChange& change = {});
 
 // "3月末の見込み" and the outlook's money text, for the report beside the building.

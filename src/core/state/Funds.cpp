@@ -14,7 +14,7 @@ void PayMoney(GameSession& session, Money value) {
   session.Observer.FundsChanged();
 }
 
-void GetMoney(GameSession& session, Money value) {
+void ReceiveMoney(GameSession& session, Money value) {
   Money& funds = session.State.Building.Funds;
   funds = SaturatingAdd(funds, value);
   session.Observer.FundsChanged();

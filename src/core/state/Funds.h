@@ -7,9 +7,9 @@ namespace velmora {
 
 class GameSession;
 
-// Funds minus / plus value, stopping at the 32-bit limits. The amount is not compared with the funds:
+// Pays value out of / into the funds, stopping at the 32-bit limits. The amount is not compared with the funds:
 // they may become negative, which the fiscal-year end judges.
 void PayMoney(GameSession& session, Money value);
-void GetMoney(GameSession& session, Money value);
+void ReceiveMoney(GameSession& session, Money value);
 
 }  // namespace velmora

@@ -21,7 +21,8 @@ std::string FourDigits(std::int64_t value) {
 // (10^8 万円) one 兆円.
 constexpr std::int64_t ManPerOku = 10'000;
 constexpr std::int64_t ManPerCho = ManPerOku * ManPerOku;
-// The text shows at most nine digits of 万円 (99,999 兆 9,999 億円); larger amounts show as this.
+// The largest amount the text shows, 9兆9999億9999万円 (written 9兆9999億円, its last four digits dropped); any
+// larger amount shows as this one.
 constexpr std::int64_t MostShownAmount = 999'999'999;
 
 // In English an amount is yen with its digits grouped by three below a million, and past that millions, billions

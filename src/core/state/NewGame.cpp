@@ -72,7 +72,7 @@ void StartNewGame(GameSession& session) {
           if (eventChance(session.Random)) ScheduleEvent(state, year, month, week, code, false);
 
   session.Observer.DateChanged();
-  GetMoney(session, CurrentRules().StartingFunds);
+  ReceiveMoney(session, CurrentRules().StartingFunds);
   session.Observer.CompaniesChanged();
   // The old game's report must not stay on show: the report label goes back to its empty heading.
   session.Observer.ReportChanged(building.Ledger.YearReport);

@@ -24,48 +24,50 @@ class RoomIncome {
   int minRooms_;
 };
 
-// The month's profit when every room draws the same h: the least with h = 50, the most with h = 1 (a room's
-// income falls as its draw grows, and the capped running sum follows its incomes). Cap and bonus as below.
-inline Money ProfitWithEveryRoomDrawing(std::int32_t h, int rooms, Money roomCost, int minRooms, int expectation,
-                                        Money bonus) {
+// The month's profit, room after room, each room drawing its h from draw(): every room earns RoomIncome for its
+// draw (with the company's room count, not its own number), the running sum is capped (ProfitCap) after every
+// room, and the bonus is added once per room, after the cap. Sums stop at the 32-bit limits.
+template <typename Draw>
+Money ProfitOfRooms(int rooms, Money roomCost, int minRooms, int expectation, Money bonus, Draw draw) {
   const RoomIncome income(rooms, roomCost, minRooms, expectation);
   const double cap = ProfitCap(rooms, roomCost);
   Money profit = 0;
   for (int room = 1; room <= rooms; ++room) {
-    profit = SaturatingAdd(profit, income(h));
+    profit = SaturatingAdd(profit, income(draw()));
     if (cap < profit) profit = RoundHalfEven(cap);
     profit = SaturatingAdd(profit, bonus);
   }
   return profit;
 }
 
-// Each room draws h from 1 to 50 and earns Rooms × x + RoomCost − (MinRooms × h) × 0.1, x being Expectation × 0.2
-// in single precision, rounded half to even (the numbers are Balance.h's). Every room uses the company's room
-// count, not its own number. The cap (ProfitCap) and the bonus sit inside the loop: the running sum is capped after
-// every room and the bonus is added once per room. Sums stop at the 32-bit limits.
+// The month's profit when every room draws the same h: the least with h = 50, the most with h = 1 (a room's
+// income falls as its draw grows, and the capped running sum follows its incomes).
+inline Money ProfitWithEveryRoomDrawing(std::int32_t h, int rooms, Money roomCost, int minRooms, int expectation,
+                                        Money bonus) {
+  return ProfitOfRooms(rooms, roomCost, minRooms, expectation, bonus, [h] { return h; });
+}
+
+// Whether the month's profit is the cap whatever the rooms draw. With no bonus and no income below 0 (the least
+// is drawn with h = 50) the running sum only grows until it passes the cap, and from then on stays at the cap: an
+// income takes it past the cap again, or leaves it where it is. So when even the least income in every room adds
+// up past the cap, the profit ends at the cap.
+inline bool ProfitIsSurelyCapped(int rooms, Money roomCost, int minRooms, int expectation, Money bonus) {
+  const Money least = RoomIncome(rooms, roomCost, minRooms, expectation)(RoomDrawMost);
+  return bonus == 0 && least >= 0 && ProfitCap(rooms, roomCost) < static_cast<double>(std::int64_t{least} * rooms);
+}
+
+// The month's profit rolled: each room draws h from 1 to 50 (RandomBetween). A company whose profit is surely
+// the cap is not rolled, which takes a month end of a full building of top companies from about three times the
+// cost of its bare draws to about as much; the generator still moves on by the rooms' draws, so every later draw
+// is the one the roll would have left.
 inline Money RollOpenCompanyProfit(RandomSource& random, int rooms, Money roomCost, int minRooms, int expectation,
                                    Money bonus) {
-  const RoomIncome income(rooms, roomCost, minRooms, expectation);
-  const double cap = ProfitCap(rooms, roomCost);
-  // With no bonus and no income below 0 (the least is drawn with h = 50), the profit only grows until it passes
-  // the cap, and from then on stays at the cap: an income takes it past the cap again, or leaves it where it is.
-  // So once even the least that the rooms left can earn takes the profit past the cap, the profit is the cap
-  // whatever they draw (a cap beyond the 32-bit limit rounds to the limit, where the sum stops too). They are
-  // not rolled, but the generator still moves on by their draws.
-  const Money least = income(RoomDrawMost);
-  const bool onlyGrows = bonus == 0 && least >= 0;
-  Money profit = 0;
-  for (int room = 1; room <= rooms; ++room) {
-    const int roomsLeft = rooms - room + 1;
-    if (onlyGrows && cap < static_cast<double>(profit + std::int64_t{least} * roomsLeft)) {
-      random.Skip(static_cast<std::uint64_t>(roomsLeft));
-      return RoundHalfEven(cap);
-    }
-    profit = SaturatingAdd(profit, income(RandomBetween(random, RoomDrawLeast, RoomDrawMost)));
-    if (cap < profit) profit = RoundHalfEven(cap);
-    profit = SaturatingAdd(profit, bonus);
+  if (ProfitIsSurelyCapped(rooms, roomCost, minRooms, expectation, bonus)) {
+    random.Skip(static_cast<std::uint64_t>(rooms));
+    return RoundHalfEven(ProfitCap(rooms, roomCost));
   }
-  return profit;
+  return ProfitOfRooms(rooms, roomCost, minRooms, expectation, bonus,
+                       [&random] { return RandomBetween(random, RoomDrawLeast, RoomDrawMost); });
 }
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 // the selected company with its open/close button.
 #include "ui/companies/CompanyInfoWindow.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -35,6 +36,42 @@ constexpr double DateFontSize = 15.75;
 // The smallest face a frame text too wide for the date frame is given.
 constexpr double MinimumDateFontSize = 8.0;
 constexpr double NameFontSize = 12.0;
+
+// A number of the date frame: its placeholder in the frame's text and the spaces that stand for it, as many as
+// the Japanese frame has always left (the digits are fitted into them).
+struct DateBlank {
+  QStringView Placeholder;
+  int Spaces;
+};
+// The year, the month and the week, in the order of the labels that show them.
+constexpr std::array<DateBlank, 3> DateBlanks{{{u"{year}", 6}, {u"{month}", 3}, {u"{week}", 3}}};
+
+// The date frame's text with each number's placeholder turned into its blank, and where each blank lies (its
+// first character and the one after it). A translation may put the numbers in any order, and widen a blank by
+// writing spaces just before its placeholder: they join the blank.
+struct DateFrameText {
+  QString Text;
+  std::array<std::pair<qsizetype, qsizetype>, 3> Blanks{};
+};
+
+DateFrameText WithBlanks(QStringView translated) {
+  DateFrameText frame;
+  for (qsizetype at = 0; at < translated.size();) {
+    const auto blank = std::find_if(DateBlanks.begin(), DateBlanks.end(), [&](const DateBlank& b) {
+      return translated.sliced(at).startsWith(b.Placeholder);
+    });
+    if (blank == DateBlanks.end()) {
+      frame.Text += translated[at++];
+      continue;
+    }
+    qsizetype start = frame.Text.size();
+    while (start > 0 && frame.Text[start - 1] == QChar(' ')) --start;
+    frame.Text += QString(blank->Spaces, QChar(' '));
+    frame.Blanks[static_cast<std::size_t>(blank - DateBlanks.begin())] = {start, frame.Text.size()};
+    at += blank->Placeholder.size();
+  }
+  return frame;
+}
 
 }  // namespace
 
@@ -102,10 +139,7 @@ CompanyInfoWindow::CompanyInfoWindow(velmora::GameSession& session, GameSignals&
     setWindowTitle(UiTr("会社情報"));
     SetAccessiblePurpose(picture_, UiTr("選んだ会社の絵"));
     frame->setTitle(UiTr("ビル情報"));
-    // TRANSLATORS: the date frame. Its three runs of two or more spaces are the blanks where the year (up to 100),
-    // the month (up to 12) and the week (up to 4) stand, in that order, each wide enough for its widest number.
-    dateFrame_->setText(UiTr("      年目   月   週"));
-    placeDateValues();
+    writeDateFrame();
     // A heading is as wide as its text.
     for (const auto& [heading, text] :
          {std::pair{roomSlotsHeading, UiTr("全部屋数")}, std::pair{typeHeading, UiTr("種類")},
@@ -156,13 +190,18 @@ CompanyInfoWindow::CompanyInfoWindow(velmora::GameSession& session, GameSignals&
   companyList_->rebuild();
 }
 
-void CompanyInfoWindow::placeDateValues() {
-  // The numbers stand in the frame's blanks, the runs of spaces before "年目", "月" and "週" (in English after
-  // "Year", "Month" and "Week"). Where the blanks fall depends on the face that stands in for the game's font, so
-  // they are measured rather than fixed. A frame text too wide for the frame (a longer language) gets a smaller
-  // face. The digits get the largest face that fits the widest value of each blank ("100" for the year, "12" for
-  // the month): a face fitted to one digit cut "12" to "2".
-  const QString frameText = dateFrame_->text();
+void CompanyInfoWindow::writeDateFrame() {
+  // The numbers stand in the frame's blanks, which take the places of the text's placeholders. Where the blanks
+  // fall depends on the face that stands in for the game's font, so they are measured rather than fixed. A frame
+  // text too wide for the frame (a longer language) gets a smaller face. The digits get the largest face that fits
+  // the widest value of each blank ("100" for the year, "12" for the month): a face fitted to one digit cut "12"
+  // to "2".
+  // TRANSLATORS: the date frame. {year} (up to 100), {month} (up to 12) and {week} (up to 4) each become a blank
+  // of a few spaces where the number stands, right-aligned; put them in the order your language reads a date.
+  // Spaces written just before a placeholder widen its blank.
+  const DateFrameText frame = WithBlanks(UiTr("{year}年目{month}月{week}週"));
+  const QString& frameText = frame.Text;
+  dateFrame_->setText(frameText);
   const int frameRoom = dateFrame_->contentsRect().width() - 2 * dateFrame_->margin();
   const QFont frameFont = FittedFont(LabelFont(DateFontSize), MinimumDateFontSize, [&](const QFontMetrics& metrics) {
     return metrics.horizontalAdvance(QChar('x')) / 2 + metrics.horizontalAdvance(frameText) <= frameRoom;
@@ -176,20 +215,12 @@ void CompanyInfoWindow::placeDateValues() {
   const std::array<QLabel*, 3> dateValues{yearLabel_, monthLabel_, weekLabel_};
   const int largest[] = {velmora::MaxYear, velmora::MonthsPerYear, velmora::WeeksPerMonth};
   std::array<QRect, 3> blanks;
-  std::size_t found = 0;
-  const auto isBlank = [&](qsizetype at) { return at < frameText.size() && frameText[at] == QChar(' '); };
-  for (qsizetype at = 0; at < frameText.size() && found < blanks.size();) {
-    if (!isBlank(at) || !isBlank(at + 1)) {
-      ++at;
-      continue;
-    }
-    qsizetype end = at;
-    while (isBlank(end)) ++end;
+  for (std::size_t i = 0; i < blanks.size(); ++i) {
+    const auto [start, end] = frame.Blanks[i];
     // Whole pixels inside the blank, so that no digit is drawn over the character beside it.
-    const int left = static_cast<int>(std::ceil(textLeft + metrics.horizontalAdvance(frameText.left(at))));
+    const int left = static_cast<int>(std::ceil(textLeft + metrics.horizontalAdvance(frameText.left(start))));
     const int right = static_cast<int>(std::floor(textLeft + metrics.horizontalAdvance(frameText.left(end))));
-    blanks[found++] = QRect(left, 10, right - left, 21);
-    at = end;
+    blanks[i] = QRect(left, 10, right - left, 21);
   }
   const auto fits = [&](const QFont& font) {
     const QFontMetricsF digits(font);

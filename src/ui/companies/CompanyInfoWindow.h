@@ -29,7 +29,8 @@ class CompanyInfoWindow : public KeptSubWindow {
   void showSelectedCompany();
 
  private:
-  void placeDateValues();
+  // Writes the date frame in the language in use and places the three numbers over its blanks.
+  void writeDateFrame();
   void showDate();
   void showFunds();
   void showSummary();

@@ -27,7 +27,6 @@
 #include "core/simulation/ClockMayRun.h"
 #include "core/simulation/ClockTick.h"
 #include "core/simulation/GameEndNotice.h"
-#include "core/state/GameHistory.h"
 #include "core/state/GameSession.h"
 #include "core/state/NewGame.h"
 #include "ui/common/GameSignals.h"
@@ -249,8 +248,7 @@ void MainWindow::saveGame() {
 void MainWindow::loadGame() {
   auto loaded = saveSlot_->load();
   if (!loaded) return;
-  velmora::ResumeLoadedGame(session_, std::move(loaded->State));
-  velmora::ReplaceHistory(session_, std::move(loaded->History));
+  velmora::ResumeLoadedGame(session_, std::move(loaded->State), std::move(loaded->History));
   showGame();
   // A save made after the last December of the calendar holds a finished game: there are no weeks left to run.
   if (velmora::ClockMayRun(session_)) gate_->start();

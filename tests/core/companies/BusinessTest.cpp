@@ -123,7 +123,7 @@ TEST_F(BusinessTest, FundsMoveAndTheDisplayFollows) {
     if (c.pay)
       PayMoney(session, c.value);
     else
-      GetMoney(session, c.value);
+      ReceiveMoney(session, c.value);
     EXPECT_EQ(Building().Funds, c.expected) << c.funds << (c.pay ? " - " : " + ") << c.value;
     EXPECT_EQ(observer.Calls, std::vector<std::string>{"funds"});
   }

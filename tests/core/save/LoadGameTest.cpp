@@ -1,9 +1,10 @@
-// Guards resuming a loaded game: the record is replaced whole, the game runs, the windows hear of it, and the view
-// stays.
+// Guards resuming a loaded game: the record and the history are replaced whole (the history once), the game runs,
+// the windows hear of it, and the view stays.
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "HistoryEntryMaker.h"
 #include "core/save/LoadGame.h"
 #include "core/save/SaveFile.h"
 #include "core/state/GameSession.h"
@@ -15,8 +16,9 @@ namespace {
 
 struct Heard : GameObserver {
   std::vector<std::string> reports;
-  int funds = 0, dates = 0, companies = 0;
+  int funds = 0, dates = 0, companies = 0, histories = 0;
   void FundsChanged() override { ++funds; }
+  void HistoryChanged() override { ++histories; }
   void DateChanged() override { ++dates; }
   void CompaniesChanged() override { ++companies; }
   void ReportChanged(const std::string& text) override { reports.push_back(text); }
@@ -43,12 +45,19 @@ TEST(LoadGame, SaveChangeLoadRestoresTheSavedGame) {
 
   GameState loaded;
   ASSERT_EQ(ParseGameState(bytes, loaded), std::nullopt);
-  ResumeLoadedGame(session, loaded);
+  GameHistory history;
+  history.Entries.push_back(
+      velmora::testing::MakeHistoryEntry(HistoryKind::MonthEnd, GameDate{1, 4, 5}, "", 10, 0, 4321));
+  const std::uint32_t era = session.History.Era;
+  ResumeLoadedGame(session, loaded, history);
   EXPECT_TRUE(state == saved);
+  EXPECT_EQ(session.History.Entries, history.Entries);
+  EXPECT_EQ(session.History.Era, era + 1) << "a window showing the history starts over once";
+  EXPECT_EQ(heard.histories, 1);
   EXPECT_TRUE(session.GameRunning);
   EXPECT_EQ(session.CurrentFloor, 150);
   EXPECT_EQ(session.CurrentCompany, 7);
-  EXPECT_EQ(state.Building.Funds, 4321) << "adding 0 only refreshes the funds display";
+  EXPECT_EQ(state.Building.Funds, 4321);
   EXPECT_EQ(heard.reports, std::vector<std::string>{"年間\r黒字"});
   EXPECT_GE(heard.funds, 1);
   EXPECT_GE(heard.dates, 1);

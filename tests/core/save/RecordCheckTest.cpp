@@ -82,6 +82,18 @@ TEST_F(RecordCheckTest, EachBreachIsNamed) {
       {"listed room of another kind", [](GameState& s) { s.RoomGrid[4][0].Kind = CompanyKind::Hotel; }},
       {"more rooms than listed", [](GameState& s) { s.Building.Companies[2].Rooms = 3; }},
       {"lobby moved", [](GameState& s) { s.Building.Companies[26].RoomFloors[0] = 2; }},
+      // A room listed twice leaves no cell unlisted, and would load with one room too many.
+      {"room listed twice",
+       [](GameState& s) {
+         s.Building.Companies[2].Rooms = 3;
+         s.Building.Companies[2].RoomFloors[2] = 3;
+       }},
+      {"lobby's room listed twice", [](GameState& s) { s.Building.Companies[26].Rooms = 2; }},
+      {"lobby's room listed as floor 0 and as the ground floor",
+       [](GameState& s) {
+         s.Building.Companies[26].Rooms = 2;
+         s.Building.Companies[26].RoomFloors[1] = 1;
+       }},
   };
   SetUpNewGame(session, "ビル", "会社");
   PlaceOffice("事務所");

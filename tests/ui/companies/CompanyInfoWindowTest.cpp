@@ -5,12 +5,15 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "GameFixture.h"
 #include "ModalDriver.h"
 #include "NamedChild.h"
+#include "TestCatalogue.h"
 #include "core/companies/Business.h"
+#include "core/language/Translation.h"
 #include "core/simulation/ClockTick.h"
 #include "core/state/Funds.h"
 #include "core/state/MoneyText.h"
@@ -51,6 +54,7 @@ class CompanyInfoWindowTest : public QObject {
  private slots:
   // The faces the program itself uses, so that widths are measured as the player sees them.
   void initTestCase() { InstallGameFonts(); }
+  void cleanup() { UseLanguage(Language::Japanese); }
 
   void showsANewGame() {
     GameFixture game;
@@ -203,6 +207,44 @@ class CompanyInfoWindowTest : public QObject {
     QCOMPARE(Text(Label(window, "RoomSlotsLabel")), QStringLiteral("180"));
   }
 
+  // A translation may write the date with no spaces of its own and in its own order: each number still stands in
+  // a blank of its own, after the letters before its placeholder, wide enough for its widest value. Spaces before
+  // a placeholder widen its blank.
+  void eachNumberStandsWhereItsPlaceholderIs() {
+    QTemporaryDir folder;
+    velmora::testing::WriteTestCatalogue(folder.path().toStdString(), Language::English,
+                                         {{"{year}年目{month}月{week}週", "W{week}/M  {month}/Y{year}"}});
+    QVERIFY(UseLanguage(Language::English, {folder.path().toStdString()}));
+    GameFixture game;
+    game.state.Building.Today = GameDate{100, 12, 4};
+    CompanyInfoWindow window(game.session, game.observer);
+    QLabel* frame = Label(window, "DateFrame");
+    const QString text = Text(frame);
+    QCOMPARE(text, QStringLiteral("W   /M     /Y      "));
+    const QFontMetrics letters(frame->font());
+    int leftmost = frame->x();
+    const struct {
+      const char* label;
+      const char* widest;
+      QString before;  // the frame's text before the number's blank
+    } numbers[] = {{"WeekLabel", "4", QStringLiteral("W")},
+                   {"MonthLabel", "12", QStringLiteral("W   /M")},
+                   {"YearLabel", "100", QStringLiteral("W   /M     /Y")}};
+    for (const auto& number : numbers) {
+      QLabel* label = Label(window, number.label);
+      QVERIFY2(label->x() >= frame->x() + letters.horizontalAdvance(number.before), number.label);
+      QVERIFY2(label->x() >= leftmost, number.label);
+      QVERIFY2(frame->geometry().contains(label->geometry()), number.label);
+      QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(QLatin1String(number.widest)) <= label->width(),
+               number.label);
+      leftmost = label->geometry().right() + 1;
+    }
+    QVERIFY(Label(window, "MonthLabel")->width() > Label(window, "WeekLabel")->width());
+    QCOMPARE(Text(Label(window, "YearLabel")), QStringLiteral("100"));
+    QCOMPARE(Text(Label(window, "MonthLabel")), QStringLiteral("12"));
+    QCOMPARE(Text(Label(window, "WeekLabel")), QStringLiteral("4"));
+  }
+
   void longestFundsStayWhole_data() {
     QTest::addColumn<int>("funds");
     QTest::newRow("level three threshold") << 10'000'000;
@@ -217,7 +259,7 @@ class CompanyInfoWindowTest : public QObject {
     GameFixture game;
     CompanyInfoWindow window(game.session, game.observer);
     game.state.Building.Funds = funds;
-    GetMoney(game.session, 0);
+    emit game.observer.fundsChanged();
     QLabel* label = Label(window, "FundsLabel");
     QCOMPARE(Text(label), QString::fromStdString(MoneyText(funds)));
     const QFontMetrics metrics(label->font());

@@ -219,11 +219,17 @@ void MainWindowTest::saveAndLoadFromTheMenu() {
   f.Clock().stop();
   QString report;
   connect(&f.game.Signals, &GameSignals::reportChanged, this, [&](const QString& text) { report = text; });
+  // The loaded history replaces the old one once: the log starts over once, and the era moves on by one.
+  int historyReplaced = 0;
+  connect(&f.game.Signals, &GameSignals::historyChanged, this, [&] { ++historyReplaced; });
+  const auto eraBefore = f.game.Session.History.Era;
   {
     ModalDriver driver(QMessageBox::Yes);
     f.window.loadGame();
     QCOMPARE(driver.texts, QStringList{QStringLiteral("読み込みますか？")});
   }
+  QCOMPARE(historyReplaced, 1);
+  QCOMPARE(f.game.Session.History.Era, eraBefore + 1);
   QVERIFY(f.game.State == saved);
   QVERIFY(f.game.Session.GameRunning);
   QVERIFY(f.Clock().isActive());
