@@ -81,7 +81,8 @@ CompanyConfirmationDialog::CompanyConfirmationDialog(velmora::GameSession& sessi
   expectedResult->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   SetAccessiblePurpose(expectedResult, UiTr("営業したときの毎月の見込み"));
 
-  QPushButton* open = NamedButton(this, "OpenButton", UiTr("営業"), {352, 16, 41, 25});
+  // TRANSLATORS: places the new company and opens it for business at once; 待機 places it without opening
+  QPushButton* open = NamedButton(this, "OpenButton", UiTrContext("confirmation button", "営業"), {352, 16, 41, 25});
   open->setEnabled(summary.CanOpen);
   QPushButton* wait = NamedButton(this, "WaitButton", UiTr("待機"), {352, 48, 41, 25});
   // Enter opens the company when it can be opened, else places it waiting.
