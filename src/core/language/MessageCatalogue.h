@@ -33,7 +33,8 @@ class MessageCatalogue {
   // plural forms is found by its first form and answers all its forms, each ended by a NUL.
   const std::string* Find(std::string_view japanese) const;
   // The translation of a Japanese text in a context: a short word that reads differently in different places
-  // (営業 on a button, 営業 in a heading) is given a context where it is used, and each pair has its own entry.
+  // (営業 on a company's button and on the confirmation's) is given a context where it is used, and each pair
+  // has its own entry.
   // A text given with a context is found only with that context, and one given without only without.
   const std::string* Find(std::string_view context, std::string_view japanese) const;
 

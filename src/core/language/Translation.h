@@ -32,7 +32,7 @@ std::string Tr(const char* japanese, std::initializer_list<Fill> fills = {});
 
 // A text in a context: a short word that plays more than one role gets a context per role, so each role may have
 // its own translation. The context tells the translator where the word stands and what it does; it is never shown.
-//   TrContext("company button", "休業")   the button that closes an open company for business
+//   TrContext("business button", "休業")   the button that closes an open company for business
 std::string TrContext(const char* context, const char* japanese, std::initializer_list<Fill> fills = {});
 
 // A text that tells a count: the language picks the form for count ("1 room", "2 rooms"). Japanese has one form
