@@ -1,5 +1,5 @@
 // Writes the catalogue reader's fuzz seeds: copies of the given compiled catalogues (the game's own), and small
-// catalogues laid out as msgfmt lays them out, in either byte order, with plural forms and a hash table.
+// catalogues laid out as msgfmt lays them out, in either byte order, with plural forms, contexts and a hash table.
 //   make_catalogue_seeds SEED_FOLDER [CATALOGUE.mo...]
 #include <cstdint>
 #include <cstdio>
@@ -71,6 +71,8 @@ int main(int argc, char** argv) {
   const Texts texts{{"", "Content-Type: text/plain; charset=UTF-8\nPlural-Forms: nplurals=2; plural=(n != 1);\n"},
                     {"会社", "company"},
                     {"ビル", "building"},
+                    {"business button\x04営業", "Open"},
+                    {"business button\x04休業", "Suspend"},
                     {std::string("{n}部屋\0{n}部屋", 19), std::string("{n} room\0{n} rooms", 18)}};
   bool written = Write(folder / "small.mo", MoFile(texts, 0, false)) &&
                  Write(folder / "small-hashed.mo", MoFile(texts, 7, false)) &&

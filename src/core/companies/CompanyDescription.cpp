@@ -20,8 +20,10 @@ std::optional<CompanyDescription> DescribeCompany(const GameState& state, std::i
   d.Rooms = std::to_string(described.Rooms);
   d.Kind = described.Kind;
   d.Expectation = described.Expectation;
-  // TRANSLATORS: the company's open/close button: 営業 opens a closed company, 休業 closes an open one
-  d.OpenCloseCaption = described.Status == CompanyStatus::Closed ? Tr("営業") : Tr("休業");
+  // TRANSLATORS: the company's open/close button: 営業 opens a closed company, 休業 closes an open one for
+  // business (it keeps its rooms and earns nothing); the window's own close button is another text
+  d.OpenCloseCaption = described.Status == CompanyStatus::Closed ? TrContext("business button", "営業")
+                                                                 : TrContext("business button", "休業");
   return d;
 }
 

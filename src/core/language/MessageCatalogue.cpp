@@ -140,15 +140,31 @@ std::optional<MessageCatalogue> MessageCatalogue::FromBytes(std::string_view byt
     // A text with plural forms is stored as "form\0plural form"; it is looked up by its first form.
     const std::string_view key = original.substr(0, original.find('\0'));
     // The entry with the empty original is the catalogue's header (its charset, its plural rule); no other entry
-    // may answer for the empty text either, whatever plural form it has.
-    if (key.empty()) continue;
+    // may answer for the empty text either, whatever plural form or context it has.
+    const std::size_t contextEnd = key.find(ContextEnd);
+    if (key.empty() || contextEnd == key.size() - 1) continue;
     catalogue.translations_.emplace(std::string(key), std::string(translation) + '\0');
   }
   return catalogue;
 }
 
 const std::string* MessageCatalogue::Find(std::string_view japanese) const {
-  const auto found = translations_.find(japanese);
+  // A text holding the separator would be taken for a context and its text.
+  if (japanese.find(ContextEnd) != std::string_view::npos) return nullptr;
+  return FindKey(japanese);
+}
+
+const std::string* MessageCatalogue::Find(std::string_view context, std::string_view japanese) const {
+  if (context.find(ContextEnd) != std::string_view::npos || japanese.find(ContextEnd) != std::string_view::npos)
+    return nullptr;
+  std::string key;
+  key.reserve(context.size() + 1 + japanese.size());
+  key.append(context).append(1, ContextEnd).append(japanese);
+  return FindKey(key);
+}
+
+const std::string* MessageCatalogue::FindKey(std::string_view key) const {
+  const auto found = translations_.find(key);
   return found == translations_.end() ? nullptr : &found->second;
 }
 

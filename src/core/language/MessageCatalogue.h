@@ -29,11 +29,22 @@ class MessageCatalogue {
   // The same from the file's bytes.
   static std::optional<MessageCatalogue> FromBytes(std::string_view bytes);
 
-  // The translation of a Japanese text, or null when the catalogue has none. A text with plural forms is found
-  // by its first form and answers all its forms, each ended by a NUL.
+  // The translation of a Japanese text given without a context, or null when the catalogue has none. A text with
+  // plural forms is found by its first form and answers all its forms, each ended by a NUL.
   const std::string* Find(std::string_view japanese) const;
+  // The translation of a Japanese text in a context: a short word that reads differently in different places
+  // (営業 on a company's button and on the confirmation's) is given a context where it is used, and each pair
+  // has its own entry.
+  // A text given with a context is found only with that context, and one given without only without.
+  const std::string* Find(std::string_view context, std::string_view japanese) const;
+
+  // What separates the context from the text in a catalogue's original ("context\x04text"), as msgfmt writes it.
+  static constexpr char ContextEnd = '\x04';
 
  private:
+  // The entry whose original is key: the text, or its context, the separator and the text.
+  const std::string* FindKey(std::string_view key) const;
+
   struct Hash {
     using is_transparent = void;
     std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }

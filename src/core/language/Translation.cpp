@@ -47,6 +47,12 @@ std::string_view Form(std::string_view forms, std::size_t index) {
   return forms.substr(start, forms.find('\0', start) - start);
 }
 
+// The first form of a catalogue's answer, or the Japanese text when there is none, its placeholders filled.
+std::string Filled(const std::string* forms, const char* japanese, std::initializer_list<Fill> fills) {
+  const std::string_view text = forms != nullptr ? Form(*forms, 0) : std::string_view(japanese);
+  return fills.size() == 0 ? std::string(text) : FillIn(text, fills);
+}
+
 // Which form a language uses for a count: English has one for 1 and another for every other count.
 std::size_t FormFor(Language language, std::int64_t count) {
   if (language == Language::English) return count == 1 ? 0 : 1;
@@ -95,8 +101,14 @@ std::string FillIn(std::string_view text, std::initializer_list<Fill> fills) {
 std::string Tr(const char* japanese, std::initializer_list<Fill> fills) {
   const InUse* use = inUse.load(std::memory_order_acquire);
   const std::string* forms = use != nullptr && use->Catalogue != nullptr ? use->Catalogue->Find(japanese) : nullptr;
-  const std::string_view text = forms != nullptr ? Form(*forms, 0) : std::string_view(japanese);
-  return fills.size() == 0 ? std::string(text) : FillIn(text, fills);
+  return Filled(forms, japanese, fills);
+}
+
+std::string TrContext(const char* context, const char* japanese, std::initializer_list<Fill> fills) {
+  const InUse* use = inUse.load(std::memory_order_acquire);
+  const std::string* forms =
+      use != nullptr && use->Catalogue != nullptr ? use->Catalogue->Find(context, japanese) : nullptr;
+  return Filled(forms, japanese, fills);
 }
 
 std::string TrCount(const char* japanese, const char* japaneseOthers, std::int64_t count,

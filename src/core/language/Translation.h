@@ -1,6 +1,6 @@
 // The game's texts in the language in use. The texts are written in Japanese, the game's own language, and a
 // catalogue per other language (po/<code>.po, compiled to <locale>/<code>/LC_MESSAGES/velmora.mo) translates
-// them. The build extracts every text given to Tr, TrCount and Untranslated into po/velmora.pot.
+// them. The build extracts every text given to Tr, TrContext, TrCount and Untranslated into po/velmora.pot.
 //
 // A text built from pieces is one text with named placeholders, so a translation may put them in its own order:
 //   Tr("ビルが{floors}階建てになりました", {{"floors", std::to_string(floors)}})
@@ -29,6 +29,11 @@ constexpr const char* Untranslated(const char* japanese) { return japanese; }
 
 // A text in the language in use, its placeholders filled.
 std::string Tr(const char* japanese, std::initializer_list<Fill> fills = {});
+
+// A text in a context: a short word that plays more than one role gets a context per role, so each role may have
+// its own translation. The context tells the translator where the word stands and what it does; it is never shown.
+//   TrContext("business button", "休業")   the button that closes an open company for business
+std::string TrContext(const char* context, const char* japanese, std::initializer_list<Fill> fills = {});
 
 // A text that tells a count: the language picks the form for count ("1 room", "2 rooms"). Japanese has one form
 // for every count, so the Japanese text is given twice: once as it is and once as the other forms' source.

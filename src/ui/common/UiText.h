@@ -10,9 +10,14 @@
 namespace velmora::ui {
 
 // Tr for a window: UiTr("一時停止") is the text in the language in use. The build extracts its texts as it does
-// Tr's.
+// Tr's, and UiTrContext's with their contexts as TrContext's.
 inline QString UiTr(const char* japanese, std::initializer_list<velmora::Fill> fills = {}) {
   return QString::fromStdString(velmora::Tr(japanese, fills));
+}
+
+// TrContext for a window: UiTrContext("company button", "休業") is the word in that role, in the language in use.
+inline QString UiTrContext(const char* context, const char* japanese, std::initializer_list<velmora::Fill> fills = {}) {
+  return QString::fromStdString(velmora::TrContext(context, japanese, fills));
 }
 
 // A text written the same in every language, never translated: the 言語 / Language menu, which a player who cannot

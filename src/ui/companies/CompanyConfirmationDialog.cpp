@@ -85,7 +85,8 @@ CompanyConfirmationDialog::CompanyConfirmationDialog(velmora::GameSession& sessi
   // "営業" is offered when the placed company may open under the proposed name, and tells why not otherwise; a name
   // typed afterwards is judged when a button is pressed.
   const velmora::ActionQuery opening = velmora::ConfirmOpeningAction{nameBox_->text().toStdString()}.Query(session_);
-  QPushButton* open = NamedButton(this, "OpenButton", UiTr("営業"), {352, 16, 41, 25});
+  // TRANSLATORS: places the new company and opens it for business at once; 待機 places it without opening
+  QPushButton* open = NamedButton(this, "OpenButton", UiTrContext("confirmation button", "営業"), {352, 16, 41, 25});
   open->setEnabled(opening.Allowed());
   if (opening.Refusal) open->setToolTip(QString::fromStdString(*opening.Refusal));
   QPushButton* wait = NamedButton(this, "WaitButton", UiTr("待機"), {352, 48, 41, 25});

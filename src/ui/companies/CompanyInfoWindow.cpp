@@ -109,7 +109,7 @@ CompanyInfoWindow::CompanyInfoWindow(velmora::GameSession& session, GameSignals&
   roomCountLabel_ = ValueLabel(client, {264, 176, 45, 19}, QString());
   statusLabel_ = ValueLabel(client, {312, 176, 77, 19}, QString());
 
-  openCloseButton_ = NamedButton(client, "OpenCloseButton", UiTr("営業"), {352, 120, 41, 25});
+  openCloseButton_ = NamedButton(client, "OpenCloseButton", UiTrContext("business button", "営業"), {352, 120, 41, 25});
   auto* refit = NamedButton(client, "RefitButton", QString(), {352, 144, 41, 25});
   refit->setEnabled(false);
 

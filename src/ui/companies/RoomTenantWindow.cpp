@@ -102,7 +102,7 @@ RoomTenantWindow::RoomTenantWindow(velmora::GameSession& session, GameSignals& g
   consultationAdvice_->hide();
   statusLabel_->setObjectName(QStringLiteral("StatusLabel"));
 
-  openCloseButton_ = NamedButton(client, "OpenCloseButton", UiTr("営業"), {320, 48, 49, 25});
+  openCloseButton_ = NamedButton(client, "OpenCloseButton", UiTrContext("business button", "営業"), {320, 48, 49, 25});
   auto* company = NamedButton(client, "CompanyButton", QString(), {320, 88, 49, 25});
   consultButton_ = NamedButton(client, "ConsultButton", QString(), {320, 128, 49, 25});
   auto* alliance = NamedButton(client, "AllianceButton", QString(), {320, 168, 49, 25});

@@ -8,6 +8,7 @@
 #include "HistoryEntryMaker.h"
 #include "SessionFixture.h"
 #include "core/building/ConstructionPlan.h"
+#include "core/companies/CompanyDescription.h"
 #include "core/language/Translation.h"
 #include "core/save/SaveFile.h"
 #include "core/save/SaveRefusal.h"
@@ -121,6 +122,24 @@ TEST_F(EnglishTexts, PeriodsDatesAndNames) {
   EXPECT_EQ(KindName(CompanyKind::Lobby), "Front Lobby");
   EXPECT_EQ(StatusName(CompanyStatus::Closed), "Closed");
   EXPECT_EQ(StatusName(CompanyStatus::CannotOperate), "Cannot open");
+}
+
+// The company's button has words of its own: 休業 on it closes the company for business, which the window's own
+// "Close" (閉じる) would not say, while the status keeps its word.
+TEST_F(EnglishTexts, TheBusinessButtonSaysWhatItDoes) {
+  const struct {
+    CompanyStatus status;
+    const char* caption;
+  } cases[] = {{CompanyStatus::Closed, "Open"}, {CompanyStatus::Open, "Suspend"}};
+  for (const auto& c : cases) {
+    velmora::testing::SessionFixture<> game;
+    game.AddCompany(3, CompanyKind::Restaurant, 1, 3, c.status);
+    const auto described = DescribeCompany(game.state, 3);
+    ASSERT_TRUE(described.has_value());
+    EXPECT_EQ(described->OpenCloseCaption, c.caption);
+  }
+  EXPECT_EQ(Tr("閉じる"), "Close");
+  EXPECT_EQ(StatusName(CompanyStatus::Closed), "Closed");
 }
 
 TEST_F(EnglishTexts, RefusalsKeepWhatThePlayerTyped) {

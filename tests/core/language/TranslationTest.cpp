@@ -1,9 +1,10 @@
-// The catalogue reader, the placeholders, and switching languages while texts are being read.
+// The catalogue reader, its contexts, the placeholders, and switching languages while texts are being read.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
@@ -66,6 +67,69 @@ TEST(MessageCatalogue, ReadsTextsAndPluralForms) {
   const auto emptyForm = MessageCatalogue::FromBytes(MoFile({{std::string("\0{n}部屋", 10), "rooms"}}));
   ASSERT_TRUE(emptyForm);
   EXPECT_EQ(emptyForm->Find(""), nullptr);
+}
+
+// msgfmt stores a text given a context as "context\x04text". The same text in two contexts has two entries,
+// each found only with its own context; a text looked up without a context matches none of them.
+TEST(MessageCatalogue, ATextInAContextIsFoundOnlyWithThatContext) {
+  const std::string roomForms("{n} room\0{n} rooms", 18);
+  const auto catalogue =
+      MessageCatalogue::FromBytes(MoFile({{"", "Language: en\n"},
+                                          {"business button\x04営業", "Open"},
+                                          {"confirmation button\x04営業", "Open now"},
+                                          {"business button\x04休業", "Suspend"},
+                                          {"休業", "Close"},
+                                          {std::string("count\x04{n}部屋\0{n}部屋", 25), roomForms}}));
+  ASSERT_TRUE(catalogue);
+  const struct {
+    std::optional<std::string> context;  // none: looked up without a context
+    std::string japanese;
+    std::optional<std::string> expected;  // none: not found
+  } cases[] = {
+      {"business button", "営業", "Open"},
+      {"confirmation button", "営業", "Open now"},
+      {std::nullopt, "営業", std::nullopt},
+      {"", "営業", std::nullopt},
+      {"another button", "営業", std::nullopt},
+      {"business button", "休業", "Suspend"},
+      {std::nullopt, "休業", "Close"},
+      {"confirmation button", "休業", std::nullopt},
+      {"count", "{n}部屋", roomForms},
+      {std::nullopt, "{n}部屋", std::nullopt},
+      // A text holding the separator is not taken for a context and its text.
+      {std::nullopt, "business button\x04営業", std::nullopt},
+      {"business", "button\x04営業", std::nullopt},
+      {"business button\x04", "営業", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const std::string* found = c.context ? catalogue->Find(*c.context, c.japanese) : catalogue->Find(c.japanese);
+    SCOPED_TRACE(c.context.value_or("(no context)") + " / " + c.japanese);
+    if (!c.expected) {
+      EXPECT_EQ(found, nullptr);
+    } else {
+      ASSERT_NE(found, nullptr);
+      EXPECT_EQ(*found, *c.expected + '\0');
+    }
+  }
+}
+
+// An original whose context has no text is left out as the header is, and one with more than one separator is
+// found by no lookup, neither context nor text holding one; the rest of the catalogue is read.
+TEST(MessageCatalogue, AContextEntryThatNamesNoTextIsLeftOut) {
+  const auto catalogue = MessageCatalogue::FromBytes(MoFile({{"business button\x04", "Open"},
+                                                             {"\x04", "Open"},
+                                                             {"a\004b\004c", "Open"},
+                                                             {std::string("count\x04\0{n}部屋", 16), "rooms"},
+                                                             {"business button\x04休業", "Suspend"}}));
+  ASSERT_TRUE(catalogue);
+  EXPECT_EQ(catalogue->Find("business button", ""), nullptr);
+  EXPECT_EQ(catalogue->Find("", ""), nullptr);
+  EXPECT_EQ(catalogue->Find("a", "b\004c"), nullptr);
+  EXPECT_EQ(catalogue->Find("a\004b", "c"), nullptr);
+  EXPECT_EQ(catalogue->Find("count", ""), nullptr);
+  EXPECT_EQ(catalogue->Find(""), nullptr);
+  ASSERT_NE(catalogue->Find("business button", "休業"), nullptr);
+  EXPECT_EQ(*catalogue->Find("business button", "休業"), std::string("Suspend", 8));
 }
 
 TEST(MessageCatalogue, RefusesWhatIsNoCatalogue) {
