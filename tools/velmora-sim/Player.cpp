@@ -3,6 +3,7 @@
 
 #include "BuilderPlayer.h"
 #include "CautiousPlayer.h"
+#include "GrowerPlayer.h"
 #include "IdlePlayer.h"
 #include "SteadyPlayer.h"
 
@@ -13,6 +14,7 @@ std::unique_ptr<Player> MakePlayer(std::string_view name) {
   if (name == "cautious") return std::make_unique<CautiousPlayer>();
   if (name == "builder") return std::make_unique<BuilderPlayer>();
   if (name == "steady") return std::make_unique<SteadyPlayer>();
+  if (name == "grower") return std::make_unique<GrowerPlayer>();
   return nullptr;
 }
 

@@ -22,7 +22,7 @@ class Player {
 };
 
 // The players --player accepts, in the order the help lists them.
-inline constexpr std::array<std::string_view, 4> PlayerNames{"idle", "cautious", "builder", "steady"};
+inline constexpr std::array<std::string_view, 5> PlayerNames{"idle", "cautious", "builder", "steady", "grower"};
 
 // The player of that name, or nothing when there is none.
 std::unique_ptr<Player> MakePlayer(std::string_view name);

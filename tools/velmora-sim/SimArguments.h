@@ -41,7 +41,7 @@ inline constexpr const char* HelpText = Untranslated(
     "  --weeks K  weeks to play (0 to 1000000); the game stops early when it ends\n"
     "  --seed N   seed of the random numbers, so the same seed plays the same weeks\n"
     "  --player NAME  a scripted player decides once a week, before the week is played, through the\n"
-    "             game's own actions: idle (does nothing, the default), cautious, builder or steady\n"
+    "             game's own actions: idle (does nothing, the default), cautious, builder, steady or grower\n"
     "Prints year,month,P,U,N,funds for each settled month (P the business result, U the upkeep, N the net\n"
     "result) and every event message on standard error.\n"
     "Exit codes: 0 done, 1 FILE could not be read or written or the output could not be written, 2 bad\n"

@@ -97,6 +97,22 @@ const std::vector<Situation>& Situations() {
          game.state.Building.Funds = 1'000'000;
        },
        {"レベル2", "オフィス 12部屋"}},
+      {"grower opens company 1 on all its rooms", "grower", [](Game&) {}, {"オフィス 4部屋"}},
+      {"grower does not build at level 1, where a floor's room earns less than the floor costs",
+       "grower",
+       [](Game& game) {
+         FirstCompanyOpen(game);
+         game.Entry(1).Expectation = 100;
+       },
+       {}},
+      {"grower rises a level but adds no floor that a bank failure in March would make fatal",
+       "grower",
+       [](Game& game) {
+         FirstCompanyOpen(game);
+         game.Entry(1).Expectation = 100;
+         game.state.Building.Funds = 1'000'000;
+       },
+       {"レベル2", "オフィス 12部屋"}},
   };
   return situations;
 }

@@ -285,7 +285,7 @@ TEST_F(VelmoraSimTest, RefusesASlotThatARunningGameHolds) {
 TEST_F(VelmoraSimTest, RefusesBadArgumentsNamingTheFirstWrongOne) {
   WriteBytes(save_, Serialized(CraftedGame()));
   const std::string file = save_.string();
-  const std::string players = "the players are idle, cautious, builder, steady";
+  const std::string players = "the players are idle, cautious, builder, steady, grower";
   const struct {
     std::string Arguments;
     std::string Says;

@@ -1,0 +1,132 @@
+// The grower.
+#include "GrowerPlayer.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "PlayerMoves.h"
+#include "core/building/ConstructionPlan.h"
+#include "core/building/FloorLayout.h"
+#include "core/building/LevelUp.h"
+#include "core/companies/Consultation.h"
+#include "core/state/Balance.h"
+#include "core/state/BalanceRules.h"
+#include "core/state/GameSession.h"
+
+namespace velmora::sim {
+
+namespace {
+
+// The grower plans the company for the rooms of this many floors more than it has free: far enough ahead to
+// reach the types that need more rooms than a floor holds, near enough to fill them within a few years.
+constexpr int FloorsAhead = 4;
+// A bank failure leaves a fixed sum; the month-ends after it must make up the March upkeep. The grower stays
+// a size that survives one struck in March, with one month-end still to come.
+constexpr int MonthEndsAfterBankFailure = 1;
+
+// An open company whose worst month is still below the cap is worth a consultation, if one can help.
+bool WorthConsulting(const Company& company) {
+  if (company.Status != CompanyStatus::Open || ConsultationCannotHelp(company)) return false;
+  const ResultRange range = ExpectedMonthlyResult(company, company.Rooms, company.Expectation);
+  return range.Least < ResultAtCap(company, company.Rooms);
+}
+
+// One consultation a week, of the first company worth it, when the cost leaves the reserve.
+bool ConsultOne(GameSession& session) {
+  const GameState& state = session.State;
+  for (int i = FirstPlayerCompany; i <= LastPlayerCompany; ++i) {
+    const Company& company = state.Building.Companies[static_cast<std::size_t>(i)];
+    if (!WorthConsulting(company)) continue;
+    if (!LeavesReserve(state, PlannedChange{ConsultationCost(company), 0, 0, 0})) return false;
+    return !Consult(session, company.RoomFloors[0], static_cast<std::int16_t>(i)).has_value();
+  }
+  return false;
+}
+
+double PerRoomAtCap(const CompanyOffer& offer) { return ResultAtCap(offer.Type, offer.Rooms) / offer.Rooms; }
+
+// The offer whose rooms at the cap earn the most per room, among those consultations can bring there.
+std::optional<CompanyOffer> BestOfferAtCap(const GameState& state, int freeRooms) {
+  std::optional<CompanyOffer> best;
+  for (const CompanyOffer& offer : OffersFor(state, freeRooms))
+    if (CanBeConsulted(offer) && (!best || PerRoomAtCap(offer) > PerRoomAtCap(*best))) best = offer;
+  return best;
+}
+
+// The months from today to the calendar's last month end.
+int MonthsLeft(const GameState& state) {
+  const GameDate& today = state.Building.Today;
+  return (MaxYear - today.Year) * MonthsPerYear + (MonthsPerYear - today.Month);
+}
+
+// The month's business result to count on: the lobby's fixed profit and each open company's worst expected
+// month, as its window shows it. The last roll is not counted on: a motivation boost lifts it for one month.
+double WorstExpectedBusiness(const BuildingState& building) {
+  double sum = static_cast<double>(WideNetResult(building.Companies[LobbyCompany]));
+  for (int i = FirstPlayerCompany; i <= LastPlayerCompany; ++i) {
+    const Company& company = building.Companies[static_cast<std::size_t>(i)];
+    if (company.Status == CompanyStatus::Open)
+      sum += ExpectedMonthlyResult(company, company.Rooms, company.Expectation).Least;
+    else
+      sum -= static_cast<double>(MonthlyRoomCharge(company.Rooms, company.RoomCost));
+  }
+  return sum;
+}
+
+// Whether one more floor, filled at the planned company's result per room at the cap, pays: it earns more each
+// month than its monthly upkeep and a twelfth of its annual upkeep, that surplus repays its construction before
+// the calendar ends, and the building with it still survives a bank failure (the fixed sum it leaves and the
+// month-ends after it, each bringing the worst expected business result, the new rooms and less the upkeep,
+// make up the March upkeep).
+bool FloorPays(const GameState& state, const CompanyOffer& plan, const PlannedChange& floor) {
+  const BuildingState& building = state.Building;
+  const int level = building.BuildingLevel;
+  const double earned = PerRoomAtCap(plan) * RoomsOnFloor(level);
+  const double surplus =
+      earned - MonthlyUpkeepOf(1, level) - static_cast<double>(AnnualUpkeepOf(1, level)) / MonthsPerYear;
+  if (surplus <= 0 || surplus * MonthsLeft(state) < floor.Spending) return false;
+  const double monthAfter = WorstExpectedBusiness(building) + earned - MonthlyUpkeepOf(floor.TargetFloors, level);
+  return CurrentRules().FundsAfterBankFailure + MonthEndsAfterBankFailure * monthAfter >=
+         AnnualUpkeepOf(floor.TargetFloors, level);
+}
+
+// What a week's growing came to: a move made, a move waiting for the funds or the construction under way, or
+// no floor worth adding.
+enum class Growth { Moved, Waiting, Stopped };
+
+// Builds towards the planned company, or founds it once its rooms are free.
+Growth Grow(GameSession& session, int free) {
+  const GameState& state = session.State;
+  const auto plan = BestOfferAtCap(state, free + FloorsAhead * RoomsOnFloor(state.Building.BuildingLevel));
+  if (!plan) return Growth::Stopped;
+  if (free >= plan->Rooms) {
+    const auto offer = BestOfferAtCap(state, free);
+    if (!offer || !LeavesReserve(state, OpeningPlan(*offer))) return Growth::Waiting;
+    return FoundAndOpen(session, *offer) ? Growth::Moved : Growth::Stopped;
+  }
+  if (state.Building.UnderConstruction) return Growth::Waiting;
+  const auto floor = OneFloorChange(state);
+  if (!floor || !FloorPays(state, *plan, *floor)) return Growth::Stopped;
+  if (!LeavesReserve(state, *floor)) return Growth::Waiting;
+  return StartOneFloor(session) ? Growth::Moved : Growth::Stopped;
+}
+
+}  // namespace
+
+void GrowerPlayer::Act(GameSession& session) {
+  const GameState& state = session.State;
+  if (CanLevelUp(state)) LevelUp(session);
+  const int free = FreeRoomCount(state);
+  if (IsWaitingForPlacement(session)) {
+    if (const auto offer = WaitingOffer(session, free); offer && LeavesReserve(state, OpeningPlan(*offer)))
+      PlaceWaitingAndOpen(session, offer->Rooms);
+    return;
+  }
+  if (ConsultOne(session) || Grow(session, free) != Growth::Stopped) return;
+  // No floor worth adding: the rooms left free take the best company that fits them.
+  if (free > 0)
+    if (const auto best = BestOfferAtCap(state, free); best && LeavesReserve(state, OpeningPlan(*best)))
+      FoundAndOpen(session, *best);
+}
+
+}  // namespace velmora::sim
