@@ -8,7 +8,6 @@
 #include "core/building/ConstructionPlan.h"
 #include "core/building/FloorLayout.h"
 #include "core/building/LevelUp.h"
-#include "core/companies/Consultation.h"
 #include "core/state/Balance.h"
 #include "core/state/BalanceRules.h"
 #include "core/state/GameSession.h"
@@ -24,34 +23,7 @@ constexpr int FloorsAhead = 4;
 // a size that survives one struck in March, with one month-end still to come.
 constexpr int MonthEndsAfterBankFailure = 1;
 
-// An open company whose worst month is still below the cap is worth a consultation, if one can help.
-bool WorthConsulting(const Company& company) {
-  if (company.Status != CompanyStatus::Open || ConsultationCannotHelp(company)) return false;
-  const ResultRange range = ExpectedMonthlyResult(company, company.Rooms, company.Expectation);
-  return range.Least < ResultAtCap(company, company.Rooms);
-}
-
-// One consultation a week, of the first company worth it, when the cost leaves the reserve.
-bool ConsultOne(GameSession& session) {
-  const GameState& state = session.State;
-  for (int i = FirstPlayerCompany; i <= LastPlayerCompany; ++i) {
-    const Company& company = state.Building.Companies[static_cast<std::size_t>(i)];
-    if (!WorthConsulting(company)) continue;
-    if (!LeavesReserve(state, PlannedChange{ConsultationCost(company), 0, 0, 0})) return false;
-    return !Consult(session, company.RoomFloors[0], static_cast<std::int16_t>(i)).has_value();
-  }
-  return false;
-}
-
 double PerRoomAtCap(const CompanyOffer& offer) { return ResultAtCap(offer.Type, offer.Rooms) / offer.Rooms; }
-
-// The offer whose rooms at the cap earn the most per room, among those consultations can bring there.
-std::optional<CompanyOffer> BestOfferAtCap(const GameState& state, int freeRooms) {
-  std::optional<CompanyOffer> best;
-  for (const CompanyOffer& offer : OffersFor(state, freeRooms))
-    if (CanBeConsulted(offer) && (!best || PerRoomAtCap(offer) > PerRoomAtCap(*best))) best = offer;
-  return best;
-}
 
 // The months from today to the calendar's last month end.
 int MonthsLeft(const GameState& state) {

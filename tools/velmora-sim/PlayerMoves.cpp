@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/actions/ConfirmOpeningAction.h"
+#include "core/actions/ConsultAction.h"
 #include "core/building/ConstructionGate.h"
 #include "core/building/ConstructionPlan.h"
 #include "core/building/FloorLayout.h"
@@ -46,6 +47,18 @@ bool CompleteAndOpen(GameSession& session) {
   }
   CommitPlacement(session);
   return !ConfirmOpeningAction{ProposedCompanyName(session)}.Execute(session).has_value();
+}
+
+// The consultation of a placed company, asked in its first room as the room tenant window numbers rooms (from 1).
+ConsultAction ConsultationOf(const Company& company) {
+  return ConsultAction{company.RoomFloors[0], static_cast<std::int16_t>(company.RoomSlots[0] + 1)};
+}
+
+// An open company whose worst month is still below the cap is worth a consultation, if one can help.
+bool WorthConsulting(const GameSession& session, const Company& company) {
+  if (company.Status != CompanyStatus::Open || ConsultationOf(company).CannotHelp(session)) return false;
+  const ResultRange range = ExpectedMonthlyResult(company, company.Rooms, company.Expectation);
+  return range.Least < ResultAtCap(company, company.Rooms);
 }
 
 }  // namespace
@@ -150,6 +163,32 @@ std::optional<PlannedChange> OneFloorChange(const GameState& state) {
 
 bool StartOneFloor(GameSession& session) {
   return !StartConstruction(session, ConstructionPlan(session.State)).has_value();
+}
+
+// One consultation a week, of the first company worth it, when the cost leaves the reserve.
+bool ConsultOne(GameSession& session) {
+  const GameState& state = session.State;
+  for (int i = FirstPlayerCompany; i <= LastPlayerCompany; ++i) {
+    const Company& company = state.Building.Companies[static_cast<std::size_t>(i)];
+    if (!WorthConsulting(session, company)) continue;
+    const ConsultAction consult = ConsultationOf(company);
+    const ActionQuery query = consult.Query(session);
+    if (!query.Allowed() || !LeavesReserve(state, query.Change)) return false;
+    return !consult.Execute(session).has_value();
+  }
+  return false;
+}
+
+// The offer whose rooms at the cap earn the most per room, among those consultations can bring there.
+std::optional<CompanyOffer> BestOfferAtCap(const GameState& state, int freeRooms) {
+  std::optional<CompanyOffer> best;
+  for (const CompanyOffer& offer : OffersFor(state, freeRooms)) {
+    if (!CanBeConsulted(offer)) continue;
+    if (!best ||
+        ResultAtCap(offer.Type, offer.Rooms) / offer.Rooms > ResultAtCap(best->Type, best->Rooms) / best->Rooms)
+      best = offer;
+  }
+  return best;
 }
 
 }  // namespace velmora::sim

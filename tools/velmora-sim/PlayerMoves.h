@@ -81,4 +81,11 @@ std::optional<PlannedChange> OneFloorChange(const GameState& state);
 // Starts that construction. False when the core refused.
 bool StartOneFloor(GameSession& session);
 
+// One consultation a week, of the first open company whose worst month is still below the cap and which a
+// consultation can help, when its cost leaves the reserve. True when one was carried out.
+bool ConsultOne(GameSession& session);
+
+// The offer whose rooms at the cap earn the most per room, among those consultations can bring there.
+std::optional<CompanyOffer> BestOfferAtCap(const GameState& state, int freeRooms);
+
 }  // namespace velmora::sim

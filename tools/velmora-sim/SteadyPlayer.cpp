@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "PlayerMoves.h"
-#include "core/actions/ConsultAction.h"
 #include "core/building/FloorLayout.h"
 #include "core/building/LevelUp.h"
 #include "core/state/Balance.h"
@@ -13,44 +12,6 @@
 namespace velmora::sim {
 
 namespace {
-
-// The consultation of a placed company, asked in its first room as the room tenant window numbers rooms (from 1).
-ConsultAction ConsultationOf(const Company& company) {
-  return ConsultAction{company.RoomFloors[0], static_cast<std::int16_t>(company.RoomSlots[0] + 1)};
-}
-
-// An open company whose worst month is still below the cap is worth a consultation, if one can help.
-bool WorthConsulting(const GameSession& session, const Company& company) {
-  if (company.Status != CompanyStatus::Open || ConsultationOf(company).CannotHelp(session)) return false;
-  const ResultRange range = ExpectedMonthlyResult(company, company.Rooms, company.Expectation);
-  return range.Least < ResultAtCap(company, company.Rooms);
-}
-
-// One consultation a week, of the first company worth it, when the cost leaves the reserve.
-bool ConsultOne(GameSession& session) {
-  const GameState& state = session.State;
-  for (int i = FirstPlayerCompany; i <= LastPlayerCompany; ++i) {
-    const Company& company = state.Building.Companies[static_cast<std::size_t>(i)];
-    if (!WorthConsulting(session, company)) continue;
-    const ConsultAction consult = ConsultationOf(company);
-    const ActionQuery query = consult.Query(session);
-    if (!query.Allowed() || !LeavesReserve(state, query.Change)) return false;
-    return !consult.Execute(session).has_value();
-  }
-  return false;
-}
-
-// The offer whose rooms at the cap earn the most per room, among those consultations can bring there.
-std::optional<CompanyOffer> BestOfferAtCap(const GameState& state, int freeRooms) {
-  std::optional<CompanyOffer> best;
-  for (const CompanyOffer& offer : OffersFor(state, freeRooms)) {
-    if (!CanBeConsulted(offer)) continue;
-    if (!best ||
-        ResultAtCap(offer.Type, offer.Rooms) / offer.Rooms > ResultAtCap(best->Type, best->Rooms) / best->Rooms)
-      best = offer;
-  }
-  return best;
-}
 
 // Whether one more floor pays for itself: its rooms, filled with the best type at the cap, earn more each month
 // than the floor's monthly upkeep and a twelfth of its annual upkeep.
