@@ -3,7 +3,6 @@
 
 #include "PlayerMoves.h"
 #include "core/building/FloorLayout.h"
-#include "core/building/LevelUp.h"
 #include "core/companies/Consultation.h"
 #include "core/state/Balance.h"
 #include "core/state/GameSession.h"
@@ -59,7 +58,7 @@ bool FloorPaysForItself(const GameState& state) {
 
 void SteadyPlayer::Act(GameSession& session) {
   const GameState& state = session.State;
-  if (CanLevelUp(state)) LevelUp(session);
+  LevelUpWhenAllowed(session);
   const int free = FreeRoomCount(state);
   if (IsWaitingForPlacement(session)) {
     if (const auto offer = WaitingOffer(session, free); offer && LeavesReserve(state, OpeningPlan(*offer)))
@@ -72,7 +71,7 @@ void SteadyPlayer::Act(GameSession& session) {
       FoundAndOpen(session, *best);
     return;
   }
-  if (const auto floor = OneFloorChange(state); floor && FloorPaysForItself(state) && LeavesReserve(state, *floor))
+  if (const auto floor = OneFloorChange(session); floor && FloorPaysForItself(state) && LeavesReserve(state, *floor))
     StartOneFloor(session);
 }
 
