@@ -1,8 +1,8 @@
 // A new game's set-up beside its floor: drawing the same 24,000 numbers from the bare generator.
 #include <benchmark/benchmark.h>
 
+#include "core/actions/NewGameAction.h"
 #include "core/state/GameSession.h"
-#include "core/state/NewGame.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ void BM_NewGame(benchmark::State& bench) {
   velmora::GameObserver observer;
   velmora::GameSession session(state, random, observer);
   for (auto _ : bench) {
-    velmora::SetUpNewGame(session, "ビル", "会社");
+    velmora::NewGameAction("ビル", "会社").Execute(session);
     benchmark::DoNotOptimize(state.EventCalendar);
   }
 }

@@ -13,9 +13,9 @@
 
 #include <QString>
 
+#include "core/actions/NewGameAction.h"
 #include "core/save/SaveFile.h"
 #include "core/state/GameSession.h"
-#include "core/state/NewGame.h"
 #include "storage/SaveSlot.h"
 #include "storage/SlotLock.h"
 
@@ -47,7 +47,7 @@ std::unique_ptr<velmora::GameState> SetUpGame() {
   velmora::RandomSource random(7);
   velmora::GameObserver observer;
   velmora::GameSession session(*state, random, observer);
-  velmora::SetUpNewGame(session, "ベルモラビル", "ベルモラ商事");
+  velmora::NewGameAction("ベルモラビル", "ベルモラ商事").Execute(session);
   return state;
 }
 

@@ -4,11 +4,11 @@
 
 #include <string>
 
+#include "core/actions/NewGameAction.h"
 #include "core/companies/Business.h"
 #include "core/save/RecordCheck.h"
 #include "core/simulation/ClockTick.h"
 #include "core/state/GameSession.h"
-#include "core/state/NewGame.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ GameState FullBuilding() {
   RandomSource random(3);
   GameObserver quiet;
   GameSession session(state, random, quiet);
-  SetUpNewGame(session, "ビル", "会社");
+  NewGameAction("ビル", "会社").Execute(session);
   state.EventCalendar = EventCalendarTable{};
   state.Building.BuildingLevel = MaxBuildingLevel;
   state.Building.FloorCount = MaxFloor;

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "RecordingObserver.h"
+#include "core/actions/NewGameAction.h"
 #include "core/state/GameSession.h"
-#include "core/state/NewGame.h"
 #include "core/state/RandomSource.h"
 
 namespace velmora::testing {
@@ -24,7 +24,7 @@ struct SessionFixture {
   explicit SessionFixture(std::uint64_t seed = 1, const std::string& building = "ビル",
                           const std::string& company = "会社")
       : random(seed) {
-    SetUpNewGame(session, building, company);
+    NewGameAction(building, company).Execute(session);
   }
   SessionFixture(std::uint64_t seed, EmptyRecordTag) : random(seed) {}
 

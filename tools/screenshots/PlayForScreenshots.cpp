@@ -29,10 +29,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include "core/actions/NewGameAction.h"
 #include "core/language/Translation.h"
 #include "core/simulation/ClockTick.h"
 #include "core/state/GameState.h"
-#include "core/state/NewGame.h"
 #include "ui/building/BuildingWindow.h"
 #include "ui/building/ConstructionDialog.h"
 #include "ui/building/FloorView.h"
@@ -451,8 +451,8 @@ int main(int argc, char* argv[]) {
     // so that it lasts.
     {
       GameApplication longGame(2024);
-      velmora::SetUpNewGame(longGame.Session, Typed("ベルモラビル", "Velmora Tower"),
-                            Typed("第一商事", "First Trading"));
+      velmora::NewGameAction(Typed("ベルモラビル", "Velmora Tower"), Typed("第一商事", "First Trading"))
+          .Execute(longGame.Session);
       for (int year = 1; year <= 20; ++year)
         for (int month = 1; month <= velmora::MonthsPerYear; ++month)
           for (int week = 1; week <= velmora::WeeksPerMonth; ++week) {

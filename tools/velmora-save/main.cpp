@@ -8,9 +8,9 @@
 
 #include "OutputCheck.h"
 #include "RecordDump.h"
+#include "core/actions/NewGameAction.h"
 #include "core/language/Translation.h"
 #include "core/state/GameSession.h"
-#include "core/state/NewGame.h"
 #include "storage/SaveSlot.h"
 
 namespace {
@@ -84,13 +84,11 @@ int New(const std::vector<std::string>& arguments) {
     }
   }
   if (!building || !company || !file) return Usage();
-  if (auto why = velmora::NewGameRefusal(*building, *company)) return Refused(*why);
-
   velmora::GameState state;
   velmora::RandomSource random(seed.value_or(velmora::RandomSource::SeedFromTimeAndEntropy()));
   velmora::GameObserver observer;
   velmora::GameSession session(state, random, observer);
-  velmora::SetUpNewGame(session, *building, *company);
+  if (auto why = velmora::NewGameAction(*building, *company).Execute(session)) return Refused(*why);
   if (auto why = velmora::WriteSaveFile(PathArgument(*file), state)) return Refused(*why);
   return ExitOk;
 }

@@ -3,14 +3,13 @@
 
 #include "PlayerMoves.h"
 #include "core/building/FloorLayout.h"
-#include "core/building/LevelUp.h"
 #include "core/state/GameSession.h"
 
 namespace velmora::sim {
 
 void BuilderPlayer::Act(GameSession& session) {
   const GameState& state = session.State;
-  if (CanLevelUp(state)) LevelUp(session);
+  LevelUpWhenAllowed(session);
   const int free = FreeRoomCount(state);
   if (IsWaitingForPlacement(session)) {
     if (const auto offer = WaitingOffer(session, free); offer && OutlookAllows(state, OpeningPlan(*offer)))
@@ -19,7 +18,7 @@ void BuilderPlayer::Act(GameSession& session) {
     if (const auto best = BestOfferPerRoom(state, free); best && OutlookAllows(state, OpeningPlan(*best)))
       FoundAndOpen(session, *best);
   }
-  if (const auto floor = OneFloorChange(state); floor && OutlookAllows(state, *floor)) StartOneFloor(session);
+  if (const auto floor = OneFloorChange(session); floor && OutlookAllows(state, *floor)) StartOneFloor(session);
 }
 
 }  // namespace velmora::sim

@@ -28,7 +28,7 @@ void CautiousPlayer::Act(GameSession& session) {
     if (WorthOpening(state, best)) FoundAndOpen(session, *best);
     return;
   }
-  const auto floor = OneFloorChange(state);
+  const auto floor = OneFloorChange(session);
   if (!floor || !LeavesReserve(state, *floor)) return;
   const auto filling = BestOfferPerRoom(state, RoomsOnFloor(state.Building.BuildingLevel));
   if (filling && MiddleOf(filling->Result) >= 0) StartOneFloor(session);

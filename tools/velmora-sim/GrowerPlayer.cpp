@@ -7,7 +7,6 @@
 #include "PlayerMoves.h"
 #include "core/building/ConstructionPlan.h"
 #include "core/building/FloorLayout.h"
-#include "core/building/LevelUp.h"
 #include "core/state/Balance.h"
 #include "core/state/BalanceRules.h"
 #include "core/state/GameSession.h"
@@ -77,7 +76,7 @@ Growth Grow(GameSession& session, int free) {
     return FoundAndOpen(session, *offer) ? Growth::Moved : Growth::Stopped;
   }
   if (state.Building.UnderConstruction) return Growth::Waiting;
-  const auto floor = OneFloorChange(state);
+  const auto floor = OneFloorChange(session);
   if (!floor || !FloorPays(state, *plan, *floor)) return Growth::Stopped;
   if (!LeavesReserve(state, *floor)) return Growth::Waiting;
   return StartOneFloor(session) ? Growth::Moved : Growth::Stopped;
@@ -87,7 +86,7 @@ Growth Grow(GameSession& session, int free) {
 
 void GrowerPlayer::Act(GameSession& session) {
   const GameState& state = session.State;
-  if (CanLevelUp(state)) LevelUp(session);
+  LevelUpWhenAllowed(session);
   const int free = FreeRoomCount(state);
   if (IsWaitingForPlacement(session)) {
     if (const auto offer = WaitingOffer(session, free); offer && LeavesReserve(state, OpeningPlan(*offer)))

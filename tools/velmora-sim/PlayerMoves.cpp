@@ -4,8 +4,14 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/actions/CancelPlacementAction.h"
+#include "core/actions/CompletePlacementAction.h"
 #include "core/actions/ConfirmOpeningAction.h"
+#include "core/actions/ConstructionAction.h"
 #include "core/actions/ConsultAction.h"
+#include "core/actions/FoundCompanyAction.h"
+#include "core/actions/LevelUpAction.h"
+#include "core/actions/MarkRoomAction.h"
 #include "core/building/ConstructionGate.h"
 #include "core/building/ConstructionPlan.h"
 #include "core/building/FloorLayout.h"
@@ -33,19 +39,20 @@ void MarkRooms(GameSession& session, int rooms) {
   const int slots = RoomsOnFloor(session.State.Building.BuildingLevel);
   for (int floor = FirstTenantFloor; floor <= session.State.Building.FloorCount && company->Rooms < rooms; ++floor) {
     session.CurrentFloor = static_cast<std::int16_t>(floor);
-    for (int slot = 0; slot < slots && company->Rooms < rooms; ++slot)
-      if (CellAt(session.State, floor, slot).Kind == CompanyKind::None && !IsRoomMarked(session, floor, slot))
-        ToggleRoom(session, static_cast<std::int16_t>(slot));
+    for (int slot = 0; slot < slots && company->Rooms < rooms; ++slot) {
+      const MarkRoomAction mark(static_cast<std::int16_t>(slot));
+      if (!IsRoomMarked(session, floor, slot) && mark.Query(session).Allowed()) mark.Execute(session);
+    }
   }
 }
 
 // "配置完了" then "営業"; the placement is given up ("閉じる") when the rooms cannot operate.
 bool CompleteAndOpen(GameSession& session) {
-  if (!ShowRoomAdvice(session).CanComplete) {
-    CancelPlacement(session);
+  PlacementSummary summary;
+  if (CompletePlacementAction(&summary).Execute(session)) {
+    CancelPlacementAction().Execute(session);
     return false;
   }
-  CommitPlacement(session);
   return !ConfirmOpeningAction{ProposedCompanyName(session)}.Execute(session).has_value();
 }
 
@@ -136,7 +143,7 @@ bool FoundAndOpen(GameSession& session, const CompanyOffer& offer) {
   }
   while (choice.Level < offer.Type.Level && choice.LevelUp(session.State.Building.BuildingLevel)) {
   }
-  if (FoundCompanyToPlace(session, choice)) return false;
+  if (FoundCompanyAction(choice, FoundCompanyAction::Placing::AtOnce).Execute(session)) return false;
   MarkRooms(session, offer.Rooms);
   return CompleteAndOpen(session);
 }
@@ -146,23 +153,19 @@ bool PlaceWaitingAndOpen(GameSession& session, int rooms) {
   return CompleteAndOpen(session);
 }
 
-bool CanLevelUp(const GameState& state) {
-  switch (state.Building.BuildingLevel) {
-    case 1: return state.Building.Funds >= CurrentRules().FundsForLevelTwo;
-    case 2: return state.Building.Funds >= CurrentRules().FundsForLevelThree;
-    default: return false;
-  }
+bool LevelUpWhenAllowed(GameSession& session) {
+  const LevelUpAction levelUp;
+  return levelUp.Query(session).Allowed() && !levelUp.Execute(session).has_value();
 }
 
-std::optional<PlannedChange> OneFloorChange(const GameState& state) {
-  if (ConstructionRefusal(state)) return std::nullopt;
-  const ConstructionPlan plan(state);
-  if (!plan.CanStart()) return std::nullopt;
-  return plan.Change();
+std::optional<PlannedChange> OneFloorChange(const GameSession& session) {
+  const ActionQuery query = ConstructionAction(ConstructionPlan(session.State)).Query(session);
+  if (!query.Allowed()) return std::nullopt;
+  return query.Change;
 }
 
 bool StartOneFloor(GameSession& session) {
-  return !StartConstruction(session, ConstructionPlan(session.State)).has_value();
+  return !ConstructionAction(ConstructionPlan(session.State)).Execute(session).has_value();
 }
 
 // One consultation a week, of the first company worth it, when the cost leaves the reserve.

@@ -71,12 +71,12 @@ bool FoundAndOpen(GameSession& session, const CompanyOffer& offer);
 // Places the waiting company with these rooms and opens it.
 bool PlaceWaitingAndOpen(GameSession& session, int rooms);
 
-// Whether the funds reach the next building level's threshold, as the level-up button's refusal tells.
-bool CanLevelUp(const GameState& state);
+// Raises the building's level when the level-up button's query allows it. False when it did not.
+bool LevelUpWhenAllowed(GameSession& session);
 
-// A construction of one floor more (the cheapest per floor) as a change to the outlook, or nothing while work is
-// under way or the building is at its level's limit.
-std::optional<PlannedChange> OneFloorChange(const GameState& state);
+// A construction of one floor more (the cheapest per floor) as a change to the outlook, or nothing when its query
+// refuses it (work under way, the building at its level's limit, or too late in the calendar).
+std::optional<PlannedChange> OneFloorChange(const GameSession& session);
 
 // Starts that construction. False when the core refused.
 bool StartOneFloor(GameSession& session);

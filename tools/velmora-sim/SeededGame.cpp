@@ -1,10 +1,12 @@
 // A new game made from a seed.
 #include "SeededGame.h"
 
-#include "core/state/NewGame.h"
+#include "core/actions/NewGameAction.h"
 
 namespace velmora::sim {
 
-SeededGame::SeededGame(std::uint64_t seed) : Random(seed) { SetUpNewGame(Session, SimBuildingName, SimCompanyName); }
+SeededGame::SeededGame(std::uint64_t seed) : Random(seed) {
+  NewGameAction(SimBuildingName, SimCompanyName).Execute(Session);
+}
 
 }  // namespace velmora::sim

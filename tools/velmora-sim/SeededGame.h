@@ -1,5 +1,5 @@
 // A new game made from a seed, with everything its session refers to. The seed seeds the session's generator,
-// which first rolls the hundred years of events in SetUpNewGame and then every draw of play, so a seed and a
+// which first rolls the hundred years of events in NewGameAction and then every draw of play, so a seed and a
 // player's decisions give the same game every time.
 #pragma once
 

@@ -5,7 +5,6 @@
 
 #include "PlayerMoves.h"
 #include "core/building/FloorLayout.h"
-#include "core/building/LevelUp.h"
 #include "core/state/Balance.h"
 #include "core/state/GameSession.h"
 
@@ -29,7 +28,7 @@ bool FloorPaysForItself(const GameState& state) {
 
 void SteadyPlayer::Act(GameSession& session) {
   const GameState& state = session.State;
-  if (CanLevelUp(state)) LevelUp(session);
+  LevelUpWhenAllowed(session);
   const int free = FreeRoomCount(state);
   if (IsWaitingForPlacement(session)) {
     if (const auto offer = WaitingOffer(session, free); offer && LeavesReserve(state, OpeningPlan(*offer)))
@@ -42,7 +41,7 @@ void SteadyPlayer::Act(GameSession& session) {
       FoundAndOpen(session, *best);
     return;
   }
-  if (const auto floor = OneFloorChange(state); floor && FloorPaysForItself(state) && LeavesReserve(state, *floor))
+  if (const auto floor = OneFloorChange(session); floor && FloorPaysForItself(state) && LeavesReserve(state, *floor))
     StartOneFloor(session);
 }
 

@@ -1,14 +1,10 @@
-// Planning a floor construction and starting it: the target, the cost, the duration and the window's texts.
+// Planning a floor construction: the target, the cost, the duration, whether it may start, and the window's texts.
 #include "core/building/ConstructionPlan.h"
 
 #include "core/building/ConstructionGate.h"
 #include "core/language/Translation.h"
-#include "core/state/ActionTexts.h"
 #include "core/state/Balance.h"
 #include "core/state/BalanceRules.h"
-#include "core/state/Funds.h"
-#include "core/state/GameHistory.h"
-#include "core/state/GameSession.h"
 #include "core/state/MoneyText.h"
 #include "core/state/Rounding.h"
 
@@ -70,10 +66,6 @@ std::string ConstructionPlan::AddedUpkeepText() const {
                                                       {"annual", MoneyText(AnnualUpkeepOf(added, buildingLevel_))}});
 }
 
-std::optional<Money> OutlookAfter(const GameState& state, const ConstructionPlan& plan) {
-  return FiscalYearOutlook(state, plan.Change());
-}
-
 void ConstructionPlan::Raise() {
   if (!CanRaise()) return;
   ++TargetFloors;
@@ -98,22 +90,17 @@ std::string ConstructionPlan::CostText() const {
             {{"cost", MoneyText(ConstructionCost)}, {"period", PeriodText(ConstructionWeeks)}});
 }
 
-std::optional<std::string> StartConstruction(GameSession& session, const ConstructionPlan& plan) {
-  if (auto refusal = ConstructionRefusal(session.State)) return refusal;
+std::optional<std::string> ConstructionPlan::StartRefusal(const GameState& state) const {
+  if (auto refusal = ConstructionRefusal(state)) return refusal;
   // A plan opened before the building changed (or one at the limit) must not lower or overshoot it.
-  const BuildingState& building = session.State.Building;
-  if (!plan.CanStart() || plan.TargetFloors <= building.FloorCount || plan.TargetFloors > MaxFloor)
-    return Tr(LimitText);
-  if (!CompletesInCalendar(building.Today, plan.ConstructionWeeks)) return Tr(TooLateText);
-  ScheduleEvent(session.State, 0, 0, plan.ConstructionWeeks, CompletionEvent(plan.TargetFloors), true);
-  session.State.Building.UnderConstruction = true;
-  PayMoney(session, plan.ConstructionCost);
-  const GameDate completion = DateOfWeekNumber(WeekNumber(building.Today) + plan.ConstructionWeeks);
-  RecordAction(
-      session, ActionKind::Construction,
-      Tr(ConstructionStartedText, {{"floors", std::to_string(plan.TargetFloors)}, {"date", GameDateText(completion)}}),
-      ClampToInt32(-static_cast<std::int64_t>(plan.ConstructionCost)));
+  const BuildingState& building = state.Building;
+  if (!CanStart() || TargetFloors <= building.FloorCount || TargetFloors > MaxFloor) return Tr(LimitText);
+  if (!CompletesInCalendar(building.Today, ConstructionWeeks)) return Tr(TooLateText);
   return std::nullopt;
+}
+
+GameDate ConstructionPlan::CompletionDate(const GameDate& today) const {
+  return DateOfWeekNumber(WeekNumber(today) + ConstructionWeeks);
 }
 
 }  // namespace velmora

@@ -1,4 +1,4 @@
-// Planning a floor construction and starting it: the target, the cost, the duration and the window's texts.
+// Planning a floor construction: the target, the cost, the duration, whether it may start, and the window's texts.
 #pragma once
 
 #include <cstdint>
@@ -9,8 +9,6 @@
 #include "core/state/GameState.h"
 
 namespace velmora {
-
-class GameSession;
 
 // The plan the construction window shows, opened from the building as it stands. Every text and every
 // button state is a member function, so the window only shows them.
@@ -42,6 +40,13 @@ class ConstructionPlan {
   // What the new floors add to the upkeep: "維持費 毎月+50万円 年度末+1000万円"; empty at the limit.
   std::string AddedUpkeepText() const;
 
+  // Why the plan cannot be started in this state, or nothing: work already under way (ConstructionRefusal), nothing
+  // to build (at the limit, or a plan opened before the building changed), or work that would not be finished by
+  // the last week of the calendar (100年目12月4週).
+  std::optional<std::string> StartRefusal(const GameState& state) const;
+  // The week the work completes when started on today.
+  GameDate CompletionDate(const GameDate& today) const;
+
   // One floor more or less; a step the buttons would not allow does nothing.
   void Raise();
   void Lower();
@@ -53,14 +58,5 @@ class ConstructionPlan {
   std::uint8_t buildingLevel_ = 0;
   bool atLimit_ = false;
 };
-
-// The outlook for the coming fiscal-year end if the plan is carried out.
-std::optional<Money> OutlookAfter(const GameState& state, const ConstructionPlan& plan);
-
-// "工事を行う": schedules the completion the plan's weeks after today, marks the building as under
-// construction and pays the cost (the funds may go negative). Returns the refusal instead when work is
-// already under way (ConstructionRefusal), the plan has nothing to build, or the work would not be finished by
-// the last week of the calendar (100年目12月4週). The start, its cost and its completion date go to the history.
-std::optional<std::string> StartConstruction(GameSession& session, const ConstructionPlan& plan);
 
 }  // namespace velmora

@@ -1,17 +1,9 @@
-// Raising the building's level when the funds reach the thresholds, and the window captions it changes.
+// The window captions that follow the building's level (the level-up itself is LevelUpAction).
 #pragma once
 
-#include <cstdint>
-#include <optional>
 #include <string>
 
 namespace velmora {
-
-class GameSession;
-
-// Raises the level by one and gives the lobby its new Expectation and Profit, or returns the message
-// that refuses it. Costs nothing.
-std::optional<std::string> LevelUp(GameSession& session);
 
 // "最大4つのテナントを置くことが出来ます": the building window's caption when it becomes active.
 std::string TenantLimitCaption(int level);

@@ -1,4 +1,4 @@
-// Choosing the rooms of the company being placed: marking rooms, the advice, completing and cancelling.
+// Choosing the rooms of the company being placed: the advice and the marks, read by the placement actions.
 #pragma once
 
 #include <cstdint>
@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/language/Translation.h"
+#include "core/state/GameState.h"
 
 namespace velmora {
 
@@ -36,30 +37,23 @@ struct PlacementSummary {
 // Opening the placement window: moves CurrentFloor onto a tenant floor and gives the first advice.
 RoomAdvice StartPlacement(GameSession& session);
 
-// Marks or unmarks a slot of CurrentFloor for the current company. Refuses an occupied room and a 256th
-// room; a slot or floor outside the building, or no company to place, changes nothing.
-std::optional<std::string> ToggleRoom(GameSession& session, std::int16_t slot);
+// The advice for the current company's count of rooms: CanComplete inside MinRooms..2 × MinRooms. A question only:
+// the marking and completing actions set the company's Status from it.
+RoomAdvice RoomAdviceFor(const GameSession& session);
 
-// The advice for the current count of rooms. It also sets the company's Status: 1 (may open) inside
-// MinRooms..2 × MinRooms, 0 outside, so the confirmation knows whether "営業" is offered.
-RoomAdvice ShowRoomAdvice(GameSession& session);
+// The Status the company's count of rooms gives it: closed (it may open) when the advice allows completing,
+// otherwise unable to operate, so the confirmation knows whether "営業" is offered.
+CompanyStatus StatusForRooms(const GameSession& session);
 
 // Whether a slot of a floor is marked for the company being placed, as the floor drawing frames it; a floor or
 // slot outside the marks' table is not.
 bool IsRoomMarked(const GameSession& session, int floor, int slot);
 
-// "全て選択": marks every free, unmarked room of CurrentFloor in slot order. Stops at the first refusal
-// (the room limit) and returns it.
-std::optional<std::string> SelectAllRooms(GameSession& session);
+// A tenant floor of the building, where rooms may be marked.
+bool IsPlacementFloor(const GameSession& session, int floor);
 
-// "選択解除": unmarks the rooms of CurrentFloor; marks on other floors stay.
-void ClearFloorSelection(GameSession& session);
-
-// "配置完了": lists the marked rooms floor by floor from the bottom into the company, clears the marks,
-// sets the company's Expectation and returns what the confirmation shows.
-PlacementSummary CommitPlacement(GameSession& session);
-
-// "閉じる": frees the company's entry and clears every mark.
-void CancelPlacement(GameSession& session);
+// Why the current company's rooms cannot be chosen now: it is already placed (it has rooms in the building), or
+// nothing. No company at all is not refused: each placement action then changes nothing.
+std::optional<std::string> PlacedCompanyRefusal(const GameSession& session);
 
 }  // namespace velmora

@@ -64,11 +64,6 @@ std::optional<std::string> FoundCompanyRefusal(const GameSession& session, const
   return NoFreeEntryRefusal(session.State);
 }
 
-std::optional<std::string> FoundCompany(GameSession& session, const CompanyTypeChoice& choice) {
-  if (auto refusal = FoundCompanyRefusal(session, choice)) return refusal;
-  return StoreFoundedCompany(session, choice.Prepared());
-}
-
 bool FitsBuilding(const GameState& state, const Company& prepared) {
   return prepared.MinRooms <= TenantRoomCount(state);
 }
@@ -90,11 +85,6 @@ std::optional<std::string> FoundAndPlaceRefusal(const GameSession& session, cons
   return TrCount("空き部屋が足りません。この会社には最低{needed}部屋必要ですが、空きは{free}部屋です",
                  "空き部屋が足りません。この会社には最低{needed}部屋必要ですが、空きは{free}部屋です", free,
                  {{"needed", std::to_string(needed)}, {"free", std::to_string(free)}});
-}
-
-std::optional<std::string> FoundCompanyToPlace(GameSession& session, const CompanyTypeChoice& choice) {
-  if (auto refusal = FoundAndPlaceRefusal(session, choice)) return refusal;
-  return StoreFoundedCompany(session, choice.Prepared());
 }
 
 std::string FoundWithoutPlacingText(const GameSession& session) {

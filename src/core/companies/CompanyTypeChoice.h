@@ -59,14 +59,7 @@ bool KindFitsBuilding(const GameState& state, CompanyKind kind);
 // FoundCompanyRefusal, and for a company to be placed at once: its minimum rooms are more than the free rooms.
 std::optional<std::string> FoundAndPlaceRefusal(const GameSession& session, const CompanyTypeChoice& choice);
 
-// Prices the chosen type and stores it, unnamed and without rooms, in the first free entry, which becomes
-// the current company. Returns the refusal instead, storing nothing.
-std::optional<std::string> FoundCompany(GameSession& session, const CompanyTypeChoice& choice);
-
-// "会社作成・配置": as FoundCompany, refused first by FoundAndPlaceRefusal, before anything is stored or paid.
-std::optional<std::string> FoundCompanyToPlace(GameSession& session, const CompanyTypeChoice& choice);
-
-// What "会社作成" did, told to the player after FoundCompany: the company stands in its entry without a name or
+// What "会社作成" did, told to the player after FoundCompanyAction: the company stands in its entry without a name or
 // rooms, is not listed, and the next company founded takes its entry.
 std::string FoundWithoutPlacingText(const GameSession& session);
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "core/actions/LevelUpAction.h"
 #include "core/building/ConstructionGate.h"
 #include "core/building/FloorLayout.h"
 #include "core/building/FloorNavigation.h"
@@ -16,6 +17,7 @@
 #include "core/state/GameSession.h"
 #include "ui/building/FloorView.h"
 #include "ui/building/ReportLabel.h"
+#include "ui/common/ActionFlow.h"
 #include "ui/common/FontSetup.h"
 #include "ui/common/GameSignals.h"
 #include "ui/common/MessageBoxes.h"
@@ -159,10 +161,7 @@ void BuildingWindow::floorDown() {
 }
 
 void BuildingWindow::levelUpClicked() {
-  if (auto refusal = LevelUp(session_)) {
-    ShowNotice(this, QString::fromStdString(*refusal));
-    return;
-  }
+  if (!RunAction(this, session_, velmora::LevelUpAction{})) return;
   titleShowsTenantsPerFloor_ = true;
   setWindowTitle(QString::fromStdString(TenantsPerFloorCaption(session_.State.Building.BuildingLevel)));
 }

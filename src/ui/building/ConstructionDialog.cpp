@@ -7,11 +7,12 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/actions/ConstructionAction.h"
 #include "core/state/GameSession.h"
+#include "ui/common/ActionFlow.h"
 #include "ui/common/FontSetup.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/NamedButton.h"
-#include "ui/common/SpendingConfirmation.h"
 #include "ui/common/TabOrder.h"
 #include "ui/common/UiText.h"
 #include "ui/common/WindowParts.h"
@@ -111,25 +112,21 @@ void ConstructionDialog::showPlan() {
   FitLabel(planLabel_, LabelText(plan_.PlanText()), {105, 64});
   FitLabel(costLabel_, LabelText(plan_.CostText()), {24, 152});
   SetFittedText(addedUpkeepLabel_, QString::fromStdString(plan_.AddedUpkeepText()), LabelPointSize);
-  // At the limit there is no plan, so nothing "after" it.
-  const std::optional<velmora::Money> outlook =
-      plan_.AtLimit() ? std::nullopt : velmora::OutlookAfter(session_.State, plan_);
+  // A plan that cannot start (at the limit, or too late in the calendar) has nothing "after" it.
+  const velmora::ActionQuery query = velmora::ConstructionAction(plan_).Query(session_);
+  const std::optional<velmora::Money> outlook = query.OutlookAfter;
   SetFittedText(outlookAfterLabel_,
                 outlook ? UiTr("工事後の{outlook}", {{"outlook", velmora::OutlookText(*outlook)}}) : QString(),
                 LabelPointSize);
   MarkNegative(outlookAfterLabel_, outlook.value_or(0) < 0);
   raise_->setEnabled(plan_.CanRaise());
   lower_->setEnabled(plan_.CanLower());
-  start_->setEnabled(plan_.CanStart());
+  start_->setEnabled(query.Allowed());
+  start_->setToolTip(query.Refusal ? LabelText(*query.Refusal) : QString());
 }
 
 void ConstructionDialog::startClicked() {
-  if (!ConfirmSpending(this, session_.State, plan_.Change())) return;
-  if (auto refusal = velmora::StartConstruction(session_, plan_)) {
-    ShowNotice(this, LabelText(*refusal));
-    return;
-  }
-  accept();
+  if (RunAction(this, session_, velmora::ConstructionAction(plan_))) accept();
 }
 
 }  // namespace velmora::ui

@@ -1,16 +1,24 @@
 // The placement window: the player marks the rooms of the company being placed, floor by floor.
 #include "ui/building/PlacementDialog.h"
 
+#include <utility>
+
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
 
+#include "core/actions/CancelPlacementAction.h"
+#include "core/actions/ClearFloorSelectionAction.h"
+#include "core/actions/CompletePlacementAction.h"
+#include "core/actions/MarkRoomAction.h"
+#include "core/actions/SelectAllRoomsAction.h"
 #include "core/building/FloorLayout.h"
 #include "core/building/FloorNavigation.h"
 #include "core/building/LevelUp.h"
 #include "core/building/Placement.h"
 #include "core/state/GameSession.h"
 #include "ui/building/FloorView.h"
+#include "ui/common/ActionFlow.h"
 #include "ui/common/FontSetup.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/NamedButton.h"
@@ -71,8 +79,6 @@ PlacementDialog::PlacementDialog(velmora::GameSession& session, QWidget* parent)
   setWindowTitle(QString::fromStdString(TenantsPerFloorCaption(session_.State.Building.BuildingLevel)));
 }
 
-void PlacementDialog::setCloseEnabled(bool enabled) { closeButton_->setEnabled(enabled); }
-
 void PlacementDialog::floorUp() {
   PlacementFloorUp(session_);
   showFloor();
@@ -89,49 +95,51 @@ void PlacementDialog::showFloor() {
 }
 
 void PlacementDialog::showAdvice() {
-  const RoomAdvice advice = ShowRoomAdvice(session_);
-  adviceLabel_->setText(QString::fromStdString(advice.Text));
-  completeButton_->setEnabled(advice.CanComplete);
+  adviceLabel_->setText(QString::fromStdString(RoomAdviceFor(session_).Text));
+  // "配置完了" while the rooms may operate; "閉じる" unless the company must be placed (a new game's first).
+  for (const auto& [button, query] : {std::pair{completeButton_, velmora::CompletePlacementAction().Query(session_)},
+                                      std::pair{closeButton_, velmora::CancelPlacementAction().Query(session_)}}) {
+    button->setEnabled(query.Allowed());
+    button->setToolTip(query.Refusal ? QString::fromStdString(*query.Refusal) : QString());
+  }
+}
+
+void PlacementDialog::showMarks() {
+  showAdvice();
+  floorView_->drawFloor(session_);
 }
 
 void PlacementDialog::roomClicked(int label) {
   const std::int16_t slot =
       SlotOfLabel(session_.CurrentFloor, session_.State.Building.BuildingLevel, static_cast<std::int16_t>(label));
-  if (auto refusal = ToggleRoom(session_, slot)) ShowNotice(this, QString::fromStdString(*refusal));
-  showAdvice();
-  floorView_->drawFloor(session_);
+  RunAction(this, session_, velmora::MarkRoomAction(slot));
+  showMarks();
 }
 
 void PlacementDialog::selectAllClicked() {
-  if (auto refusal = SelectAllRooms(session_)) ShowNotice(this, QString::fromStdString(*refusal));
-  showAdvice();
-  floorView_->drawFloor(session_);
+  RunAction(this, session_, velmora::SelectAllRoomsAction());
+  showMarks();
 }
 
 void PlacementDialog::clearClicked() {
-  ClearFloorSelection(session_);
-  showAdvice();
-  floorView_->drawFloor(session_);
+  RunAction(this, session_, velmora::ClearFloorSelectionAction());
+  showMarks();
 }
 
 void PlacementDialog::completeClicked() {
-  summary_ = CommitPlacement(session_);
-  if (summary_.CountMismatch) ShowNotice(this, QString::fromUtf8(RoomCountMismatchMessage));
+  if (!RunAction(this, session_, velmora::CompletePlacementAction(&summary_))) return;
+  if (summary_.CountMismatch) ShowNotice(this, UiTr(RoomCountMismatchMessage));
   // Whoever opened this window goes on to the confirmation.
   finish(QDialog::Accepted);
 }
 
 void PlacementDialog::closeRefused() {
-  // Escape and the close box do what "閉じる" does, and say why nothing happens while it is disabled.
-  if (closeButton_->isEnabled())
-    closeClicked();
-  else
-    ShowNotice(this, UiTr("最初の会社は配置するまで閉じられません。"));
+  // Escape and the close box do what "閉じる" does, and say why nothing happens when it is refused.
+  closeClicked();
 }
 
 void PlacementDialog::closeClicked() {
-  CancelPlacement(session_);
-  finish(QDialog::Rejected);
+  if (RunAction(this, session_, velmora::CancelPlacementAction())) finish(QDialog::Rejected);
 }
 
 }  // namespace velmora::ui

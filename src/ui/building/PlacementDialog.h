@@ -23,9 +23,6 @@ class PlacementDialog : public ButtonClosedDialog {
  public:
   PlacementDialog(velmora::GameSession& session, QWidget* parent = nullptr);
 
-  // The first company of a new game must be placed: "閉じる" is disabled.
-  void setCloseEnabled(bool enabled);
-
   // What "配置完了" committed, for the confirmation that follows.
   const velmora::PlacementSummary& summary() const { return summary_; }
 
@@ -37,7 +34,9 @@ class PlacementDialog : public ButtonClosedDialog {
   void floorUp();
   void floorDown();
   void showFloor();
+  // The advice and the buttons it enables; with the floor drawn again after a change of marks.
   void showAdvice();
+  void showMarks();
   void roomClicked(int label);
   void selectAllClicked();
   void clearClicked();

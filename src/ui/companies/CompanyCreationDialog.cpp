@@ -10,10 +10,12 @@
 #include <QRadioButton>
 #include <QStyle>
 
+#include "core/actions/FoundCompanyAction.h"
 #include "core/building/FloorLayout.h"
 #include "core/companies/ExpectedResult.h"
 #include "core/state/GameSession.h"
 #include "ui/common/AccessiblePurpose.h"
+#include "ui/common/ActionFlow.h"
 #include "ui/common/FontSetup.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/NamedButton.h"
@@ -155,12 +157,9 @@ void CompanyCreationDialog::showChoice() {
 }
 
 void CompanyCreationDialog::foundCompany(bool thenPlace) {
-  const auto refusal =
-      thenPlace ? velmora::FoundCompanyToPlace(session_, choice_) : velmora::FoundCompany(session_, choice_);
-  if (refusal) {
-    ShowNotice(this, QString::fromStdString(*refusal));
+  using Placing = velmora::FoundCompanyAction::Placing;
+  if (!RunAction(this, session_, velmora::FoundCompanyAction(choice_, thenPlace ? Placing::AtOnce : Placing::Later)))
     return;
-  }
   if (thenPlace) {
     placementChosen_ = true;
     accept();
@@ -176,8 +175,9 @@ void CompanyCreationDialog::showEnabledStates() {
   // (the rooms it needs against the free ones) says why on the greyed button.
   const bool fits = !chosen || velmora::FitsBuilding(session_.State, choice_.Prepared());
   foundAndPlace_->setEnabled(chosen && fits);
-  const auto refusal = fits ? std::nullopt : velmora::FoundAndPlaceRefusal(session_, choice_);
-  foundAndPlace_->setToolTip(refusal ? QString::fromStdString(*refusal) : QString());
+  const velmora::ActionQuery placing =
+      velmora::FoundCompanyAction(choice_, velmora::FoundCompanyAction::Placing::AtOnce).Query(session_);
+  foundAndPlace_->setToolTip(!fits && placing.Refusal ? QString::fromStdString(*placing.Refusal) : QString());
 }
 
 }  // namespace velmora::ui

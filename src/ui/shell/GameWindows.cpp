@@ -148,11 +148,11 @@ QSize GameWindows::childWindowsExtent() const {
   return {extent.right() + 1, extent.bottom() + 1};
 }
 
-void GameWindows::runFirstPlacement() { runPlacement(false); }
+void GameWindows::runFirstPlacement() { runPlacement(); }
 
-void GameWindows::runPlacement(bool closeEnabled) {
+void GameWindows::runPlacement() {
+  // A new game's first company cannot be given up: its placement's "閉じる" is refused.
   PlacementDialog placement(session_, &mainWindow_);
-  placement.setCloseEnabled(closeEnabled);
   if (placement.exec() != QDialog::Accepted) return;
   // The placement window is gone by now; the confirmation is modal over the game.
   CompanyConfirmationDialog confirmation(session_, placement.summary(), &mainWindow_);
@@ -202,7 +202,7 @@ void GameWindows::runCompanyCreation() {
   CompanyCreationDialog creation(session_, &mainWindow_);
   creation.exec();
   if (!creation.placementChosen()) return;
-  runPlacement(true);
+  runPlacement();
 }
 
 void GameWindows::runConstruction() {

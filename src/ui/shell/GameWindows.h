@@ -55,7 +55,7 @@ class GameWindows : public QObject {
   // window counted before it is first opened.
   QSize childWindowsExtent() const;
 
-  // The modal placement of company 1 at the start of a new game, with its "閉じる" disabled; returns when the
+  // The modal placement of company 1 at the start of a new game, whose "閉じる" is refused; returns when the
   // player has placed the company.
   void runFirstPlacement();
 
@@ -93,7 +93,7 @@ class GameWindows : public QObject {
   QSize frameDecoration() const;
   static void showSideWindow(QWidget& window);
   // The founding flow after the creation window: the placement, then the confirmation once it is complete.
-  void runPlacement(bool closeEnabled);
+  void runPlacement();
   // Moves a child window to a place in the area's content.
   void placeInContent(QMdiSubWindow& window, QPoint place) const;
 

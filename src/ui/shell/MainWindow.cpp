@@ -22,13 +22,14 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "core/actions/NewGameAction.h"
 #include "core/language/Translation.h"
 #include "core/save/LoadGame.h"
 #include "core/simulation/ClockMayRun.h"
 #include "core/simulation/ClockTick.h"
 #include "core/simulation/GameEndNotice.h"
 #include "core/state/GameSession.h"
-#include "core/state/NewGame.h"
+#include "ui/common/ActionFlow.h"
 #include "ui/common/GameSignals.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/QtTranslation.h"
@@ -220,13 +221,13 @@ void MainWindow::growToHoldGameWindows() {
 }
 
 void MainWindow::newGame() {
-  NewGameDialog dialog(this);
+  NewGameDialog dialog(session_, this);
   if (dialog.exec() != QDialog::Accepted) return;
   startGame(dialog.buildingName(), dialog.companyName());
 }
 
 void MainWindow::startGame(const std::string& buildingName, const std::string& companyName) {
-  velmora::SetUpNewGame(session_, buildingName, companyName);
+  if (!RunAction(this, session_, velmora::NewGameAction(buildingName, companyName))) return;
   showGame();
   windows_->runFirstPlacement();
   gate_->start();

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/state/NewGame.h"
+#include "core/actions/NewGameAction.h"
 #include "ui/common/FontSetup.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/NamedButton.h"
@@ -14,7 +14,8 @@
 
 namespace velmora::ui {
 
-NewGameDialog::NewGameDialog(QWidget* parent) : QDialog(parent) {
+NewGameDialog::NewGameDialog(const velmora::GameSession& session, QWidget* parent)
+    : QDialog(parent), session_(session) {
   setWindowTitle(UiTr("ビルの名前と会社名を入れてください"));
   setFixedSize(261, 206);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -63,7 +64,7 @@ std::string NewGameDialog::buildingName() const { return buildingNameBox_->text(
 std::string NewGameDialog::companyName() const { return companyNameBox_->text().toStdString(); }
 
 void NewGameDialog::startClicked() {
-  if (const auto refusal = velmora::NewGameRefusal(buildingName(), companyName())) {
+  if (const auto refusal = velmora::NewGameAction(buildingName(), companyName()).Query(session_).Refusal) {
     ShowNotice(this, QString::fromStdString(*refusal));
     return;
   }

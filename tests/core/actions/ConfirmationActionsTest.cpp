@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "SessionFixture.h"
+#include "core/actions/CompletePlacementAction.h"
 #include "core/actions/ConfirmOpeningAction.h"
 #include "core/actions/ConfirmStandbyAction.h"
+#include "core/actions/MarkRoomAction.h"
 #include "core/building/Placement.h"
 #include "core/companies/CompanyConfirmation.h"
 #include "core/state/FiscalYearOutlook.h"
@@ -28,10 +30,10 @@ class ConfirmationActionsTest : public ::testing::Test, protected velmora::testi
   void SetUp() override {
     StartPlacement(session);
     session.CurrentFloor = 2;
-    ToggleRoom(session, 0);
+    MarkRoomAction(0).Execute(session);
     session.CurrentFloor = 4;
-    ToggleRoom(session, 0);
-    CommitPlacement(session);
+    MarkRoomAction(0).Execute(session);
+    CompletePlacementAction().Execute(session);
   }
 };
 

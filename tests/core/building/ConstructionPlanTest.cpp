@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SimulationFixture.h"
+#include "core/actions/ConstructionAction.h"
 #include "core/building/ConstructionPlan.h"
 #include "core/simulation/ClockTick.h"
 #include "core/state/GameHistory.h"
@@ -71,7 +72,7 @@ TEST_F(ConstructionPlanTest, AtTheLimitOnlyTheLimitIsExplained) {
   EXPECT_FALSE(plan.CanLower());
   EXPECT_FALSE(plan.CanStart());
   Building().Funds = 1000;
-  EXPECT_TRUE(StartConstruction(session, plan).has_value());
+  EXPECT_TRUE(ConstructionAction(plan).Execute(session).has_value());
   EXPECT_EQ(Building().Funds, 1000);
   EXPECT_EQ(Building().UnderConstruction, false);
 }
@@ -98,7 +99,7 @@ TEST_F(ConstructionPlanTest, StartingSchedulesMarksAndPays) {
   Building().Funds = 1000;
   const ConstructionPlan plan(state);  // 5 floors, level 1: one floor more, 5 weeks, 6000
   observer.Clear();
-  EXPECT_FALSE(StartConstruction(session, plan).has_value());
+  EXPECT_FALSE(ConstructionAction(plan).Execute(session).has_value());
   EXPECT_EQ(CalendarAt(1, 5, 4), CompletionEvent(6));
   EXPECT_EQ(Building().UnderConstruction, true);
   EXPECT_EQ(Building().Funds, -5000);  // the funds are not compared with the cost
@@ -118,7 +119,7 @@ TEST_F(ConstructionPlanTest, ThePlanShowsTheUpkeepItAddsAndTheOutlookAfterIt) {
   // 50000 now, ten floors from the sixth week (May, week 2): April 750, then eleven months of 500, and 10000.
   ASSERT_EQ(plan.ConstructionCost, 50000);
   ASSERT_EQ(plan.ConstructionWeeks, 6);
-  EXPECT_EQ(OutlookAfter(state, plan), 100000 - 50000 + 750 + 11 * 500 - 10000);
+  EXPECT_EQ(ConstructionAction(plan).Query(session).OutlookAfter, 100000 - 50000 + 750 + 11 * 500 - 10000);
   Building().FloorCount = 20;
   EXPECT_EQ(ConstructionPlan(state).AddedUpkeepText(), "");  // at the limit nothing is planned
 }
@@ -127,14 +128,14 @@ TEST_F(ConstructionPlanTest, StartingIsRefusedWhileBuildingOrWithAStalePlan) {
   const ConstructionPlan plan(state);
   Building().UnderConstruction = true;
   GameState before = state;
-  EXPECT_EQ(StartConstruction(session, plan), std::optional<std::string>("現在工事中です"));
+  EXPECT_EQ(ConstructionAction(plan).Execute(session), std::optional<std::string>("現在工事中です"));
   EXPECT_EQ(state, before);
 
   // A plan opened before the building grew would otherwise lower the floor count at completion.
   Building().UnderConstruction = false;
   Building().FloorCount = 6;
   before = state;
-  EXPECT_TRUE(StartConstruction(session, plan).has_value());
+  EXPECT_TRUE(ConstructionAction(plan).Execute(session).has_value());
   EXPECT_EQ(state, before);
 }
 
@@ -142,7 +143,7 @@ TEST_F(ConstructionPlanTest, CompletionArrivesWithTheTickOfItsWeek) {
   Building().Today = GameDate{1, 4, 3};
   ConstructionPlan plan(state);
   plan.Raise();  // 7 floors: 2 floor-levels, 5 weeks
-  ASSERT_FALSE(StartConstruction(session, plan).has_value());
+  ASSERT_FALSE(ConstructionAction(plan).Execute(session).has_value());
   for (int i = 0; i < 4; ++i) ClockTick(session);
   EXPECT_EQ(Building().FloorCount, 5);
   EXPECT_EQ(Building().UnderConstruction, true);
@@ -172,7 +173,7 @@ TEST_F(ConstructionPlanTest, WorkThatWouldEndAfterTheLastWeekIsRefusedBeforePayi
     state.EventCalendar = EventCalendarTable{};
     const ConstructionPlan plan(state);
     const GameState before = state;
-    const auto refusal = StartConstruction(session, plan);
+    const auto refusal = ConstructionAction(plan).Execute(session);
     EXPECT_EQ(!refusal.has_value(), row.starts) << row.today.Year << "/" << row.today.Month << "/" << row.today.Week;
     if (refusal) {
       EXPECT_EQ(*refusal, "この工事は100年目12月4週までに\r終わらないため行えません");
@@ -182,7 +183,7 @@ TEST_F(ConstructionPlanTest, WorkThatWouldEndAfterTheLastWeekIsRefusedBeforePayi
   // The last accepted one really completes in the last week.
   Building().Today = GameDate{100, 11, 3};
   Building().UnderConstruction = false;
-  ASSERT_FALSE(StartConstruction(session, ConstructionPlan(state)).has_value());
+  ASSERT_FALSE(ConstructionAction(ConstructionPlan(state)).Execute(session).has_value());
   for (int i = 0; i < 5; ++i) ClockTick(session);
   EXPECT_EQ(Building().Today, (GameDate{100, 12, 4}));
   EXPECT_EQ(Building().FloorCount, 6);

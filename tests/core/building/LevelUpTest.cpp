@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "SessionFixture.h"
+#include "core/actions/LevelUpAction.h"
 #include "core/building/ConstructionGate.h"
 #include "core/building/LevelUp.h"
 #include "core/state/GameHistory.h"
@@ -32,7 +33,7 @@ TEST_F(LevelUpTest, ThresholdsAndMessages) {
   for (const Case& c : cases) {
     state.Building.BuildingLevel = c.level;
     state.Building.Funds = c.funds;
-    EXPECT_EQ(LevelUp(session), c.refusal) << int{c.level} << " " << c.funds;
+    EXPECT_EQ(LevelUpAction().Execute(session), c.refusal) << int{c.level} << " " << c.funds;
     EXPECT_EQ(state.Building.BuildingLevel, c.newLevel);
     EXPECT_EQ(state.Building.Funds, c.funds);  // a level-up costs nothing
   }
@@ -46,10 +47,10 @@ TEST_F(LevelUpTest, ThresholdsAndMessages) {
 TEST_F(LevelUpTest, LobbyGetsItsNewFigures) {
   state.Building.Funds = 10'000'000;
   const int notices = observer.Count("companies");
-  ASSERT_EQ(LevelUp(session), std::nullopt);
+  ASSERT_EQ(LevelUpAction().Execute(session), std::nullopt);
   EXPECT_EQ(state.Building.Companies[LobbyCompany].Expectation, 60);
   EXPECT_EQ(state.Building.Companies[LobbyCompany].Profit, 5000);
-  ASSERT_EQ(LevelUp(session), std::nullopt);
+  ASSERT_EQ(LevelUpAction().Execute(session), std::nullopt);
   EXPECT_EQ(state.Building.Companies[LobbyCompany].Expectation, 100);
   EXPECT_EQ(state.Building.Companies[LobbyCompany].Profit, 10000);
   EXPECT_EQ(observer.Count("companies"), notices + 2);
@@ -58,7 +59,7 @@ TEST_F(LevelUpTest, LobbyGetsItsNewFigures) {
 TEST_F(LevelUpTest, RefusalChangesNothing) {
   state.Building.Funds = 5;
   const GameState before = state;
-  EXPECT_TRUE(LevelUp(session));
+  EXPECT_TRUE(LevelUpAction().Execute(session));
   EXPECT_EQ(state, before);
 }
 

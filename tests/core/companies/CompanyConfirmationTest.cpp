@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "SessionFixture.h"
+#include "core/actions/CompletePlacementAction.h"
+#include "core/actions/MarkRoomAction.h"
 #include "core/building/Placement.h"
 #include "core/companies/CompanyConfirmation.h"
 #include "core/companies/ExpectedResult.h"
@@ -17,10 +19,10 @@ class ConfirmationTest : public ::testing::Test, protected velmora::testing::Ses
   void SetUp() override {
     StartPlacement(session);
     session.CurrentFloor = 2;
-    ToggleRoom(session, 0);
+    MarkRoomAction(0).Execute(session);
     session.CurrentFloor = 4;
-    ToggleRoom(session, 0);
-    CommitPlacement(session);
+    MarkRoomAction(0).Execute(session);
+    CompletePlacementAction().Execute(session);
   }
 };
 

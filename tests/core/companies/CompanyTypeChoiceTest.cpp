@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "SessionFixture.h"
+#include "core/actions/FoundCompanyAction.h"
 #include "core/building/FloorLayout.h"
 #include "core/companies/CompanyTypeChoice.h"
 #include "core/state/GameSession.h"
@@ -94,7 +95,7 @@ TEST_F(FoundingTest, StoresTheChosenTypeInTheLowestFreeEntry) {
   first.Name = "第一商事";  // named in the new-game dialog, before its rooms are placed: taken
   CompanyTypeChoice c;
   c.ChooseKind(CompanyKind::Restaurant);
-  ASSERT_FALSE(FoundCompany(session, c).has_value());
+  ASSERT_FALSE(FoundCompanyAction(c, FoundCompanyAction::Placing::Later).Execute(session).has_value());
   const Company& e = state.Building.Companies[2];
   EXPECT_EQ(e.Kind, CompanyKind::Restaurant);
   EXPECT_EQ(e.Genre, 1);
@@ -111,7 +112,8 @@ TEST_F(FoundingTest, StoresTheChosenTypeInTheLowestFreeEntry) {
 TEST_F(FoundingTest, UnnamedCompaniesWithoutRoomsLeaveTheirEntryToTheNextCompany) {
   CompanyTypeChoice c;
   c.ChooseKind(CompanyKind::Hotel);
-  for (int press = 0; press < 30; ++press) ASSERT_FALSE(FoundCompany(session, c).has_value()) << press;
+  for (int press = 0; press < 30; ++press)
+    ASSERT_FALSE(FoundCompanyAction(c, FoundCompanyAction::Placing::Later).Execute(session).has_value()) << press;
   EXPECT_EQ(session.CurrentCompany, 1);
   for (int i = 2; i <= LastPlayerCompany; ++i)
     EXPECT_EQ(state.Building.Companies[static_cast<std::size_t>(i)].Kind, CompanyKind::None) << i;
@@ -121,14 +123,14 @@ TEST_F(FoundingTest, UnnamedCompaniesWithoutRoomsLeaveTheirEntryToTheNextCompany
 
   // An unnamed company that holds rooms (an older game's confirmation stored one) keeps its entry.
   state.Building.Companies[1].Rooms = 2;
-  ASSERT_FALSE(FoundCompany(session, c).has_value());
+  ASSERT_FALSE(FoundCompanyAction(c, FoundCompanyAction::Placing::Later).Execute(session).has_value());
   EXPECT_EQ(session.CurrentCompany, 2);
   EXPECT_EQ(state.Building.Companies[1].Rooms, 2);
 }
 
 TEST_F(FoundingTest, RefusesWithoutAKindOrAFreeEntryAndStoresNothing) {
   CompanyTypeChoice c;
-  EXPECT_TRUE(FoundCompany(session, c).has_value());
+  EXPECT_TRUE(FoundCompanyAction(c, FoundCompanyAction::Placing::Later).Execute(session).has_value());
   EXPECT_EQ(state.Building.Companies[1].Kind, CompanyKind::None);
 
   for (int i = FirstPlayerCompany; i <= LastPlayerCompany; ++i) {
@@ -137,7 +139,7 @@ TEST_F(FoundingTest, RefusesWithoutAKindOrAFreeEntryAndStoresNothing) {
   }
   const GameState before = state;
   c.ChooseKind(CompanyKind::Office);
-  const auto refusal = FoundCompany(session, c);
+  const auto refusal = FoundCompanyAction(c, FoundCompanyAction::Placing::Later).Execute(session);
   ASSERT_TRUE(refusal.has_value());
   EXPECT_FALSE(refusal->empty());
   EXPECT_EQ(state, before);
@@ -161,7 +163,7 @@ TEST_F(FoundingTest, ATypeThatCannotBePlacedIsRefusedBeforeItIsStored) {
   CompanyTypeChoice hotel;  // ten rooms at least: never on four floors
   hotel.ChooseKind(CompanyKind::Hotel);
   const GameState before = state;
-  EXPECT_EQ(FoundCompanyToPlace(session, hotel),
+  EXPECT_EQ(FoundCompanyAction(hotel, FoundCompanyAction::Placing::AtOnce).Execute(session),
             "空き部屋が足りません。この会社には最低10部屋必要ですが、空きは3部屋です");
   EXPECT_EQ(state, before);
   EXPECT_FALSE(FitsBuilding(state, hotel.Prepared()));
@@ -169,13 +171,13 @@ TEST_F(FoundingTest, ATypeThatCannotBePlacedIsRefusedBeforeItIsStored) {
   EXPECT_TRUE(KindFitsBuilding(state, CompanyKind::Restaurant));
   EXPECT_TRUE(KindFitsBuilding(state, CompanyKind::Office));
   // "会社作成" alone still stores it, as it always has.
-  EXPECT_EQ(FoundCompany(session, hotel), std::nullopt);
+  EXPECT_EQ(FoundCompanyAction(hotel, FoundCompanyAction::Placing::Later).Execute(session), std::nullopt);
 
   // Eleven floors hold ten rooms: the hotel fits the building, and founding it to place is allowed once they are
   // free.
   state = before;
   state.Building.FloorCount = 12;
   EXPECT_TRUE(KindFitsBuilding(state, CompanyKind::Hotel));
-  EXPECT_EQ(FoundCompanyToPlace(session, hotel), std::nullopt);
+  EXPECT_EQ(FoundCompanyAction(hotel, FoundCompanyAction::Placing::AtOnce).Execute(session), std::nullopt);
   EXPECT_EQ(session.CurrentCompany, 2);
 }

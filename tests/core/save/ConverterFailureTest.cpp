@@ -48,7 +48,9 @@ TEST(ConverterFailure, IsToldAsSuchAndTriedAgainOnTheNextText) {
   ASSERT_FALSE(saved.empty());
   const std::vector<std::uint8_t> bytes(saved.begin(), saved.end());
   const auto child = velmora::testing::RunInChild([&] {
-    velmora::testing::SessionFixture<> game(1, "ビル", "Company");
+    // The new game checks its names through the converter: it is given plain ones, and ビル written afterwards.
+    velmora::testing::SessionFixture<> game(1, "BIRU", "Company");
+    game.state.Building.BuildingName = "ビル";
 
     // glibc reads its list of converters on a process's first opening and keeps a failure to read it for the
     // life of the process, whatever the caller does; a conversion it has built in reads the list first, so that

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "HistoryEntryMaker.h"
+#include "core/actions/NewGameAction.h"
 #include "core/save/LoadGame.h"
 #include "core/save/SaveFile.h"
 #include "core/state/GameSession.h"
-#include "core/state/NewGame.h"
 
 using namespace velmora;
 
@@ -29,7 +29,7 @@ TEST(LoadGame, SaveChangeLoadRestoresTheSavedGame) {
   RandomSource random(5);
   Heard heard;
   GameSession session(state, random, heard);
-  SetUpNewGame(session, "ビル", "会社");
+  NewGameAction("ビル", "会社").Execute(session);
   state.Building.Ledger.YearReport = "年間\r黒字";
   state.Building.Funds = 4321;
   state.ReservedFlags[3] = -1;
@@ -37,7 +37,7 @@ TEST(LoadGame, SaveChangeLoadRestoresTheSavedGame) {
   std::vector<std::uint8_t> bytes;
   ASSERT_EQ(SerializeGameState(state, bytes), std::nullopt);
 
-  SetUpNewGame(session, "別のビル", "別の会社");  // the game goes on and changes
+  NewGameAction("別のビル", "別の会社").Execute(session);  // the game goes on and changes
   session.CurrentFloor = 150;
   session.CurrentCompany = 7;
   session.GameRunning = false;
@@ -74,7 +74,7 @@ TEST(LoadGame, AFloorTheLoadedBuildingLacksGivesWayToItsTopFloor) {
     RandomSource random(5);
     GameObserver quiet;
     GameSession session(state, random, quiet);
-    SetUpNewGame(session, "ビル", "会社");
+    NewGameAction("ビル", "会社").Execute(session);
     GameState loaded = state;  // five floors
     session.CurrentFloor = c.onView;
     ResumeLoadedGame(session, loaded);

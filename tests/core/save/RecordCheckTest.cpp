@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "SessionFixture.h"
+#include "core/actions/NewGameAction.h"
 #include "core/save/RecordCheck.h"
-#include "core/state/NewGame.h"
 
 using namespace velmora;
 
@@ -23,7 +23,7 @@ class RecordCheckTest : public ::testing::Test, protected velmora::testing::Sess
 
 TEST_F(RecordCheckTest, StatesTheGameProducesPass) {
   EXPECT_EQ(FindInvariantBreach(state), std::nullopt) << "the all-zero record";
-  SetUpNewGame(session, "ビル", "会社");
+  NewGameAction("ビル", "会社").Execute(session);
   EXPECT_EQ(FindInvariantBreach(state), std::nullopt) << "a new game";
   state.Building.Companies[3].Kind = CompanyKind::Hotel;  // bought, not yet placed: no name, no rooms
   state.Building.Companies[3].Level = 3;
@@ -95,7 +95,7 @@ TEST_F(RecordCheckTest, EachBreachIsNamed) {
          s.Building.Companies[26].RoomFloors[1] = 1;
        }},
   };
-  SetUpNewGame(session, "ビル", "会社");
+  NewGameAction("ビル", "会社").Execute(session);
   PlaceOffice("事務所");
   ASSERT_EQ(FindInvariantBreach(state), std::nullopt);
   for (const auto& c : cases) {

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "core/actions/NewGameAction.h"
 #include "core/save/SaveFile.h"
 #include "core/state/GameSession.h"
-#include "core/state/NewGame.h"
 
 using namespace velmora;
 
@@ -91,7 +91,7 @@ TEST(SaveFile, SizesFollowTheTexts) {
   RandomSource random(3);
   GameObserver observer;
   GameSession session(state, random, observer);
-  SetUpNewGame(session, "ビル１", "ABC");  // 6 and 3 bytes in code page 932
+  NewGameAction("ビル１", "ABC").Execute(session);  // 6 and 3 bytes in code page 932
   EXPECT_EQ(Serialized(state).size(), EmptyRecordBytes + 2 * 6 + 3);
 }
 

@@ -3,10 +3,10 @@
 
 #include <memory>
 
+#include "core/actions/NewGameAction.h"
 #include "core/save/SaveFile.h"
 #include "core/save/SaveRefusal.h"
 #include "core/state/GameSession.h"
-#include "core/state/NewGame.h"
 
 using namespace velmora;
 
@@ -34,7 +34,7 @@ TEST(NoGame, SavingNeedsARunningGame) {
   GameObserver observer;
   GameSession session(*state, random, observer);
   EXPECT_EQ(SaveRefusal(session), std::string("保存するゲームがありません"));
-  SetUpNewGame(session, "ビル", "会社");
+  NewGameAction("ビル", "会社").Execute(session);
   EXPECT_EQ(SaveRefusal(session), std::nullopt);
 }
 

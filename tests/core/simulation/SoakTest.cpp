@@ -5,14 +5,19 @@
 #include <optional>
 #include <string>
 
+#include "core/actions/CancelPlacementAction.h"
+#include "core/actions/CompletePlacementAction.h"
 #include "core/actions/ConfirmOpeningAction.h"
 #include "core/actions/ConfirmStandbyAction.h"
+#include "core/actions/ConstructionAction.h"
 #include "core/actions/ConsultAction.h"
+#include "core/actions/LevelUpAction.h"
+#include "core/actions/MarkRoomAction.h"
+#include "core/actions/NewGameAction.h"
 #include "core/actions/OpenCloseAction.h"
 #include "core/building/ConstructionGate.h"
 #include "core/building/ConstructionPlan.h"
 #include "core/building/FloorLayout.h"
-#include "core/building/LevelUp.h"
 #include "core/building/Placement.h"
 #include "core/companies/Business.h"
 #include "core/companies/CompanyConfirmation.h"
@@ -20,7 +25,6 @@
 #include "core/save/RecordCheck.h"
 #include "core/simulation/ClockTick.h"
 #include "core/state/GameSession.h"
-#include "core/state/NewGame.h"
 
 using namespace velmora;
 
@@ -39,7 +43,7 @@ class SoakPlayer {
     if (Roll(100) < 4) OpenOrClose();
     if (Roll(100) < 10 && Spare() > 0) ConsultSomeRoom();
     if (Roll(100) < 4) Build();
-    if (Roll(100) < 3) LevelUp(session_);
+    if (Roll(100) < 3) LevelUpAction().Execute(session_);
   }
 
   // Company 1 of a new game is placed before the clock starts.
@@ -69,13 +73,13 @@ class SoakPlayer {
     const int slots = RoomsOnFloor(Building().BuildingLevel);
     for (int attempt = 0; attempt < 200 && company.Rooms < wanted && floors > 0; ++attempt) {
       session_.CurrentFloor = static_cast<std::int16_t>(FirstTenantFloor + Roll(floors));
-      ToggleRoom(session_, static_cast<std::int16_t>(Roll(slots)));
+      MarkRoomAction(static_cast<std::int16_t>(Roll(slots))).Execute(session_);
     }
-    if (!ShowRoomAdvice(session_).CanComplete) {
-      CancelPlacement(session_);
+    PlacementSummary summary;
+    if (CompletePlacementAction(&summary).Execute(session_)) {
+      CancelPlacementAction().Execute(session_);
       return;
     }
-    CommitPlacement(session_);
     const std::string name = ProposedCompanyName(session_);
     const ConfirmOpeningAction opening{name};
     const ActionQuery query = opening.Query(session_);
@@ -100,7 +104,9 @@ class SoakPlayer {
     if (ConstructionRefusal(session_.State)) return;
     ConstructionPlan plan(session_.State);
     for (int i = Roll(4); i > 0; --i) plan.Raise();
-    if (plan.CanStart() && plan.ConstructionCost < Spare()) StartConstruction(session_, plan);
+    const ConstructionAction construction(plan);
+    if (const ActionQuery query = construction.Query(session_); query.Allowed() && query.Cost < Spare())
+      construction.Execute(session_);
   }
 
   GameSession& session_;
@@ -132,7 +138,7 @@ struct SoakOutcome {
 // Plays one game until it ends; false when a rule of the record was broken.
 bool PlayOneGame(GameSession& session, SoakPlayer& player, std::uint64_t seed, SoakOutcome& outcome) {
   GameState& state = session.State;
-  SetUpNewGame(session, BuildingName, "最初の会社");
+  NewGameAction(BuildingName, "最初の会社").Execute(session);
   // Every second game starts rich, like a crafted save, so that levels, tall buildings and full company
   // tables are reached; from here on the record changes only through the game's operations.
   if (outcome.Games % 2 == 1) state.Building.Funds = 20'000'000;

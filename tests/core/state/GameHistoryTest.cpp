@@ -32,7 +32,7 @@ TEST_F(GameHistoryTest, ANewGameStartsEmpty) {
   ClockTick(session);
   ASSERT_FALSE(Entries().empty());
   const std::uint32_t era = session.History.Era;
-  SetUpNewGame(session, "別のビル", "会社");
+  NewGameAction("別のビル", "会社").Execute(session);
   EXPECT_TRUE(Entries().empty());
   EXPECT_NE(session.History.Era, era);
 }

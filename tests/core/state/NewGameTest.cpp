@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/actions/NewGameAction.h"
 #include "core/state/GameSession.h"
 #include "core/state/NewGame.h"
 
@@ -42,7 +43,7 @@ TEST(NewGame, LeavesTheStartingRecordAndReplacesAnEarlierGame) {
   RandomSource random(11);
   Heard heard;
   GameSession session(state, random, heard);
-  SetUpNewGame(session, "古いビル", "古い会社");
+  NewGameAction("古いビル", "古い会社").Execute(session);
   state.Building.Companies[5].Name = "old";
   state.Building.Companies[5].Kind = CompanyKind::Hotel;
   state.RoomGrid[3][2] = RoomCell{CompanyKind::Hotel, 5};
@@ -50,7 +51,7 @@ TEST(NewGame, LeavesTheStartingRecordAndReplacesAnEarlierGame) {
   session.CurrentFloor = 4;
   heard.reports.clear();
 
-  SetUpNewGame(session, "ベルモラ", "第一商事");
+  NewGameAction("ベルモラ", "第一商事").Execute(session);
   const BuildingState& b = state.Building;
   EXPECT_EQ(b.BuildingName, "ベルモラ");
   EXPECT_EQ(b.BuildingLevel, 1);
@@ -79,7 +80,7 @@ TEST(NewGame, LeavesTheStartingRecordAndReplacesAnEarlierGame) {
   // over a five-floor building.
   for (const auto& [before, after] : {std::pair{20, 5}, {RooftopFloor, RooftopFloor}, {5, 5}}) {
     session.CurrentFloor = static_cast<std::int16_t>(before);
-    SetUpNewGame(session, "ベルモラ", "第一商事");
+    NewGameAction("ベルモラ", "第一商事").Execute(session);
     EXPECT_EQ(session.CurrentFloor, after) << before;
   }
 }
@@ -92,7 +93,7 @@ TEST(NewGame, RollsAboutSixEventsInTenYearsAndNoneOutsideTheCalendar) {
   int events = 0;
   constexpr int games = 20;
   for (int game = 0; game < games; ++game) {
-    SetUpNewGame(session, "ビル", "会社");
+    NewGameAction("ビル", "会社").Execute(session);
     for (int y = 0; y <= MaxYear; ++y)
       for (int m = 0; m <= MonthsPerYear; ++m)
         for (int w = 0; w <= WeeksPerMonth; ++w) {

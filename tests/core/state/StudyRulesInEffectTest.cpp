@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "SimulationFixture.h"
-#include "core/building/LevelUp.h"
+#include "core/actions/LevelUpAction.h"
 #include "core/companies/Consultation.h"
 #include "core/simulation/MonthlySettlement.h"
 #include "core/simulation/RandomEvents.h"
@@ -87,9 +87,9 @@ TEST(StudyRulesInEffect, ANewGameStartsWithTheStudysFundsAndOdds) {
 TEST(StudyRulesInEffect, ThresholdAndPricesAreTheStudys) {
   velmora::testing::SessionFixture<> game;
   game.state.Building.Funds = 1999;
-  EXPECT_EQ(LevelUp(game.session), "資金が2000万円にならないとレベルアップできません");
+  EXPECT_EQ(LevelUpAction().Execute(game.session), "資金が2000万円にならないとレベルアップできません");
   game.state.Building.Funds = 2000;
-  EXPECT_EQ(LevelUp(game.session), std::nullopt);
+  EXPECT_EQ(LevelUpAction().Execute(game.session), std::nullopt);
   EXPECT_EQ(game.state.Building.BuildingLevel, 2);
   EXPECT_EQ(OpeningCost(2, 100), 2 * 100 * 3);
   Company company;

@@ -1,7 +1,7 @@
 // make_golden_game: writes the saved game the golden run starts from, made through the game's own operations.
 //
 // A new game with a fixed seed; company 1 placed on floors 2 and 3 and opened; two floors built through the
-// construction plan and the weekly tick; then a restaurant founded through the core's founding step and opened on
+// construction plan and the weekly tick; then a restaurant founded through the founding action and opened on
 // floors 4 to 6, so the months that follow settle real business. Every step that the game could refuse is
 // checked, so a rule change that breaks the set-up fails here instead of quietly producing a duller game.
 #include <charconv>
@@ -13,7 +13,12 @@
 
 #include <QFile>
 
+#include "core/actions/CompletePlacementAction.h"
 #include "core/actions/ConfirmOpeningAction.h"
+#include "core/actions/ConstructionAction.h"
+#include "core/actions/FoundCompanyAction.h"
+#include "core/actions/MarkRoomAction.h"
+#include "core/actions/NewGameAction.h"
 #include "core/building/ConstructionPlan.h"
 #include "core/building/FloorLayout.h"
 #include "core/building/Placement.h"
@@ -21,7 +26,6 @@
 #include "core/companies/CompanyTypeChoice.h"
 #include "core/simulation/ClockTick.h"
 #include "core/state/GameSession.h"
-#include "core/state/NewGame.h"
 #include "storage/SaveSlot.h"
 
 namespace {
@@ -59,9 +63,10 @@ void PlaceAndOpen(GameSession& session, std::int16_t first, std::int16_t last) {
   StartPlacement(session);
   for (std::int16_t floor = first; floor <= last; ++floor) {
     GoToFloor(session, floor);
-    RequireNothing(ToggleRoom(session, 0), "marking floor " + std::to_string(floor));
+    RequireNothing(MarkRoomAction(0).Execute(session), "marking floor " + std::to_string(floor));
   }
-  const PlacementSummary summary = CommitPlacement(session);
+  PlacementSummary summary;
+  RequireNothing(CompletePlacementAction(&summary).Execute(session), "completing the placement");
   Require(!summary.CountMismatch, "company " + std::to_string(session.CurrentCompany) + " has other rooms than marked");
   const std::string opening = "opening company " + std::to_string(session.CurrentCompany) + " on floors " +
                               std::to_string(first) + ".." + std::to_string(last);
@@ -73,7 +78,7 @@ void BuildFloors(GameSession& session) {
   ConstructionPlan plan(session.State);
   while (plan.TargetFloors < TopFloorWanted && plan.CanRaise()) plan.Raise();
   Require(plan.TargetFloors == TopFloorWanted, "the plan cannot reach floor " + std::to_string(TopFloorWanted));
-  RequireNothing(StartConstruction(session, plan), "starting construction");
+  RequireNothing(ConstructionAction(plan).Execute(session), "starting construction");
   for (int week = 0; week < MostWeeksOfWork && session.State.Building.UnderConstruction == true; ++week)
     ClockTick(session);
   Require(session.State.Building.FloorCount == TopFloorWanted && !GameHasEnded(session.State),
@@ -81,13 +86,14 @@ void BuildFloors(GameSession& session) {
 }
 
 void MakeGame(GameSession& session) {
-  SetUpNewGame(session, "ゴールデンビル", "第一商事");
+  NewGameAction("ゴールデンビル", "第一商事").Execute(session);
   PlaceAndOpen(session, 2, 3);
   BuildFloors(session);
 
   CompanyTypeChoice restaurant;
   restaurant.ChooseKind(CompanyKind::Restaurant);
-  RequireNothing(FoundCompany(session, restaurant), "founding the restaurant");
+  RequireNothing(FoundCompanyAction(restaurant, FoundCompanyAction::Placing::Later).Execute(session),
+                 "founding the restaurant");
   PlaceAndOpen(session, 4, 6);
 }
 

@@ -7,6 +7,7 @@
 #include "GameFixture.h"
 #include "ModalDriver.h"
 #include "NamedChild.h"
+#include "core/actions/ConstructionAction.h"
 #include "core/building/ConstructionPlan.h"
 #include "core/simulation/ClockTick.h"
 #include "ui/building/ConstructionDialog.h"
@@ -95,7 +96,7 @@ class ConstructionDialogTest : public QObject {
     QLabel* outlook = Label(window, "OutlookAfterLabel");
     for (int step = 0; step < 3; ++step) {
       QCOMPARE(upkeep->text(), QString::fromStdString(plan.AddedUpkeepText()));
-      const Money after = *OutlookAfter(game.state, plan);
+      const Money after = *ConstructionAction(plan).Query(game.session).OutlookAfter;
       QVERIFY(after < 0);  // 2000万円 cannot carry the floors' upkeep to March
       QCOMPARE(outlook->text(), QStringLiteral("工事後の") + QString::fromStdString(OutlookText(after)));
       QCOMPARE(outlook->palette().color(QPalette::WindowText), NegativeText);
@@ -112,7 +113,8 @@ class ConstructionDialogTest : public QObject {
     QTest::mouseClick(Button(window, "LowerButton"), Qt::LeftButton);
     plan.Lower();
     QCOMPARE(outlook->text(),
-             QStringLiteral("工事後の") + QString::fromStdString(OutlookText(*OutlookAfter(game.state, plan))));
+             QStringLiteral("工事後の") +
+                 QString::fromStdString(OutlookText(*ConstructionAction(plan).Query(game.session).OutlookAfter)));
     QVERIFY(outlook->palette().color(QPalette::WindowText) != NegativeText);
   }
 
@@ -178,6 +180,19 @@ class ConstructionDialogTest : public QObject {
     QTest::mouseClick(Button(stopped, "StopButton"), Qt::LeftButton);
     QCOMPARE(stopped.result(), int{QDialog::Rejected});
     QCOMPARE(game.state.Building.FloorCount, std::uint8_t{7});
+  }
+
+  // The work would end after the calendar's last week: the button the query refuses is greyed and says why, and
+  // no outlook "after" it is shown.
+  void workTooLateForTheCalendarCannotStart() {
+    GameFixture game;
+    game.state.Building.Today = GameDate{100, 12, 4};
+    ConstructionDialog window(game.session);
+    window.show();
+    QPushButton* start = Button(window, "StartButton");
+    QVERIFY(!start->isEnabled());
+    QCOMPARE(start->toolTip(), QStringLiteral("この工事は100年目12月4週までに\n終わらないため行えません"));
+    QCOMPARE(Label(window, "OutlookAfterLabel")->text(), QString());
   }
 };
 

@@ -115,6 +115,7 @@ class FloorKeysTest : public QObject {
 
   void placementByKeys() {
     Fixture f{2024};
+    f.Entry(1).Name.clear();  // founded in the creation window: its 閉じる takes the keyboard too
     PlacementDialog window(f.session);
     QVERIFY(ShownActive(window));
     QCOMPARE(QApplication::focusWidget(), FloorOf(window));  // the floor has the keyboard from the start

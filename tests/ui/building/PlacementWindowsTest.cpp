@@ -14,6 +14,9 @@
 #include "ModalDriver.h"
 #include "NamedChild.h"
 #include "SessionFixture.h"
+#include "core/actions/CompletePlacementAction.h"
+#include "core/actions/MarkRoomAction.h"
+#include "core/actions/SelectAllRoomsAction.h"
 #include "core/building/Placement.h"
 #include "core/companies/CompanyConfirmation.h"
 #include "core/companies/ExpectedResult.h"
@@ -43,6 +46,14 @@ QLabel* RoomLabel(const QWidget& window, int index) {
 }
 
 void ClickRoomLabel(const QWidget& window, int index) { QTest::mouseClick(RoomLabel(window, index), Qt::LeftButton); }
+
+// What 配置完了 leaves for the confirmation, completed through the core as the placement window completes it.
+PlacementSummary Completed(velmora::testing::SessionFixture<GameSignals>& f) {
+  PlacementSummary summary;
+  const auto refusal = CompletePlacementAction(&summary).Execute(f.session);
+  if (refusal) qWarning("completing the placement was refused: %s", refusal->c_str());
+  return summary;
+}
 
 QLineEdit* NameBox(const CompanyConfirmationDialog& confirmation) {
   return NamedChild<QLineEdit>(confirmation, "NameBox");
@@ -150,11 +161,13 @@ class PlacementWindowsTest : public QObject {
     PlacementDialog window(f.session);
     QCOMPARE(MessageAfterClicking(RoomLabel(window, 0)), QStringLiteral("すでに企業が入っています"));
     QCOMPARE(f.Entry(1).Rooms, 0);
-    // 255 rooms on floors 3..31, then one more from the window.
-    for (std::int16_t floor = 3; f.Entry(1).Rooms < MaxRoomsPerCompany; ++floor) {
-      f.session.CurrentFloor = floor;
-      SelectAllRooms(f.session);
+    // 255 rooms: nine on each of floors 3..30 and three on floor 31, then one more from the window.
+    for (std::int16_t floor = 3; floor <= 30; ++floor) {
+      f.session.CurrentFloor = static_cast<std::int16_t>(floor);
+      QCOMPARE(SelectAllRoomsAction().Execute(f.session), std::nullopt);
     }
+    f.session.CurrentFloor = 31;
+    for (std::int16_t slot = 0; slot < 3; ++slot) QCOMPARE(MarkRoomAction(slot).Execute(f.session), std::nullopt);
     f.session.CurrentFloor = 2;
     QCOMPARE(MessageAfterClicking(RoomLabel(window, 35)), QString::fromUtf8(RoomLimitMessage));
     QCOMPARE(f.Entry(1).Rooms, MaxRoomsPerCompany);
@@ -180,7 +193,6 @@ class PlacementWindowsTest : public QObject {
   void onlyItsTwoButtonsCloseIt() {
     velmora::testing::SessionFixture<GameSignals> f{2024};
     PlacementDialog window(f.session);
-    window.setCloseEnabled(false);
     window.show();
     {
       // The first placement cannot be cancelled: the close box and Escape say so, and the window stays.
@@ -191,8 +203,11 @@ class PlacementWindowsTest : public QObject {
     }
     QVERIFY(window.isVisible());
     QVERIFY(!ButtonOf(window, "CloseButton")->isEnabled());
-    window.setCloseEnabled(true);
+    QCOMPARE(ButtonOf(window, "CloseButton")->toolTip(), QStringLiteral("最初の会社は配置するまで閉じられません。"));
+    // A company founded in the creation window has no name until it opens: it may be given up.
+    f.Entry(1).Name.clear();
     ClickRoomLabel(window, 0);
+    QVERIFY(ButtonOf(window, "CloseButton")->isEnabled());
     QTest::mouseClick(ButtonOf(window, "CloseButton"), Qt::LeftButton);
     QVERIFY(!window.isVisible());
     QCOMPARE(window.result(), int{QDialog::Rejected});
@@ -208,6 +223,7 @@ class PlacementWindowsTest : public QObject {
     };
     for (const auto& cancel : ways) {
       velmora::testing::SessionFixture<GameSignals> f{2024};
+      f.Entry(1).Name.clear();  // founded in the creation window, not the new game's first company
       PlacementDialog window(f.session);
       window.show();
       ClickRoomLabel(window, 0);
@@ -254,8 +270,7 @@ class PlacementWindowsTest : public QObject {
     f.Entry(1).Rooms = 0;
     f.Entry(1).MinRooms = 0;
     StartPlacement(f.session);
-    const PlacementSummary summary = CommitPlacement(f.session);
-    CompanyConfirmationDialog confirmation(f.session, summary);
+    CompanyConfirmationDialog confirmation(f.session, Completed(f));
     confirmation.show();
     QVERIFY(!confirmation.close());
     QTest::keyClick(&confirmation, Qt::Key_Escape);
@@ -282,7 +297,7 @@ class PlacementWindowsTest : public QObject {
     f.Entry(1).Rooms = 0;
     f.Entry(1).MinRooms = 0;
     StartPlacement(f.session);
-    CompanyConfirmationDialog confirmation(f.session, CommitPlacement(f.session));
+    CompanyConfirmationDialog confirmation(f.session, Completed(f));
     confirmation.show();
     QVERIFY(TakesInputMethods(NameBox(confirmation)));
     NameBox(confirmation)->setFocus();
@@ -304,7 +319,7 @@ class PlacementWindowsTest : public QObject {
     f.Entry(1).Rooms = 0;
     f.Entry(1).MinRooms = 0;
     StartPlacement(f.session);
-    CompanyConfirmationDialog confirmation(f.session, CommitPlacement(f.session));
+    CompanyConfirmationDialog confirmation(f.session, Completed(f));
     confirmation.show();
     const QString proposed = NameBox(confirmation)->text();
     QVERIFY(!proposed.isEmpty());
@@ -322,11 +337,11 @@ class PlacementWindowsTest : public QObject {
     velmora::testing::SessionFixture<GameSignals> f{2024};
     StartPlacement(f.session);
     f.session.CurrentFloor = 2;
-    ToggleRoom(f.session, 0);
+    MarkRoomAction(0).Execute(f.session);
     f.session.CurrentFloor = 3;
-    ToggleRoom(f.session, 0);
+    MarkRoomAction(0).Execute(f.session);
     f.state.Building.Funds = 100;
-    CompanyConfirmationDialog confirmation(f.session, CommitPlacement(f.session));
+    CompanyConfirmationDialog confirmation(f.session, Completed(f));
     confirmation.show();
     QCOMPARE(TextOf(confirmation, "ExpectedResultLabel"),
              QString::fromStdString(ExpectedResultText(*ExpectedResultOfCurrentCompany(f.session))));
@@ -361,9 +376,15 @@ class PlacementWindowsTest : public QObject {
   void openIsDisabledForACompanyThatCannotOperate() {
     velmora::testing::SessionFixture<GameSignals> f{2024};
     StartPlacement(f.session);
-    f.session.CurrentFloor = 2;
-    ToggleRoom(f.session, 0);  // one of at least two rooms
-    CompanyConfirmationDialog confirmation(f.session, CommitPlacement(f.session));
+    // Two rooms of at least two, then (behind the window's back) a count of three of at least three: completing
+    // lists the two marked rooms, too few to operate.
+    for (const int floor : {2, 3}) {
+      f.session.CurrentFloor = static_cast<std::int16_t>(floor);
+      MarkRoomAction(0).Execute(f.session);
+    }
+    f.Entry(1).Rooms = 3;
+    f.Entry(1).MinRooms = 3;
+    CompanyConfirmationDialog confirmation(f.session, Completed(f));
     QVERIFY(!ButtonOf(confirmation, "OpenButton")->isEnabled());
     QCOMPARE(ButtonOf(confirmation, "OpenButton")->toolTip(), QStringLiteral("営業できません"));
     QCOMPARE(TextOf(confirmation, "StatusLabel"), QString::fromStdString(StatusName(CompanyStatus::CannotOperate)));

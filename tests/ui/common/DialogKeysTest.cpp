@@ -12,6 +12,8 @@
 #include "GameFixture.h"
 #include "ModalDriver.h"
 #include "NamedChild.h"
+#include "core/actions/CompletePlacementAction.h"
+#include "core/actions/MarkRoomAction.h"
 #include "core/building/Placement.h"
 #include "ui/building/ConstructionDialog.h"
 #include "ui/building/PlacementDialog.h"
@@ -52,7 +54,7 @@ class DialogKeysTest : public QObject {
       std::function<std::unique_ptr<QDialog>()> make;
       const char* button;
     } cases[] = {
-        {"new game", [] { return std::make_unique<NewGameDialog>(); }, "StartButton"},
+        {"new game", [&] { return std::make_unique<NewGameDialog>(game.session); }, "StartButton"},
         {"construction", [&] { return std::make_unique<ConstructionDialog>(game.session); }, "StartButton"},
         {"creation", [&] { return std::make_unique<CompanyCreationDialog>(game.session); }, "FoundAndPlaceButton"},
         {"placement", [&] { return std::make_unique<PlacementDialog>(game.session); }, "CloseButton"},
@@ -66,7 +68,8 @@ class DialogKeysTest : public QObject {
   }
 
   void enterInTheNameBoxesStartsTheNewGame() {
-    NewGameDialog dialog;
+    GameFixture game;
+    NewGameDialog dialog(game.session);
     dialog.show();
     NamedChild<QLineEdit>(dialog, "BuildingNameBox")->setText(QStringLiteral("青空ビル"));
     auto* company = NamedChild<QLineEdit>(dialog, "CompanyNameBox");
@@ -80,8 +83,9 @@ class DialogKeysTest : public QObject {
     GameFixture game;
     game.Entry(1).MinRooms = 1;
     StartPlacement(game.session);
-    QCOMPARE(ToggleRoom(game.session, 0), std::nullopt);
-    const PlacementSummary summary = CommitPlacement(game.session);
+    QCOMPARE(MarkRoomAction(0).Execute(game.session), std::nullopt);
+    PlacementSummary summary;
+    QCOMPARE(CompletePlacementAction(&summary).Execute(game.session), std::nullopt);
     QVERIFY(summary.CanOpen);
     CompanyConfirmationDialog confirmation(game.session, summary);
     confirmation.show();

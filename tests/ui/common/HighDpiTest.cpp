@@ -152,7 +152,7 @@ void HighDpiTest::captionsFitTheirPlaces() {
   game.AddCompany(2, CompanyKind::Hotel, 1, 2, CompanyStatus::Open, 4);
   game.session.CurrentCompany = 2;
   std::vector<std::unique_ptr<QWidget>> windows;
-  windows.push_back(std::make_unique<NewGameDialog>());
+  windows.push_back(std::make_unique<NewGameDialog>(game.session));
   windows.push_back(std::make_unique<CompanyCreationDialog>(game.session));
   windows.push_back(std::make_unique<CompanyConfirmationDialog>(game.session, PlacementSummary{}));
   windows.push_back(std::make_unique<ConstructionDialog>(game.session));

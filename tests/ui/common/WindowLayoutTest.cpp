@@ -15,6 +15,8 @@
 
 #include "GameFixture.h"
 #include "NamedChild.h"
+#include "core/actions/CompletePlacementAction.h"
+#include "core/actions/MarkRoomAction.h"
 #include "core/building/FloorLayout.h"
 #include "core/building/Placement.h"
 #include "core/state/GameState.h"
@@ -97,7 +99,8 @@ void FillGame(GameFixture& game) {
 }
 
 const WindowCase Cases[] = {
-    {"NewGameDialog", [](GameFixture&) -> std::unique_ptr<QWidget> { return std::make_unique<NewGameDialog>(); }},
+    {"NewGameDialog",
+     [](GameFixture& g) -> std::unique_ptr<QWidget> { return std::make_unique<NewGameDialog>(g.session); }},
     {"BuildingWindow",
      [](GameFixture& g) -> std::unique_ptr<QWidget> {
        auto w = std::make_unique<BuildingWindow>(g.session, g.observer);
@@ -118,9 +121,13 @@ const WindowCase Cases[] = {
      }},
     {"CompanyConfirmationDialog",
      [](GameFixture& g) -> std::unique_ptr<QWidget> {
-       g.session.CurrentFloor = 2;
-       ToggleRoom(g.session, 1);
-       return std::make_unique<CompanyConfirmationDialog>(g.session, CommitPlacement(g.session));
+       PlacementSummary summary;
+       for (const int floor : {2, 3}) {
+         g.session.CurrentFloor = static_cast<std::int16_t>(floor);
+         velmora::MarkRoomAction(0).Execute(g.session);
+       }
+       velmora::CompletePlacementAction(&summary).Execute(g.session);
+       return std::make_unique<CompanyConfirmationDialog>(g.session, summary);
      }},
     {"RoomTenantWindow",
      [](GameFixture& g) -> std::unique_ptr<QWidget> {

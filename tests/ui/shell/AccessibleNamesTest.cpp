@@ -79,7 +79,7 @@ class AccessibleNamesTest : public QObject {
     WindowFixture f;
     f.StartGame();
     velmora::GameSession& session = f.game.Session;
-    NewGameDialog newGame;
+    NewGameDialog newGame(session);
     QCOMPARE(Unnamed(newGame), QStringList());
     CompanyCreationDialog creation(session);
     QCOMPARE(Unnamed(creation), QStringList());

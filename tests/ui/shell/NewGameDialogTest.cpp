@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "GameFixture.h"
 #include "InputMethod.h"
 #include "ModalDriver.h"
 #include "NamedChild.h"
@@ -37,7 +38,8 @@ static QWidget* NextTabStop(QWidget* widget) {
 }
 
 void NewGameDialogTest::looksAsDesigned() {
-  NewGameDialog dialog;
+  GameFixture game;
+  NewGameDialog dialog(game.session);
   QCOMPARE(dialog.windowTitle(), QStringLiteral("ビルの名前と会社名を入れてください"));
   QCOMPARE(dialog.size(), QSize(261, 206));
   QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
@@ -89,7 +91,8 @@ void NewGameDialogTest::refusesNamesItCannotUse() {
   QFETCH(QString, company);
   QFETCH(QString, message);
 
-  NewGameDialog dialog;
+  GameFixture game;
+  NewGameDialog dialog(game.session);
   dialog.show();
   BuildingBox(dialog)->setText(building);
   CompanyBox(dialog)->setText(company);
@@ -109,7 +112,8 @@ void NewGameDialogTest::refusesNamesItCannotUse() {
 }
 
 void NewGameDialogTest::acceptsTwoNames() {
-  NewGameDialog dialog;
+  GameFixture game;
+  NewGameDialog dialog(game.session);
   dialog.show();
   // Names are taken as typed: blanks are kept.
   BuildingBox(dialog)->setText(QStringLiteral(" 青空ビル "));
@@ -123,7 +127,8 @@ void NewGameDialogTest::acceptsTwoNames() {
 
 void NewGameDialogTest::namesComeThroughAnInputMethod() {
   using namespace velmora::testing;
-  NewGameDialog dialog;
+  GameFixture game;
+  NewGameDialog dialog(game.session);
   dialog.show();
   for (QLineEdit* box : {BuildingBox(dialog), CompanyBox(dialog)}) QVERIFY(TakesInputMethods(box));
 
@@ -150,7 +155,8 @@ void NewGameDialogTest::namesComeThroughAnInputMethod() {
 
 void NewGameDialogTest::anAbandonedPreEditLeavesNoName() {
   using namespace velmora::testing;
-  NewGameDialog dialog;
+  GameFixture game;
+  NewGameDialog dialog(game.session);
   dialog.show();
   BuildingBox(dialog)->setFocus();
   PreEdit(BuildingBox(dialog), QStringLiteral("びる"));

@@ -15,12 +15,12 @@
 
 #include "HistoryEntryMaker.h"
 #include "NamedChild.h"
+#include "core/actions/NewGameAction.h"
 #include "core/simulation/ClockTick.h"
 #include "core/simulation/FinanceChartScales.h"
 #include "core/simulation/FinanceSeries.h"
 #include "core/state/GameHistory.h"
 #include "core/state/MoneyText.h"
-#include "core/state/NewGame.h"
 #include "ui/shell/GameApplication.h"
 #include "ui/simulation/FinanceChartWindow.h"
 #include "ui/simulation/GameLogWindow.h"
@@ -63,7 +63,7 @@ static QStringList shown(const QAbstractItemModel& list) {
 
 void HistoryWindowsTest::logListsTheHistoryNewestFirst() {
   GameApplication game(3);
-  velmora::SetUpNewGame(game.Session, "ビル", "会社");
+  velmora::NewGameAction("ビル", "会社").Execute(game.Session);
   game.State.EventCalendar.At(1, 5, 2) = velmora::EventCode::Earthquake;
   playWeeks(game, 8);
   GameLogWindow log(game.Session, game.Signals, nullptr);
@@ -78,7 +78,7 @@ void HistoryWindowsTest::logListsTheHistoryNewestFirst() {
   QCOMPARE(shown(logList(log)), expectedLog(game.Session.History));
   QVERIFY(shown(logList(log)).join('\n').contains(QStringLiteral("年度末 年間維持費 5000万円")));
 
-  velmora::SetUpNewGame(game.Session, "次のビル", "会社");
+  velmora::NewGameAction("次のビル", "会社").Execute(game.Session);
   QCOMPARE(logList(log).rowCount(), 0);
   playWeeks(game, 4);
   QCOMPARE(shown(logList(log)), expectedLog(game.Session.History));
@@ -86,7 +86,7 @@ void HistoryWindowsTest::logListsTheHistoryNewestFirst() {
 
 void HistoryWindowsTest::logShowsWarningsInRed() {
   GameApplication game(3);
-  velmora::SetUpNewGame(game.Session, "ビル", "会社");
+  velmora::NewGameAction("ビル", "会社").Execute(game.Session);
   GameLogWindow log(game.Session, game.Signals, nullptr);
   velmora::RecordWarning(game.Session, "資金がマイナスです");
   velmora::RecordEvent(game.Session, velmora::DisasterKind::None, "社員がやる気満々で仕事がはかどり利益アップ！",
@@ -102,7 +102,7 @@ void HistoryWindowsTest::logKeepsUpWithALongHistory() {
   using velmora::HistoryKind;
   using velmora::testing::MakeHistoryEntry;
   GameApplication game(3);
-  velmora::SetUpNewGame(game.Session, "ビル", "会社");
+  velmora::NewGameAction("ビル", "会社").Execute(game.Session);
   velmora::GameHistory history;
   constexpr int Entries = 355'000;
   history.Entries.reserve(Entries + 1);
@@ -140,7 +140,7 @@ void HistoryWindowsTest::logKeepsUpWithALongHistory() {
 
 void HistoryWindowsTest::chartHoldsTheHistorysFigures() {
   GameApplication game(4);
-  velmora::SetUpNewGame(game.Session, "ビル", "会社");
+  velmora::NewGameAction("ビル", "会社").Execute(game.Session);
   FinanceChartWindow window(game.Session, game.Signals, nullptr);
   // The chart's series and axes, by the names the window gives them.
   const QChart& chart = *NamedChild<QChartView>(window, "ChartView")->chart();
@@ -228,7 +228,7 @@ void HistoryWindowsTest::chartReadsAtItsFirstSize_data() {
 void HistoryWindowsTest::chartReadsAtItsFirstSize() {
   QFETCH(int, years);
   GameApplication game(4);
-  velmora::SetUpNewGame(game.Session, "ビル", "会社");
+  velmora::NewGameAction("ビル", "会社").Execute(game.Session);
   velmora::ReplaceHistory(game.Session, PlayedHistory(12 * years));
   FinanceChartWindow window(game.Session, game.Signals, nullptr);
   window.show();

@@ -1,0 +1,93 @@
+// The new-game dialog's 新しく始める！: a fresh game from the two names the player typed.
+#include "core/actions/NewGameAction.h"
+
+#include <utility>
+
+#include "core/state/Balance.h"
+#include "core/state/BalanceRules.h"
+#include "core/state/Funds.h"
+#include "core/state/GameHistory.h"
+#include "core/state/GameSession.h"
+#include "core/state/NewGame.h"
+
+namespace velmora {
+
+namespace {
+
+// The starting values, the events of all 100 years rolled in advance, and the starting funds paid in.
+void StartNewGame(GameSession& session) {
+  GameState& state = session.State;
+  BuildingState& building = state.Building;
+  building.BuildingLevel = StartingBuildingLevel;
+  building.FloorCount = StartingFloors;
+  building.Today = StartDate;
+  building.Ledger.LastYearFunds = CurrentRules().StartingFunds;
+  // A floor of the old game above the new building's top would show a floor that does not exist.
+  session.KeepFloorOnViewInBuilding();
+
+  // Each code gets its own draw; when several are drawn for one week the highest wins, being written last.
+  const ChanceDraw eventChance(CurrentRules().EventChanceLimit);
+  for (std::int16_t year = 1; year <= MaxYear; ++year)
+    for (std::int16_t month = 1; month <= MonthsPerYear; ++month)
+      for (std::int16_t week = 1; week <= WeeksPerMonth; ++week)
+        for (const EventCode code : RandomEventCodes)
+          if (eventChance(session.Random)) ScheduleEvent(state, year, month, week, code, false);
+
+  session.Observer.DateChanged();
+  ReceiveMoney(session, CurrentRules().StartingFunds);
+  session.Observer.CompaniesChanged();
+  // The old game's report must not stay on show: the report label goes back to its empty heading.
+  session.Observer.ReportChanged(building.Ledger.YearReport);
+}
+
+// Resets the record, writes the names, the first company and the lobby, then starts the game. The record is left
+// as the placement of company 1 finds it; CurrentCompany is 1.
+void SetUpNewGame(GameSession& session, const std::string& buildingName, const std::string& companyName) {
+  GameState& state = session.State;
+  state = GameState{};
+  session.GameRunning = true;
+  ReplaceHistory(session, GameHistory{});
+  state.Building.BuildingName = buildingName;
+
+  Company& first = state.Building.Companies[FirstPlayerCompany];
+  first.Name = companyName;
+  first.Kind = CompanyKind::Office;
+  first.Genre = 0;
+  first.RoomCost = FirstCompanyRoomCost;
+  first.Expectation = FirstCompanyExpectation;
+  first.Level = FirstCompanyLevel;
+  first.MinRooms = FirstCompanyMinRooms;
+
+  Company& lobby = state.Building.Companies[LobbyCompany];
+  lobby.Name = buildingName;
+  lobby.Kind = CompanyKind::Lobby;
+  lobby.Genre = 0;
+  lobby.Profit = LobbyProfitAtLevel[StartingBuildingLevel];
+  lobby.Expectation = LobbyExpectationAtLevel[StartingBuildingLevel];
+  lobby.Level = StartingBuildingLevel;
+  lobby.MinRooms = 1;  // the lobby is the one room of the ground floor
+  lobby.Rooms = 1;
+  lobby.Status = CompanyStatus::LobbyOpen;
+
+  state.RoomGrid[GroundFloor][0] = RoomCell{CompanyKind::Lobby, LobbyCompany};
+  session.CurrentCompany = FirstPlayerCompany;
+  StartNewGame(session);
+}
+
+}  // namespace
+
+ActionQuery NewGameAction::Query(const GameSession& /*session*/) const {
+  if (auto refusal = NewGameRefusal(BuildingName, CompanyName)) return RefusedQuery(std::move(*refusal));
+  // The new game's record does not exist before Execute: only its funds are known; its outlook shows once it runs.
+  ActionQuery query;
+  query.FundsAfter = CurrentRules().StartingFunds;
+  return query;
+}
+
+std::optional<std::string> NewGameAction::Execute(GameSession& session) const {
+  if (auto refusal = Query(session).Refusal) return refusal;
+  SetUpNewGame(session, BuildingName, CompanyName);
+  return std::nullopt;
+}
+
+}  // namespace velmora
