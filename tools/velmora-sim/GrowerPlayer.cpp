@@ -88,11 +88,7 @@ void GrowerPlayer::Act(GameSession& session) {
   const GameState& state = session.State;
   LevelUpWhenAllowed(session);
   const int free = FreeRoomCount(state);
-  if (IsWaitingForPlacement(session)) {
-    if (const auto offer = WaitingOffer(session, free); offer && LeavesReserve(state, OpeningPlan(*offer)))
-      PlaceWaitingAndOpen(session, offer->Rooms);
-    return;
-  }
+  if (PlaceWaitingWithinReserve(session, free)) return;
   if (ConsultOne(session) || Grow(session, free) != Growth::Stopped) return;
   // No floor worth adding: the rooms left free take the best company that fits them.
   if (free > 0)

@@ -148,6 +148,13 @@ bool FoundAndOpen(GameSession& session, const CompanyOffer& offer) {
   return CompleteAndOpen(session);
 }
 
+bool PlaceWaitingWithinReserve(GameSession& session, int freeRooms) {
+  if (!IsWaitingForPlacement(session)) return false;
+  if (const auto offer = WaitingOffer(session, freeRooms); offer && LeavesReserve(session.State, OpeningPlan(*offer)))
+    PlaceWaitingAndOpen(session, offer->Rooms);
+  return true;
+}
+
 bool PlaceWaitingAndOpen(GameSession& session, int rooms) {
   MarkRooms(session, rooms);
   return CompleteAndOpen(session);

@@ -71,6 +71,11 @@ bool FoundAndOpen(GameSession& session, const CompanyOffer& offer);
 // Places the waiting company with these rooms and opens it.
 bool PlaceWaitingAndOpen(GameSession& session, int rooms);
 
+// While a new game's company 1 waits for its rooms: places and opens it with the most rooms the free rooms allow
+// when that leaves the reserve, and returns true (the week's move is made, or waits for the money). False when no
+// company waits.
+bool PlaceWaitingWithinReserve(GameSession& session, int freeRooms);
+
 // Raises the building's level when the level-up button's query allows it. False when it did not.
 bool LevelUpWhenAllowed(GameSession& session);
 

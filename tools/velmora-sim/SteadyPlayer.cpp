@@ -30,11 +30,7 @@ void SteadyPlayer::Act(GameSession& session) {
   const GameState& state = session.State;
   LevelUpWhenAllowed(session);
   const int free = FreeRoomCount(state);
-  if (IsWaitingForPlacement(session)) {
-    if (const auto offer = WaitingOffer(session, free); offer && LeavesReserve(state, OpeningPlan(*offer)))
-      PlaceWaitingAndOpen(session, offer->Rooms);
-    return;
-  }
+  if (PlaceWaitingWithinReserve(session, free)) return;
   if (ConsultOne(session)) return;
   if (free > 0) {
     if (const auto best = BestOfferAtCap(state, free); best && LeavesReserve(state, OpeningPlan(*best)))

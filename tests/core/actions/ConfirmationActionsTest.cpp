@@ -7,12 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "SessionFixture.h"
-#include "core/actions/CompletePlacementAction.h"
+#include "PlacedCompanyFixture.h"
 #include "core/actions/ConfirmOpeningAction.h"
 #include "core/actions/ConfirmStandbyAction.h"
-#include "core/actions/MarkRoomAction.h"
-#include "core/building/Placement.h"
 #include "core/companies/CompanyConfirmation.h"
 #include "core/state/FiscalYearOutlook.h"
 #include "core/state/GameHistory.h"
@@ -22,20 +19,7 @@ using namespace velmora;
 
 namespace {
 
-// Company 1 of a new game placed in room 1 of floors 2 and 4, waiting for the confirmation.
-class ConfirmationActionsTest : public ::testing::Test, protected velmora::testing::SessionFixture<> {
- protected:
-  ConfirmationActionsTest() : SessionFixture(12345) {}
-
-  void SetUp() override {
-    StartPlacement(session);
-    session.CurrentFloor = 2;
-    MarkRoomAction(0).Execute(session);
-    session.CurrentFloor = 4;
-    MarkRoomAction(0).Execute(session);
-    CompletePlacementAction().Execute(session);
-  }
-};
+using ConfirmationActionsTest = velmora::testing::PlacedCompanyFixture;
 
 }  // namespace
 

@@ -1,10 +1,7 @@
 // Guards what the confirmation proposes and counts: the proposed name, and what "営業" changes for the outlook.
 #include <gtest/gtest.h>
 
-#include "SessionFixture.h"
-#include "core/actions/CompletePlacementAction.h"
-#include "core/actions/MarkRoomAction.h"
-#include "core/building/Placement.h"
+#include "PlacedCompanyFixture.h"
 #include "core/companies/CompanyConfirmation.h"
 #include "core/companies/ExpectedResult.h"
 
@@ -12,19 +9,7 @@ using namespace velmora;
 
 namespace {
 
-class ConfirmationTest : public ::testing::Test, protected velmora::testing::SessionFixture<> {
- protected:
-  ConfirmationTest() : SessionFixture(12345) {}
-
-  void SetUp() override {
-    StartPlacement(session);
-    session.CurrentFloor = 2;
-    MarkRoomAction(0).Execute(session);
-    session.CurrentFloor = 4;
-    MarkRoomAction(0).Execute(session);
-    CompletePlacementAction().Execute(session);
-  }
-};
+using ConfirmationTest = velmora::testing::PlacedCompanyFixture;
 
 }  // namespace
 

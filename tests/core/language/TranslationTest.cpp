@@ -11,51 +11,19 @@
 #include <unistd.h>
 #include <vector>
 
+#include "TestCatalogue.h"
 #include "core/language/MessageCatalogue.h"
 #include "core/language/Translation.h"
 
 using namespace velmora;
 
-namespace {
-
-// A .mo file of the given (original, translation) pairs, as msgfmt lays it out (little-endian, no hash table).
-std::string MoFile(const std::vector<std::pair<std::string, std::string>>& texts) {
-  std::string bytes;
-  const auto word = [&](std::size_t value) {
-    for (int i = 0; i < 4; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xFFU);
-  };
-  const std::size_t n = texts.size();
-  const std::size_t originals = 28;
-  const std::size_t translations = originals + 8 * n;
-  std::size_t data = translations + 8 * n;
-  word(0x950412deU);
-  word(0);
-  word(n);
-  word(originals);
-  word(translations);
-  word(0);
-  word(0);
-  std::string strings;
-  std::vector<std::size_t> offsets;
-  for (const bool translated : {false, true}) {
-    for (const auto& text : texts) {
-      const std::string& s = translated ? text.second : text.first;
-      word(s.size());
-      word(data + strings.size());
-      strings += s;
-      strings += '\0';
-    }
-  }
-  return bytes + strings;
-}
-
-}  // namespace
+using velmora::testing::MoFileBytes;
 
 TEST(MessageCatalogue, ReadsTextsAndPluralForms) {
   const auto catalogue = MessageCatalogue::FromBytes(
-      MoFile({{"", "Language: en\n"},
-              {"会社", "company"},
-              {std::string("{n}部屋\0{n}部屋", 19), std::string("{n} room\0{n} rooms", 18)}}));
+      MoFileBytes({{"", "Language: en\n"},
+                   {"会社", "company"},
+                   {std::string("{n}部屋\0{n}部屋", 19), std::string("{n} room\0{n} rooms", 18)}}));
   ASSERT_TRUE(catalogue);
   ASSERT_NE(catalogue->Find("会社"), nullptr);
   EXPECT_EQ(*catalogue->Find("会社"), std::string("company", 8));
@@ -64,7 +32,7 @@ TEST(MessageCatalogue, ReadsTextsAndPluralForms) {
   EXPECT_EQ(catalogue->Find(""), nullptr);  // the header is no text
   EXPECT_EQ(catalogue->Find("ビル"), nullptr);
   // Nor is a text whose first form is empty, plural forms or not.
-  const auto emptyForm = MessageCatalogue::FromBytes(MoFile({{std::string("\0{n}部屋", 10), "rooms"}}));
+  const auto emptyForm = MessageCatalogue::FromBytes(MoFileBytes({{std::string("\0{n}部屋", 10), "rooms"}}));
   ASSERT_TRUE(emptyForm);
   EXPECT_EQ(emptyForm->Find(""), nullptr);
 }
@@ -74,12 +42,12 @@ TEST(MessageCatalogue, ReadsTextsAndPluralForms) {
 TEST(MessageCatalogue, ATextInAContextIsFoundOnlyWithThatContext) {
   const std::string roomForms("{n} room\0{n} rooms", 18);
   const auto catalogue =
-      MessageCatalogue::FromBytes(MoFile({{"", "Language: en\n"},
-                                          {"business button\x04営業", "Open"},
-                                          {"confirmation button\x04営業", "Open now"},
-                                          {"business button\x04休業", "Suspend"},
-                                          {"休業", "Close"},
-                                          {std::string("count\x04{n}部屋\0{n}部屋", 25), roomForms}}));
+      MessageCatalogue::FromBytes(MoFileBytes({{"", "Language: en\n"},
+                                               {"business button\x04営業", "Open"},
+                                               {"confirmation button\x04営業", "Open now"},
+                                               {"business button\x04休業", "Suspend"},
+                                               {"休業", "Close"},
+                                               {std::string("count\x04{n}部屋\0{n}部屋", 25), roomForms}}));
   ASSERT_TRUE(catalogue);
   const struct {
     std::optional<std::string> context;  // none: looked up without a context
@@ -116,11 +84,11 @@ TEST(MessageCatalogue, ATextInAContextIsFoundOnlyWithThatContext) {
 // An original whose context has no text is left out as the header is, and one with more than one separator is
 // found by no lookup, neither context nor text holding one; the rest of the catalogue is read.
 TEST(MessageCatalogue, AContextEntryThatNamesNoTextIsLeftOut) {
-  const auto catalogue = MessageCatalogue::FromBytes(MoFile({{"business button\x04", "Open"},
-                                                             {"\x04", "Open"},
-                                                             {"a\004b\004c", "Open"},
-                                                             {std::string("count\x04\0{n}部屋", 16), "rooms"},
-                                                             {"business button\x04休業", "Suspend"}}));
+  const auto catalogue = MessageCatalogue::FromBytes(MoFileBytes({{"business button\x04", "Open"},
+                                                                  {"\x04", "Open"},
+                                                                  {"a\004b\004c", "Open"},
+                                                                  {std::string("count\x04\0{n}部屋", 16), "rooms"},
+                                                                  {"business button\x04休業", "Suspend"}}));
   ASSERT_TRUE(catalogue);
   EXPECT_EQ(catalogue->Find("business button", ""), nullptr);
   EXPECT_EQ(catalogue->Find("", ""), nullptr);
@@ -133,7 +101,7 @@ TEST(MessageCatalogue, AContextEntryThatNamesNoTextIsLeftOut) {
 }
 
 TEST(MessageCatalogue, RefusesWhatIsNoCatalogue) {
-  const std::string good = MoFile({{"会社", "company"}});
+  const std::string good = MoFileBytes({{"会社", "company"}});
   EXPECT_TRUE(MessageCatalogue::FromBytes(good));
   std::string badMagic = good;
   badMagic[0] = 'x';
@@ -150,7 +118,7 @@ TEST(MessageCatalogue, ReadsOnlyARegularFileOfACataloguesSize) {
     std::ofstream(folder / name, std::ios::binary) << bytes;
     return folder / name;
   };
-  const std::string good = MoFile({{"会社", "company"}});
+  const std::string good = MoFileBytes({{"会社", "company"}});
   EXPECT_TRUE(MessageCatalogue::Read(write("good.mo", good)));
   // A catalogue followed by more than the largest catalogue's bytes.
   EXPECT_FALSE(MessageCatalogue::Read(write("huge.mo", good + std::string(MessageCatalogue::MaxFileBytes, 'x'))));
