@@ -54,7 +54,7 @@ RoomAdvice ShowRoomAdvice(GameSession& session) {
   if (company == nullptr) return {};
   const int rooms = company->Rooms;
   const int least = company->MinRooms;
-  const int most = MostRoomsPerMinRoom * least;
+  const int most = CurrentRules().MostRoomsPerMinRoom * least;
   RoomAdvice advice;
   if (rooms < least) {
     advice = {TrCount("営業するにはあと{rooms}部屋必要です", "営業するにはあと{rooms}部屋必要です", least - rooms,

@@ -35,14 +35,14 @@ namespace {
 // The fewest rooms with which a consultation can succeed: one and a half times the minimum, rounded up.
 int RoomsForConsultation(const Company& company) {
   int rooms = 0;
-  while (company.MinRooms * ConsultationRoomsFactor > rooms) ++rooms;
+  while (company.MinRooms * CurrentRules().ConsultationRoomsFactor > rooms) ++rooms;
   return rooms;
 }
 
 }  // namespace
 
 std::optional<std::string> ConsultationCannotHelp(const Company& company) {
-  if (company.MinRooms * ConsultationRoomsFactor > company.Rooms)
+  if (company.MinRooms * CurrentRules().ConsultationRoomsFactor > company.Rooms)
     return Tr("部屋が{needed}ヶ所以上ないと相談しても期待度は上がりません（今は{rooms}ヶ所）",
               {{"needed", std::to_string(RoomsForConsultation(company))}, {"rooms", std::to_string(company.Rooms)}});
   if (company.Expectation >= MaxExpectation)
@@ -58,7 +58,7 @@ std::optional<std::string> Consult(GameSession& session, std::int16_t floor, std
   PayMoney(session, cost);
 
   // Too few rooms for the company's size: the advice cannot help, however lucky the draw.
-  const bool enoughRooms = !(consulted.MinRooms * ConsultationRoomsFactor > consulted.Rooms);
+  const bool enoughRooms = !(consulted.MinRooms * CurrentRules().ConsultationRoomsFactor > consulted.Rooms);
   const int before = consulted.Expectation;
   if (enoughRooms && Chance(session.Random, CurrentRules().ConsultationSuccessLimit)) {
     ShowEventMessage(session, Tr("成功！期待度アップ！"));

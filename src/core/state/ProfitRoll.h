@@ -15,13 +15,16 @@ namespace velmora {
 class RoomIncome {
  public:
   RoomIncome(int rooms, Money roomCost, int minRooms, int expectation)
-      : base_(rooms * static_cast<double>(static_cast<float>(expectation * ExpectationWeight)) + roomCost),
-        minRooms_(minRooms) {}
-  Money operator()(std::int32_t h) const { return RoundHalfEven(base_ - (minRooms_ * h) * RoomDrawWeight); }
+      : base_(rooms * static_cast<double>(static_cast<float>(expectation * CurrentRules().ExpectationWeight)) +
+              roomCost),
+        minRooms_(minRooms),
+        drawWeight_(CurrentRules().RoomDrawWeight) {}
+  Money operator()(std::int32_t h) const { return RoundHalfEven(base_ - (minRooms_ * h) * drawWeight_); }
 
  private:
   double base_;
   int minRooms_;
+  double drawWeight_;
 };
 
 // The month's profit when every room draws the same h: the least with h = 50, the most with h = 1 (a room's
@@ -31,7 +34,7 @@ inline Money ProfitWithEveryRoomDrawing(std::int32_t h, int rooms, Money roomCos
   const RoomIncome income(rooms, roomCost, minRooms, expectation);
   const double cap = ProfitCap(rooms, roomCost);
   Money profit = 0;
-  for (int room = 1; room <= rooms; ++room) {
+  for (int room = 0; room < rooms; ++room) {
     profit = SaturatingAdd(profit, income(h));
     if (cap < profit) profit = RoundHalfEven(cap);
     profit = SaturatingAdd(profit, bonus);
@@ -52,16 +55,18 @@ inline Money RollOpenCompanyProfit(RandomSource& random, int rooms, Money roomCo
   // So once even the least that the rooms left can earn takes the profit past the cap, the profit is the cap
   // whatever they draw (a cap beyond the 32-bit limit rounds to the limit, where the sum stops too). They are
   // not rolled, but the generator still moves on by their draws.
-  const Money least = income(RoomDrawMost);
+  const int drawLeast = CurrentRules().RoomDrawLeast;
+  const int drawMost = CurrentRules().RoomDrawMost;
+  const Money least = income(drawMost);
   const bool onlyGrows = bonus == 0 && least >= 0;
   Money profit = 0;
-  for (int room = 1; room <= rooms; ++room) {
-    const int roomsLeft = rooms - room + 1;
+  for (int room = 0; room < rooms; ++room) {
+    const int roomsLeft = rooms - room;
     if (onlyGrows && cap < static_cast<double>(profit + std::int64_t{least} * roomsLeft)) {
       random.Skip(static_cast<std::uint64_t>(roomsLeft));
       return RoundHalfEven(cap);
     }
-    profit = SaturatingAdd(profit, income(RandomBetween(random, RoomDrawLeast, RoomDrawMost)));
+    profit = SaturatingAdd(profit, income(RandomBetween(random, drawLeast, drawMost)));
     if (cap < profit) profit = RoundHalfEven(cap);
     profit = SaturatingAdd(profit, bonus);
   }

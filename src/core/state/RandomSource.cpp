@@ -1,7 +1,9 @@
 // Seeding the game's generator for a player's game, and the bound of a fixed chance.
 #include "core/state/RandomSource.h"
 
+#include <algorithm>
 #include <chrono>
+#include <ranges>
 
 namespace velmora {
 
@@ -14,20 +16,14 @@ std::uint64_t RandomSource::SeedFromTimeAndEntropy() {
 
 ChanceDraw::ChanceDraw(int limit) {
   const auto drawn = [](std::uint64_t k) {
-    return RoundHalfEven(static_cast<double>(k) * RandomSource::FractionStep * 1000 + 0);
+    return RoundHalfEven(static_cast<double>(k) * RandomSource::FractionStep * ChanceScale + 0);
   };
-  std::uint64_t low = 0;
-  std::uint64_t high = std::uint64_t{1} << RandomSource::FractionBits;  // no bits reach it: every draw is true
-  while (low < high) {
-    const std::uint64_t middle = low + (high - low) / 2;
-    if (drawn(middle) > limit) {
-      high = middle;
-    } else {
-      low = middle + 1;
-    }
-  }
+  // The bits whose draw is at most limit come first; the bound is the count of them (every one of the 2^53 when
+  // every draw is true).
+  const auto bits = std::views::iota(std::uint64_t{0}, RandomSource::FractionCount);
+  const auto firstAbove = std::ranges::partition_point(bits, [&](std::uint64_t k) { return drawn(k) <= limit; });
   // A negative limit is never reached: the draw is never below 0.
-  bound_ = limit < 0 ? 0 : low;
+  bound_ = limit < 0 ? 0 : static_cast<std::uint64_t>(std::ranges::distance(bits.begin(), firstAbove));
 }
 
 }  // namespace velmora
