@@ -36,13 +36,13 @@ std::optional<std::string> ToggleRoom(GameSession& session, std::int16_t slot) {
   if (company == nullptr || !IsPlacementFloor(session, floor) || slot < 0 || slot >= SlotCount) return std::nullopt;
   if (CellAt(session.State, floor, slot).Kind != CompanyKind::None) return Tr(RoomTakenMessage);
   std::uint8_t& mark = MarkAt(session, floor, slot);
-  if (mark == 1) {
-    mark = 0;
+  if (mark == SelectedRoom) {
+    mark = UnmarkedRoom;
     if (company->Rooms > 0) --company->Rooms;
   } else {
     // Rooms is 8-bit and the room lists hold 255 rooms: a 256th cannot be stored.
     if (company->Rooms >= MaxRoomsPerCompany) return Tr(RoomLimitMessage);
-    mark = 1;
+    mark = SelectedRoom;
     ++company->Rooms;
   }
   ShowRoomAdvice(session);
@@ -77,7 +77,7 @@ RoomAdvice ShowRoomAdvice(GameSession& session) {
 
 bool IsRoomMarked(const GameSession& session, int floor, int slot) {
   if (floor < 0 || floor > RooftopFloor || slot < 0 || slot >= SlotCount) return false;
-  return session.RoomSelection[static_cast<std::size_t>(floor)][static_cast<std::size_t>(slot)] == 1;
+  return session.RoomSelection[static_cast<std::size_t>(floor)][static_cast<std::size_t>(slot)] == SelectedRoom;
 }
 
 std::optional<std::string> SelectAllRooms(GameSession& session) {
@@ -85,7 +85,8 @@ std::optional<std::string> SelectAllRooms(GameSession& session) {
   if (!IsPlacementFloor(session, floor)) return std::nullopt;
   const int rooms = RoomsOnFloor(session.State.Building.BuildingLevel);
   for (int slot = 0; slot < rooms; ++slot) {
-    if (MarkAt(session, floor, slot) != 0 || CellAt(session.State, floor, slot).Kind != CompanyKind::None) continue;
+    if (MarkAt(session, floor, slot) != UnmarkedRoom || CellAt(session.State, floor, slot).Kind != CompanyKind::None)
+      continue;
     if (auto refusal = ToggleRoom(session, static_cast<std::int16_t>(slot))) return refusal;
   }
   return std::nullopt;
@@ -95,7 +96,7 @@ void ClearFloorSelection(GameSession& session) {
   const int floor = session.CurrentFloor;
   if (!IsPlacementFloor(session, floor)) return;
   for (int slot = 0; slot < SlotCount; ++slot) {
-    if (MarkAt(session, floor, slot) == 1) ToggleRoom(session, static_cast<std::int16_t>(slot));
+    if (MarkAt(session, floor, slot) == SelectedRoom) ToggleRoom(session, static_cast<std::int16_t>(slot));
   }
 }
 
@@ -106,12 +107,12 @@ PlacementSummary CommitPlacement(GameSession& session) {
   for (int floor = FirstTenantFloor; floor <= MaxFloor; ++floor) {
     for (int slot = 0; slot < SlotCount; ++slot) {
       std::uint8_t& mark = MarkAt(session, floor, slot);
-      if (mark == 1 && company != nullptr && found < MaxRoomsPerCompany) {
+      if (mark == SelectedRoom && company != nullptr && found < MaxRoomsPerCompany) {
         company->RoomFloors[static_cast<std::size_t>(found)] = static_cast<std::uint8_t>(floor);
         company->RoomSlots[static_cast<std::size_t>(found)] = static_cast<std::uint8_t>(slot);
         ++found;
       }
-      mark = 0;
+      mark = UnmarkedRoom;
     }
   }
   if (company == nullptr) return summary;

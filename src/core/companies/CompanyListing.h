@@ -55,7 +55,7 @@ class CompanyListing {
   std::int16_t SelectedCompany = 0;
   std::int16_t FirstRow = 0;
   std::array<std::int16_t, LastPlayerCompany + FirstPlayerCompany> RowCompany{};
-  std::array<bool, VisibleRows + 1> RowFilled{};
+  std::array<bool, VisibleRows> RowFilled{};
   std::int16_t SelectedRow = 0;
   // No row is highlighted until a row showing a company has been selected once.
   bool RowHighlighted = false;
