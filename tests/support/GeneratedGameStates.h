@@ -39,9 +39,9 @@ inline Money FundsFor(std::mt19937_64& random) {
                                     100,
                                     2'500,
                                     50'000,
-                                    FundsForLevelTwo - 1,
-                                    FundsForLevelTwo,
-                                    FundsForLevelThree,
+                                    GameRules().FundsForLevelTwo - 1,
+                                    GameRules().FundsForLevelTwo,
+                                    GameRules().FundsForLevelThree,
                                     std::numeric_limits<Money>::max()};
   if (OneIn(random, 3)) return Between(random, -20'000, 2'000'000);
   return edges[static_cast<std::size_t>(Between(random, 0, static_cast<int>(edges.size()) - 1))];
@@ -56,7 +56,7 @@ inline void AddCompany(GameState& state, std::mt19937_64& random, int entry) {
   const int genre = Between(random, 1, GenreCountOf(kind));
   Company company = PreparedCompany(static_cast<std::uint8_t>(level), static_cast<std::uint8_t>(genre), kind);
   company.Name = "会社" + std::to_string(entry);
-  const int wanted = Between(random, 0, company.MinRooms * MostRoomsPerMinRoom + 1);
+  const int wanted = Between(random, 0, company.MinRooms * GameRules().MostRoomsPerMinRoom + 1);
   const int slots = RoomsOnFloor(state.Building.BuildingLevel);
   const int firstFloor = Between(random, FirstTenantFloor, state.Building.FloorCount);
   for (int floor = firstFloor; floor <= state.Building.FloorCount && company.Rooms < wanted; ++floor)
@@ -68,7 +68,8 @@ inline void AddCompany(GameState& state, std::mt19937_64& random, int entry) {
       company.RoomSlots[company.Rooms] = static_cast<std::uint8_t>(slot);
       ++company.Rooms;
     }
-  const bool mayOperate = company.Rooms >= company.MinRooms && company.Rooms <= company.MinRooms * MostRoomsPerMinRoom;
+  const bool mayOperate =
+      company.Rooms >= company.MinRooms && company.Rooms <= company.MinRooms * GameRules().MostRoomsPerMinRoom;
   company.Status = !mayOperate        ? CompanyStatus::CannotOperate
                    : OneIn(random, 2) ? CompanyStatus::Open
                                       : CompanyStatus::Closed;
@@ -81,7 +82,7 @@ inline void AddCompany(GameState& state, std::mt19937_64& random, int entry) {
 // not yet in the building, closed when the count lets it operate.
 inline void ChooseRoomsOfWaitingCompany(GameState& state, std::mt19937_64& random) {
   Company& company = state.Building.Companies[FirstPlayerCompany];
-  const int wanted = Between(random, 0, company.MinRooms * MostRoomsPerMinRoom + 1);
+  const int wanted = Between(random, 0, company.MinRooms * GameRules().MostRoomsPerMinRoom + 1);
   const int slots = RoomsOnFloor(state.Building.BuildingLevel);
   for (int floor = FirstTenantFloor; floor <= state.Building.FloorCount && company.Rooms < wanted; ++floor)
     for (int slot = 0; slot < slots && company.Rooms < wanted; ++slot) {
@@ -91,7 +92,8 @@ inline void ChooseRoomsOfWaitingCompany(GameState& state, std::mt19937_64& rando
       company.RoomSlots[company.Rooms] = static_cast<std::uint8_t>(slot);
       ++company.Rooms;
     }
-  const bool mayOperate = company.Rooms >= company.MinRooms && company.Rooms <= company.MinRooms * MostRoomsPerMinRoom;
+  const bool mayOperate =
+      company.Rooms >= company.MinRooms && company.Rooms <= company.MinRooms * GameRules().MostRoomsPerMinRoom;
   company.Status = mayOperate ? CompanyStatus::Closed : CompanyStatus::CannotOperate;
 }
 
@@ -107,11 +109,13 @@ void ShapeGeneratedState(SessionFixture<Listener>& game, std::uint64_t seed) {
   BuildingState& building = game.state.Building;
   building.BuildingLevel = static_cast<std::uint8_t>(Between(random, 1, MaxBuildingLevel));
   const int limit = FloorLimit(building.BuildingLevel);
-  building.FloorCount = static_cast<std::uint8_t>(OneIn(random, 4) ? limit : Between(random, StartingFloors, limit));
+  building.FloorCount =
+      static_cast<std::uint8_t>(OneIn(random, 4) ? limit : Between(random, GameRules().StartingFloors, limit));
   building.Funds = FundsFor(random);
   // The last weeks of a fiscal year, and of the calendar, come up often.
   building.Today.Year = static_cast<std::int16_t>(OneIn(random, 5) ? MaxYear : Between(random, 1, MaxYear));
-  building.Today.Month = static_cast<std::int16_t>(OneIn(random, 3) ? FiscalYearEndMonth : Between(random, 1, 12));
+  building.Today.Month =
+      static_cast<std::int16_t>(OneIn(random, 3) ? GameRules().FiscalYearEndMonth : Between(random, 1, 12));
   building.Today.Week = static_cast<std::int16_t>(OneIn(random, 2) ? WeeksPerMonth : Between(random, 1, 4));
   if (building.FloorCount < limit && OneIn(random, 4)) {
     building.UnderConstruction = true;

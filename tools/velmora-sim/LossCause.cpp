@@ -37,7 +37,7 @@ std::string ActionName(ActionKind action) {
 
 LossCause FindLossCause(const GameSession& session, Money fundsAtStart) {
   const auto& entries = session.History.Entries;
-  LossCause shortAllYear{Untranslated("short all year"), FiscalYearEndMonth % MonthsPerYear + 1};
+  LossCause shortAllYear{Untranslated("short all year"), CurrentRules().FiscalYearEndMonth % MonthsPerYear + 1};
   if (entries.empty() || entries.back().Kind != HistoryKind::FiscalYearEnd) return shortAllYear;
   const Money upkeep = entries.back().Upkeep;
 

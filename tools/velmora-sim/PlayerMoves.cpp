@@ -75,7 +75,7 @@ double MiddleOf(const ResultRange& range) { return (static_cast<double>(range.Le
 double ResultPerRoom(const CompanyOffer& offer) { return MiddleOf(offer.Result) / offer.Rooms; }
 
 double ResultAtCap(const Company& type, int rooms) {
-  return static_cast<double>(MonthlyRoomCharge(rooms, type.RoomCost)) * (ProfitCapFactor - 1.0);
+  return static_cast<double>(MonthlyRoomCharge(rooms, type.RoomCost)) * (CurrentRules().ProfitCapFactor - 1.0);
 }
 
 bool CanBeConsulted(const CompanyOffer& offer) { return HasRoomsForConsultation(offer.Type.MinRooms, offer.Rooms); }
@@ -89,7 +89,7 @@ std::vector<CompanyOffer> OffersFor(const GameState& state, int freeRooms) {
     for (int level = 1; level <= state.Building.BuildingLevel; ++level) {
       for (int genre = 1; genre <= GenreCountOf(kind); ++genre) {
         const Company type = PreparedCompany(static_cast<std::uint8_t>(level), static_cast<std::uint8_t>(genre), kind);
-        const int rooms = std::min(MostRoomsPerMinRoom * type.MinRooms, freeRooms);
+        const int rooms = std::min(CurrentRules().MostRoomsPerMinRoom * type.MinRooms, freeRooms);
         if (type.MinRooms < 1 || rooms < type.MinRooms) continue;
         offers.push_back(OfferOf(type, rooms, PlacedExpectation(level, entry)));
       }
@@ -112,7 +112,7 @@ bool IsWaitingForPlacement(GameSession& session) {
 
 std::optional<CompanyOffer> WaitingOffer(GameSession& session, int freeRooms) {
   const Company* company = session.CurrentPlayerCompany();
-  const int rooms = std::min(MostRoomsPerMinRoom * company->MinRooms, freeRooms);
+  const int rooms = std::min(CurrentRules().MostRoomsPerMinRoom * company->MinRooms, freeRooms);
   if (rooms < company->MinRooms) return std::nullopt;
   return OfferOf(*company, rooms, PlacedExpectation(company->Level, session.CurrentCompany));
 }

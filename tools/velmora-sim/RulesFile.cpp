@@ -12,6 +12,7 @@
 #include <QJsonParseError>
 
 #include "core/language/Translation.h"
+#include "core/state/NumberText.h"
 #include "core/state/StudyRules.h"
 #include "storage/FilePath.h"
 #include "storage/RegularFile.h"
@@ -46,14 +47,45 @@ std::optional<std::string> ParseRules(const std::string& text, BalanceRules& rul
     if (number == numbers.end())
       return Tr("unknown number \"{name}\"; the numbers are: {names}", {{"name", name}, {"names", KnownNames()}});
     const double value = entry.value().toDouble();
-    if (!entry.value().isDouble() || std::trunc(value) != value || value < number->Least || value > number->Most)
-      return Tr("{name} must be a whole number from {least} to {most}",
-                {{"name", name}, {"least", std::to_string(number->Least)}, {"most", std::to_string(number->Most)}});
-    read.*number->Member = static_cast<int>(value);
+    const bool fits = entry.value().isDouble() && (!number->Whole() || std::trunc(value) == value) &&
+                      value >= number->Least && value <= number->Most;
+    if (!fits) {
+      const std::string least = NumberText(number->Least);
+      const std::string most = NumberText(number->Most);
+      if (number->Fixed())
+        return Tr("{name} is {value} in every game: no study may change it", {{"name", name}, {"value", least}});
+      if (number->Whole())
+        return Tr("{name} must be a whole number from {least} to {most}",
+                  {{"name", name}, {"least", least}, {"most", most}});
+      return Tr("{name} must be a number from {least} to {most}", {{"name", name}, {"least", least}, {"most", most}});
+    }
+    number->SetIn(read, value);
   }
   if (auto refusal = RulesRefusal(read)) return refusal;
   rules = read;
   return std::nullopt;
+}
+
+std::string RulesHelp() {
+  std::string help = Tr("The numbers a rules file may set, with the game's value, the range a study may give "
+                        "them and their unit:") +
+                     '\n';
+  for (const TunableNumber& number : TunableNumbers()) {
+    const std::string value = NumberText(number.ValueIn(GameRules()));
+    if (number.Fixed()) {
+      help += Tr("  {name}  {value} {unit}, fixed: {help}",
+                 {{"name", number.Name}, {"value", value}, {"unit", UnitText(number.Unit)}, {"help", number.Help}});
+    } else {
+      help += Tr("  {name}  {value} {unit}, from {least} to {most}: {help}", {{"name", number.Name},
+                                                                              {"value", value},
+                                                                              {"unit", UnitText(number.Unit)},
+                                                                              {"least", NumberText(number.Least)},
+                                                                              {"most", NumberText(number.Most)},
+                                                                              {"help", number.Help}});
+    }
+    help += '\n';
+  }
+  return help;
 }
 
 std::optional<std::string> ReadRulesFile(const std::string& path, BalanceRules& rules) {

@@ -1,6 +1,6 @@
-// velmora-sim --rules FILE: a study's balance numbers, read from a JSON object whose keys are the numbers' names
-// in the code (Balance.h, BalanceRules.h), for example {"FundsAfterBankFailure": 5000}. A number not named keeps
-// the game's value.
+// velmora-sim --rules FILE: a study's balance numbers, read from a JSON object whose keys are the rows' names in
+// the balance table (core/state/BalanceTable.def), for example {"FundsAfterBankFailure": 5000}. A number not
+// named keeps the game's value.
 #pragma once
 
 #include <cstddef>
@@ -23,5 +23,9 @@ std::optional<std::string> ParseRules(const std::string& text, BalanceRules& rul
 // pipe or a device is refused by its kind, without waiting on it), cannot be read or is larger than
 // MostRulesFileBytes.
 std::optional<std::string> ReadRulesFile(const std::string& path, BalanceRules& rules);
+
+// What --help lists below its text: every row of the table with the game's value, the range a study may give it,
+// its unit and its help.
+std::string RulesHelp();
 
 }  // namespace velmora::sim

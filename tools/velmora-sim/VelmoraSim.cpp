@@ -43,7 +43,7 @@ int PlayAsAsked(const std::vector<std::string>& args) {
   std::string argumentRefusal;
   const auto parsed = sim::ParseSimArguments(args, argumentRefusal);
   if (args == std::vector<std::string>{"--help"}) {
-    std::cout << Tr(sim::UsageText) << '\n' << Tr(sim::HelpText);
+    std::cout << Tr(sim::UsageText) << '\n' << Tr(sim::HelpText) << sim::RulesHelp();
     return 0;
   }
   if (!parsed) {

@@ -21,12 +21,9 @@ std::string TooFewFundsText(Money threshold) {
 
 ActionQuery LevelUpAction::Query(const GameSession& session) const {
   const BuildingState& building = session.State.Building;
-  Money threshold = 0;
-  switch (building.BuildingLevel) {
-    case 1: threshold = CurrentRules().FundsForLevelTwo; break;
-    case 2: threshold = CurrentRules().FundsForLevelThree; break;
-    default: return RefusedQuery(Tr("最高レベルです"));
-  }
+  const int level = building.BuildingLevel;
+  if (level < FirstBuildingLevel || level >= MaxBuildingLevel) return RefusedQuery(Tr("最高レベルです"));
+  const Money threshold = FundsToRiseFrom(level);
   if (building.Funds < threshold) return RefusedQuery(TooFewFundsText(threshold));
   return PricedQuery(session.State, PlannedChange{});
 }
@@ -34,11 +31,11 @@ ActionQuery LevelUpAction::Query(const GameSession& session) const {
 std::optional<std::string> LevelUpAction::Execute(GameSession& session) const {
   if (auto refusal = Query(session).Refusal) return refusal;
   BuildingState& building = session.State.Building;
-  const int level = building.BuildingLevel + 1;
+  const int level = building.BuildingLevel + OneLevel;
   building.BuildingLevel = static_cast<std::uint8_t>(level);
   Company& lobby = building.Companies[LobbyCompany];
-  lobby.Expectation = static_cast<std::uint8_t>(LobbyExpectationAtLevel[static_cast<std::size_t>(level)]);
-  lobby.Profit = LobbyProfitAtLevel[static_cast<std::size_t>(level)];
+  lobby.Expectation = static_cast<std::uint8_t>(LobbyExpectationAt(level));
+  lobby.Profit = LobbyProfitAt(level);
   // The building summary and the lobby's figures are on show elsewhere.
   session.Observer.CompaniesChanged();
   RecordAction(session, ActionKind::LevelUp, Tr(LevelRaisedText, {{"level", std::to_string(level)}}), 0);

@@ -18,23 +18,24 @@ namespace {
 void StartNewGame(GameSession& session) {
   GameState& state = session.State;
   BuildingState& building = state.Building;
-  building.BuildingLevel = StartingBuildingLevel;
-  building.FloorCount = StartingFloors;
-  building.Today = StartDate;
-  building.Ledger.LastYearFunds = CurrentRules().StartingFunds;
+  const BalanceRules& rules = CurrentRules();
+  building.BuildingLevel = static_cast<std::uint8_t>(rules.StartingBuildingLevel);
+  building.FloorCount = static_cast<std::uint8_t>(rules.StartingFloors);
+  building.Today = StartDate();
+  building.Ledger.LastYearFunds = rules.StartingFunds;
   // A floor of the old game above the new building's top would show a floor that does not exist.
   session.KeepFloorOnViewInBuilding();
 
   // Each code gets its own draw; when several are drawn for one week the highest wins, being written last.
-  const ChanceDraw eventChance(CurrentRules().EventChanceLimit);
-  for (std::int16_t year = 1; year <= MaxYear; ++year)
-    for (std::int16_t month = 1; month <= MonthsPerYear; ++month)
-      for (std::int16_t week = 1; week <= WeeksPerMonth; ++week)
+  const ChanceDraw eventChance(rules.EventChanceLimit);
+  for (std::int16_t year = FirstYear; year <= MaxYear; ++year)
+    for (std::int16_t month = FirstMonth; month <= MonthsPerYear; ++month)
+      for (std::int16_t week = FirstWeek; week <= WeeksPerMonth; ++week)
         for (const EventCode code : RandomEventCodes)
           if (eventChance(session.Random)) ScheduleEvent(state, year, month, week, code, false);
 
   session.Observer.DateChanged();
-  ReceiveMoney(session, CurrentRules().StartingFunds);
+  ReceiveMoney(session, rules.StartingFunds);
   session.Observer.CompaniesChanged();
   // The old game's report must not stay on show: the report label goes back to its empty heading.
   session.Observer.ReportChanged(building.Ledger.YearReport);
@@ -53,20 +54,21 @@ void SetUpNewGame(GameSession& session, const std::string& buildingName, const s
   first.Name = companyName;
   first.Kind = CompanyKind::Office;
   first.Genre = 0;
-  first.RoomCost = FirstCompanyRoomCost;
-  first.Expectation = FirstCompanyExpectation;
-  first.Level = FirstCompanyLevel;
-  first.MinRooms = FirstCompanyMinRooms;
+  const BalanceRules& rules = CurrentRules();
+  first.RoomCost = rules.FirstCompanyRoomCost;
+  first.Expectation = static_cast<std::uint8_t>(rules.FirstCompanyExpectation);
+  first.Level = static_cast<std::uint8_t>(rules.FirstCompanyLevel);
+  first.MinRooms = static_cast<std::uint8_t>(rules.FirstCompanyMinRooms);
 
   Company& lobby = state.Building.Companies[LobbyCompany];
   lobby.Name = buildingName;
   lobby.Kind = CompanyKind::Lobby;
   lobby.Genre = 0;
-  lobby.Profit = LobbyProfitAtLevel[StartingBuildingLevel];
-  lobby.Expectation = LobbyExpectationAtLevel[StartingBuildingLevel];
-  lobby.Level = StartingBuildingLevel;
-  lobby.MinRooms = 1;  // the lobby is the one room of the ground floor
-  lobby.Rooms = 1;
+  lobby.Profit = LobbyProfitAt(rules.StartingBuildingLevel);
+  lobby.Expectation = static_cast<std::uint8_t>(LobbyExpectationAt(rules.StartingBuildingLevel));
+  lobby.Level = static_cast<std::uint8_t>(rules.StartingBuildingLevel);
+  lobby.MinRooms = LobbyRooms;
+  lobby.Rooms = LobbyRooms;
   lobby.Status = CompanyStatus::LobbyOpen;
 
   state.RoomGrid[GroundFloor][0] = RoomCell{CompanyKind::Lobby, LobbyCompany};

@@ -17,15 +17,16 @@ const char* const TooLateText = Untranslated("この工事は100年目12月4週�
 
 // Weeks counted from 1年目1月1週 (week 0).
 int WeekNumber(const GameDate& date) {
-  return ((date.Year - 1) * MonthsPerYear + (date.Month - 1)) * WeeksPerMonth + (date.Week - 1);
+  return ((date.Year - FirstYear) * MonthsPerYear + (date.Month - FirstMonth)) * WeeksPerMonth +
+         (date.Week - FirstWeek);
 }
 
 // The week of that number.
 GameDate DateOfWeekNumber(int number) {
   const int months = number / WeeksPerMonth;
-  return GameDate{static_cast<std::int16_t>(months / MonthsPerYear + 1),
-                  static_cast<std::int16_t>(months % MonthsPerYear + 1),
-                  static_cast<std::int16_t>(number % WeeksPerMonth + 1)};
+  return GameDate{static_cast<std::int16_t>(months / MonthsPerYear + FirstYear),
+                  static_cast<std::int16_t>(months % MonthsPerYear + FirstMonth),
+                  static_cast<std::int16_t>(number % WeeksPerMonth + FirstWeek)};
 }
 
 // The completion must fall on a week the clock still reaches: a later one would be written into the calendar's
@@ -42,7 +43,7 @@ ConstructionPlan::ConstructionPlan(const GameState& state)
   FloorLimit = static_cast<std::int16_t>(velmora::FloorLimit(buildingLevel_));
   atLimit_ = floorCount_ >= FloorLimit;
   if (atLimit_) return;
-  TargetFloors = static_cast<std::int16_t>(floorCount_ + 1);
+  TargetFloors = static_cast<std::int16_t>(floorCount_ + OneFloor);
   Update();
 }
 
@@ -50,8 +51,8 @@ void ConstructionPlan::Update() {
   const int floorLevels = (TargetFloors - floorCount_) * buildingLevel_;
   ConstructionCost = ClampToInt32(static_cast<std::int64_t>(floorLevels) * TargetFloors *
                                   CurrentRules().ConstructionPricePerFloorLevel);
-  ConstructionWeeks = static_cast<std::int16_t>(
-      RoundHalfEven(static_cast<double>(floorLevels) / FloorLevelsPerWeek + ConstructionBaseWeeks));
+  ConstructionWeeks = static_cast<std::int16_t>(RoundHalfEven(
+      static_cast<double>(floorLevels) / CurrentRules().FloorLevelsPerWeek + CurrentRules().ConstructionBaseWeeks));
 }
 
 PlannedChange ConstructionPlan::Change() const {

@@ -27,7 +27,7 @@ class ConstructionPlan {
 
   // "階を上げる", "階を下げる" and "工事を行う".
   bool CanRaise() const { return !atLimit_ && TargetFloors < FloorLimit; }
-  bool CanLower() const { return !atLimit_ && TargetFloors > floorCount_ + 1; }
+  bool CanLower() const { return !atLimit_ && TargetFloors > floorCount_ + OneFloor; }
   bool CanStart() const { return !atLimit_; }
 
   // The upper label: the plan, or at the limit the explanation of the limit.

@@ -18,7 +18,7 @@ RoomAdvice RoomAdviceFor(const GameSession& session) {
   if (company == nullptr) return {};
   const int rooms = company->Rooms;
   const int least = company->MinRooms;
-  const int most = MostRoomsPerMinRoom * least;
+  const int most = CurrentRules().MostRoomsPerMinRoom * least;
   RoomAdvice advice;
   if (rooms < least) {
     advice = {TrCount("営業するにはあと{rooms}部屋必要です", "営業するにはあと{rooms}部屋必要です", least - rooms,
@@ -44,7 +44,7 @@ CompanyStatus StatusForRooms(const GameSession& session) {
 
 bool IsRoomMarked(const GameSession& session, int floor, int slot) {
   if (floor < 0 || floor > RooftopFloor || slot < 0 || slot >= SlotCount) return false;
-  return session.RoomSelection[static_cast<std::size_t>(floor)][static_cast<std::size_t>(slot)] == 1;
+  return session.RoomSelection[static_cast<std::size_t>(floor)][static_cast<std::size_t>(slot)] == SelectedRoom;
 }
 
 bool IsPlacementFloor(const GameSession& session, int floor) {

@@ -14,39 +14,40 @@ namespace velmora {
 
 namespace {
 
-// The genre's factor and extra rooms; a genre outside 1..4 prices as nothing.
-GenrePricing PricingOf(const GenrePricingTable& table, std::uint8_t genre) {
-  return genre >= 1 && genre < table.size() ? table[genre] : GenrePricing{};
-}
-
-int PowerOfThree(int exponent) {
-  int result = 1;
-  for (int i = 0; i < exponent; ++i) result *= 3;
+// base^exponent; base^0 is 1, the product of no factors.
+int Power(int base, int exponent) {
+  constexpr int EmptyProduct = 1;
+  int result = EmptyProduct;
+  for (int i = 0; i < exponent; ++i) result *= base;
   return result;
 }
 
 }  // namespace
 
 Company PreparedCompany(std::uint8_t level, std::uint8_t genre, CompanyKind kind) {
+  const BalanceRules& rules = CurrentRules();
   const double L = level;
   Money roomCost = 0;
   double minRooms = 0;
   switch (kind) {
     case CompanyKind::Restaurant: {
-      const GenrePricing pricing = PricingOf(RestaurantPricing, genre);
-      roomCost = RoundHalfEven((L - RestaurantLevelOffset) * pricing.Factor * 2);
-      minRooms = RestaurantMinRoomsPerLevel * L + pricing.ExtraRooms;
+      const GenrePricing pricing = RestaurantPricing(genre);
+      roomCost = RoundHalfEven((L - rules.RestaurantLevelOffset) * pricing.Factor * rules.RestaurantPriceMultiplier);
+      minRooms = rules.RestaurantMinRoomsPerLevel * L + pricing.ExtraRooms;
       break;
     }
     case CompanyKind::Hotel: {
-      const GenrePricing pricing = PricingOf(HotelPricing, genre);
-      roomCost = RoundHalfEven((L - HotelLevelOffset) * pricing.Factor * 2);
-      minRooms = HotelMinRoomsPerLevel * L + pricing.ExtraRooms;
+      const GenrePricing pricing = HotelPricing(genre);
+      roomCost = RoundHalfEven((L - rules.HotelLevelOffset) * pricing.Factor * rules.HotelPriceMultiplier);
+      minRooms = rules.HotelMinRoomsPerLevel * L + pricing.ExtraRooms;
       break;
     }
     case CompanyKind::Office:  // the genre plays no part
-      roomCost = PowerOfThree(level) * OfficeRoomCostUnit;
-      minRooms = level >= 1 ? PowerOfThree(level - 1) * 3 - 2 : 0;
+      roomCost = Power(rules.OfficeGrowthPerLevel, level) * rules.OfficeRoomCostUnit;
+      minRooms = level >= FirstBuildingLevel
+                     ? Power(rules.OfficeGrowthPerLevel, level - OneLevel) * rules.OfficeGrowthPerLevel -
+                           rules.OfficeMinRoomsShortfall
+                     : 0;
       break;
     case CompanyKind::None:
     case CompanyKind::Lobby: break;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/building/FloorLayout.h"
 #include "core/state/Balance.h"
 #include "core/state/CatalogNames.h"
 #include "core/state/MoneyText.h"
@@ -12,7 +13,7 @@ namespace velmora {
 BuildingSummaryTexts BuildingSummary(const GameState& state) {
   const BuildingState& b = state.Building;
   const int level = b.BuildingLevel;
-  return {b.BuildingName, std::to_string(level), std::to_string(level * level * b.FloorCount)};
+  return {b.BuildingName, std::to_string(level), std::to_string(RoomsOnFloor(level) * b.FloorCount)};
 }
 
 void CompanyListing::Rebuild(const GameState& state) {
@@ -36,7 +37,7 @@ void CompanyListing::Rebuild(const GameState& state) {
     RowFilled[static_cast<std::size_t>(r)] = filled;
     if (!filled) continue;
     const Company& listed = companies[static_cast<std::size_t>(RowCompany[static_cast<std::size_t>(p)])];
-    row.Number = std::to_string(p + 1);
+    row.Number = std::to_string(p + FirstRowNumber);
     row.Kind = KindName(listed.Kind);
     row.Genre = GenreName(listed.Genre, listed.Kind);
     row.Rooms = std::to_string(listed.Rooms);

@@ -34,6 +34,8 @@ BuildingSummaryTexts BuildingSummary(const GameState& state);
 class CompanyListing {
  public:
   static constexpr int VisibleRows = 8;
+  // The rows are numbered for the player from 1.
+  static constexpr int FirstRowNumber = 1;
 
   // Rebuilds the listing and the visible rows, keeps FirstRow inside the scroll range and selects the
   // highlighted row again.
@@ -45,15 +47,15 @@ class CompanyListing {
   // The scroll bar moved: show the listing from position value on (kept inside the range).
   void ScrollTo(std::int16_t value, const GameState& state);
 
-  bool ScrollEnabled() const { return listed_ >= VisibleRows + 1; }
+  bool ScrollEnabled() const { return listed_ > VisibleRows; }
   int ScrollMaximum() const { return listed_ > VisibleRows ? listed_ - VisibleRows : 0; }
   int ListedCount() const { return listed_; }
   const ListRowTexts& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
 
   std::int16_t SelectedCompany = 0;
   std::int16_t FirstRow = 0;
-  std::array<std::int16_t, LastPlayerCompany + 1> RowCompany{};
-  std::array<bool, VisibleRows + 1> RowFilled{};
+  std::array<std::int16_t, LastPlayerCompany + FirstPlayerCompany> RowCompany{};
+  std::array<bool, VisibleRows> RowFilled{};
   std::int16_t SelectedRow = 0;
   // No row is highlighted until a row showing a company has been selected once.
   bool RowHighlighted = false;

@@ -14,8 +14,8 @@ namespace velmora {
 std::int16_t GenreCountOf(CompanyKind kind) {
   switch (kind) {
     case CompanyKind::Restaurant:
-    case CompanyKind::Hotel: return 4;
-    case CompanyKind::Office: return 1;
+    case CompanyKind::Hotel: return GenreCount;
+    case CompanyKind::Office: return OfficeGenreCount;
     case CompanyKind::None:
     case CompanyKind::Lobby: break;
   }
@@ -24,7 +24,7 @@ std::int16_t GenreCountOf(CompanyKind kind) {
 
 void CompanyTypeChoice::ChooseKind(CompanyKind kind) {
   if (GenreCountOf(kind) == 0) return;
-  Genre = 1;
+  Genre = FirstGenre;
   Kind = kind;
   GenreCount = GenreCountOf(kind);
 }
@@ -36,13 +36,13 @@ bool CompanyTypeChoice::LevelUp(std::uint8_t buildingLevel) {
 }
 
 bool CompanyTypeChoice::LevelDown() {
-  if (!KindChosen() || Level <= 1) return false;
+  if (!KindChosen() || Level <= FirstBuildingLevel) return false;
   --Level;
   return true;
 }
 
 bool CompanyTypeChoice::GenreBack() {
-  if (Genre <= 1) return false;
+  if (Genre <= FirstGenre) return false;
   --Genre;
   return true;
 }
@@ -69,8 +69,8 @@ bool FitsBuilding(const GameState& state, const Company& prepared) {
 }
 
 bool KindFitsBuilding(const GameState& state, CompanyKind kind) {
-  for (int level = 1; level <= state.Building.BuildingLevel; ++level)
-    for (int genre = 1; genre <= std::max<int>(1, GenreCountOf(kind)); ++genre)
+  for (int level = FirstBuildingLevel; level <= state.Building.BuildingLevel; ++level)
+    for (int genre = FirstGenre; genre <= std::max<int>(FirstGenre, GenreCountOf(kind)); ++genre)
       if (FitsBuilding(state,
                        PreparedCompany(static_cast<std::uint8_t>(level), static_cast<std::uint8_t>(genre), kind)))
         return true;

@@ -42,7 +42,7 @@ class CompanyTypeChoice {
 
   CompanyKind Kind = CompanyKind::None;
   std::uint8_t Genre = 0;
-  std::uint8_t Level = 1;
+  std::uint8_t Level = FirstBuildingLevel;
   std::int16_t GenreCount = 0;
 };
 

@@ -14,14 +14,16 @@ Money ConsultationCost(const Company& company) {
   return ClampToInt32(static_cast<std::int64_t>(CurrentRules().ConsultationCostPerRoom) * company.Rooms);
 }
 
-bool HasRoomsForConsultation(int minRooms, int rooms) { return !(minRooms * ConsultationRoomsFactor > rooms); }
+bool HasRoomsForConsultation(int minRooms, int rooms) {
+  return !(minRooms * CurrentRules().ConsultationRoomsFactor > rooms);
+}
 
 namespace {
 
 // The fewest rooms with which a consultation can succeed: one and a half times the minimum, rounded up.
 int RoomsForConsultation(const Company& company) {
   int rooms = 0;
-  while (company.MinRooms * ConsultationRoomsFactor > rooms) ++rooms;
+  while (company.MinRooms * CurrentRules().ConsultationRoomsFactor > rooms) ++rooms;
   return rooms;
 }
 

@@ -25,7 +25,8 @@ ResultRange ExpectedMonthlyResult(const Company& type, int rooms, int expectatio
   const auto profit = [&](std::int32_t h) {
     return ProfitWithEveryRoomDrawing(h, rooms, type.RoomCost, type.MinRooms, expectation, 0);
   };
-  return {NetOf(profit(RoomDrawMost), rooms, type.RoomCost), NetOf(profit(RoomDrawLeast), rooms, type.RoomCost)};
+  return {NetOf(profit(CurrentRules().RoomDrawMost), rooms, type.RoomCost),
+          NetOf(profit(CurrentRules().RoomDrawLeast), rooms, type.RoomCost)};
 }
 
 std::optional<ResultRange> ExpectedResultAtMinimumRooms(const GameState& state, const Company& prepared) {

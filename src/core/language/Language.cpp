@@ -36,7 +36,7 @@ Language LanguageFromEnvironment(const EnvironmentReader& read) {
   while (!list.empty()) {
     const std::size_t end = list.find(':');
     if (auto language = LanguageFromCode(LanguagePart(list.substr(0, end)))) return *language;
-    list = end == std::string_view::npos ? std::string_view() : list.substr(end + 1);
+    list = end == std::string_view::npos ? std::string_view() : list.substr(end + sizeof(':'));
   }
   return Language::Japanese;
 }

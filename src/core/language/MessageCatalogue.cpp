@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <limits>
 #include <system_error>
 #include <vector>
 
@@ -25,6 +26,10 @@ constexpr std::size_t OriginalsAt = 12;
 constexpr std::size_t TranslationsAt = 16;
 constexpr std::size_t HashSizeAt = 20;
 constexpr std::size_t HashAt = 24;
+// A word's bytes from the first, 0, to the last.
+constexpr std::size_t LastByte = sizeof(std::uint32_t) - 1;
+// Each entry has two texts: its original and its translation.
+constexpr std::size_t TextsPerEntry = 2;
 
 // A stretch of the file, [Start, End).
 struct Region {
@@ -47,7 +52,7 @@ class MoReader {
     std::uint32_t value = 0;
     for (std::size_t i = 0; i < sizeof(std::uint32_t); ++i) {
       const auto byte = static_cast<std::uint32_t>(static_cast<unsigned char>(bytes_[at + i]));
-      value |= byte << (8U * (swapped_ ? 3U - i : i));
+      value |= byte << (std::numeric_limits<unsigned char>::digits * (swapped_ ? LastByte - i : i));
     }
     return value;
   }
@@ -64,13 +69,13 @@ class MoReader {
     const auto length = Word(table + index * EntryBytes);
     const auto offset = Word(table + index * EntryBytes + sizeof(std::uint32_t));
     if (!length || !offset || *length > MessageCatalogue::MaxMessageBytes) return std::nullopt;
-    const auto region = Inside(*offset, std::size_t{*length} + 1, 1);
-    if (!region || bytes_[region->End - 1] != '\0') return std::nullopt;
+    const auto region = Inside(*offset, std::size_t{*length} + sizeof('\0'), sizeof(char));
+    if (!region || bytes_[region->End - sizeof('\0')] != '\0') return std::nullopt;
     return region;
   }
 
   std::string_view Text(const Region& region) const {
-    return bytes_.substr(region.Start, region.End - 1 - region.Start);
+    return bytes_.substr(region.Start, region.End - sizeof('\0') - region.Start);
   }
 
  private:
@@ -82,9 +87,8 @@ class MoReader {
 bool Disjoint(std::vector<Region> regions) {
   std::erase_if(regions, [](const Region& region) { return region.Start == region.End; });
   std::sort(regions.begin(), regions.end(), [](const Region& a, const Region& b) { return a.Start < b.Start; });
-  for (std::size_t i = 1; i < regions.size(); ++i)
-    if (regions[i].Start < regions[i - 1].End) return false;
-  return true;
+  return std::adjacent_find(regions.begin(), regions.end(),
+                            [](const Region& a, const Region& b) { return b.Start < a.End; }) == regions.end();
 }
 
 }  // namespace
@@ -119,7 +123,7 @@ std::optional<MessageCatalogue> MessageCatalogue::FromBytes(std::string_view byt
   if (!originals || !translations || !hash) return std::nullopt;
 
   std::vector<Region> texts;  // each entry's original, then its translation
-  texts.reserve(std::size_t{*count} * 2);
+  texts.reserve(std::size_t{*count} * TextsPerEntry);
   for (std::size_t i = 0; i < *count; ++i) {
     const auto original = reader.TextRegion(*originalsAt, i);
     const auto translation = reader.TextRegion(*translationsAt, i);

@@ -54,9 +54,12 @@ std::string Filled(const std::string* forms, const char* japanese, std::initiali
 }
 
 // Which form a language uses for a count: English has one for 1 and another for every other count.
+constexpr std::int64_t SingularCount = 1;
+constexpr std::size_t SingularForm = 0;
+constexpr std::size_t PluralForm = 1;
 std::size_t FormFor(Language language, std::int64_t count) {
-  if (language == Language::English) return count == 1 ? 0 : 1;
-  return 0;
+  if (language == Language::English) return count == SingularCount ? SingularForm : PluralForm;
+  return SingularForm;
 }
 
 // A language's catalogue, read on first use and kept; null for Japanese or when it cannot be found.
@@ -76,6 +79,9 @@ const MessageCatalogue* CatalogueOf(Language language, const std::vector<std::fi
   return found == catalogues.end() ? nullptr : found->second.get();
 }
 
+// A placeholder's braces are one byte each: {name}.
+constexpr std::size_t BraceBytes = 1;
+
 }  // namespace
 
 std::string FillIn(std::string_view text, std::initializer_list<Fill> fills) {
@@ -87,12 +93,12 @@ std::string FillIn(std::string_view text, std::initializer_list<Fill> fills) {
     const std::size_t close = open == std::string_view::npos ? open : text.find('}', open);
     if (close == std::string_view::npos) break;
     filled.append(text.substr(at, open - at));
-    const std::string_view name = text.substr(open + 1, close - open - 1);
+    const std::string_view name = text.substr(open + BraceBytes, close - open - BraceBytes);
     const Fill* value = nullptr;
     for (const Fill& fill : fills)
       if (fill.Name == name) value = &fill;
-    filled.append(value != nullptr ? std::string_view(value->Value) : text.substr(open, close - open + 1));
-    at = close + 1;
+    filled.append(value != nullptr ? std::string_view(value->Value) : text.substr(open, close - open + BraceBytes));
+    at = close + BraceBytes;
   }
   filled.append(text.substr(at));
   return filled;
@@ -115,7 +121,7 @@ std::string TrCount(const char* japanese, const char* japaneseOthers, std::int64
                     std::initializer_list<Fill> fills) {
   const InUse* use = inUse.load(std::memory_order_acquire);
   const std::string* forms = use != nullptr && use->Catalogue != nullptr ? use->Catalogue->Find(japanese) : nullptr;
-  if (forms == nullptr) return FillIn(count == 1 ? japanese : japaneseOthers, fills);
+  if (forms == nullptr) return FillIn(count == SingularCount ? japanese : japaneseOthers, fills);
   return FillIn(Form(*forms, FormFor(use->Chosen, count)), fills);
 }
 

@@ -45,7 +45,7 @@ const RoomCell& CellAt(const GameState& state, int floor, int slot) {
 bool IsLobbyListing(int index, int floor, int slot) { return index == LobbyCompany && floor == 0 && slot == 0; }
 
 // Which cells the company they name lists among its rooms.
-using CellMarks = std::array<std::array<bool, SlotCount>, MaxFloor + 1>;
+using CellMarks = std::array<std::array<bool, SlotCount>, FloorIndexCount>;
 
 // Checks every listed room against the grid, marking the cells listed on the way: one pass over the lists
 // instead of a search of a list per cell. The lobby's floor 0, slot 0 marks that cell as well as the ground

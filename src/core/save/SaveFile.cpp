@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -15,10 +16,17 @@ namespace velmora {
 
 namespace {
 
+// The bits of a byte, which the numbers are stored in least significant first.
+constexpr int ByteBits = std::numeric_limits<std::uint8_t>::digits;
+// Room beyond the empty record for the texts of most records.
+constexpr std::size_t TextBytesReserve = 64;
+
 // Names a text in a message, built only when a message is needed (most saves and loads need none).
 struct TextPlace {
-  const char* Name = "";  // the member's name, for the texts outside the company table
-  int Company = -1;       // else the company whose name it is
+  static constexpr int NotACompany = -1;
+
+  const char* Name = "";      // the member's name, for the texts outside the company table
+  int Company = NotACompany;  // else the company whose name it is
 
   std::string Describe() const {
     return Company < 0 ? Tr(Name) : Tr("会社{number}の名前", {{"number", std::to_string(Company)}});
@@ -47,8 +55,8 @@ class RecordWriter {
   const std::optional<std::string>& Refusal() const { return refusal_; }
 
   void Field(std::uint8_t value) { bytes_.push_back(value); }
-  void Field(std::int16_t value) { Unsigned(static_cast<std::uint16_t>(value), 2); }
-  void Field(std::int32_t value) { Unsigned(static_cast<std::uint32_t>(value), 4); }
+  void Field(std::int16_t value) { Unsigned(static_cast<std::uint16_t>(value), sizeof(std::uint16_t)); }
+  void Field(std::int32_t value) { Unsigned(static_cast<std::uint32_t>(value), sizeof(std::uint32_t)); }
   void Field(bool flag) { Field(flag ? StoredTrue : StoredFalse); }
   // Kinds, statuses and event codes are stored as their one-byte numbers.
   template <typename Code>
@@ -69,7 +77,7 @@ class RecordWriter {
   // An event code is stored as its byte, so the calendar goes out as one block.
   template <std::size_t N>
   void Field(const std::array<EventCode, N>& codes) {
-    static_assert(sizeof(EventCode) == 1);
+    static_assert(sizeof(EventCode) == sizeof(std::uint8_t));
     const auto* first = reinterpret_cast<const std::uint8_t*>(codes.data());
     bytes_.insert(bytes_.end(), first, first + N);
   }
@@ -88,13 +96,13 @@ class RecordWriter {
                     {{"place", place.Describe()}, {"refusal", StoredTextRefusal(utf8).value_or(Tr("保存できません"))}});
       return;
     }
-    Unsigned(static_cast<std::uint32_t>(encoded_.size()), 2);
+    Unsigned(static_cast<std::uint32_t>(encoded_.size()), sizeof(std::uint16_t));
     bytes_.insert(bytes_.end(), encoded_.begin(), encoded_.end());
   }
 
  private:
-  void Unsigned(std::uint32_t value, int width) {
-    for (int i = 0; i < width; ++i) bytes_.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+  void Unsigned(std::uint32_t value, std::size_t width) {
+    for (std::size_t i = 0; i < width; ++i) bytes_.push_back(static_cast<std::uint8_t>(value >> (ByteBits * i)));
   }
 
   std::vector<std::uint8_t>& bytes_;
@@ -115,14 +123,15 @@ class RecordReader {
   bool UnreadableFlag() const { return unreadableFlag_; }
 
   void Field(std::uint8_t& value) {
-    if (const std::uint8_t* at = Take(1)) value = at[0];
+    if (const std::uint8_t* at = Take(sizeof(std::uint8_t))) value = at[0];
   }
   void Field(std::int16_t& value) {
-    if (const std::uint8_t* at = Take(2)) value = static_cast<std::int16_t>(Little16(at));
+    if (const std::uint8_t* at = Take(sizeof(std::uint16_t))) value = static_cast<std::int16_t>(Little16(at));
   }
   void Field(std::int32_t& value) {
-    if (const std::uint8_t* at = Take(4))
-      value = static_cast<std::int32_t>(Little16(at) | static_cast<std::uint32_t>(Little16(at + 2)) << 16);
+    if (const std::uint8_t* at = Take(sizeof(std::uint32_t)))
+      value = static_cast<std::int32_t>(Little16(at) | static_cast<std::uint32_t>(Little16(at + sizeof(std::uint16_t)))
+                                                           << std::numeric_limits<std::uint16_t>::digits);
   }
 
   void Field(bool& flag) {
@@ -134,14 +143,14 @@ class RecordReader {
   template <typename Code>
   requires std::is_enum_v<Code>
   void Field(Code& code) {
-    if (const std::uint8_t* at = Take(1)) code = static_cast<Code>(at[0]);
+    if (const std::uint8_t* at = Take(sizeof(Code))) code = static_cast<Code>(at[0]);
   }
 
   void Field(RoomGridTable& grid) {
     const std::uint8_t* at = Take(RoomGridBytes);
     if (!at) return;
     ForEachCellInFileOrder(grid, [&](RoomCell& cell) {
-      cell = RoomCell{static_cast<CompanyKind>(at[0]), static_cast<std::int16_t>(Little16(at + 1))};
+      cell = RoomCell{static_cast<CompanyKind>(at[0]), static_cast<std::int16_t>(Little16(at + sizeof(CompanyKind)))};
       at += CellBytes;
     });
   }
@@ -153,7 +162,7 @@ class RecordReader {
   // The calendar comes in as one block of codes, each its byte; any byte is a code (a damaged one does nothing).
   template <std::size_t N>
   void Field(std::array<EventCode, N>& codes) {
-    static_assert(sizeof(EventCode) == 1);
+    static_assert(sizeof(EventCode) == sizeof(std::uint8_t));
     if (const std::uint8_t* at = Take(N)) std::memcpy(codes.data(), at, N);
   }
 
@@ -178,7 +187,9 @@ class RecordReader {
   }
 
  private:
-  static std::uint16_t Little16(const std::uint8_t* at) { return static_cast<std::uint16_t>(at[0] | at[1] << 8); }
+  static std::uint16_t Little16(const std::uint8_t* at) {
+    return static_cast<std::uint16_t>(at[0] | at[sizeof(std::uint8_t)] << ByteBits);
+  }
 
   std::size_t Left() const { return static_cast<std::size_t>(end_ - at_); }
 
@@ -255,7 +266,7 @@ bool HoldsNoGame(const GameState& state) {
 
 std::optional<std::string> SerializeGameState(const GameState& state, std::vector<std::uint8_t>& bytes) {
   bytes.clear();
-  bytes.reserve(EmptyRecordBytes + 64);
+  bytes.reserve(EmptyRecordBytes + TextBytesReserve);
   RecordWriter writer(bytes);
   VisitRecord(state, writer);
   if (writer.Refusal()) bytes.clear();

@@ -31,18 +31,18 @@ std::optional<MonthSettlement> ClockTickSettling(GameSession& session) {
   if (GameHasEnded(state) || !InCalendar(today)) return std::nullopt;
 
   std::optional<MonthSettlement> settled;
-  today.Week = static_cast<std::int16_t>(today.Week + 1);
-  if (today.Week == WeeksPerMonth + 1) {
+  ++today.Week;
+  if (today.Week == MonthEndWeek) {
     // The settlement sees the month that has just ended, and week 5.
     settled = SettleMonth(session);
     if (settled->Lost) return settled;  // the tick stops at the month end: GameHasEnded from now on
-    today.Week = 1;
-    today.Month = static_cast<std::int16_t>(today.Month + 1);
+    today.Week = FirstWeek;
+    ++today.Month;
     RollMonthlyProfit(session, CompanyScope::AllPlayerCompanies(), 0);  // announces the change of the companies
   }
   if (today.Month > MonthsPerYear) {
-    today.Month = 1;
-    today.Year = static_cast<std::int16_t>(today.Year + 1);
+    today.Month = FirstMonth;
+    ++today.Year;
   }
   if (today.Year > MaxYear) {
     // December of year 100 is settled; there is no year 101 to play.

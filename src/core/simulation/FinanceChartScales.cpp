@@ -18,10 +18,15 @@ constexpr std::size_t QuarterCount = 4;
 // Up to this many years name their years in full.
 constexpr std::size_t FewYears = 4;
 // The steps, in years, between the named years when not every year can be named.
-constexpr int YearSteps[] = {1, 2, 5, 10, 20, 50, 100};
+constexpr int EveryYear = 1;
+constexpr int YearSteps[] = {EveryYear, 2, 5, 10, 20, 50, 100};
+// The axis names at least one year, however narrow.
+constexpr int FewestLabels = 1;
+// The step between ticks is the distance from the first to the second.
+constexpr std::size_t SecondTick = 1;
 
 struct TickCounts {
-  std::int64_t Step = 1;
+  std::int64_t Step = 0;   // between neighbouring ticks, from the ticks
   std::int64_t Below = 0;  // ticks below zero
   std::int64_t Above = 0;  // ticks above zero
 };
@@ -29,7 +34,7 @@ struct TickCounts {
 TickCounts CountTicks(const std::vector<Money>& values) {
   const std::vector<Money> ticks = FinanceMoneyTicks(values);
   TickCounts counts;
-  counts.Step = ticks[1] - ticks[0];
+  counts.Step = ticks[SecondTick] - ticks[0];
   counts.Below = std::count_if(ticks.begin(), ticks.end(), [](Money t) { return t < 0; });
   counts.Above = std::count_if(ticks.begin(), ticks.end(), [](Money t) { return t > 0; });
   return counts;
@@ -58,8 +63,11 @@ std::vector<YearRun> YearRuns(const std::vector<FinancePoint>& points) {
   return runs;
 }
 
-double Before(std::size_t index) { return static_cast<double>(index) - 0.5; }
-double After(std::size_t index) { return static_cast<double>(index) + 0.5; }
+// A point's slot on the time axis reaches half a step to each side of it.
+constexpr double HalfStep = 0.5;
+
+double Before(std::size_t index) { return static_cast<double>(index) - HalfStep; }
+double After(std::size_t index) { return static_cast<double>(index) + HalfStep; }
 
 }  // namespace
 
@@ -107,8 +115,8 @@ FinanceTimeAxis TimeAxis(const std::vector<FinancePoint>& points, int mostLabels
   const std::string first = std::to_string(runs.front().Year);
   const std::string last = std::to_string(runs.back().Year);
   if (points.size() <= static_cast<std::size_t>(MonthsPerYear)) {
-    axis.Title = runs.size() == 1 ? Tr("{year}年目", {{"year", first}})
-                                  : Tr("{first}〜{last}年目", {{"first", first}, {"last", last}});
+    axis.Title = first == last ? Tr("{year}年目", {{"year", first}})
+                               : Tr("{first}〜{last}年目", {{"first", first}, {"last", last}});
     for (std::size_t i = 0; i < points.size(); ++i)
       axis.Labels.push_back({Tr("{month}月", {{"month", std::to_string(points[i].Month)}}), Before(i), After(i)});
     return axis;
@@ -120,15 +128,15 @@ FinanceTimeAxis TimeAxis(const std::vector<FinancePoint>& points, int mostLabels
     return axis;
   }
   axis.Title = Tr("年目");
-  int step = YearSteps[std::size(YearSteps) - 1];
+  int step = *std::rbegin(YearSteps);
   for (const int candidate : YearSteps) {
-    if (static_cast<int>(runs.size()) <= candidate * std::max(mostLabels, 1)) {
+    if (static_cast<int>(runs.size()) <= candidate * std::max(mostLabels, FewestLabels)) {
       step = candidate;
       break;
     }
   }
   for (const YearRun& run : runs) {
-    if (step == 1)
+    if (step == EveryYear)
       axis.Labels.push_back({std::to_string(run.Year), Before(run.First), After(run.Last)});
     else if (run.Year % step == 0)
       axis.Labels.push_back({std::to_string(run.Year), Before(run.First), Before(run.First)});

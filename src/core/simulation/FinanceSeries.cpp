@@ -63,11 +63,16 @@ std::vector<Money> FinanceMoneyTicks(const std::vector<Money>& values) {
     high = std::max<std::int64_t>(high, v);
   }
   constexpr std::int64_t Steps = 5;
-  const std::int64_t rough = std::max<std::int64_t>((high - low + Steps - 1) / Steps, 1);
-  std::int64_t power = 1;
-  while (power * 10 <= rough) power *= 10;
+  // A step is a whole amount of at least 1万円: 1, 2 or 5 times a power of ten.
+  constexpr std::int64_t LeastStep = 1;
+  constexpr std::int64_t Ten = 10;
+  constexpr std::array<std::int64_t, 4> Multiples{1, 2, 5, Ten};
+  const std::int64_t span = high - low;  // never negative: low is at most 0 and high at least 0
+  const std::int64_t rough = std::max<std::int64_t>(span / Steps + (span % Steps != 0 ? LeastStep : 0), LeastStep);
+  std::int64_t power = LeastStep;
+  while (power * Ten <= rough) power *= Ten;
   std::int64_t step = power;
-  for (const std::int64_t multiple : {1, 2, 5, 10}) {
+  for (const std::int64_t multiple : Multiples) {
     step = multiple * power;
     if (step >= rough) break;
   }

@@ -12,7 +12,7 @@ namespace velmora {
 
 std::string FiscalYearWarningText(Money outlook) {
   return Tr("このままでは{month}月末に資金がマイナスになってしまいます！（見込み {outlook}）",
-            {{"month", std::to_string(FiscalYearEndMonth)}, {"outlook", MoneyText(outlook)}});
+            {{"month", std::to_string(CurrentRules().FiscalYearEndMonth)}, {"outlook", MoneyText(outlook)}});
 }
 
 std::string FundsBelowZeroText(Money funds) {

@@ -71,7 +71,7 @@ MonthSettlement SettleMonth(GameSession& session) {
   RecordMonthEnd(session, result.Net, funds);
 
   // The fiscal year ends with March: the report above still shows the funds before the annual upkeep.
-  if (m == FiscalYearEndMonth) {
+  if (m == CurrentRules().FiscalYearEndMonth) {
     PayMoney(session, annualUpkeep);
     ledger.LastYearFunds = building.Funds;
     result.Lost = building.Funds < 0;

@@ -36,13 +36,14 @@ void ApplyEvent(GameSession& session, EventCode code) {
   switch (code) {
     case EventCode::Earthquake:
       // Halves go to the even neighbour: 7 leaves 4, 5 leaves 2, -5 leaves -2.
-      SetFunds(session, RoundHalfEven(building.Funds / 2.0));
+      SetFunds(session, RoundHalfEven(building.Funds / CurrentRules().EarthquakeFundsDivisor));
       disaster(DisasterKind::Earthquake, EarthquakeMessage());
       return;
     case EventCode::Fire: {
       const std::int32_t burnt =
           RandomBetween(session.Random, CurrentRules().FireLeastBurntPercent, CurrentRules().FireMostBurntPercent);
-      SetFunds(session, RoundHalfEven(static_cast<double>(building.Funds) * (100 - burnt) / 100.0));
+      SetFunds(session, RoundHalfEven(static_cast<double>(building.Funds) * (WholePercent - burnt) /
+                                      static_cast<double>(WholePercent)));
       disaster(DisasterKind::Fire, FireMessage(burnt));
       return;
     }

@@ -1,4 +1,4 @@
-// The balance numbers in effect, and their one replacement for a study.
+// The balance numbers in force, and their one replacement for a study.
 #include "core/state/BalanceRules.h"
 
 #include "core/state/StudyRules.h"
@@ -8,18 +8,20 @@ namespace velmora {
 namespace {
 
 // Both are set before main runs (constant initialisation), so no game can read the numbers before they exist.
-constinit const BalanceRules GameRules{};
+constinit const BalanceRules GameRuleSet{};
 constinit BalanceRules ReplacedRules{};
-constinit const BalanceRules* RulesInEffect = &GameRules;
+constinit const BalanceRules* RulesInForce = &GameRuleSet;
 
 }  // namespace
 
-const BalanceRules& CurrentRules() { return *RulesInEffect; }
+const BalanceRules& GameRules() { return GameRuleSet; }
+
+const BalanceRules& CurrentRules() { return *RulesInForce; }
 
 bool ReplaceRulesForStudy(const BalanceRules& rules) {
-  if (RulesInEffect != &GameRules) return false;
+  if (RulesInForce != &GameRuleSet) return false;
   ReplacedRules = rules;
-  RulesInEffect = &ReplacedRules;
+  RulesInForce = &ReplacedRules;
   return true;
 }
 

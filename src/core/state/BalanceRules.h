@@ -1,42 +1,36 @@
-// The balance numbers a study may change, and the set every game of this process plays by.
+// A rule set: one value of every balance number of the table (BalanceTable.def), and the set in force that the
+// core reads.
 //
-// The numbers themselves are Balance.h's; BalanceRules holds a copy of those a study may change, with the game's
-// values as defaults, under the same names. The core reads these through CurrentRules() where it uses them, so
-// that velmora-sim can measure what another number would do without a second build of the game. The game
-// (src/app, src/ui) never changes them: only velmora-sim replaces them, once, before its first game and before
-// it starts any thread (StudyRules.h). From then on they are only read, so the playing threads share them
-// without a lock.
+// A BalanceRules made without arguments holds the game's own numbers; a study, or later a choice of the player,
+// makes another set by changing rows of a copy. Every rule of the core reads its numbers from the set in force,
+// CurrentRules(): no number of the table exists as a constant beside it, so a rule cannot read the game's value
+// where a study's is in force. The game (src/app, src/ui) never changes the set in force: only velmora-sim
+// replaces it, once, before its first game and before it starts any thread (StudyRules.h). From then on it is
+// only read, so the playing threads share it without a lock.
 #pragma once
 
-#include "core/state/Balance.h"
 #include "core/state/GameState.h"
 
 namespace velmora {
 
+// The game's value of every row, as the table writes it; only a rule set reads them, to start from.
+class GameBalanceValues {
+  friend struct BalanceRules;
+#define BALANCE_ROW(type, name, value, least, most, unit, help) static constexpr type name = value;
+#include "core/state/BalanceTable.def"
+};
+
 struct BalanceRules {
-  Money StartingFunds = velmora::StartingFunds;
-  int EventChanceLimit = velmora::EventChanceLimit;
-  int FireLeastBurntPercent = velmora::FireLeastBurntPercent;
-  int FireMostBurntPercent = velmora::FireMostBurntPercent;
-  Money FundsAfterBankFailure = velmora::FundsAfterBankFailure;
-  Money TradingLossCost = velmora::TradingLossCost;
-  Money MotivationBoostBonus = velmora::MotivationBoostBonus;
-  Money MonthlyUpkeepPerFloorAndLevel = velmora::MonthlyUpkeepPerFloorAndLevel;
-  Money AnnualUpkeepPerFloorAndLevel = velmora::AnnualUpkeepPerFloorAndLevel;
-  Money FundsForLevelTwo = velmora::FundsForLevelTwo;
-  Money FundsForLevelThree = velmora::FundsForLevelThree;
-  int OpeningMonths = velmora::OpeningMonths;
-  Money OpeningProfitBonus = velmora::OpeningProfitBonus;
-  Money ConsultationCostPerRoom = velmora::ConsultationCostPerRoom;
-  int ConsultationSuccessLimit = velmora::ConsultationSuccessLimit;
-  int ConsultationLeastGain = velmora::ConsultationLeastGain;
-  int ConsultationMostGain = velmora::ConsultationMostGain;
-  Money ConstructionPricePerFloorLevel = velmora::ConstructionPricePerFloorLevel;
+#define BALANCE_ROW(type, name, value, least, most, unit, help) type name = GameBalanceValues::name;
+#include "core/state/BalanceTable.def"
 
   bool operator==(const BalanceRules&) const = default;
 };
 
-// The numbers in effect: the game's own, unless velmora-sim replaced them for a study.
+// The game's own numbers.
+const BalanceRules& GameRules();
+
+// The numbers in force: the game's own, unless velmora-sim replaced them for a study.
 const BalanceRules& CurrentRules();
 
 }  // namespace velmora

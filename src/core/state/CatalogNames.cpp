@@ -17,13 +17,14 @@ std::string KindName(CompanyKind kind) {
 }
 
 std::string GenreName(std::uint8_t genre, CompanyKind kind) {
-  if (genre < 1 || genre > 4) return "";
-  static constexpr std::array<const char*, 4> restaurant{Untranslated("洋風"), Untranslated("中華"),
-                                                         Untranslated("和風"), Untranslated("高級")};
-  static constexpr std::array<const char*, 4> hotel{Untranslated("ビジネス"), Untranslated("洋室"),
-                                                    Untranslated("和室"), Untranslated("スイート")};
-  if (kind == CompanyKind::Restaurant) return Tr(restaurant[genre - 1U]);
-  if (kind == CompanyKind::Hotel) return Tr(hotel[genre - 1U]);
+  if (genre < FirstGenre || genre > GenreCount) return "";
+  static constexpr std::array<const char*, GenreCount> restaurant{Untranslated("洋風"), Untranslated("中華"),
+                                                                  Untranslated("和風"), Untranslated("高級")};
+  static constexpr std::array<const char*, GenreCount> hotel{Untranslated("ビジネス"), Untranslated("洋室"),
+                                                             Untranslated("和室"), Untranslated("スイート")};
+  const auto index = static_cast<std::size_t>(genre - FirstGenre);
+  if (kind == CompanyKind::Restaurant) return Tr(restaurant[index]);
+  if (kind == CompanyKind::Hotel) return Tr(hotel[index]);
   return "";
 }
 

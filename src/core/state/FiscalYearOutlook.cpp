@@ -12,7 +12,7 @@ namespace {
 
 // The floor count a construction brings when it completes on this week, or 0.
 int FloorsCompletedOn(const GameState& state, int year, int month, int week) {
-  if (year < 1 || year > MaxYear) return 0;
+  if (year < FirstYear || year > MaxYear) return 0;
   return CompletedFloors(state.EventCalendar.At(year, month, week));
 }
 
@@ -21,12 +21,12 @@ int FloorsCompletedOn(const GameState& state, int year, int month, int week) {
 std::optional<Money> FiscalYearOutlook(const GameState& state, const PlannedChange& change) {
   const BuildingState& building = state.Building;
   const GameDate& today = building.Today;
-  if (!InCalendar(GameDate{today.Year, today.Month, 1}) || today.Week < 1 || today.Week > WeeksPerMonth + 1)
+  // Week 5 is the moment between a month's last week and its end.
+  if (!InCalendar(GameDate{today.Year, today.Month, FirstWeek}) || today.Week < FirstWeek || today.Week > MonthEndWeek)
     return std::nullopt;
-  const int endYear =
-      today.Month > FiscalYearEndMonth || (today.Month == FiscalYearEndMonth && today.Week > WeeksPerMonth)
-          ? today.Year + 1
-          : today.Year;
+  const int endMonth = CurrentRules().FiscalYearEndMonth;
+  const bool endPassed = today.Month > endMonth || (today.Month == endMonth && today.Week > WeeksPerMonth);
+  const int endYear = endPassed ? today.Year + OneYear : today.Year;
   if (endYear > MaxYear) return std::nullopt;
 
   const std::int64_t business = WideBusinessResult(building) + change.MonthlyResultChange;
@@ -45,10 +45,10 @@ std::optional<Money> FiscalYearOutlook(const GameState& state, const PlannedChan
       if (change.TargetFloors != 0 && weeksAhead == change.ConstructionWeeks) floors = change.TargetFloors;
     }
     if (week == WeeksPerMonth) funds += business - MonthlyUpkeepOf(floors, building.BuildingLevel);
-    if (month == FiscalYearEndMonth && year == endYear) break;
+    if (month == endMonth && year == endYear) break;
     week = 0;
     if (++month > MonthsPerYear) {
-      month = 1;
+      month = FirstMonth;
       ++year;
     }
   }
@@ -56,7 +56,9 @@ std::optional<Money> FiscalYearOutlook(const GameState& state, const PlannedChan
   return ClampToInt32(funds);
 }
 
-std::string OutlookCaption() { return Tr("{month}月末の見込み", {{"month", std::to_string(FiscalYearEndMonth)}}); }
+std::string OutlookCaption() {
+  return Tr("{month}月末の見込み", {{"month", std::to_string(CurrentRules().FiscalYearEndMonth)}});
+}
 
 std::string OutlookText(Money outlook) {
   // TRANSLATORS: the outlook's caption, then the funds it expects

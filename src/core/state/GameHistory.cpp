@@ -75,7 +75,8 @@ void RecordWarning(GameSession& session, const std::string& text) {
 }
 
 void ReplaceHistory(GameSession& session, GameHistory history) {
-  history.Era = session.History.Era + 1;
+  history.Era = session.History.Era;
+  ++history.Era;
   session.History = std::move(history);
   session.Observer.HistoryChanged();
 }

@@ -12,8 +12,11 @@
 
 namespace velmora {
 
-// The placement marks: floors 0..150 by slots 0..8, 1 = selected for the company being placed.
-using RoomSelectionTable = std::array<std::array<std::uint8_t, SlotCount>, RooftopFloor + 1>;
+// The placement marks: floors 0..150 by slots 0..8, each unmarked or selected for the company being placed.
+inline constexpr std::size_t MarkedFloorCount = RooftopFloor + 1;
+inline constexpr std::uint8_t UnmarkedRoom = 0;
+inline constexpr std::uint8_t SelectedRoom = 1;
+using RoomSelectionTable = std::array<std::array<std::uint8_t, SlotCount>, MarkedFloorCount>;
 
 // The application owns the record, the generator and the listener; the session only refers to them.
 class GameSession {

@@ -43,27 +43,51 @@ constexpr int CompletedFloors(EventCode code) {
   return code >= EventCode::FirstCompletion && code <= EventCode::LastCompletion ? static_cast<int>(code) : 0;
 }
 
+// The calendar counts years, months and weeks from 1: a year, month or week 0 is never a date.
+inline constexpr int FirstYear = 1;
+inline constexpr int FirstMonth = 1;
+inline constexpr int FirstWeek = 1;
+// A step of one year on the calendar.
+inline constexpr int OneYear = 1;
+
 // Bounds of the record's arrays (each index runs from 0 to the bound).
 inline constexpr int MaxFloor = 100;
 inline constexpr int SlotCount = 9;
 inline constexpr int MaxYear = 100;
 inline constexpr int MonthsPerYear = 12;
 inline constexpr int WeeksPerMonth = 4;
+// The clock stands at this week between a month's last week and the month's settlement.
+inline constexpr int MonthEndWeek = WeeksPerMonth + 1;
 inline constexpr int CompanyEntries = 27;
 inline constexpr int RoomListSize = 256;
 // Rooms is 8-bit, so a company holds at most 255 rooms.
 inline constexpr int MaxRoomsPerCompany = 255;
+// A company's expectation (期待度) runs from 0 to this.
+inline constexpr int MaxExpectation = 100;
+// Restaurants and hotels come in this many genres, numbered from 1; an office has one.
+inline constexpr int FirstGenre = 1;
+inline constexpr int GenreCount = 4;
+inline constexpr int OfficeGenreCount = 1;
 
 // Company entries: 0 is "no company" (what empty rooms point at), 1..25 the player's, 26 the lobby.
 inline constexpr int NoCompany = 0;
 inline constexpr int FirstPlayerCompany = 1;
 inline constexpr int LastPlayerCompany = 25;
 inline constexpr int LobbyCompany = 26;
+// The lobby is the one room of the ground floor.
+inline constexpr int LobbyRooms = 1;
 
 // Floors: 1 is the ground floor with the lobby, tenants use 2..FloorCount, 150 stands for the rooftop view.
 inline constexpr int GroundFloor = 1;
 inline constexpr int FirstTenantFloor = 2;
 inline constexpr int RooftopFloor = 150;
+// A step of one floor up or down.
+inline constexpr int OneFloor = 1;
+// Tables by floor are indexed by every floor from 0 to MaxFloor.
+inline constexpr std::size_t FloorIndexCount = MaxFloor + 1;
+// Building levels run from 1 to 3, a step at a time; company levels too, up to the building's.
+inline constexpr int FirstBuildingLevel = 1;
+inline constexpr int OneLevel = 1;
 inline constexpr int MaxBuildingLevel = 3;
 
 struct RoomCell {
@@ -92,8 +116,8 @@ struct Company {
 
 struct LedgerState {
   Money LastYearFunds = 0;
-  std::array<Money, MonthsPerYear + 1> MonthResults{};  // by month 1..12; entry 0 is never written
-  std::string MonthReport;                              // lines separated by a carriage return alone
+  std::array<Money, MonthsPerYear + FirstMonth> MonthResults{};  // by month 1..12; entry 0 is never written
+  std::string MonthReport;                                       // lines separated by a carriage return alone
   std::string YearReport;
 
   friend bool operator==(const LedgerState&, const LedgerState&) = default;
@@ -123,7 +147,7 @@ struct BuildingState {
 };
 
 // Indexed as RoomGrid[floor][slot]; the save file writes it with the floor varying fastest.
-using RoomGridTable = std::array<std::array<RoomCell, SlotCount>, MaxFloor + 1>;
+using RoomGridTable = std::array<std::array<RoomCell, SlotCount>, FloorIndexCount>;
 
 // The event code of each week: years 0..100, months 0..12, weeks 0..4 (a zero year, month or week never holds
 // one). Held with the year varying fastest, then the month, then the week: the save file's own order, so saving

@@ -5,15 +5,20 @@
 #include <cstddef>
 
 #include "core/language/Translation.h"
+#include "core/state/GameState.h"
 
 namespace velmora {
 
 namespace {
 
+// Amounts are written in decimal digits.
+constexpr std::int64_t Ten = 10;
+
 // 0..9999 as exactly four digits, written directly: the month-end report shows several amounts each month.
+constexpr std::size_t FourDigitCount = 4;
 std::string FourDigits(std::int64_t value) {
-  std::string digits(4, '0');
-  for (std::size_t at = 4; at-- > 0; value /= 10) digits[at] = static_cast<char>('0' + value % 10);
+  std::string digits(FourDigitCount, '0');
+  for (std::size_t at = FourDigitCount; at-- > 0; value /= Ten) digits[at] = static_cast<char>('0' + value % Ten);
   return digits;
 }
 
@@ -48,11 +53,11 @@ std::string Decimal(std::int64_t units, std::int64_t perWhole) {
   std::int64_t fraction = units % perWhole;
   if (fraction == 0) return text;
   std::string decimals;
-  for (std::int64_t place = perWhole / 10; place > 0; place /= 10) {
+  for (std::int64_t place = perWhole / Ten; place > 0; place /= Ten) {
     decimals += static_cast<char>('0' + fraction / place);
     fraction %= place;
   }
-  decimals.erase(decimals.find_last_not_of('0') + 1);
+  while (decimals.ends_with('0')) decimals.pop_back();
   return text.append(".").append(decimals);
 }
 
@@ -108,8 +113,9 @@ std::string AxisMoneyText(std::int64_t x) {
 }
 
 std::string PeriodText(std::int16_t weeks) {
-  if (weeks <= 4) return TrCount("{weeks}週間", "{weeks}週間", weeks, {{"weeks", std::to_string(weeks)}});
-  return TrCount("{months}ヶ月", "{months}ヶ月", weeks / 4, {{"months", std::to_string(weeks / 4)}});
+  if (weeks <= WeeksPerMonth) return TrCount("{weeks}週間", "{weeks}週間", weeks, {{"weeks", std::to_string(weeks)}});
+  const int months = weeks / WeeksPerMonth;
+  return TrCount("{months}ヶ月", "{months}ヶ月", months, {{"months", std::to_string(months)}});
 }
 
 }  // namespace velmora

@@ -11,10 +11,11 @@ namespace {
 
 // Whether the UTF-8 text holds anything but half-width (U+0020) and full-width (U+3000) spaces.
 bool HoldsMoreThanBlanks(std::string_view text) {
+  constexpr std::string_view halfWidthSpace = " ";
   constexpr std::string_view fullWidthSpace = "\u3000";
   while (!text.empty()) {
-    if (text.front() == ' ') {
-      text.remove_prefix(1);
+    if (text.starts_with(halfWidthSpace)) {
+      text.remove_prefix(halfWidthSpace.size());
     } else if (text.starts_with(fullWidthSpace)) {
       text.remove_prefix(fullWidthSpace.size());
     } else {

@@ -15,13 +15,16 @@ namespace velmora {
 class RoomIncome {
  public:
   RoomIncome(int rooms, Money roomCost, int minRooms, int expectation)
-      : base_(rooms * static_cast<double>(static_cast<float>(expectation * ExpectationWeight)) + roomCost),
-        minRooms_(minRooms) {}
-  Money operator()(std::int32_t h) const { return RoundHalfEven(base_ - (minRooms_ * h) * RoomDrawWeight); }
+      : base_(rooms * static_cast<double>(static_cast<float>(expectation * CurrentRules().ExpectationWeight)) +
+              roomCost),
+        minRooms_(minRooms),
+        drawWeight_(CurrentRules().RoomDrawWeight) {}
+  Money operator()(std::int32_t h) const { return RoundHalfEven(base_ - (minRooms_ * h) * drawWeight_); }
 
  private:
   double base_;
   int minRooms_;
+  double drawWeight_;
 };
 
 // The month's profit, room after room, each room drawing its h from draw(): every room earns RoomIncome for its
@@ -32,7 +35,7 @@ Money ProfitOfRooms(int rooms, Money roomCost, int minRooms, int expectation, Mo
   const RoomIncome income(rooms, roomCost, minRooms, expectation);
   const double cap = ProfitCap(rooms, roomCost);
   Money profit = 0;
-  for (int room = 1; room <= rooms; ++room) {
+  for (int room = 0; room < rooms; ++room) {
     profit = SaturatingAdd(profit, income(draw()));
     if (cap < profit) profit = RoundHalfEven(cap);
     profit = SaturatingAdd(profit, bonus);
@@ -52,7 +55,7 @@ inline Money ProfitWithEveryRoomDrawing(std::int32_t h, int rooms, Money roomCos
 // income takes it past the cap again, or leaves it where it is. So when even the least income in every room adds
 // up past the cap, the profit ends at the cap.
 inline bool ProfitIsSurelyCapped(int rooms, Money roomCost, int minRooms, int expectation, Money bonus) {
-  const Money least = RoomIncome(rooms, roomCost, minRooms, expectation)(RoomDrawMost);
+  const Money least = RoomIncome(rooms, roomCost, minRooms, expectation)(CurrentRules().RoomDrawMost);
   return bonus == 0 && least >= 0 && ProfitCap(rooms, roomCost) < static_cast<double>(std::int64_t{least} * rooms);
 }
 
@@ -66,8 +69,9 @@ inline Money RollOpenCompanyProfit(RandomSource& random, int rooms, Money roomCo
     random.Skip(static_cast<std::uint64_t>(rooms));
     return RoundHalfEven(ProfitCap(rooms, roomCost));
   }
-  return ProfitOfRooms(rooms, roomCost, minRooms, expectation, bonus,
-                       [&random] { return RandomBetween(random, RoomDrawLeast, RoomDrawMost); });
+  return ProfitOfRooms(rooms, roomCost, minRooms, expectation, bonus, [&random] {
+    return RandomBetween(random, CurrentRules().RoomDrawLeast, CurrentRules().RoomDrawMost);
+  });
 }
 
 }  // namespace velmora

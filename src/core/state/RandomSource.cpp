@@ -2,6 +2,7 @@
 #include "core/state/RandomSource.h"
 
 #include <chrono>
+#include <numeric>
 
 namespace velmora {
 
@@ -14,16 +15,17 @@ std::uint64_t RandomSource::SeedFromTimeAndEntropy() {
 
 ChanceDraw::ChanceDraw(int limit) {
   const auto drawn = [](std::uint64_t k) {
-    return RoundHalfEven(static_cast<double>(k) * RandomSource::FractionStep * 1000 + 0);
+    return RoundHalfEven(static_cast<double>(k) * RandomSource::FractionStep * ChanceScale + 0);
   };
   std::uint64_t low = 0;
-  std::uint64_t high = std::uint64_t{1} << RandomSource::FractionBits;  // no bits reach it: every draw is true
+  std::uint64_t high = RandomSource::FractionCount;  // no bits reach it: every draw is true
   while (low < high) {
-    const std::uint64_t middle = low + (high - low) / 2;
+    const std::uint64_t middle = std::midpoint(low, high);
     if (drawn(middle) > limit) {
       high = middle;
     } else {
-      low = middle + 1;
+      low = middle;
+      ++low;
     }
   }
   // A negative limit is never reached: the draw is never below 0.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <random>
 
 #include "core/state/Rounding.h"
@@ -20,12 +21,14 @@ class RandomSource {
   static constexpr int FractionBits = 53;
   // 2^-53: the step between two fractions.
   static constexpr double FractionStep = 0x1.0p-53;
+  // How many fractions there are: 2^53.
+  static constexpr std::uint64_t FractionCount = std::uint64_t{1} << FractionBits;
 
   // A uniform fraction r with 0 <= r < 1, from 53 random bits.
   double NextFraction() { return static_cast<double>(NextBits()) * FractionStep; }
 
   // The 53 random bits of the next fraction, as a whole number k: the fraction is k / 2^53.
-  std::uint64_t NextBits() { return engine_() >> (64 - FractionBits); }
+  std::uint64_t NextBits() { return engine_() >> (std::numeric_limits<std::uint64_t>::digits - FractionBits); }
 
   // Moves on as count draws would, without working out their values.
   void Skip(std::uint64_t count) { engine_.discard(count); }
@@ -43,14 +46,18 @@ inline std::int32_t RandomBetween(RandomSource& random, std::int32_t least, std:
   return RoundHalfEven(r * span + least);
 }
 
-// True when RandomBetween(0, 1000) is at most limit: Chance(2) is true 2.5 times in 1000.
+// A chance of the game is a draw of 0..ChanceScale and a limit: the chance happens when the draw is at most the
+// limit.
+inline constexpr int ChanceScale = 1000;
+
+// True when RandomBetween(0, ChanceScale) is at most limit: Chance(2) is true 2.5 times in 1000.
 inline bool Chance(RandomSource& random, int limit) {
-  const std::int32_t r = RandomBetween(random, 0, 1000);
+  const std::int32_t r = RandomBetween(random, 0, ChanceScale);
   return r >= 0 && r <= limit;
 }
 
 // Chance(random, limit) for one fixed limit, decided by a single comparison of the drawn bits: the rounded
-// RandomBetween(0, 1000) only grows with the bits k, so it stays at most limit exactly while k is below the
+// RandomBetween(0, ChanceScale) only grows with the bits k, so it stays at most limit exactly while k is below the
 // least k that rounds above limit. That bound is found once from RandomBetween's own arithmetic.
 class ChanceDraw {
  public:

@@ -35,4 +35,7 @@ inline std::int32_t SaturatingAdd(std::int32_t a, std::int64_t b) {
 
 inline std::int32_t ClampToInt32(std::int64_t value) { return SaturatingAdd(0, value); }
 
+// A share in per cent: 100 is the whole.
+inline constexpr int WholePercent = 100;
+
 }  // namespace velmora

@@ -14,17 +14,17 @@ void ScheduleEvent(GameState& state, std::int16_t year, std::int16_t month, std:
     m += state.Building.Today.Month;
     w += state.Building.Today.Week;
   }
-  while (w >= WeeksPerMonth + 1) {
-    m += 1;
+  while (w > WeeksPerMonth) {
+    ++m;
     w -= WeeksPerMonth;
   }
-  while (m >= MonthsPerYear + 1) {
-    y += 1;
+  while (m > MonthsPerYear) {
+    ++y;
     m -= MonthsPerYear;
   }
-  while (y >= MaxYear + 1) y -= MaxYear;
+  while (y > MaxYear) y -= MaxYear;
   // Only a date inside the calendar is written; no caller asks for week, month or year 0.
-  if (y < 1 || m < 1 || w < 1) return;
+  if (y < FirstYear || m < FirstMonth || w < FirstWeek) return;
   state.EventCalendar.At(y, m, w) = code;
 }
 

@@ -1,12 +1,15 @@
-// The numbers a study may change and the values the game can be played with.
+// The rows of the balance table as a study reads them, and the values the game can be played with.
 #include "core/state/StudyRules.h"
 
 #include <array>
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <type_traits>
 
 #include "core/language/Translation.h"
+#include "core/state/NumberText.h"
+#include "core/state/RandomSource.h"
 
 namespace velmora {
 
@@ -21,32 +24,19 @@ constexpr int MostLumpOfMoney = 1'000'000'000;
 constexpr int MostPrice = 1'000'000;
 static_assert(static_cast<std::int64_t>(MaxFloor) * MaxBuildingLevel * MostPrice + MostLumpOfMoney <=
               std::numeric_limits<Money>::max());
-// A chance is a draw of 0..1000 at most the limit: -1 never happens, 1000 always does.
+// A chance is a draw of 0..ChanceScale at most the limit: one below the draw's least never happens, the scale
+// always does.
 constexpr int NeverLimit = -1;
-constexpr int AlwaysLimit = 1000;
-constexpr int WholePercent = 100;
+constexpr int AlwaysLimit = ChanceScale;
 // Opening pays months of rooms; more than the whole game's months would mean nothing.
 constexpr int MostOpeningMonths = MaxYear * MonthsPerYear;
+// A factor of the profit or of the rooms beyond this changes nothing more a study could measure.
+constexpr double MostFactor = 10.0;
 
 constexpr std::array Numbers{
-    TunableNumber{"StartingFunds", &BalanceRules::StartingFunds, 0, MostLumpOfMoney},
-    TunableNumber{"EventChanceLimit", &BalanceRules::EventChanceLimit, NeverLimit, AlwaysLimit},
-    TunableNumber{"FireLeastBurntPercent", &BalanceRules::FireLeastBurntPercent, 0, WholePercent},
-    TunableNumber{"FireMostBurntPercent", &BalanceRules::FireMostBurntPercent, 0, WholePercent},
-    TunableNumber{"FundsAfterBankFailure", &BalanceRules::FundsAfterBankFailure, 0, MostLumpOfMoney},
-    TunableNumber{"TradingLossCost", &BalanceRules::TradingLossCost, 0, MostLumpOfMoney},
-    TunableNumber{"MotivationBoostBonus", &BalanceRules::MotivationBoostBonus, 0, MostLumpOfMoney},
-    TunableNumber{"MonthlyUpkeepPerFloorAndLevel", &BalanceRules::MonthlyUpkeepPerFloorAndLevel, 0, MostPrice},
-    TunableNumber{"AnnualUpkeepPerFloorAndLevel", &BalanceRules::AnnualUpkeepPerFloorAndLevel, 0, MostPrice},
-    TunableNumber{"FundsForLevelTwo", &BalanceRules::FundsForLevelTwo, 0, MostLumpOfMoney},
-    TunableNumber{"FundsForLevelThree", &BalanceRules::FundsForLevelThree, 0, MostLumpOfMoney},
-    TunableNumber{"OpeningMonths", &BalanceRules::OpeningMonths, 0, MostOpeningMonths},
-    TunableNumber{"OpeningProfitBonus", &BalanceRules::OpeningProfitBonus, 0, MostLumpOfMoney},
-    TunableNumber{"ConsultationCostPerRoom", &BalanceRules::ConsultationCostPerRoom, 0, MostPrice},
-    TunableNumber{"ConsultationSuccessLimit", &BalanceRules::ConsultationSuccessLimit, NeverLimit, AlwaysLimit},
-    TunableNumber{"ConsultationLeastGain", &BalanceRules::ConsultationLeastGain, 0, MaxExpectation},
-    TunableNumber{"ConsultationMostGain", &BalanceRules::ConsultationMostGain, 0, MaxExpectation},
-    TunableNumber{"ConstructionPricePerFloorLevel", &BalanceRules::ConstructionPricePerFloorLevel, 0, MostPrice},
+#define BALANCE_ROW(type, name, value, least, most, unit, help) \
+  TunableNumber{#name, &BalanceRules::name, least, most, TunableUnit::unit, help},
+#include "core/state/BalanceTable.def"
 };
 
 std::string OrderRefusal(const char* least, const char* most) {
@@ -55,16 +45,46 @@ std::string OrderRefusal(const char* least, const char* most) {
 
 }  // namespace
 
+double TunableNumber::ValueIn(const BalanceRules& rules) const {
+  return std::visit([&rules](auto member) { return static_cast<double>(rules.*member); }, Member);
+}
+
+void TunableNumber::SetIn(BalanceRules& rules, double value) const {
+  std::visit([&rules, value](
+                 auto member) { rules.*member = static_cast<std::remove_reference_t<decltype(rules.*member)>>(value); },
+             Member);
+}
+
+std::string UnitText(TunableUnit unit) {
+  switch (unit) {
+    case TunableUnit::TenThousandYen: return "x 10,000 yen";
+    case TunableUnit::Percent: return "%";
+    case TunableUnit::Weeks: return "weeks";
+    case TunableUnit::Months: return "months";
+    case TunableUnit::Year: return "year";
+    case TunableUnit::Month: return "month";
+    case TunableUnit::Week: return "week";
+    case TunableUnit::Floors: return "floors";
+    case TunableUnit::Rooms: return "rooms";
+    case TunableUnit::Level: return "level";
+    case TunableUnit::Expectation: return "expectation";
+    case TunableUnit::Factor: return "factor";
+    case TunableUnit::ChanceLimit: return "chance in " + std::to_string(ChanceScale);
+    case TunableUnit::Draw: return "draw";
+  }
+  return {};
+}
+
 std::span<const TunableNumber> TunableNumbers() { return Numbers; }
 
 std::optional<std::string> RulesRefusal(const BalanceRules& rules) {
   for (const TunableNumber& number : Numbers) {
-    const int value = rules.*number.Member;
+    const double value = number.ValueIn(rules);
     if (value < number.Least || value > number.Most)
       return Tr("{name} must be from {least} to {most}, not {value}", {{"name", std::string(number.Name)},
-                                                                       {"least", std::to_string(number.Least)},
-                                                                       {"most", std::to_string(number.Most)},
-                                                                       {"value", std::to_string(value)}});
+                                                                       {"least", NumberText(number.Least)},
+                                                                       {"most", NumberText(number.Most)},
+                                                                       {"value", NumberText(value)}});
   }
   if (rules.FireLeastBurntPercent > rules.FireMostBurntPercent)
     return OrderRefusal("FireLeastBurntPercent", "FireMostBurntPercent");

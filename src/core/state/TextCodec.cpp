@@ -2,6 +2,8 @@
 #include "core/state/TextCodec.h"
 
 #include <cerrno>
+#include <cstddef>
+#include <cstdint>
 #include <iconv.h>
 
 #include "core/language/SystemErrorReason.h"
@@ -11,10 +13,18 @@ namespace velmora {
 
 namespace {
 
+// ASCII is the bytes below this.
+constexpr unsigned char FirstNonAscii = 0x80;
+// A converted text's room: at most this many bytes for each byte converted, and room for one more character.
+constexpr std::size_t MostBytesPerByte = 3;
+constexpr std::size_t MostBytesPerCharacter = 4;
+// iconv's failure value, (iconv_t)-1 and (size_t)-1.
+constexpr std::intptr_t IconvFailure = -1;
+
 // Plain ASCII is the same in both encodings, and most texts of a record are empty: no need to open iconv.
 bool IsAscii(std::string_view text) {
   for (const char c : text)
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
+    if (static_cast<unsigned char>(c) >= FirstNonAscii) return false;
   return true;
 }
 
@@ -42,22 +52,21 @@ class Conversion {
       if (!IsOpen()) return {CodecOutcome::NoConverter, errno};
     }
     // Code page 932 never takes more than 3 UTF-8 bytes per byte, nor more bytes than UTF-8 has.
-    output.resize(input.size() * 3 + 4);
+    output.resize(input.size() * MostBytesPerByte + MostBytesPerCharacter);
     char* in = const_cast<char*>(input.data());  // iconv's prototype is not const-correct
     std::size_t inLeft = input.size();
     char* out = output.data();
     std::size_t outLeft = output.size();
     // Both encodings are stateless: there is no shift state to reset before or to flush after, and a truncated
     // multibyte sequence at the end fails the one call, leaving its bytes unconverted.
-    const bool ok = iconv(handle_, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1);
+    const bool ok = iconv(handle_, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(IconvFailure);
     if (!ok || inLeft != 0) return {CodecOutcome::BadText};
     output.resize(output.size() - outLeft);
     return {};
   }
 
  private:
-  // iconv_open's failure value is (iconv_t)-1.
-  static iconv_t Closed() { return reinterpret_cast<iconv_t>(-1); }  // NOLINT(performance-no-int-to-ptr)
+  static iconv_t Closed() { return reinterpret_cast<iconv_t>(IconvFailure); }  // NOLINT(performance-no-int-to-ptr)
   bool IsOpen() const { return handle_ != Closed(); }
 
   const char* to_;

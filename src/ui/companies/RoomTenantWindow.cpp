@@ -13,9 +13,11 @@
 #include "core/actions/OpenCloseAction.h"
 #include "core/building/FloorLayout.h"
 #include "core/companies/CompanyDescription.h"
+#include "core/state/BalanceRules.h"
 #include "core/state/CatalogNames.h"
 #include "core/state/GameSession.h"
 #include "core/state/MoneyText.h"
+#include "core/state/NumberText.h"
 #include "ui/common/AccessiblePurpose.h"
 #include "ui/common/ActionFlow.h"
 #include "ui/common/FontSetup.h"
@@ -133,9 +135,14 @@ RoomTenantWindow::RoomTenantWindow(velmora::GameSession& session, GameSignals& g
     }
     // What the headings' terms mean, for the tooltips beside them.
     const QString roomCountTip = UiTr("提携社数：この会社が使っている部屋の数です");
+    const velmora::BalanceRules& rules = velmora::CurrentRules();
     const QString expectationTip = UiTr(
-        "期待度（0〜100）：高いほど会社の毎月の利益が上がりやすくなります。\n"
-        "「相談」が成功すると1〜20上がります（部屋数が最低部屋数の1.5倍以上の会社だけ）");
+        "期待度（0〜{most}）：高いほど会社の毎月の利益が上がりやすくなります。\n"
+        "「相談」が成功すると{least}〜{gain}上がります（部屋数が最低部屋数の{factor}倍以上の会社だけ）",
+        {{"most", std::to_string(velmora::MaxExpectation)},
+         {"least", std::to_string(rules.ConsultationLeastGain)},
+         {"gain", std::to_string(rules.ConsultationMostGain)},
+         {"factor", velmora::NumberText(rules.ConsultationRoomsFactor)}});
     const QString neverPressedTip = UiTr("このゲームでは使いません（押せません）");
     partners->setToolTip(roomCountTip);
     roomCountLabel_->setToolTip(roomCountTip);

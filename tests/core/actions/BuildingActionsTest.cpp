@@ -70,7 +70,7 @@ std::vector<ConstructionPlan> Plans(const GameState& state) {
   ConstructionPlan highest(state);
   while (highest.CanRaise()) highest.Raise();
   GameState lower = state;
-  if (lower.Building.FloorCount > StartingFloors) --lower.Building.FloorCount;
+  if (lower.Building.FloorCount > GameRules().StartingFloors) --lower.Building.FloorCount;
   return {ConstructionPlan(state), highest, ConstructionPlan(lower)};
 }
 

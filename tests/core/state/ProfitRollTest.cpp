@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "core/state/BalanceRules.h"
 #include "core/state/ProfitRoll.h"
 
 using namespace velmora;
@@ -21,8 +22,9 @@ struct Figures {
 
 // The rule's loop with every room drawing from the generator.
 Money RolledRoomByRoom(RandomSource& random, const Figures& c) {
-  return ProfitOfRooms(c.rooms, c.roomCost, c.minRooms, c.expectation, c.bonus,
-                       [&random] { return RandomBetween(random, RoomDrawLeast, RoomDrawMost); });
+  return ProfitOfRooms(c.rooms, c.roomCost, c.minRooms, c.expectation, c.bonus, [&random] {
+    return RandomBetween(random, CurrentRules().RoomDrawLeast, CurrentRules().RoomDrawMost);
+  });
 }
 
 Money Rolled(RandomSource& random, const Figures& c) {
@@ -93,7 +95,7 @@ TEST(ProfitRoll, SurelyCappedExactlyWhereEveryDrawEndsAtTheCap) {
     EXPECT_EQ(SurelyCapped(f), c.surelyCapped) << c.what;
     if (!c.surelyCapped) continue;
     const Money cap = RoundHalfEven(ProfitCap(f.rooms, f.roomCost));
-    for (std::int32_t h = RoomDrawLeast; h <= RoomDrawMost; ++h)
+    for (std::int32_t h = CurrentRules().RoomDrawLeast; h <= CurrentRules().RoomDrawMost; ++h)
       EXPECT_EQ(ProfitWithEveryRoomDrawing(h, f.rooms, f.roomCost, f.minRooms, f.expectation, f.bonus), cap)
           << c.what << ", every room drawing " << h;
     for (std::uint64_t seed = 1; seed <= 50; ++seed) {

@@ -5,9 +5,11 @@
 
 #include "SimulationFixture.h"
 #include "core/actions/LevelUpAction.h"
+#include "core/companies/Business.h"
 #include "core/companies/Consultation.h"
 #include "core/simulation/MonthlySettlement.h"
 #include "core/simulation/RandomEvents.h"
+#include "core/state/Balance.h"
 #include "core/state/StudyRules.h"
 
 using namespace velmora;
@@ -27,6 +29,10 @@ BalanceRules Study() {
   rules.FundsForLevelTwo = 2000;
   rules.OpeningMonths = 3;
   rules.ConsultationCostPerRoom = 10;
+  // Numbers that were constants beside the study's set: the core reads them from the set in force too.
+  rules.LobbyProfitAtLevel2 = 777;
+  rules.RestaurantFactorOfGenre1 = 10;
+  rules.ConsultationRoomsFactor = 1.0;
   return rules;
 }
 
@@ -91,10 +97,16 @@ TEST(StudyRulesInEffect, ThresholdAndPricesAreTheStudys) {
   game.state.Building.Funds = 2000;
   EXPECT_EQ(LevelUpAction().Execute(game.session), std::nullopt);
   EXPECT_EQ(game.state.Building.BuildingLevel, 2);
+  EXPECT_EQ(game.state.Building.Companies[LobbyCompany].Profit, 777);
   EXPECT_EQ(OpeningCost(2, 100), 2 * 100 * 3);
   Company company;
   company.Rooms = 4;
   EXPECT_EQ(ConsultationCost(company), 40);
+  // (1 − 0.8) × 10 × 2 = 4 a room.
+  EXPECT_EQ(PreparedCompany(1, 1, CompanyKind::Restaurant).RoomCost, 4);
+  // As many rooms as the minimum are enough for a consultation at a factor of 1.
+  company.MinRooms = 4;
+  EXPECT_EQ(ConsultationCannotHelp(company), std::nullopt);
 }
 
 }  // namespace

@@ -31,11 +31,13 @@ std::vector<ExtremeCase> ExtremeCases() {
   BalanceRules allLeast;
   BalanceRules allMost;
   for (const TunableNumber& number : TunableNumbers()) {
-    allLeast.*number.Member = number.Least;
-    allMost.*number.Member = number.Most;
+    number.SetIn(allLeast, number.Least);
+    number.SetIn(allMost, number.Most);
+    // A fixed number's ends are the game's own value: its games are the game's.
+    if (number.Fixed()) continue;
     for (const auto& [end, value] : {std::pair{"least", number.Least}, {"most", number.Most}}) {
       BalanceRules rules;
-      rules.*number.Member = value;
+      number.SetIn(rules, value);
       if (!RulesRefusal(rules)) cases.push_back({std::string(number.Name) + " at its " + end, rules});
     }
   }

@@ -151,7 +151,7 @@ TEST(ManyGames, ALossIsPutDownToWhatLastMadeTheFundsShort) {
     velmora::testing::SessionFixture<GameObserver> game;
     game.state.EventCalendar = EventCalendarTable{};
     game.state.Building.Funds = c.Funds;
-    const int year = c.Month > FiscalYearEndMonth ? 1 : 2;
+    const int year = c.Month > GameRules().FiscalYearEndMonth ? 1 : 2;
     game.state.EventCalendar.At(year, c.Month, 2) = c.Event;
     sim::IdlePlayer idle;
     const sim::GameOutcome outcome = sim::PlayToEnd(game.session, idle);

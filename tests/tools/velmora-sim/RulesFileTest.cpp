@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "RulesFile.h"
+#include "core/state/NumberText.h"
 #include "core/state/StudyRules.h"
 
 using namespace velmora;
@@ -23,21 +24,28 @@ namespace {
 TEST(RulesFile, EachNameSetsItsOwnNumber) {
   for (const TunableNumber& number : TunableNumbers()) {
     SCOPED_TRACE(number.Name);
-    const int game = BalanceRules{}.*number.Member;
-    // One next to the game's value, inside the range and fitting the other numbers.
-    const int value = game < number.Most ? game + 1 : game - 1;
+    const double game = number.ValueIn(GameRules());
+    // One next to the game's value, inside the range and fitting the other numbers; a fraction a half off.
+    const double step = number.Whole() ? 1 : 0.5;
+    const double value = game + step <= number.Most ? game + step : game - step;
     BalanceRules rules;
-    ASSERT_EQ(sim::ParseRules("{\"" + std::string(number.Name) + "\": " + std::to_string(value) + "}", rules),
-              std::nullopt);
+    const auto refusal = sim::ParseRules("{\"" + std::string(number.Name) + "\": " + NumberText(value) + "}", rules);
+    if (number.Fixed()) {
+      EXPECT_EQ(refusal,
+                std::string(number.Name) + " is " + NumberText(game) + " in every game: no study may change it");
+      EXPECT_EQ(rules, GameRules());
+      continue;
+    }
+    ASSERT_EQ(refusal, std::nullopt);
     BalanceRules expected;
-    expected.*number.Member = value;
+    number.SetIn(expected, value);
     EXPECT_EQ(rules, expected);
   }
   BalanceRules rules;
   ASSERT_EQ(sim::ParseRules(R"({"FundsAfterBankFailure": 5000, "TradingLossCost": 7000.0})", rules), std::nullopt);
   EXPECT_EQ(rules.FundsAfterBankFailure, 5000);
   EXPECT_EQ(rules.TradingLossCost, 7000);
-  EXPECT_EQ(rules.EventChanceLimit, EventChanceLimit);
+  EXPECT_EQ(rules.EventChanceLimit, GameRules().EventChanceLimit);
   ASSERT_EQ(sim::ParseRules("{}", rules), std::nullopt);
   EXPECT_EQ(rules.FundsAfterBankFailure, 5000) << "nothing named keeps what the rules held";
 }
@@ -61,6 +69,9 @@ TEST(RulesFile, BadTextIsRefusedWithWhy) {
       {R"({"TradingLossCost": 1e10})", "TradingLossCost must be a whole number from 0 to 1000000000"},
       {R"({"TradingLossCost": null})", "TradingLossCost must be a whole number from 0 to 1000000000"},
       {R"({"EventChanceLimit": 1001})", "EventChanceLimit must be a whole number from -1 to 1000"},
+      {R"({"ProfitCapFactor": 11})", "ProfitCapFactor must be a number from 0 to 10"},
+      {R"({"ProfitCapFactor": "1.5"})", "ProfitCapFactor must be a number from 0 to 10"},
+      {R"({"StartWeek": 2})", "StartWeek is 1 in every game: no study may change it"},
       {R"({"FireLeastBurntPercent": 90})", "FireLeastBurntPercent must not be above FireMostBurntPercent"},
   };
   for (const auto& c : cases) {

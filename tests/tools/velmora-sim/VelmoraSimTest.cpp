@@ -2,6 +2,7 @@
 // refuses bad input with its exit codes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -250,6 +251,15 @@ TEST_F(VelmoraSimTest, HelpPrintsTheUsageOnStandardOutput) {
   ASSERT_FALSE(run.Out.empty());
   EXPECT_EQ(run.Out[0], "usage: velmora-sim [--seed N] --weeks K FILE");
   EXPECT_TRUE(run.Err.empty());
+  // Every number a rules file may set is listed from its row, with its value, range, unit and help.
+  const auto listed = [&run](const std::string& line) {
+    return std::find(run.Out.begin(), run.Out.end(), line) != run.Out.end();
+  };
+  EXPECT_TRUE(
+      listed("  ProfitCapFactor  1.5 factor, from 0 to 10: a company's month's profit is at most its rooms' "
+             "charge times this"));
+  EXPECT_TRUE(listed("  EventChanceLimit  2 chance in 1000, from -1 to 1000: each random event's chance a week"));
+  EXPECT_TRUE(listed("  StartWeek  1 week, fixed: the week a new game starts in"));
 }
 
 // In English the help, the usage and the refusals say nothing in Japanese.

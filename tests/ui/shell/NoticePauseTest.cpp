@@ -132,7 +132,7 @@ void NoticePauseTest::aDisasterInTheTickPausesBeforeTheNextWeek() {
   QTest::qWait(50);
   QObject::disconnect(runaway);
   QVERIFY(f.game.State.Building.Today == DisasterWeek);
-  QCOMPARE(f.game.State.Building.Funds, velmora::FundsAfterBankFailure);
+  QCOMPARE(f.game.State.Building.Funds, velmora::GameRules().FundsAfterBankFailure);
   QCOMPARE(f.window.windowTitle(), PausedTitle);
   QCOMPARE(PaceText(f), QStringLiteral("一時停止中　速度：とても速い"));
   QVERIFY(f.Action(QStringLiteral("PauseAction")).isChecked());
