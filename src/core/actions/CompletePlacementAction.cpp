@@ -30,12 +30,12 @@ std::optional<std::string> CompletePlacementAction::Execute(GameSession& session
   for (int floor = FirstTenantFloor; floor <= MaxFloor; ++floor) {
     for (int slot = 0; slot < SlotCount; ++slot) {
       std::uint8_t& mark = session.RoomSelection[static_cast<std::size_t>(floor)][static_cast<std::size_t>(slot)];
-      if (mark == 1 && found < MaxRoomsPerCompany) {
+      if (mark == SelectedRoom && found < MaxRoomsPerCompany) {
         company.RoomFloors[static_cast<std::size_t>(found)] = static_cast<std::uint8_t>(floor);
         company.RoomSlots[static_cast<std::size_t>(found)] = static_cast<std::uint8_t>(slot);
         ++found;
       }
-      mark = 0;
+      mark = UnmarkedRoom;
     }
   }
   // The count and the marks always agree when every mark went through MarkRoomAction. If they ever do not, the

@@ -31,11 +31,11 @@ std::optional<std::string> MarkRoomAction::Execute(GameSession& session) const {
   const int floor = session.CurrentFloor;
   if (company == nullptr || !IsPlacementFloor(session, floor) || Slot < 0 || Slot >= SlotCount) return std::nullopt;
   std::uint8_t& mark = session.RoomSelection[static_cast<std::size_t>(floor)][static_cast<std::size_t>(Slot)];
-  if (mark == 1) {
-    mark = 0;
+  if (mark == SelectedRoom) {
+    mark = UnmarkedRoom;
     if (company->Rooms > 0) --company->Rooms;
   } else {
-    mark = 1;
+    mark = SelectedRoom;
     ++company->Rooms;
   }
   company->Status = StatusForRooms(session);

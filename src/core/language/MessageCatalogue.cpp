@@ -146,7 +146,8 @@ std::optional<MessageCatalogue> MessageCatalogue::FromBytes(std::string_view byt
     // The entry with the empty original is the catalogue's header (its charset, its plural rule); no other entry
     // may answer for the empty text either, whatever plural form or context it has.
     const std::size_t contextEnd = key.find(ContextEnd);
-    if (key.empty() || contextEnd == key.size() - 1) continue;
+    if (key.empty() || (contextEnd != std::string_view::npos && contextEnd + sizeof(ContextEnd) == key.size()))
+      continue;
     catalogue.translations_.emplace(std::string(key), std::string(translation) + '\0');
   }
   return catalogue;
@@ -162,8 +163,10 @@ const std::string* MessageCatalogue::Find(std::string_view context, std::string_
   if (context.find(ContextEnd) != std::string_view::npos || japanese.find(ContextEnd) != std::string_view::npos)
     return nullptr;
   std::string key;
-  key.reserve(context.size() + 1 + japanese.size());
-  key.append(context).append(1, ContextEnd).append(japanese);
+  key.reserve(context.size() + sizeof(ContextEnd) + japanese.size());
+  key.append(context);
+  key += ContextEnd;
+  key.append(japanese);
   return FindKey(key);
 }
 
