@@ -1,0 +1,18 @@
+// The figures a help page may quote by name: every row of the balance table at the game's value, and the figures
+// the pages work out from those rows through the game's own formulas.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace velmora::tools {
+
+struct PageFigure {
+  double Value = 0;
+  bool Money = false;  // counts 万円, so a page may write it as money
+};
+
+// The figure of this name ("FundsForLevelTwo", "FloorLimitAtLevel2", "NewGameAnnualUpkeep"), or nothing.
+std::optional<PageFigure> FigureNamed(std::string_view name);
+
+}  // namespace velmora::tools

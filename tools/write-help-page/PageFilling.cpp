@@ -1,0 +1,64 @@
+// A help page's template filled in with the game's figures.
+#include "PageFilling.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdint>
+
+#include "PageFigures.h"
+#include "core/state/MoneyText.h"
+
+namespace velmora::tools {
+
+namespace {
+
+constexpr std::string_view Opening = "{{";
+constexpr std::string_view Closing = "}}";
+constexpr std::string_view MoneyPrefix = "money:";
+
+// The shortest text that reads back as the number: 1.5 gives "1.5", 20.0 gives "20".
+std::string NumberText(double value) {
+  std::array<char, 32> digits{};
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+  return {digits.data(), end};
+}
+
+std::string WhereText(std::string_view pageTemplate, std::size_t at) {
+  return "line " + std::to_string(1 + std::count(pageTemplate.begin(), pageTemplate.begin() + at, '\n'));
+}
+
+}  // namespace
+
+FilledPage FillPage(std::string_view pageTemplate) {
+  FilledPage filled;
+  std::size_t done = 0;
+  for (std::size_t at = pageTemplate.find(Opening); at != std::string_view::npos;
+       at = pageTemplate.find(Opening, done)) {
+    filled.Page.append(pageTemplate.substr(done, at - done));
+    const std::size_t nameStart = at + Opening.size();
+    const std::size_t close = pageTemplate.find(Closing, nameStart);
+    std::string_view name = pageTemplate.substr(nameStart, close == std::string_view::npos ? 0 : close - nameStart);
+    // A placeholder ends on its own line, before the next one opens.
+    if (close == std::string_view::npos || name.find_first_of("{\n") != std::string_view::npos) {
+      const std::size_t lineEnd = pageTemplate.find('\n', at);
+      return {{},
+              WhereText(pageTemplate, at) + ": unclosed placeholder " +
+                  std::string(pageTemplate.substr(at, lineEnd == std::string_view::npos ? lineEnd : lineEnd - at))};
+    }
+    const bool asMoney = name.starts_with(MoneyPrefix);
+    if (asMoney) name.remove_prefix(MoneyPrefix.size());
+    const auto figure = FigureNamed(name);
+    const std::string placeholder(pageTemplate.substr(at, close + Closing.size() - at));
+    if (!figure) return {{}, WhereText(pageTemplate, at) + ": unknown name in " + placeholder};
+    if (asMoney && !figure->Money)
+      return {{},
+              WhereText(pageTemplate, at) + ": " + std::string(name) + " is not an amount of money in " + placeholder};
+    filled.Page += asMoney ? RoundMoneyText(static_cast<std::int32_t>(figure->Value)) : NumberText(figure->Value);
+    done = close + Closing.size();
+  }
+  filled.Page.append(pageTemplate.substr(done));
+  return filled;
+}
+
+}  // namespace velmora::tools
