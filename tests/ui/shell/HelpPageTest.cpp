@@ -32,9 +32,9 @@ using velmora::testing::WindowFixture;
 
 namespace {
 
-// The page the game ships for a language, in the source tree.
+// The page the game ships for a language, as the build wrote it beside the program.
 QString ShippedPagePath(Language language) {
-  return QDir(QStringLiteral(VELMORA_ASSETS)).filePath(HelpPageName(language));
+  return QDir(QStringLiteral(VELMORA_HELP_PAGES)).filePath(HelpPageName(language));
 }
 
 QString ShippedPage(Language language) {

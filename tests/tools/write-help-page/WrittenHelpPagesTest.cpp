@@ -1,0 +1,76 @@
+// The help pages the build wrote beside the game: every placeholder of their templates is filled, and where a
+// template names a balance number the page holds the game's value, written as the page's language writes it.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <string>
+
+#include "core/language/Translation.h"
+#include "core/state/Balance.h"
+#include "core/state/MoneyText.h"
+
+namespace velmora {
+namespace {
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_TRUE(in) << "cannot read " << path;
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct PageCase {
+  Language PageLanguage;
+  const char* FileName;
+};
+
+void PrintTo(const PageCase& page, std::ostream* out) { *out << page.FileName; }
+
+class WrittenHelpPages : public testing::TestWithParam<PageCase> {
+ protected:
+  void SetUp() override { ASSERT_TRUE(UseLanguage(GetParam().PageLanguage)); }
+  void TearDown() override { UseLanguage(Language::Japanese); }
+
+  std::string Template() const { return FileText(std::string(VELMORA_HELP_TEMPLATES) + "/" + GetParam().FileName); }
+  std::string Page() const { return FileText(std::string(VELMORA_HELP_PAGES) + "/" + GetParam().FileName); }
+};
+
+TEST_P(WrittenHelpPages, LeaveNoPlaceholder) {
+  const std::string page = Page();
+  ASSERT_FALSE(page.empty());
+  EXPECT_EQ(page.find("{{"), std::string::npos);
+  EXPECT_EQ(page.find("}}"), std::string::npos);
+}
+
+TEST_P(WrittenHelpPages, HoldTheGamesNumbersWhereTheTemplateNamesThem) {
+  const BalanceRules& rules = GameRules();
+  const std::string figures[][2] = {
+      {"{{money:FundsForLevelTwo}}", RoundMoneyText(rules.FundsForLevelTwo)},
+      {"{{money:FundsForLevelThree}}", RoundMoneyText(rules.FundsForLevelThree)},
+      {"{{money:NewGameAnnualUpkeep}}",
+       RoundMoneyText(AnnualUpkeepOf(rules.StartingFloors, rules.StartingBuildingLevel))},
+      {"{{FloorLimitAtLevel3}}", std::to_string(FloorLimit(MaxBuildingLevel))},
+      {"{{OpeningMonths}}", std::to_string(rules.OpeningMonths)},
+  };
+  const std::string pageTemplate = Template();
+  const std::string page = Page();
+  for (const auto& [placeholder, value] : figures) {
+    // The text right after the placeholder in the template, so the value is found where the template put it.
+    const std::size_t at = pageTemplate.find(placeholder);
+    ASSERT_NE(at, std::string::npos) << "the template does not name " << placeholder;
+    const std::size_t after = at + placeholder.size();
+    const std::string following = pageTemplate.substr(after, pageTemplate.find_first_of("{<", after) - after);
+    EXPECT_NE(page.find(value + following), std::string::npos) << placeholder << " is not " << value;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, WrittenHelpPages,
+                         testing::Values(PageCase{Language::Japanese, "Help.html"},
+                                         PageCase{Language::English, "Help.en.html"}),
+                         [](const testing::TestParamInfo<PageCase>& page) {
+                           return page.param.PageLanguage == Language::English ? "English" : "Japanese";
+                         });
+
+}  // namespace
+}  // namespace velmora
