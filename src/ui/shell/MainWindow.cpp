@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -303,7 +304,9 @@ void MainWindow::gameEnded(velmora::GameEnd why) {
 }
 
 void MainWindow::showGameEnd(velmora::GameEnd why) {
-  const velmora::GameEndNotice notice = velmora::NoticeOfGameEnd(session_.State, why);
+  const velmora::PlayedGame game = velmora::PlayedGameOf(session_, why, velmora::StandardRules,
+                                                         QDate::currentDate().toString(Qt::ISODate).toStdString());
+  const velmora::GameEndNotice notice = velmora::NoticeOfGameEnd(game, std::nullopt);
   ShowNotice(this, LabelText(notice.Text), QString::fromStdString(notice.Title));
   if (why == velmora::GameEnd::FundsNegative) endWithoutSaving();
 }
