@@ -2,6 +2,8 @@
 #include "ui/shell/MainWindow.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include <QAction>
@@ -28,14 +30,17 @@
 #include "core/simulation/ClockMayRun.h"
 #include "core/simulation/ClockTick.h"
 #include "core/simulation/GameEndNotice.h"
+#include "core/simulation/PlayedGame.h"
 #include "core/state/GameSession.h"
 #include "core/state/NewGame.h"
+#include "storage/ResultsFile.h"
 #include "ui/common/GameSignals.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/QtTranslation.h"
 #include "ui/common/UiText.h"
 #include "ui/common/WindowParts.h"
 #include "ui/shell/ClockGate.h"
+#include "ui/shell/GameEndDialog.h"
 #include "ui/shell/GameMenu.h"
 #include "ui/shell/GameWindows.h"
 #include "ui/shell/HelpPage.h"
@@ -44,6 +49,7 @@
 #include "ui/shell/Mnemonic.h"
 #include "ui/shell/NewGameDialog.h"
 #include "ui/shell/PlayerSettings.h"
+#include "ui/shell/ResultsDialog.h"
 #include "ui/shell/SaveSlotCommands.h"
 #include "ui/shell/StatusLine.h"
 
@@ -55,7 +61,8 @@ MainWindow::MainWindow(velmora::GameSession& session, GameSignals& gameSignals, 
       signals_(gameSignals),
       mdiArea_(new QMdiArea),
       clock_(new QTimer(this)),
-      saveSlot_(std::make_unique<SaveSlotCommands>(*this)) {
+      saveSlot_(std::make_unique<SaveSlotCommands>(*this)),
+      resultsFilePath_(velmora::ResultsFilePath()) {
   setWindowTitle(UiTr("Velmora！"));
 
   // The empty strip along the top edge sits above the area that holds the child windows.
@@ -164,6 +171,7 @@ void MainWindow::createGameMenu() {
   connect(gameMenu_, &GameMenu::speedChosen, this, &MainWindow::setSpeed);
   connect(gameMenu_, &GameMenu::logRequested, windows_, &GameWindows::showLog);
   connect(gameMenu_, &GameMenu::chartRequested, windows_, &GameWindows::showFinanceChart);
+  connect(gameMenu_, &GameMenu::resultsRequested, this, &MainWindow::showResults);
   connect(gameMenu_, &GameMenu::languageChosen, this, &MainWindow::useLanguage);
   connect(&signals_, &GameSignals::languageChanged, this, &MainWindow::retranslate);
 }
@@ -306,9 +314,33 @@ void MainWindow::gameEnded(velmora::GameEnd why) {
 void MainWindow::showGameEnd(velmora::GameEnd why) {
   const velmora::PlayedGame game = velmora::PlayedGameOf(session_, why, velmora::StandardRules,
                                                          QDate::currentDate().toString(Qt::ISODate).toStdString());
-  const velmora::GameEndNotice notice = velmora::NoticeOfGameEnd(game, std::nullopt);
-  ShowNotice(this, LabelText(notice.Text), QString::fromStdString(notice.Title));
-  if (why == velmora::GameEnd::FundsNegative) endWithoutSaving();
+  const velmora::RecordedGame recorded = velmora::RecordPlayedGame(resultsFilePath_, game);
+  for (const std::string& problem : recorded.Table.Problems) ShowNotice(this, LabelText(problem));
+  const std::optional<velmora::TablePlace> place =
+      recorded.Recorded ? velmora::PlaceOfLastGame(recorded.Table.Games) : std::nullopt;
+  const velmora::GameEndNotice notice = velmora::NoticeOfGameEnd(game, place);
+  for (;;) {
+    GameEndDialog dialog(notice, this);
+    switch (dialog.exec()) {
+      case GameEndDialog::Results: {
+        std::optional<std::size_t> justEnded;
+        if (recorded.Recorded) justEnded = recorded.Table.Games.size() - 1;
+        ResultsDialog results(recorded.Table.Games, justEnded, this);
+        results.exec();
+        continue;  // back to the notice
+      }
+      case GameEndDialog::NewGame: newGameAction_->trigger(); return;
+      case GameEndDialog::Quit: endWithoutSaving(); return;
+      default: return;  // the ended game stays on view, the menus at hand
+    }
+  }
+}
+
+void MainWindow::showResults() {
+  const velmora::ResultsTable table = velmora::ReadResultsFile(resultsFilePath_);
+  for (const std::string& problem : table.Problems) ShowNotice(this, LabelText(problem));
+  ResultsDialog results(table.Games, std::nullopt, this);
+  results.exec();
 }
 
 void MainWindow::endWithoutSaving() {
