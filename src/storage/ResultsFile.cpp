@@ -16,6 +16,7 @@
 #include "storage/FileFailure.h"
 #include "storage/RegularFile.h"
 #include "storage/SaveSlot.h"
+#include "storage/SlotLock.h"
 
 namespace velmora {
 
@@ -28,6 +29,9 @@ constexpr std::size_t LargestResultsFile = std::size_t{16} * 1024 * 1024;
 // The longest building name the record holds is far below this; a rule set's key and a date are short words.
 constexpr qsizetype LongestName = 256;
 constexpr qsizetype LongestKey = 64;
+// How long a game whose end comes while another program writes the table waits for it: two seconds at most.
+constexpr int LockTries = 20;
+constexpr useconds_t LockRetryMicroseconds = 100'000;
 
 std::optional<std::int64_t> WholeNumber(const QJsonValue& value, std::int64_t low, std::int64_t high) {
   if (!value.isDouble()) return std::nullopt;
@@ -159,14 +163,33 @@ ResultsTable ReadResultsFile(const FilePath& path) {
 }
 
 RecordedGame RecordPlayedGame(const FilePath& path, const PlayedGame& game, WriteCall write) {
-  RecordedGame recorded{ReadResultsFile(path), false};
+  // Only the table's own folder is made (the data folder before a first save); one that cannot be made fails below.
+  ::mkdir(path.Folder().c_str(), 0777);
+  // Two games that end at once take turns: the other's write takes a moment, and only the holder of the lock sweeps
+  // up the temporaries of writes that were interrupted.
+  SlotLock lock(path);
+  SlotLock::Claim claim = lock.Take();
+  for (int tries = 0; claim == SlotLock::Claim::HeldByAnother && tries < LockTries; ++tries) {
+    ::usleep(LockRetryMicroseconds);
+    claim = lock.Take();
+  }
+  RecordedGame recorded;
   ResultsTable& table = recorded.Table;
+  if (claim == SlotLock::Claim::HeldByAnother || claim == SlotLock::Claim::Refused) {
+    table.Writable = false;
+    table.Problems.push_back(
+        Tr("成績の表を書き込めませんでした（{reason}）。このゲームは成績に加えられませんでした。\n{file}",
+           {{"reason", claim == SlotLock::Claim::Refused ? lock.RefusalReason() : Tr("ほかのゲームが使っています")},
+            {"file", path.Native()}}));
+    return recorded;
+  }
+  if (lock.TakeSweepTurn()) RemoveStaleTemporaries(path);
+
+  table = ReadResultsFile(path);
   if (!table.Writable) {
     table.Problems.push_back(Tr("このゲームは成績に加えられませんでした。"));
     return recorded;
   }
-  // Only the table's own folder is made (the data folder before a first save); one that cannot be made fails below.
-  ::mkdir(path.Folder().c_str(), 0777);
   table.Games.push_back(game);
   const QByteArray json = ResultsToJson(table.Games);
   const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(json.constData()),

@@ -38,7 +38,9 @@ ResultsTable ReadResultsFile(const FilePath& path);
 
 // Reads the table, adds game at its end and commits the table in one step (a temporary flushed and renamed over the
 // file, the folder flushed), so that a program stopped at any moment leaves the old table or the new one. Makes the
-// table's folder when it is missing (not the folders above it). The table returned holds the game when Recorded.
+// table's folder when it is missing (not the folders above it). Writes take turns through a lock file beside the
+// table ("Results.json.lock"), whose holder sweeps up the temporaries of interrupted writes. The table returned
+// holds the game when Recorded.
 struct RecordedGame {
   ResultsTable Table;
   bool Recorded = false;
