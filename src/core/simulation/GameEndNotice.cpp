@@ -10,8 +10,8 @@ namespace velmora {
 std::string DurationText(int months) {
   const int years = months / MonthsPerYear;
   const int rest = months % MonthsPerYear;
-  const std::string yearsText = TrCount("{count}年", "{count}年", years, {{"count", std::to_string(years)}});
-  const std::string monthsText = TrCount("{count}か月", "{count}か月", rest, {{"count", std::to_string(rest)}});
+  std::string yearsText = TrCount("{count}年", "{count}年", years, {{"count", std::to_string(years)}});
+  std::string monthsText = TrCount("{count}か月", "{count}か月", rest, {{"count", std::to_string(rest)}});
   if (rest == 0) return yearsText;
   if (years == 0) return monthsText;
   // TRANSLATORS: a length of time in years and months, each given with its unit ("3 years", "9 months")
