@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <QAction>
 #include <QCloseEvent>
@@ -20,6 +21,7 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStringList>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -315,7 +317,7 @@ void MainWindow::showGameEnd(velmora::GameEnd why) {
   const velmora::PlayedGame game = velmora::PlayedGameOf(session_, why, velmora::StandardRules,
                                                          QDate::currentDate().toString(Qt::ISODate).toStdString());
   const velmora::RecordedGame recorded = velmora::RecordPlayedGame(resultsFilePath_, game);
-  for (const std::string& problem : recorded.Table.Problems) ShowNotice(this, LabelText(problem));
+  showTableProblems(recorded.Table.Problems);
   const std::optional<velmora::TablePlace> place =
       recorded.Recorded ? velmora::PlaceOfLastGame(recorded.Table.Games) : std::nullopt;
   const velmora::GameEndNotice notice = velmora::NoticeOfGameEnd(game, place);
@@ -336,9 +338,16 @@ void MainWindow::showGameEnd(velmora::GameEnd why) {
   }
 }
 
+void MainWindow::showTableProblems(const std::vector<std::string>& problems) {
+  if (problems.empty()) return;
+  QStringList lines;
+  for (const std::string& problem : problems) lines << LabelText(problem);
+  ShowNotice(this, lines.join(QChar('\n')));
+}
+
 void MainWindow::showResults() {
   const velmora::ResultsTable table = velmora::ReadResultsFile(resultsFilePath_);
-  for (const std::string& problem : table.Problems) ShowNotice(this, LabelText(problem));
+  showTableProblems(table.Problems);
   ResultsDialog results(table.Games, std::nullopt, this);
   results.exec();
 }

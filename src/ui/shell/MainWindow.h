@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QMainWindow>
 #include <QPointer>
@@ -96,6 +97,8 @@ class MainWindow : public QMainWindow {
   // game, the table, or quitting.
   void showGameEnd(velmora::GameEnd why);
   void endWithoutSaving();
+  // What went wrong with the table of games played, in one notice.
+  void showTableProblems(const std::vector<std::string>& problems);
 
   velmora::GameSession& session_;
   GameSignals& signals_;

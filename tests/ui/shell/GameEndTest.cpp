@@ -66,6 +66,7 @@ class GameEndTest : public QObject {
   void aNewGameFromTheNoticeIsTheMenusNewGame();
   void theTableShowsEachRuleSetBestFirst();
   void aDamagedTableIsSaidInWordsAndSetAside();
+  void aTableThatCannotBeWrittenIsSaidAndTheNoticeStands();
 };
 
 void GameEndTest::theNoticeShowsTheTableAndQuitsWithoutTouchingTheSave() {
@@ -178,6 +179,30 @@ void GameEndTest::aDamagedTableIsSaidInWordsAndSetAside() {
   QCOMPARE(rows, 0);
   QVERIFY(QFile::exists(f.resultsPath + QStringLiteral(".damaged")));
   QVERIFY(!QFile::exists(f.resultsPath));
+}
+
+// A folder in the table's place: the game's end says why the game was not added, and the notice leaves out a place.
+void GameEndTest::aTableThatCannotBeWrittenIsSaidAndTheNoticeStands() {
+  WindowFixture f;
+  f.window.show();
+  f.StartGame();
+  QVERIFY(QDir().mkdir(f.resultsPath));
+  ModalDriver driver(QMessageBox::Ok);
+  QString notice;
+  driver.Then<GameEndDialog>([&](GameEndDialog& dialog) {
+    notice = NamedChild<QLabel>(dialog, "GameEndText")->text();
+    dialog.reject();
+  });
+  f.game.Signals.GameOver(velmora::GameEnd::FundsNegative);
+  QTRY_VERIFY2(driver.Finished(), qPrintable(driver.Waiting()));
+  QCOMPARE(driver.texts.size(), 1);
+  QVERIFY2(driver.texts.at(0).contains(QStringLiteral("フォルダ")), qPrintable(driver.texts.at(0)));
+  QVERIFY2(driver.texts.at(0).endsWith(QStringLiteral("\nこのゲームは成績に加えられませんでした。")),
+           qPrintable(driver.texts.at(0)));
+  QVERIFY2(notice.startsWith(QStringLiteral("資金がマイナスです。")), qPrintable(notice));
+  QVERIFY2(!notice.contains(QStringLiteral("成績：")), qPrintable(notice));
+  QVERIFY(QFileInfo(f.resultsPath).isDir());
+  QVERIFY(f.window.isVisible());
 }
 
 QTEST_MAIN(GameEndTest)
