@@ -27,6 +27,8 @@
 #include <QSet>
 #include <QStringList>
 #include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTableView>
 
 #include "MenuText.h"
 #include "ui/building/ReportLabel.h"
@@ -95,6 +97,16 @@ class TextWalk {
           read(name + " line", line.data(Qt::DisplayRole).toString());
           read(name + " line tooltip", line.data(Qt::ToolTipRole).toString());
         }
+      if (const auto* table = qobject_cast<const QTableView*>(part); table != nullptr && table->model() != nullptr) {
+        const QAbstractItemModel& model = *table->model();
+        for (int column = 0; column < model.columnCount(); ++column)
+          read(name + " heading", model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+        for (int row = 0; row < model.rowCount(); ++row)
+          for (int column = 0; column < model.columnCount(); ++column)
+            read(name + " cell", model.index(row, column).data(Qt::DisplayRole).toString());
+      }
+      if (const auto* tabs = qobject_cast<const QTabBar*>(part))
+        for (int tab = 0; tab < tabs->count(); ++tab) read(name + " tab", tabs->tabText(tab));
       if (const auto* view = qobject_cast<const QChartView*>(part)) lookAtChart(*view->chart(), name);
       if (const auto* bar = qobject_cast<const QMenuBar*>(part))
         for (const QAction* action : bar->actions()) lookAtAction(*action, name);

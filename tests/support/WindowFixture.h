@@ -29,6 +29,7 @@ struct SettingsFolder {
 struct WindowFixture {
   explicit WindowFixture(std::uint64_t seed = 1) : game(seed), window(game.Session, game.Signals) {
     window.setSaveFilePath(savePath);
+    window.setResultsFilePath(resultsPath);
   }
 
   // A new game whose set-up dialogs (the first placement) are dismissed: the record is as the set-up left it,
@@ -48,6 +49,7 @@ struct WindowFixture {
 
   QTemporaryDir folder;
   const QString savePath = folder.filePath(QStringLiteral("Save.Oxil"));
+  const QString resultsPath = folder.filePath(QStringLiteral("Results.json"));
   const SettingsFolder settings{folder.filePath(QStringLiteral("settings"))};
   ui::GameApplication game;
   ui::MainWindow window;

@@ -3,10 +3,10 @@
 
 #include <memory>
 
-#include "LossCause.h"
 #include "Player.h"
 #include "SeededGame.h"
 #include "core/simulation/ClockTick.h"
+#include "core/simulation/LossCause.h"
 #include "core/state/GameSession.h"
 
 namespace velmora::sim {
@@ -23,7 +23,7 @@ GameOutcome PlayToEnd(GameSession& session, Player& player, const WeekCheck& aft
     } else {
       outcome.LossYear = settled->Year;
       const LossCause cause = FindLossCause(session, fundsAtStart);
-      outcome.Cause = cause.What;
+      outcome.Cause = LossCauseKey(cause.What);
       outcome.CauseMonth = cause.Month;
     }
   }

@@ -19,7 +19,7 @@ struct GameOutcome {
   std::uint64_t Seed = 0;
   bool Won = false;      // December of year 100 was settled
   int LossYear = 0;      // the year whose March end left the funds negative (lost games)
-  std::string Cause;     // what put the funds short of that March's upkeep last (LossCause.h)
+  std::string Cause;     // what put the funds short of that March's upkeep last (core/simulation/LossCause.h, its key)
   int CauseMonth = 0;    // the month it happened in (1..12)
   Money FinalFunds = 0;  // at the end of the game
   int Floors = 0;

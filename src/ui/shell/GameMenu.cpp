@@ -1,5 +1,5 @@
-// The ゲーム menu: pause, the pause on important notices, the three speeds, the log and the finance chart, and
-// the 言語 / Language choice.
+// The ゲーム menu: pause, the pause on important notices, the three speeds, the log, the finance chart, the table
+// of games played, and the 言語 / Language choice.
 #include "ui/shell/GameMenu.h"
 
 #include <QActionGroup>
@@ -58,6 +58,8 @@ GameMenu::GameMenu(QMenuBar& bar, QObject* parent) : QObject(parent) {
   logAction_->setObjectName(QStringLiteral("LogAction"));
   chartAction_ = menu_->addAction(QString(), QKeySequence(Qt::CTRL | Qt::Key_G), this, &GameMenu::chartRequested);
   chartAction_->setObjectName(QStringLiteral("ChartAction"));
+  resultsAction_ = menu_->addAction(QString(), QKeySequence(Qt::CTRL | Qt::Key_T), this, &GameMenu::resultsRequested);
+  resultsAction_->setObjectName(QStringLiteral("ResultsAction"));
 
   // Each language is named in itself, so a player who reads only one finds it.
   menu_->addSeparator();
@@ -95,6 +97,7 @@ void GameMenu::retranslate() {
   }
   logAction_->setText(WithMnemonic(UiTr("記録"), QChar('L')));
   chartAction_->setText(WithMnemonic(UiTr("経営グラフ"), QChar('G')));
+  resultsAction_->setText(WithMnemonic(UiTr("成績"), QChar('R')));
   // The same in every language: the player who cannot read the one in use still finds it.
   languageMenu_->setTitle(QString::fromUtf8(SameInEveryLanguage("言語 / Language(&A)")));
   languageActions_[static_cast<std::size_t>(velmora::CurrentLanguage())]->setChecked(true);

@@ -1,5 +1,5 @@
-// The ゲーム menu: pause, the pause on important notices, the three speeds, the log and the finance chart, and
-// the 言語 / Language choice.
+// The ゲーム menu: pause, the pause on important notices, the three speeds, the log, the finance chart, the table
+// of games played, and the 言語 / Language choice.
 #pragma once
 
 #include <array>
@@ -40,6 +40,7 @@ class GameMenu : public QObject {
   void speedChosen(velmora::GameSpeed speed);
   void logRequested();
   void chartRequested();
+  void resultsRequested();
   void languageChosen(velmora::Language language);
 
  private:
@@ -50,6 +51,7 @@ class GameMenu : public QObject {
   QAction* pauseOnNoticeAction_;
   QAction* logAction_;
   QAction* chartAction_;
+  QAction* resultsAction_;
   std::array<QAction*, 3> speedActions_{};
   std::array<QAction*, 2> languageActions_{};
 };

@@ -2,11 +2,15 @@
 #include "ui/shell/MainWindow.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -17,6 +21,7 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStringList>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -28,7 +33,10 @@
 #include "core/simulation/ClockMayRun.h"
 #include "core/simulation/ClockTick.h"
 #include "core/simulation/GameEndNotice.h"
+#include "core/simulation/PlayedGame.h"
 #include "core/state/GameSession.h"
+#include "core/state/NewGame.h"
+#include "storage/ResultsFile.h"
 #include "ui/common/ActionFlow.h"
 #include "ui/common/GameSignals.h"
 #include "ui/common/MessageBoxes.h"
@@ -36,6 +44,7 @@
 #include "ui/common/UiText.h"
 #include "ui/common/WindowParts.h"
 #include "ui/shell/ClockGate.h"
+#include "ui/shell/GameEndDialog.h"
 #include "ui/shell/GameMenu.h"
 #include "ui/shell/GameWindows.h"
 #include "ui/shell/HelpPage.h"
@@ -44,6 +53,7 @@
 #include "ui/shell/Mnemonic.h"
 #include "ui/shell/NewGameDialog.h"
 #include "ui/shell/PlayerSettings.h"
+#include "ui/shell/ResultsDialog.h"
 #include "ui/shell/SaveSlotCommands.h"
 #include "ui/shell/StatusLine.h"
 
@@ -55,7 +65,8 @@ MainWindow::MainWindow(velmora::GameSession& session, GameSignals& gameSignals, 
       signals_(gameSignals),
       mdiArea_(new QMdiArea),
       clock_(new QTimer(this)),
-      saveSlot_(std::make_unique<SaveSlotCommands>(*this)) {
+      saveSlot_(std::make_unique<SaveSlotCommands>(*this)),
+      resultsFilePath_(velmora::ResultsFilePath()) {
   setWindowTitle(UiTr("Velmora！"));
 
   // The empty strip along the top edge sits above the area that holds the child windows.
@@ -164,6 +175,7 @@ void MainWindow::createGameMenu() {
   connect(gameMenu_, &GameMenu::speedChosen, this, &MainWindow::setSpeed);
   connect(gameMenu_, &GameMenu::logRequested, windows_, &GameWindows::showLog);
   connect(gameMenu_, &GameMenu::chartRequested, windows_, &GameWindows::showFinanceChart);
+  connect(gameMenu_, &GameMenu::resultsRequested, this, &MainWindow::showResults);
   connect(gameMenu_, &GameMenu::languageChosen, this, &MainWindow::useLanguage);
   connect(&signals_, &GameSignals::languageChanged, this, &MainWindow::retranslate);
 }
@@ -304,9 +316,42 @@ void MainWindow::gameEnded(velmora::GameEnd why) {
 }
 
 void MainWindow::showGameEnd(velmora::GameEnd why) {
-  const velmora::GameEndNotice notice = velmora::NoticeOfGameEnd(session_.State, why);
-  ShowNotice(this, LabelText(notice.Text), QString::fromStdString(notice.Title));
-  if (why == velmora::GameEnd::FundsNegative) endWithoutSaving();
+  const velmora::PlayedGame game = velmora::PlayedGameOf(session_, why, velmora::StandardRules,
+                                                         QDate::currentDate().toString(Qt::ISODate).toStdString());
+  const velmora::RecordedGame recorded = velmora::RecordPlayedGame(resultsFilePath_, game);
+  showTableProblems(recorded.Table.Problems);
+  const std::optional<velmora::TablePlace> place =
+      recorded.Recorded ? velmora::PlaceOfLastGame(recorded.Table.Games) : std::nullopt;
+  const velmora::GameEndNotice notice = velmora::NoticeOfGameEnd(game, place);
+  for (;;) {
+    GameEndDialog dialog(notice, this);
+    switch (dialog.exec()) {
+      case GameEndDialog::Results: {
+        std::optional<std::size_t> justEnded;
+        if (recorded.Recorded) justEnded = recorded.Table.Games.size() - 1;
+        ResultsDialog results(recorded.Table.Games, justEnded, this);
+        results.exec();
+        continue;  // back to the notice
+      }
+      case GameEndDialog::NewGame: newGameAction_->trigger(); return;
+      case GameEndDialog::Quit: endWithoutSaving(); return;
+      default: return;  // the ended game stays on view, the menus at hand
+    }
+  }
+}
+
+void MainWindow::showTableProblems(const std::vector<std::string>& problems) {
+  if (problems.empty()) return;
+  QStringList lines;
+  for (const std::string& problem : problems) lines << LabelText(problem);
+  ShowNotice(this, lines.join(QChar('\n')));
+}
+
+void MainWindow::showResults() {
+  const velmora::ResultsTable table = velmora::ReadResultsFile(resultsFilePath_);
+  showTableProblems(table.Problems);
+  ResultsDialog results(table.Games, std::nullopt, this);
+  results.exec();
 }
 
 void MainWindow::endWithoutSaving() {

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QMainWindow>
 #include <QPointer>
@@ -55,6 +56,10 @@ class MainWindow : public QMainWindow {
 
   // The save file used by save and load; by default the one beside the program (or in the data folder).
   void setSaveFilePath(const velmora::FilePath& path);
+  // The table of games played; by default Results.json in the data folder.
+  void setResultsFilePath(const velmora::FilePath& path) { resultsFilePath_ = path; }
+  // ゲーム → 成績: the table of games played, a damaged one reported first.
+  void showResults();
   // The save slot behind the save and load commands; main takes it for the game at start-up.
   SaveSlotCommands& saveSlot() const { return *saveSlot_; }
 
@@ -88,9 +93,12 @@ class MainWindow : public QMainWindow {
   void growToHoldGameWindows();
   void advanceWeek();
   void gameEnded(velmora::GameEnd why);
-  // The core's notice of the end; a lost game then ends the program.
+  // The game is added to the table of games played (never saved), and the core's notice of the end offers a new
+  // game, the table, or quitting.
   void showGameEnd(velmora::GameEnd why);
   void endWithoutSaving();
+  // What went wrong with the table of games played, in one notice.
+  void showTableProblems(const std::vector<std::string>& problems);
 
   velmora::GameSession& session_;
   GameSignals& signals_;
@@ -99,6 +107,7 @@ class MainWindow : public QMainWindow {
   GameWindows* windows_;
   ClockGate* gate_;
   std::unique_ptr<SaveSlotCommands> saveSlot_;
+  velmora::FilePath resultsFilePath_;
   QMenu* fileMenu_ = nullptr;
   QAction* newGameAction_ = nullptr;
   QAction* saveAction_ = nullptr;

@@ -158,11 +158,25 @@ TEST_F(EnglishTexts, HistoryLinesAndTheGameEnd) {
   const HistoryEntry action{HistoryKind::Action, {3, 4, 2}, "Closed \u201cビル食堂\u201d", 0, 0, 100, -5};
   EXPECT_EQ(HistoryLine(action),
             "Year 3, Month 4, Week 2  Closed \u201cビル食堂\u201d  -50,000 yen  Funds 1 million yen");
-  GameState state;
-  state.Building.Funds = 30075;
-  EXPECT_EQ(NoticeOfGameEnd(state, GameEnd::FundsNegative).Title, "Game over");
-  EXPECT_NE(NoticeOfGameEnd(state, GameEnd::CalendarFinished).Text.find("Final funds: 300.75 million yen."),
-            std::string::npos);
+  PlayedGame lost;
+  lost.EndYear = 13;
+  lost.EndMonth = 3;
+  lost.FinalFunds = -1200;
+  lost.Cause = {LossCauseKind::BankFailure, 2};
+  const GameEndNotice lostNotice = NoticeOfGameEnd(lost, TablePlace{3, 12});
+  EXPECT_EQ(lostNotice.Title, "Game over");
+  EXPECT_EQ(lostNotice.Text,
+            "Funds are negative.\r\rAt the fiscal year end of Year 13, Month 3, the funds stood at -12 million "
+            "yen.\rCause: a bank failure in Month 2\rThe game lasted 12 years\rResults: place 3 of 12 games");
+  PlayedGame won;
+  won.Won = true;
+  won.EndYear = MaxYear;
+  won.EndMonth = MonthsPerYear;
+  won.FinalFunds = 30075;
+  const std::string wonText = NoticeOfGameEnd(won, TablePlace{1, 1}).Text;
+  EXPECT_NE(wonText.find("Final funds: 300.75 million yen."), std::string::npos) << wonText;
+  EXPECT_NE(wonText.find("The game lasted 99 years and 9 months\rResults: place 1 of 1 game"), std::string::npos)
+      << wonText;
 }
 
 TEST_F(EnglishTexts, ConstructionPlanCountsFloors) {

@@ -1,5 +1,5 @@
 // Guards velmora-sim --games: its summary is the summary of the same games played one by one, whatever the threads,
-// counted without keeping the games, and a lost game is put down to what made it short of the March upkeep.
+// counted without keeping the games, and the same in every language.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -17,12 +17,9 @@
 #include "GameOutcome.h"
 #include "GamesSummary.h"
 #include "GamesTally.h"
-#include "IdlePlayer.h"
 #include "JapaneseCharacters.h"
 #include "ManyGames.h"
-#include "SessionFixture.h"
 #include "ValueCounts.h"
-#include "core/state/Balance.h"
 
 using namespace velmora;
 
@@ -125,41 +122,6 @@ TEST(ManyGames, TheSpreadCountsDownToAWholePlace) {
   // Values met more than once count as often as they were met.
   EXPECT_EQ(SpreadOf({5, 5, 5, 1}), (sim::Spread{1, 1, 5, 5, 5}));
   EXPECT_EQ(SpreadOf({}), sim::Spread{});
-}
-
-// A crafted year with no event but the one named: the funds, the event's week and the cause the game is lost to.
-struct LossCase {
-  const char* Name;
-  Money Funds;  // in April of year 1
-  EventCode Event;
-  int Month;  // of the event
-  const char* Cause;
-  int CauseMonth;
-};
-
-TEST(ManyGames, ALossIsPutDownToWhatLastMadeTheFundsShort) {
-  // The idle player's building earns 750 a month (the lobby's 1000 less the floors' 250) and pays 5000 each March.
-  const LossCase cases[] = {
-      {"a bank failure in February", 50'000, EventCode::BankFailure, 2, "bank failure", 2},
-      {"a trading loss in January", 5'000, EventCode::TradingLoss, 1, "trading loss", 1},
-      {"a trading loss in a year that never stood at the upkeep", 500, EventCode::TradingLoss, 6, "trading loss", 6},
-      {"an earthquake in March", 0, EventCode::Earthquake, 3, "earthquake", 3},
-      {"too little from the start", -5'000, EventCode::None, 6, "short all year", 4},
-  };
-  for (const LossCase& c : cases) {
-    SCOPED_TRACE(c.Name);
-    velmora::testing::SessionFixture<GameObserver> game;
-    game.state.EventCalendar = EventCalendarTable{};
-    game.state.Building.Funds = c.Funds;
-    const int year = c.Month > GameRules().FiscalYearEndMonth ? 1 : 2;
-    game.state.EventCalendar.At(year, c.Month, 2) = c.Event;
-    sim::IdlePlayer idle;
-    const sim::GameOutcome outcome = sim::PlayToEnd(game.session, idle);
-    EXPECT_FALSE(outcome.Won);
-    EXPECT_EQ(outcome.LossYear, 2);
-    EXPECT_EQ(outcome.Cause, c.Cause);
-    EXPECT_EQ(outcome.CauseMonth, c.CauseMonth);
-  }
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 // Guards the English interface as a player meets it: a game started in English, every window opened at its start
 // size (the main window, the new-game dialog, the placement and confirmation, the building and company windows,
 // the room tenant window on each kind of floor, the construction and creation windows, the message boxes, the
-// event window, the log and the finance chart) shows no Japanese character in its texts, tooltips, accessible
-// names and titles, and no label or button is too narrow for its text. The player's names are typed in ASCII, so
-// any Japanese seen is the game's. The 言語 / Language menu is written in both languages on purpose. The help page
-// is not walked: it is a page of its own, chosen by language. Run offscreen and, when Xvfb and openbox are
-// installed, on a real X server with a window manager (ui.EnglishWalkTest.x11).
+// event window, the log and the finance chart, the game-over notice and the table of games played) shows no Japanese
+// character in its texts, tooltips, accessible names and titles, and no label or button is too narrow for its text. The
+// player's names are typed in ASCII, so any Japanese seen is the game's. The 言語 / Language menu is written in both
+// languages on purpose. The help page is not walked: it is a page of its own, chosen by language. Run offscreen and,
+// when Xvfb and openbox are installed, on a real X server with a window manager (ui.EnglishWalkTest.x11).
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -25,7 +25,9 @@
 #include "ui/companies/CompanyConfirmationDialog.h"
 #include "ui/companies/CompanyCreationDialog.h"
 #include "ui/companies/CompanyInfoWindow.h"
+#include "ui/shell/GameEndDialog.h"
 #include "ui/shell/NewGameDialog.h"
+#include "ui/shell/ResultsDialog.h"
 #include "ui/simulation/EventWindow.h"
 
 using velmora::testing::NamedChild;
@@ -190,6 +192,22 @@ class EnglishWalkTest : public QObject {
     }
     f.Action("PauseAction").trigger();
     walk.look(window, "main window paused");
+
+    // The end of the game: its notice and the table of games played it opens.
+    {
+      ModalDriver driver;
+      driver.Then<velmora::ui::GameEndDialog>([&walk](velmora::ui::GameEndDialog& notice) {
+        walk.look(notice, "game-over notice");
+        Click(notice, "ResultsButton");
+      });
+      driver.Then<velmora::ui::ResultsDialog>([&walk](velmora::ui::ResultsDialog& results) {
+        walk.look(results, "results");
+        results.reject();
+      });
+      driver.Then<velmora::ui::GameEndDialog>([](velmora::ui::GameEndDialog& notice) { notice.reject(); });
+      f.game.Signals.GameOver(velmora::GameEnd::FundsNegative);
+      QTRY_VERIFY2(driver.Finished(), qPrintable(driver.Waiting()));
+    }
 
     QVERIFY(walk.textsRead > 0);
     walk.faults.removeDuplicates();

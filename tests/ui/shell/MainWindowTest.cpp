@@ -21,6 +21,7 @@
 #include "core/simulation/ClockMayRun.h"
 #include "core/state/MoneyText.h"
 #include "ui/common/WindowParts.h"
+#include "ui/shell/GameEndDialog.h"
 #include "ui/shell/NewGameDialog.h"
 
 using namespace velmora::ui;
@@ -45,7 +46,7 @@ class MainWindowTest : public QObject {
   void answeringNoSavesAndLoadsNothing();
   void failedLoadShowsWhyAndKeepsTheGame();
   void failedSaveShowsWhy();
-  void negativeFundsEndTheProgramWithoutAsking();
+  void quittingFromTheLostGameEndsTheProgramWithoutAsking();
   void gameLostWhileTheQuitQuestionWaitsEndsTheProgram();
   void finishedCalendarStopsTheClockAndKeepsTheProgram();
   void aTickNeverStartsInsideAnother();
@@ -287,18 +288,22 @@ void MainWindowTest::failedSaveShowsWhy() {
   QCOMPARE(driver.icons.at(1), QMessageBox::NoIcon);
 }
 
-void MainWindowTest::negativeFundsEndTheProgramWithoutAsking() {
+void MainWindowTest::quittingFromTheLostGameEndsTheProgramWithoutAsking() {
   WindowFixture f;
   f.window.show();
   f.StartGame();
   ModalDriver driver(QMessageBox::Ok);
+  QString notice;
+  driver.Then<GameEndDialog>([&](GameEndDialog& dialog) {
+    notice = NamedChild<QLabel>(dialog, "GameEndText")->text();
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("ゲームオーバー"));
+    NamedChild<QPushButton>(dialog, "QuitButton")->click();
+  });
   f.game.Signals.GameOver(velmora::GameEnd::FundsNegative);
   QVERIFY(!f.Clock().isActive());
   QTRY_VERIFY(!f.window.isVisible());
-  QCOMPARE(driver.texts, QStringList{QStringLiteral("資金がマイナスです。")});
-  QCOMPARE(driver.titles, QStringList{QStringLiteral("ゲームオーバー")});
-  QCOMPARE(driver.icons.at(0), QMessageBox::NoIcon);
-  QCOMPARE(driver.buttons.at(0), QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+  QVERIFY2(notice.startsWith(QStringLiteral("資金がマイナスです。")), qPrintable(notice));
+  QVERIFY(driver.texts.isEmpty());  // no question, no other notice
 }
 
 void MainWindowTest::gameLostWhileTheQuitQuestionWaitsEndsTheProgram() {
@@ -307,17 +312,16 @@ void MainWindowTest::gameLostWhileTheQuitQuestionWaitsEndsTheProgram() {
   f.StartGame();
   bool gameOverAnswered = false;
   ModalDriver driver(QMessageBox::No);
-  // The quit question stays open until the game-over box that a tick raises over it has been closed.
-  driver.choose = [&](const QMessageBox& box) {
-    if (box.windowTitle() == QStringLiteral("ゲームオーバー")) {
-      gameOverAnswered = true;
-      return QMessageBox::Ok;
-    }
-    return gameOverAnswered ? QMessageBox::No : QMessageBox::NoButton;
-  };
+  // The quit question stays open until the game-over notice that a tick raises over it has been answered.
+  driver.Then<GameEndDialog>([&](GameEndDialog& dialog) {
+    gameOverAnswered = true;
+    NamedChild<QPushButton>(dialog, "QuitButton")->click();
+  });
+  driver.choose = [&](const QMessageBox&) { return gameOverAnswered ? QMessageBox::No : QMessageBox::NoButton; };
   QTimer::singleShot(20, this, [&] { f.game.Signals.GameOver(velmora::GameEnd::FundsNegative); });
   f.window.close();
-  QCOMPARE(driver.texts, (QStringList{QStringLiteral("資金がマイナスです。"), QStringLiteral("終了しますか？")}));
+  QCOMPARE(driver.texts, QStringList{QStringLiteral("終了しますか？")});
+  QVERIFY(gameOverAnswered);
   QVERIFY(!f.window.isVisible());
 }
 
@@ -327,12 +331,18 @@ void MainWindowTest::finishedCalendarStopsTheClockAndKeepsTheProgram() {
   f.StartGame();
   f.game.State.Building.Today = {100, 12, 4};
   ModalDriver driver(QMessageBox::Ok);
+  QString notice;
+  // Closed without a choice, the notice leaves the finished game on view.
+  driver.Then<GameEndDialog>([&](GameEndDialog& dialog) {
+    notice = NamedChild<QLabel>(dialog, "GameEndText")->text();
+    dialog.reject();
+  });
   f.Clock().setInterval(1);
-  QTRY_COMPARE(driver.texts.size(), 1);
+  QTRY_VERIFY(driver.Finished());
   QVERIFY(!f.Clock().isActive());
   QVERIFY(!velmora::ClockMayRun(f.game.Session));
   const QString funds = QString::fromStdString(velmora::MoneyText(f.game.State.Building.Funds));
-  QVERIFY2(driver.texts.at(0).contains(funds), qPrintable(driver.texts.at(0)));
+  QVERIFY2(notice.contains(funds), qPrintable(notice));
   QVERIFY(f.window.isVisible());
   // Coming back to the main window does not start the weeks of a finished game again.
   f.Gate().windowActivated(nullptr);
