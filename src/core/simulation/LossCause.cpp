@@ -1,8 +1,10 @@
 // What lost a game, its key in files and studies, and its name for the player.
 #include "core/simulation/LossCause.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 
 #include "core/language/Translation.h"
@@ -70,16 +72,18 @@ LossCause FindLossCause(const GameSession& session, Money fundsAtStart) {
   if (entries.empty() || entries.back().Kind != HistoryKind::FiscalYearEnd) return shortAllYear;
   const Money upkeep = entries.back().Upkeep;
 
-  // Back to the previous fiscal-year end, whose funds the year started with.
-  std::size_t first = entries.size() - 1;
-  while (first > 0 && entries[first - 1].Kind != HistoryKind::FiscalYearEnd) --first;
-  std::int64_t funds = first > 0 ? entries[first - 1].Funds : fundsAtStart;
+  // Back to the previous fiscal-year end, whose funds the year started with; the last entry is the losing end.
+  const auto losingEnd = std::prev(entries.end());
+  const auto previousEnd =
+      std::find_if(std::make_reverse_iterator(losingEnd), entries.rend(),
+                   [](const HistoryEntry& entry) { return entry.Kind == HistoryKind::FiscalYearEnd; });
+  std::int64_t funds = previousEnd != entries.rend() ? previousEnd->Funds : fundsAtStart;
 
   // The last fall below the upkeep; failing that, for a year that never stood at it, the last fall below zero.
   std::optional<LossCause> belowUpkeep;
   std::optional<LossCause> belowZero;
-  for (std::size_t i = first; i + 1 < entries.size(); ++i) {
-    const HistoryEntry& entry = entries[i];
+  for (auto next = previousEnd.base(); next != losingEnd; ++next) {
+    const HistoryEntry& entry = *next;
     std::int64_t before = funds;
     if (entry.Kind == HistoryKind::Event || entry.Kind == HistoryKind::Action) {
       if (!entry.Moved) continue;

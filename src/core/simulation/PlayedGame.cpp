@@ -60,19 +60,20 @@ std::vector<std::string> RuleSetsIn(const std::vector<PlayedGame>& table) {
   for (const PlayedGame& game : table)
     if (std::find(sets.begin(), sets.end(), game.Rules) == sets.end()) sets.push_back(game.Rules);
   const auto standard = std::find(sets.begin(), sets.end(), StandardRules);
-  if (standard != sets.end()) std::rotate(sets.begin(), standard, standard + 1);
+  if (standard != sets.end()) std::rotate(sets.begin(), standard, std::next(standard));
   return sets;
 }
 
 std::optional<TablePlace> PlaceOfLastGame(const std::vector<PlayedGame>& table) {
   if (table.empty()) return std::nullopt;
   const PlayedGame& last = table.back();
-  TablePlace place{1, 0};
-  // Those played before rank above it when they are at least as good; none played after it.
-  for (std::size_t k = 0; k < table.size(); ++k) {
-    if (table[k].Rules != last.Rules) continue;
+  // Places count from the first; those played before the last game rank above it when they are at least as good.
+  constexpr int FirstPlace = 1;
+  TablePlace place{FirstPlace, 0};
+  for (auto game = table.begin(); game != table.end(); ++game) {
+    if (game->Rules != last.Rules) continue;
     ++place.Games;
-    if (k + 1 < table.size() && !RanksAbove(last, table[k])) ++place.Place;
+    if (std::next(game) != table.end() && !RanksAbove(last, *game)) ++place.Place;
   }
   return place;
 }
