@@ -14,6 +14,7 @@
 
 #include "core/language/Translation.h"
 #include "storage/FileReplace.h"
+#include "storage/JsonNumbers.h"
 #include "storage/OlderHistoryKinds.h"
 #include "storage/RegularFile.h"
 
@@ -88,15 +89,6 @@ std::optional<Kind> ValueIn(const Named<Kind> (&names)[Count], const QJsonValue&
   for (const Named<Kind>& n : names)
     if (name.toString() == QLatin1String(n.Name)) return n.Value;
   return std::nullopt;
-}
-
-// A whole number from low to high, or nothing.
-std::optional<std::int64_t> WholeNumber(const QJsonValue& value, std::int64_t low, std::int64_t high) {
-  if (!value.isDouble()) return std::nullopt;
-  const double d = value.toDouble();
-  if (!std::isfinite(d) || d != std::floor(d) || d < static_cast<double>(low) || d > static_cast<double>(high))
-    return std::nullopt;
-  return static_cast<std::int64_t>(d);
 }
 
 std::optional<Money> MoneyField(const QJsonObject& o, const char* key) {

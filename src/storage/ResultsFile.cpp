@@ -14,6 +14,7 @@
 #include "core/language/Translation.h"
 #include "core/state/GameState.h"
 #include "storage/FileFailure.h"
+#include "storage/JsonNumbers.h"
 #include "storage/RegularFile.h"
 #include "storage/SaveSlot.h"
 #include "storage/SlotLock.h"
@@ -32,14 +33,6 @@ constexpr qsizetype LongestKey = 64;
 // How long a game whose end comes while another program writes the table waits for it: two seconds at most.
 constexpr int LockTries = 20;
 constexpr useconds_t LockRetryMicroseconds = 100'000;
-
-std::optional<std::int64_t> WholeNumber(const QJsonValue& value, std::int64_t low, std::int64_t high) {
-  if (!value.isDouble()) return std::nullopt;
-  const double d = value.toDouble();
-  if (!std::isfinite(d) || d != std::floor(d) || d < static_cast<double>(low) || d > static_cast<double>(high))
-    return std::nullopt;
-  return static_cast<std::int64_t>(d);
-}
 
 std::optional<std::string> Text(const QJsonValue& value, qsizetype longest) {
   if (!value.isString() || value.toString().size() > longest) return std::nullopt;
