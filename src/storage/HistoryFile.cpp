@@ -73,7 +73,7 @@ constexpr Named<ActionKind> ActionNames[] = {
     {ActionKind::Construction, "construction"}, {ActionKind::Placement, "placement"},
     {ActionKind::Opening, "opening"},           {ActionKind::Consultation, "consultation"},
     {ActionKind::Closing, "closing"},           {ActionKind::Reopening, "reopening"},
-    {ActionKind::LevelUp, "levelUp"},           {ActionKind::Other, "other"}};
+    {ActionKind::LevelUp, "levelUp"},           {ActionKind::BankLoan, "bankLoan"},           {ActionKind::Other, "other"}};
 
 template <typename Kind, std::size_t Count>
 QString NameIn(const Named<Kind> (&names)[Count], Kind value) {

@@ -118,7 +118,7 @@ std::optional<CompanyOffer> WaitingOffer(GameSession& session, int freeRooms) {
 }
 
 PlannedChange OpeningPlan(const CompanyOffer& offer) {
-  return PlannedChange{OpeningCost(offer.Rooms, offer.Type.RoomCost), offer.Result.Least, 0, 0};
+  return PlannedChange{OpeningCost(offer.Rooms, offer.Type.RoomCost), offer.Result.Least, 0, 0, {}};
 }
 
 Money SafeFunds(const GameState& state, int floors) {

@@ -39,7 +39,7 @@ RoomCompany CompanyOfRoom(const GameState& state, std::int16_t floor, std::int16
 ActionQuery ConsultAction::Query(const GameSession& session) const {
   const RoomCompany room = CompanyOfRoom(session.State, Floor, RoomNumber);
   if (room.Refusal) return RefusedQuery(*room.Refusal);
-  ActionQuery query = PricedQuery(session.State, PlannedChange{ConsultationCost(*room.Consulted)});
+  ActionQuery query = PricedQuery(session.State, PlannedChange{ConsultationCost(*room.Consulted), 0, 0, 0, {}});
   std::string question = Tr("費用{cost}かかりますが良いですか？", {{"cost", MoneyText(query.Cost)}});
   if (auto reason = ConsultationCannotHelp(*room.Consulted)) question += "\n" + *reason;
   query.Questions.push_back(ActionQuestion{std::move(question)});

@@ -9,6 +9,7 @@
 #include "core/state/GameHistory.h"
 #include "core/state/GameSession.h"
 #include "core/state/NewGame.h"
+#include "core/state/RecordRules.h"
 
 namespace velmora {
 
@@ -43,9 +44,12 @@ void StartNewGame(GameSession& session) {
 
 // Resets the record, writes the names, the first company and the lobby, then starts the game. The record is left
 // as the placement of company 1 finds it; CurrentCompany is 1.
-void SetUpNewGame(GameSession& session, const std::string& buildingName, const std::string& companyName) {
+void SetUpNewGame(GameSession& session, const std::string& buildingName, const std::string& companyName,
+                  RuleSet set) {
   GameState& state = session.State;
   state = GameState{};
+  PlayBy(set);
+  MarkRuleSet(state, set);
   session.GameRunning = true;
   ReplaceHistory(session, GameHistory{});
   state.Building.BuildingName = buildingName;
@@ -82,13 +86,13 @@ ActionQuery NewGameAction::Query(const GameSession& /*session*/) const {
   if (auto refusal = NewGameRefusal(BuildingName, CompanyName)) return RefusedQuery(std::move(*refusal));
   // The new game's record does not exist before Execute: only its funds are known; its outlook shows once it runs.
   ActionQuery query;
-  query.FundsAfter = CurrentRules().StartingFunds;
+  query.FundsAfter = RulesPlayedBy(Rules).StartingFunds;
   return query;
 }
 
 std::optional<std::string> NewGameAction::Execute(GameSession& session) const {
   if (auto refusal = Query(session).Refusal) return refusal;
-  SetUpNewGame(session, BuildingName, CompanyName);
+  SetUpNewGame(session, BuildingName, CompanyName, Rules);
   return std::nullopt;
 }
 

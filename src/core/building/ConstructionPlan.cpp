@@ -57,7 +57,7 @@ void ConstructionPlan::Update() {
 
 PlannedChange ConstructionPlan::Change() const {
   if (atLimit_) return {};
-  return PlannedChange{ConstructionCost, 0, TargetFloors, ConstructionWeeks};
+  return PlannedChange{ConstructionCost, 0, TargetFloors, ConstructionWeeks, {}};
 }
 
 std::string ConstructionPlan::AddedUpkeepText() const {

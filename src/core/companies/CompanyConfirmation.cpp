@@ -42,7 +42,7 @@ PlannedChange OpeningChange(const GameSession& session) {
   const auto range = ExpectedResultOfCurrentCompany(session);
   const std::int64_t earned =
       range ? static_cast<std::int64_t>(range->Least) + MonthlyRoomCharge(company.Rooms, company.RoomCost) : 0;
-  return PlannedChange{OpeningCost(company.Rooms, company.RoomCost), earned, 0, 0};
+  return PlannedChange{OpeningCost(company.Rooms, company.RoomCost), earned, 0, 0, {}};
 }
 
 std::string PlacedText(const Company& company) {

@@ -5,11 +5,14 @@
 
 #include "core/state/GameHistory.h"
 #include "core/state/GameSession.h"
+#include "core/state/RecordRules.h"
 
 namespace velmora {
 
 void ResumeLoadedGame(GameSession& session, GameState loaded, GameHistory history) {
   session.State = std::move(loaded);
+  // A saved game plays by the set it was started with, whichever was in force before.
+  PlayBy(RuleSetOfRecord(session.State));
   session.GameRunning = true;
   ReplaceHistory(session, std::move(history));
   session.KeepFloorOnViewInBuilding();

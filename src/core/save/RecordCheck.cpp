@@ -7,6 +7,7 @@
 
 #include "core/language/Translation.h"
 #include "core/state/Balance.h"
+#include "core/state/RecordRules.h"
 
 namespace velmora {
 
@@ -104,6 +105,7 @@ std::optional<std::string> RoomGridBreach(const GameState& state, const CellMark
 
 std::optional<std::string> FindInvariantBreach(const GameState& state) {
   if (auto breach = BuildingBreach(state.Building)) return breach;
+  if (auto breach = RuleMarkRefusal(state)) return breach;
   CellMarks listed{};
   if (auto breach = RoomListBreach(state, listed)) return breach;
   return RoomGridBreach(state, listed);

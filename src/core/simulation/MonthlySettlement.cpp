@@ -12,6 +12,7 @@
 #include "core/state/GameHistory.h"
 #include "core/state/GameSession.h"
 #include "core/state/MoneyText.h"
+#include "core/state/RecordRules.h"
 #include "core/state/Rounding.h"
 
 namespace velmora {
@@ -40,21 +41,31 @@ MonthSettlement SettleMonth(GameSession& session) {
   result.Month = building.Today.Month;
   result.Business = ClampToInt32(WideBusinessResult(building));
   result.Upkeep = MonthlyUpkeep(building);
-  result.Net = ClampToInt32(static_cast<std::int64_t>(result.Business) - result.Upkeep);
+  BankLoan loan = LoanOf(session.State);
+  if (loan.Outstanding()) {
+    result.Repayment = loan.Instalment;
+    --loan.MonthsLeft;
+    SetLoan(session.State, loan.Outstanding() ? loan : BankLoan{});
+  }
+  result.Net = ClampToInt32(static_cast<std::int64_t>(result.Business) - result.Upkeep - result.Repayment);
 
   const Money previous = ledger.MonthResults[static_cast<std::size_t>(m == 1 ? MonthsPerYear : m - 1)];
   const Money monthChange = ClampToInt32(static_cast<std::int64_t>(result.Net) - previous);
+  // Only a game by a set with loans ever repays one: the game's own report has no such line.
+  const std::string repayment =
+      result.Repayment != 0 ? Tr("  返済  ") + CR + MoneyText(result.Repayment) + CR : std::string{};
   // The report's pieces stay packed in reading order (clang-format would put each on its own line).
   // clang-format off
   Compose(ledger.MonthReport,
           {Tr("先月の業績"), CR, CR, Tr("  利益  "), CR, MoneyText(result.Business), CR, Tr(" 維持費 "), CR,
-           MoneyText(result.Upkeep), CR, Tr("  支出  "), CR, MoneyText(result.Net), CR, CR, Tr("先月比"), CR,
-           SignedDifference(result.Net > previous, monthChange), CR});
+           MoneyText(result.Upkeep), CR, repayment, Tr("  支出  "), CR, MoneyText(result.Net), CR, CR, Tr("先月比"),
+           CR, SignedDifference(result.Net > previous, monthChange), CR});
   // clang-format on
 
   const Money fundsBefore = building.Funds;
   ReceiveMoney(session, result.Business);
   PayMoney(session, result.Upkeep);
+  if (result.Repayment != 0) PayMoney(session, result.Repayment);
   ledger.MonthResults[static_cast<std::size_t>(m)] = result.Net;
 
   const Money funds = building.Funds;

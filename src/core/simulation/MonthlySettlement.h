@@ -15,7 +15,8 @@ struct MonthSettlement {
   std::int16_t Month = 0;  // the month settled
   Money Business = 0;      // every entry's profit less its room charges (the tool's column P)
   Money Upkeep = 0;        // the monthly upkeep of the floors (column U)
-  Money Net = 0;           // the business result less the upkeep (column N)
+  Money Repayment = 0;     // a bank loan's instalment, when one is being repaid
+  Money Net = 0;           // the business result less the upkeep and the repayment (column N)
   Money FundsAfter = 0;    // funds after the settlement and any annual upkeep
   bool Lost = false;       // negative funds at a fiscal-year end: the game is over
 };

@@ -7,16 +7,17 @@
 #include "core/language/Translation.h"
 #include "core/state/Balance.h"
 #include "core/state/BalanceRules.h"
+#include "core/state/RecordRules.h"
 #include "core/state/GameSession.h"
 
 namespace velmora {
 
-PlayedGame PlayedGameOf(const GameSession& session, GameEnd why, const std::string& rules,
+PlayedGame PlayedGameOf(const GameSession& session, GameEnd why,
                         const std::string& playedOn) {
   const auto& building = session.State.Building;
   PlayedGame game;
   game.BuildingName = building.BuildingName;
-  game.Rules = rules;
+  game.Rules = RuleSetKey(RuleSetOfRecord(session.State));
   game.Won = why == GameEnd::CalendarFinished;
   if (game.Won) {
     game.EndYear = MaxYear;
@@ -59,7 +60,7 @@ std::vector<std::string> RuleSetsIn(const std::vector<PlayedGame>& table) {
   std::vector<std::string> sets;
   for (const PlayedGame& game : table)
     if (std::find(sets.begin(), sets.end(), game.Rules) == sets.end()) sets.push_back(game.Rules);
-  const auto standard = std::find(sets.begin(), sets.end(), StandardRules);
+  const auto standard = std::find(sets.begin(), sets.end(), RuleSetKey(RuleSet::Standard));
   if (standard != sets.end()) std::rotate(sets.begin(), standard, std::next(standard));
   return sets;
 }
@@ -79,7 +80,7 @@ std::optional<TablePlace> PlaceOfLastGame(const std::vector<PlayedGame>& table) 
 }
 
 std::string RuleSetName(const std::string& rules) {
-  if (rules == StandardRules) return TrContext("rule set", "標準");
+  if (const auto set = RuleSetFromKey(rules)) return RuleSetName(*set);
   return rules;
 }
 

@@ -10,17 +10,15 @@
 #include "core/simulation/LossCause.h"
 #include "core/state/GameObserver.h"
 #include "core/state/GameState.h"
+#include "core/state/RuleSet.h"
 
 namespace velmora {
 
 class GameSession;
 
-// The key of the game's own rule set.
-inline constexpr const char* StandardRules = "standard";
-
 struct PlayedGame {
   std::string BuildingName;
-  std::string Rules = StandardRules;  // the rule set's key
+  std::string Rules{RuleSetKey(RuleSet::Standard)};  // the rule set's key
   int EndYear = 0;                    // the month whose settlement ended it: March of the lost year, or December
   int EndMonth = 0;                   // of year 100 for a won game
   bool Won = false;
@@ -33,8 +31,9 @@ struct PlayedGame {
   friend bool operator==(const PlayedGame&, const PlayedGame&) = default;
 };
 
-// The game that has just ended as GameOver announced it; a lost game's cause is read from its history.
-PlayedGame PlayedGameOf(const GameSession& session, GameEnd why, const std::string& rules, const std::string& playedOn);
+// The game that has just ended as GameOver announced it, by the rule set its record plays by; a lost game's cause
+// is read from its history.
+PlayedGame PlayedGameOf(const GameSession& session, GameEnd why, const std::string& playedOn);
 
 // How many months the game lasted, from the calendar's start to the end of its last month.
 int MonthsPlayed(const PlayedGame& game);
@@ -59,7 +58,7 @@ struct TablePlace {
 // The place of the table's last game, the one just added; nothing for an empty table.
 std::optional<TablePlace> PlaceOfLastGame(const std::vector<PlayedGame>& table);
 
-// The rule set's name for the player: 標準 for the standard set; a key the game does not know is shown as it is.
+// The rule set's name for the player (標準, やさしい); a key the game does not know is shown as it is.
 std::string RuleSetName(const std::string& rules);
 
 }  // namespace velmora

@@ -1,27 +1,30 @@
 // The balance numbers in force, and their one replacement for a study.
 #include "core/state/BalanceRules.h"
 
+#include "core/state/RuleSet.h"
 #include "core/state/StudyRules.h"
 
 namespace velmora {
 
 namespace {
 
-// Both are set before main runs (constant initialisation), so no game can read the numbers before they exist.
+// All are set before main runs (constant initialisation), so no game can read the numbers before they exist.
 constinit const BalanceRules GameRuleSet{};
 constinit BalanceRules ReplacedRules{};
-constinit const BalanceRules* RulesInForce = &GameRuleSet;
+constinit bool ReplacedForStudy = false;
 
 }  // namespace
 
 const BalanceRules& GameRules() { return GameRuleSet; }
 
-const BalanceRules& CurrentRules() { return *RulesInForce; }
+const BalanceRules& RulesPlayedBy(RuleSet set) { return ReplacedForStudy ? ReplacedRules : RulesOf(set); }
+
+const BalanceRules& CurrentRules() { return RulesPlayedBy(RuleSetInForce()); }
 
 bool ReplaceRulesForStudy(const BalanceRules& rules) {
-  if (RulesInForce != &GameRuleSet) return false;
+  if (ReplacedForStudy) return false;
   ReplacedRules = rules;
-  RulesInForce = &ReplacedRules;
+  ReplacedForStudy = true;
   return true;
 }
 

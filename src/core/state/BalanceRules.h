@@ -1,12 +1,12 @@
 // A rule set: one value of every balance number of the table (BalanceTable.def), and the set in force that the
 // core reads.
 //
-// A BalanceRules made without arguments holds the game's own numbers; a study, or later a choice of the player,
-// makes another set by changing rows of a copy. Every rule of the core reads its numbers from the set in force,
-// CurrentRules(): no number of the table exists as a constant beside it, so a rule cannot read the game's value
-// where a study's is in force. The game (src/app, src/ui) never changes the set in force: only velmora-sim
-// replaces it, once, before its first game and before it starts any thread (StudyRules.h). From then on it is
-// only read, so the playing threads share it without a lock.
+// A BalanceRules made without arguments holds the game's own numbers; the gentle set and a study make another by
+// changing rows of a copy. Every rule of the core reads its numbers from the set in force, CurrentRules(): no
+// number of the table exists as a constant beside it, so a rule cannot read the game's value where another set is
+// in force. The set in force is the running game's (RuleSet.h: a new game or a load chooses it, per thread);
+// velmora-sim may replace it for a study, once, before its first game and before it starts any thread
+// (StudyRules.h). From then on the study's numbers are only read, so the playing threads share them without a lock.
 #pragma once
 
 #include "core/state/GameState.h"
@@ -30,7 +30,7 @@ struct BalanceRules {
 // The game's own numbers.
 const BalanceRules& GameRules();
 
-// The numbers in force: the game's own, unless velmora-sim replaced them for a study.
+// The numbers in force: the running game's set (RuleSet.h), unless velmora-sim replaced them for a study.
 const BalanceRules& CurrentRules();
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include "core/language/Translation.h"
 #include "core/state/Balance.h"
 #include "core/state/MoneyText.h"
+#include "core/state/RecordRules.h"
 #include "core/state/Rounding.h"
 
 namespace velmora {
@@ -36,6 +37,14 @@ std::optional<Money> FiscalYearOutlook(const GameState& state, const PlannedChan
   int month = today.Month;
   int week = today.Week;
   int weeksAhead = 0;
+  // Each coming month end pays one instalment of each loan until its months run out.
+  BankLoan repaying = LoanOf(state);
+  BankLoan taken = change.Loan;
+  const auto repay = [&funds](BankLoan& loan) {
+    if (!loan.Outstanding()) return;
+    funds -= loan.Instalment;
+    --loan.MonthsLeft;
+  };
   for (;;) {
     // Each week still to come in this month: a completion on it changes the floors of the month end.
     while (week < WeeksPerMonth) {
@@ -44,7 +53,11 @@ std::optional<Money> FiscalYearOutlook(const GameState& state, const PlannedChan
       if (const int completed = FloorsCompletedOn(state, year, month, week); completed != 0) floors = completed;
       if (change.TargetFloors != 0 && weeksAhead == change.ConstructionWeeks) floors = change.TargetFloors;
     }
-    if (week == WeeksPerMonth) funds += business - MonthlyUpkeepOf(floors, building.BuildingLevel);
+    if (week == WeeksPerMonth) {
+      funds += business - MonthlyUpkeepOf(floors, building.BuildingLevel);
+      repay(repaying);
+      repay(taken);
+    }
     if (month == endMonth && year == endYear) break;
     week = 0;
     if (++month > MonthsPerYear) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/state/BankLoan.h"
 #include "core/state/GameState.h"
 
 namespace velmora {
@@ -16,11 +17,13 @@ struct PlannedChange {
   std::int64_t MonthlyResultChange = 0;  // added to every coming month's business result
   int TargetFloors = 0;                  // a construction: the floor count it brings, or 0
   int ConstructionWeeks = 0;             // ...this many weeks from today
+  BankLoan Loan;                         // a loan taken now (its sum counts as a negative Spending)
 };
 
 // The funds now, less the spending, plus every month end still to come up to and including March's (each the
 // business result the companies stand at now, less the upkeep of the floors the building has by then, a
-// construction under way counted from the week it completes), less March's annual upkeep. Nothing when the
+// construction under way counted from the week it completes, and less the instalment of a loan being repaid, the
+// record's and the change's), less March's annual upkeep. Nothing when the
 // date is outside the calendar (before any game, or after the last December) or the calendar ends before the
 // coming March (in year 100 from April on). At week 5 (a month end being settled) that month is already counted
 // in the funds. Whether the game is lost is not asked: a game lost at the end of March stands at its week 5 and

@@ -36,6 +36,7 @@ enum class ActionKind : std::uint8_t {
   Closing,    // a company closed
   Reopening,  // a closed company opened again
   LevelUp,    // the building's level raised
+  BankLoan,   // a bank loan taken (only under a rule set whose bank lends)
   Other
 };
 

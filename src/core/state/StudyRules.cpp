@@ -30,6 +30,8 @@ constexpr int NeverLimit = -1;
 constexpr int AlwaysLimit = ChanceScale;
 // Opening pays months of rooms; more than the whole game's months would mean nothing.
 constexpr int MostOpeningMonths = MaxYear * MonthsPerYear;
+// A loan's reach and its repayment: beyond the whole game's months they would mean nothing either.
+constexpr int MostLoanMonths = MaxYear * MonthsPerYear;
 // A factor of the profit or of the rooms beyond this changes nothing more a study could measure.
 constexpr double MostFactor = 10.0;
 

@@ -316,8 +316,8 @@ void MainWindow::gameEnded(velmora::GameEnd why) {
 }
 
 void MainWindow::showGameEnd(velmora::GameEnd why) {
-  const velmora::PlayedGame game = velmora::PlayedGameOf(session_, why, velmora::StandardRules,
-                                                         QDate::currentDate().toString(Qt::ISODate).toStdString());
+  const velmora::PlayedGame game =
+      velmora::PlayedGameOf(session_, why, QDate::currentDate().toString(Qt::ISODate).toStdString());
   const velmora::RecordedGame recorded = velmora::RecordPlayedGame(resultsFilePath_, game);
   showTableProblems(recorded.Table.Problems);
   const std::optional<velmora::TablePlace> place =

@@ -76,8 +76,8 @@ ResultsDialog::ResultsDialog(const std::vector<velmora::PlayedGame>& games, std:
   tabs_->setObjectName(QStringLiteral("RuleSetTabs"));
 
   std::vector<std::string> sets = velmora::RuleSetsIn(games);
-  if (std::find(sets.begin(), sets.end(), velmora::StandardRules) == sets.end())
-    sets.insert(sets.begin(), velmora::StandardRules);
+  const std::string standard{velmora::RuleSetKey(velmora::RuleSet::Standard)};
+  if (std::find(sets.begin(), sets.end(), standard) == sets.end()) sets.insert(sets.begin(), standard);
   const velmora::PlayedGame* shown = highlighted && *highlighted < games.size() ? &games[*highlighted] : nullptr;
   for (const std::string& rules : sets) {
     QTableWidget* table = GamesTable(velmora::RankedGames(games, rules), shown);

@@ -79,7 +79,7 @@ TEST_F(ConsultActionTest, CostsAHundredPerRoomAndAsksWithTheReasonItCannotHelpUn
 TEST_F(ConsultActionTest, TheSpendingQuestionComesLastWithNoAsTheDefault) {
   state.Building.Today = {2, 6, 3};
   state.Building.Funds = 100;
-  const auto spending = SpendingQuestion(state, PlannedChange{300});
+  const auto spending = SpendingQuestion(state, PlannedChange{300, 0, 0, 0, {}});
   ASSERT_TRUE(spending.has_value());
   const ActionQuery query = RestaurantRoom.Query(session);
   ASSERT_EQ(query.Questions.size(), 2U);

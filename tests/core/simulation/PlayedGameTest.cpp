@@ -10,6 +10,7 @@
 #include "core/simulation/PlayedGame.h"
 #include "core/state/Balance.h"
 #include "core/state/BalanceRules.h"
+#include "core/state/RecordRules.h"
 
 using namespace velmora;
 
@@ -65,7 +66,7 @@ TEST(PlayedGameTest, ALostGameIsReadFromTheSession) {
   game.state.EventCalendar = EventCalendarTable{};
   game.state.EventCalendar.At(2, 1, 2) = EventCode::BankFailure;
   while (!GameHasEnded(game.state)) ClockTick(game.session);
-  const PlayedGame played = PlayedGameOf(game.session, GameEnd::FundsNegative, "standard", "2026-12-13");
+  const PlayedGame played = PlayedGameOf(game.session, GameEnd::FundsNegative, "2026-12-13");
   EXPECT_EQ(played.BuildingName, "本町ビル");
   EXPECT_FALSE(played.Won);
   EXPECT_EQ(played.EndYear, 2);
@@ -77,8 +78,10 @@ TEST(PlayedGameTest, ALostGameIsReadFromTheSession) {
   EXPECT_EQ(played.Level, game.state.Building.BuildingLevel);
   EXPECT_EQ(played.PlayedOn, "2026-12-13");
   EXPECT_EQ(MonthsPlayed(played), MonthsPerYear);
-  // The rule set is the caller's.
-  EXPECT_EQ(PlayedGameOf(game.session, GameEnd::FundsNegative, "gentle", "").Rules, "gentle");
+  EXPECT_EQ(played.Rules, "standard");
+  // The rule set is the one the record carries.
+  MarkRuleSet(game.state, RuleSet::Gentle);
+  EXPECT_EQ(PlayedGameOf(game.session, GameEnd::FundsNegative, "").Rules, "gentle");
 }
 
 }  // namespace

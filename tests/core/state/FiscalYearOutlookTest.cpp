@@ -47,9 +47,9 @@ TEST(FiscalYearOutlookTest, APlannedChangeIsCountedAsTheGameWouldCarryItOut) {
   SimulationFixture game;
   game.Building().Today = {1, 4, 1};
   // Six floors in five weeks (May, week 2) for 6000; and a company that would add 100 a month.
-  const PlannedChange construction{6000, 0, 6, 5};
+  const PlannedChange construction{6000, 0, 6, 5, {}};
   EXPECT_EQ(FiscalYearOutlook(game.state, construction), 100000 - 6000 + 750 + 11 * (1000 - 300) - 6000);
-  const PlannedChange company{792, 100, 0, 0};
+  const PlannedChange company{792, 100, 0, 0, {}};
   EXPECT_EQ(FiscalYearOutlook(game.state, company), 100000 - 792 + 12 * 850 - 5000);
 }
 
@@ -58,16 +58,16 @@ TEST(FiscalYearOutlookTest, SpendingIsQuestionedOnlyWhenItLeavesTheOutlookOrTheF
   game.Building().Today = {1, 4, 1};
   const Money outlook = 100000 + 12 * 750 - 5000;
   // Spending all the funds leaves the outlook at 4000 and the funds at 0: nothing to ask.
-  EXPECT_EQ(SpendingQuestion(game.state, {100000, 0, 0, 0}), std::nullopt);
-  EXPECT_EQ(SpendingQuestion(game.state, {100001, 0, 0, 0}), "この支出で資金が-1万円になります。実行しますか？");
+  EXPECT_EQ(SpendingQuestion(game.state, {100000, 0, 0, 0, {}}), std::nullopt);
+  EXPECT_EQ(SpendingQuestion(game.state, {100001, 0, 0, 0, {}}), "この支出で資金が-1万円になります。実行しますか？");
   // A negative outlook is what the player is told first.
-  EXPECT_EQ(SpendingQuestion(game.state, {outlook + 27000, 0, 0, 0}),
+  EXPECT_EQ(SpendingQuestion(game.state, {outlook + 27000, 0, 0, 0, {}}),
             "この支出で3月末の見込みが-2億7000万円になります。実行しますか？");
   // An outlook that only the company's worst months would keep above zero is not questioned.
-  EXPECT_EQ(SpendingQuestion(game.state, {1000, -300, 0, 0}), std::nullopt);
+  EXPECT_EQ(SpendingQuestion(game.state, {1000, -300, 0, 0, {}}), std::nullopt);
   // Without a coming March (year 100 from April) only the funds are looked at.
   game.Building().Today = {100, 5, 1};
-  EXPECT_EQ(SpendingQuestion(game.state, {100000, 0, 0, 0}), std::nullopt);
-  EXPECT_EQ(SpendingQuestion(game.state, {100001, 0, 0, 0}), "この支出で資金が-1万円になります。実行しますか？");
+  EXPECT_EQ(SpendingQuestion(game.state, {100000, 0, 0, 0, {}}), std::nullopt);
+  EXPECT_EQ(SpendingQuestion(game.state, {100001, 0, 0, 0, {}}), "この支出で資金が-1万円になります。実行しますか？");
   EXPECT_EQ(OutlookText(-1), "3月末の見込み -1万円");
 }

@@ -146,7 +146,7 @@ class RoomTenantWindowTest : public QObject {
       QTest::mouseClick(Button(window, "ConsultButton"), Qt::LeftButton);
       QCOMPARE(answer.texts, (QStringList{QString::fromStdString(MoneyText(cost)).prepend(QStringLiteral("費用")) +
                                               QStringLiteral("かかりますが良いですか？\n") + reason,
-                                          QString::fromStdString(*SpendingQuestion(game.state, {cost}))}));
+                                          QString::fromStdString(*SpendingQuestion(game.state, PlannedChange{cost, 0, 0, 0, {}}))}));
     }
     QVERIFY(game.state == before);
 

@@ -152,7 +152,7 @@ void GameEndTest::theTableShowsEachRuleSetBestFirst() {
   f.Action(QStringLiteral("ResultsAction")).trigger();
   QTRY_VERIFY2(driver.Finished(), qPrintable(driver.Waiting()));
   QCOMPARE(f.Action(QStringLiteral("ResultsAction")).shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
-  QCOMPARE(tabNames, (QStringList{QStringLiteral("標準"), QStringLiteral("gentle")}));
+  QCOMPARE(tabNames, (QStringList{QStringLiteral("標準"), QStringLiteral("やさしい")}));
   QCOMPARE(standard, (QStringList{QStringLiteral("勝ち"), QStringLiteral("遅い負け"), QStringLiteral("早い負け")}));
   QCOMPARE(gentle, (QStringList{QStringLiteral("やさしい勝ち"), QStringLiteral("やさしい負け")}));
   QCOMPARE(firstPlace, QStringLiteral("1"));
