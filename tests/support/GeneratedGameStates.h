@@ -1,6 +1,7 @@
 // Game states of every shape a player can reach, made from a seed: the building at each level and floor count,
 // companies of every kind, level, genre and status, funds around zero and around each price, a construction under
-// way, the last weeks of a fiscal year and of the calendar. For tests that must hold in every state.
+// way, the last weeks of a fiscal year and of the calendar, games by the gentle set with and without a loan. For
+// tests that must hold in every state.
 #pragma once
 
 #include <array>
@@ -15,6 +16,7 @@
 #include "core/companies/Business.h"
 #include "core/companies/CompanyTypeChoice.h"
 #include "core/state/Balance.h"
+#include "core/state/RecordRules.h"
 
 namespace velmora::testing {
 
@@ -131,6 +133,18 @@ void ShapeGeneratedState(SessionFixture<Listener>& game, std::uint64_t seed) {
   game.session.CurrentFloor = static_cast<std::int16_t>(Between(random, GroundFloor, building.FloorCount));
   // Half the waiting companies have had their rooms chosen and wait for the confirmation.
   if (firstWaits && OneIn(random, 2)) ChooseRoomsOfWaitingCompany(game.state, random);
+  // A third are gentle games, at its level-up threshold now and then, half of them repaying a loan.
+  if (OneIn(random, 3)) {
+    MarkRuleSet(game.state, RuleSet::Gentle);
+    PlayBy(RuleSet::Gentle);
+    const BalanceRules& gentle = RulesOf(RuleSet::Gentle);
+    if (OneIn(random, 3)) building.Funds = gentle.FundsForLevelTwo - Between(random, 0, 1);
+    if (OneIn(random, 2)) {
+      const int months = Between(random, 1, gentle.LoanRepaymentMonths);
+      SetLoan(game.state,
+              BankLoan{Between(random, 1, 5000), months, months == gentle.LoanRepaymentMonths && OneIn(random, 2)});
+    }
+  }
 }
 
 }  // namespace velmora::testing

@@ -20,13 +20,19 @@ inline constexpr EmptyRecordTag EmptyRecord{};
 // GameObserver. Use it as a member, a local or a base of a test fixture.
 template <typename Listener = RecordingObserver>
 struct SessionFixture {
-  // A new game; "ビル" / "会社" leaves company 1 waiting to be placed on a five-floor building of level 1.
+  // A new game by the game's own rules; "ビル" / "会社" leaves company 1 waiting to be placed on a five-floor
+  // building of level 1.
   explicit SessionFixture(std::uint64_t seed = 1, const std::string& building = "ビル",
                           const std::string& company = "会社")
       : random(seed) {
     NewGameAction(building, company).Execute(session);
   }
-  SessionFixture(std::uint64_t seed, EmptyRecordTag) : random(seed) {}
+  // The same new game by another rule set.
+  SessionFixture(std::uint64_t seed, RuleSet rules) : random(seed) {
+    NewGameAction("ビル", "会社", rules).Execute(session);
+  }
+  // The rule set in force is the game's own, as for any record without a mark.
+  SessionFixture(std::uint64_t seed, EmptyRecordTag) : random(seed) { PlayBy(RuleSet::Standard); }
 
   Company& Entry(int index) { return state.Building.Companies[static_cast<std::size_t>(index)]; }
 

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "JsonWriter.h"
+#include "core/state/RecordRules.h"
 
 namespace velmora {
 
@@ -125,6 +126,17 @@ std::string DumpGameState(const GameState& state) {
   Member(json, "Reserved0", state.Reserved0);
   WriteBuilding(json, state.Building);
   NumberList(json, "ReservedFlags", state.ReservedFlags, state.ReservedFlags.size());
+  // What the flags say for a game by another set; a game by the game's own rules is dumped as it always was.
+  if (const RuleSet rules = RuleSetOfRecord(state); rules != RuleSet::Standard) {
+    Member(json, "RuleSet", std::string(RuleSetKey(rules)));
+    const BankLoan loan = LoanOf(state);
+    json.Key("BankLoan");
+    json.BeginObject();
+    Member(json, "Instalment", loan.Instalment);
+    Member(json, "MonthsLeft", loan.MonthsLeft);
+    Member(json, "TakenThisMonth", loan.TakenThisMonth ? 1 : 0);
+    json.EndObject();
+  }
   json.EndObject();
   return json.Text();
 }

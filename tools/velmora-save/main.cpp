@@ -22,11 +22,13 @@ constexpr int ExitUsage = 2;
 constexpr const char* UsageText = velmora::Untranslated(
     "usage: velmora-save check FILE\n"
     "       velmora-save dump FILE\n"
-    "       velmora-save new --building NAME --company NAME [--seed N] FILE\n"
+    "       velmora-save new --building NAME --company NAME [--seed N] [--rules SET] FILE\n"
     "       velmora-save --help\n"
     "  check  exit 0 and print ok when the game would load FILE, else exit 1 with the reason\n"
-    "  dump   print the record in FILE as one JSON object\n"
-    "  new    write a new game's record, as the set-up leaves it before the first placement;\n"
+    "  dump   print the record in FILE as one JSON object; a game by another rule set than the\n"
+    "         game's own also gets RuleSet (its name) and BankLoan (the loan being repaid)\n"
+    "  new    write a new game's record, as the set-up leaves it before the first placement, by\n"
+    "         the rule set SET: standard (the game's own, the default) or gentle;\n"
     "         refused (exit 1) while a running game holds FILE\n"
     "  exit 1 too when the output could not be written (a full disk, a closed pipe)\n");
 
@@ -67,6 +69,7 @@ std::optional<std::uint64_t> ParseSeed(std::string_view text) {
 int New(const std::vector<std::string>& arguments) {
   std::optional<std::string> building, company, file;
   std::optional<std::uint64_t> seed;
+  std::optional<velmora::RuleSet> rules;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     const bool hasValue = i + 1 < arguments.size();
@@ -77,6 +80,9 @@ int New(const std::vector<std::string>& arguments) {
     } else if (argument == "--seed" && hasValue && !seed) {
       seed = ParseSeed(arguments[++i]);
       if (!seed) return Usage();
+    } else if (argument == "--rules" && hasValue && !rules) {
+      rules = velmora::RuleSetFromKey(arguments[++i]);
+      if (!rules) return Usage();
     } else if (!argument.starts_with("--") && !file) {
       file = argument;
     } else {
@@ -88,7 +94,9 @@ int New(const std::vector<std::string>& arguments) {
   velmora::RandomSource random(seed.value_or(velmora::RandomSource::SeedFromTimeAndEntropy()));
   velmora::GameObserver observer;
   velmora::GameSession session(state, random, observer);
-  if (auto why = velmora::NewGameAction(*building, *company).Execute(session)) return Refused(*why);
+  if (auto why =
+          velmora::NewGameAction(*building, *company, rules.value_or(velmora::RuleSet::Standard)).Execute(session))
+    return Refused(*why);
   if (auto why = velmora::WriteSaveFile(PathArgument(*file), state)) return Refused(*why);
   return ExitOk;
 }

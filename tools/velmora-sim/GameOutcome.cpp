@@ -34,8 +34,8 @@ GameOutcome PlayToEnd(GameSession& session, Player& player, const WeekCheck& aft
   return outcome;
 }
 
-GameOutcome PlaySeed(std::uint64_t seed, const std::string& player, const WeekCheck& afterWeek) {
-  const auto game = std::make_unique<SeededGame>(seed);
+GameOutcome PlaySeed(std::uint64_t seed, const std::string& player, RuleSet rules, const WeekCheck& afterWeek) {
+  const auto game = std::make_unique<SeededGame>(seed, rules);
   const auto scripted = MakePlayer(player);
   GameOutcome outcome = PlayToEnd(game->Session, *scripted, afterWeek);
   outcome.Seed = seed;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/state/GameState.h"
+#include "core/state/RuleSet.h"
 
 namespace velmora {
 class GameSession;
@@ -35,7 +36,8 @@ using WeekCheck = std::function<void(const GameState&)>;
 // Plays the session's game to its end, the player deciding before every week, and tells how it ended.
 GameOutcome PlayToEnd(GameSession& session, Player& player, const WeekCheck& afterWeek = {});
 
-// A new game of this seed (SeededGame) played to its end by the named player (one of PlayerNames).
-GameOutcome PlaySeed(std::uint64_t seed, const std::string& player, const WeekCheck& afterWeek = {});
+// A new game of this seed (SeededGame) by the rule set, played to its end by the named player (one of PlayerNames).
+GameOutcome PlaySeed(std::uint64_t seed, const std::string& player, RuleSet rules = RuleSet::Standard,
+                     const WeekCheck& afterWeek = {});
 
 }  // namespace velmora::sim

@@ -37,7 +37,7 @@ class ProgressBar {
 
 }  // namespace
 
-int RunGamesCommand(const SimArguments& arguments) {
+int RunGamesCommand(const SimArguments& arguments, RuleSet rules, const std::string& rulesName) {
   const int games = static_cast<int>(arguments.Games);
   const std::uint64_t firstSeed = arguments.Seed.value_or(FirstSeedOfGames);
   const int jobs =
@@ -45,7 +45,7 @@ int RunGamesCommand(const SimArguments& arguments) {
   ProgressBar bar(games);
   ProgressReport progress;
   if (::isatty(STDERR_FILENO) == 1) progress = [&bar](int done) { bar.Show(done); };
-  const GamesSummary summary = PlayManyGames(arguments.Player, firstSeed, games, jobs, progress);
+  const GamesSummary summary = PlayManyGames(arguments.Player, rules, rulesName, firstSeed, games, jobs, progress);
   // Flushed by the caller, which tells a summary that could not be written (OutputCheck.h).
   std::cout << (arguments.Json ? SummaryJson(summary) : SummaryText(summary));
   return 0;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "JsonWriter.h"
 #include "core/language/Translation.h"
 
 namespace velmora::sim {
@@ -57,6 +58,7 @@ std::string SummaryText(const GamesSummary& s) {
                   {"first", std::to_string(s.FirstSeed)},
                   {"last", std::to_string(s.FirstSeed + static_cast<std::uint64_t>(std::max(s.Games, 1) - 1))}})
       << '\n';
+  out << Tr("rules: {rules}", {{"rules", s.Rules}}) << '\n';
   std::ostringstream percent;
   percent << std::fixed << std::setprecision(1) << (s.Games > 0 ? 100.0 * s.Won / s.Games : 0.0);
   out << Tr("won (end of year 100 reached): {won} ({percent}%)",
@@ -92,8 +94,9 @@ std::string SummaryText(const GamesSummary& s) {
 
 std::string SummaryJson(const GamesSummary& s) {
   std::ostringstream out;
-  out << "{\"player\": \"" << s.Player << "\", \"first_seed\": " << s.FirstSeed << ", \"games\": " << s.Games
-      << ", \"won\": " << s.Won << ", \"lost\": " << s.Games - s.Won << ",\n";
+  out << "{\"player\": \"" << s.Player << "\", \"rules\": " << JsonQuoted(s.Rules)
+      << ", \"first_seed\": " << s.FirstSeed << ", \"games\": " << s.Games << ", \"won\": " << s.Won
+      << ", \"lost\": " << s.Games - s.Won << ",\n";
   out << " \"loss_year\": " << SpreadJson(s.LossYear) << ",\n";
   out << " \"losses_by_decade\": " << JsonList(s.LossesByDecade) << ",\n";
   out << " \"causes\": {";

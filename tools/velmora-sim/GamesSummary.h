@@ -17,6 +17,7 @@ inline constexpr int Decades = 10;
 
 struct GamesSummary {
   std::string Player;
+  std::string Rules;  // the rule set's key, or the study's rules file
   std::uint64_t FirstSeed = 0;
   int Games = 0;
   int Won = 0;

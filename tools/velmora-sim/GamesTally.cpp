@@ -19,9 +19,10 @@ void GamesTally::Add(const GameOutcome& outcome) {
   ++counted_.CauseMonths[static_cast<std::size_t>(std::clamp(outcome.CauseMonth, 1, MonthsPerYear) - 1)];
 }
 
-GamesSummary GamesTally::Summary(const std::string& player, std::uint64_t firstSeed) const {
+GamesSummary GamesTally::Summary(const std::string& player, const std::string& rules, std::uint64_t firstSeed) const {
   GamesSummary summary = counted_;
   summary.Player = player;
+  summary.Rules = rules;
   summary.FirstSeed = firstSeed;
   summary.LossYear = lossYears_.SpreadOf();
   summary.WonFunds = wonFunds_.SpreadOf();

@@ -15,7 +15,7 @@ class GamesTally {
  public:
   void Add(const GameOutcome& outcome);
   // The summary of the games added so far, which were the games of seeds firstSeed on played by player.
-  GamesSummary Summary(const std::string& player, std::uint64_t firstSeed) const;
+  GamesSummary Summary(const std::string& player, const std::string& rules, std::uint64_t firstSeed) const;
 
  private:
   GamesSummary counted_;  // every count; its spreads come from the values below

@@ -44,6 +44,12 @@ double WorstExpectedBusiness(const BuildingState& building) {
   return sum;
 }
 
+// What the bank would lend after a bank failure struck in March (its first instalment is due in April): the set's
+// months of the month's surplus. Nothing where the bank does not lend.
+double LoanInMarch(double monthAfter) {
+  return monthAfter > 0 ? (CurrentRules().LoanMostMonthsOfResult - 1) * monthAfter : 0;
+}
+
 // Whether one more floor, filled at the planned company's result per room at the cap, pays: it earns more each
 // month than its monthly upkeep and a twelfth of its annual upkeep, that surplus repays its construction before
 // the calendar ends, and the building with it still survives a bank failure (the fixed sum it leaves and the
@@ -57,8 +63,17 @@ bool FloorPays(const GameState& state, const CompanyOffer& plan, const PlannedCh
       earned - MonthlyUpkeepOf(1, level) - static_cast<double>(AnnualUpkeepOf(1, level)) / MonthsPerYear;
   if (surplus <= 0 || surplus * MonthsLeft(state) < floor.Spending) return false;
   const double monthAfter = WorstExpectedBusiness(building) + earned - MonthlyUpkeepOf(floor.TargetFloors, level);
-  return CurrentRules().FundsAfterBankFailure + MonthEndsAfterBankFailure * monthAfter >=
+  return CurrentRules().FundsAfterBankFailure + MonthEndsAfterBankFailure * monthAfter + LoanInMarch(monthAfter) >=
          AnnualUpkeepOf(floor.TargetFloors, level);
+}
+
+// The price of the floors from the next one up to floors, built one at a time: each construction's price grows
+// with the floor count it brings.
+double PriceOfFloorsUpTo(const PlannedChange& next, int floors) {
+  const double pricePerTargetFloor = static_cast<double>(next.Spending) / next.TargetFloors;
+  double price = 0;
+  for (int target = next.TargetFloors; target <= floors; ++target) price += pricePerTargetFloor * target;
+  return price;
 }
 
 // What a week's growing came to: a move made, a move waiting for the funds or the construction under way, or
@@ -82,13 +97,29 @@ Growth Grow(GameSession& session, int free) {
   return StartOneFloor(session) ? Growth::Moved : Growth::Stopped;
 }
 
+// Builds towards the floors a level up needs, while the funds left after them would reach the level's threshold.
+Growth ClimbToLevelGate(GameSession& session) {
+  const BuildingState& building = session.State.Building;
+  const int needed = CurrentRules().LevelUpLeastFloors;
+  if (building.BuildingLevel >= MaxBuildingLevel || building.FloorCount >= needed) return Growth::Stopped;
+  if (building.UnderConstruction) return Growth::Waiting;
+  const auto floor = OneFloorChange(session);
+  if (!floor || building.Funds - PriceOfFloorsUpTo(*floor, needed) < FundsToRiseFrom(building.BuildingLevel))
+    return Growth::Stopped;
+  if (!LeavesReserve(session.State, *floor)) return Growth::Waiting;
+  return StartOneFloor(session) ? Growth::Moved : Growth::Stopped;
+}
+
 }  // namespace
 
 void GrowerPlayer::Act(GameSession& session) {
   const GameState& state = session.State;
   LevelUpWhenAllowed(session);
+  if (BorrowWhenShort(session)) return;
   const int free = FreeRoomCount(state);
   if (PlaceWaitingWithinReserve(session, free)) return;
+  // The climb comes before the consultations: every 万円 they cost is one the threshold may miss.
+  if (ClimbToLevelGate(session) != Growth::Stopped) return;
   if (ConsultOne(session) || Grow(session, free) != Growth::Stopped) return;
   // No floor worth adding: the rooms left free take the best company that fits them.
   if (free > 0)

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/actions/BankLoanAction.h"
 #include "core/actions/CancelPlacementAction.h"
 #include "core/actions/CompletePlacementAction.h"
 #include "core/actions/ConfirmOpeningAction.h"
@@ -158,6 +159,11 @@ bool PlaceWaitingWithinReserve(GameSession& session, int freeRooms) {
 bool PlaceWaitingAndOpen(GameSession& session, int rooms) {
   MarkRooms(session, rooms);
   return CompleteAndOpen(session);
+}
+
+bool BorrowWhenShort(GameSession& session) {
+  const BankLoanAction loan;
+  return BankLends() && loan.Query(session).Allowed() && !loan.Execute(session).has_value();
 }
 
 bool LevelUpWhenAllowed(GameSession& session) {

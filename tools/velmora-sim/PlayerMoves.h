@@ -76,6 +76,10 @@ bool PlaceWaitingAndOpen(GameSession& session, int rooms);
 // company waits.
 bool PlaceWaitingWithinReserve(GameSession& session, int freeRooms);
 
+// Takes the bank loan when the 銀行融資 query allows it (only under a set whose bank lends, with the outlook for
+// March negative). True when one was taken.
+bool BorrowWhenShort(GameSession& session);
+
 // Raises the building's level when the level-up button's query allows it. False when it did not.
 bool LevelUpWhenAllowed(GameSession& session);
 

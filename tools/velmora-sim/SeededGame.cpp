@@ -5,8 +5,8 @@
 
 namespace velmora::sim {
 
-SeededGame::SeededGame(std::uint64_t seed) : Random(seed) {
-  NewGameAction(SimBuildingName, SimCompanyName).Execute(Session);
+SeededGame::SeededGame(std::uint64_t seed, RuleSet rules) : Random(seed) {
+  NewGameAction(SimBuildingName, SimCompanyName, rules).Execute(Session);
 }
 
 }  // namespace velmora::sim

@@ -29,6 +29,7 @@ bool FloorPaysForItself(const GameState& state) {
 void SteadyPlayer::Act(GameSession& session) {
   const GameState& state = session.State;
   LevelUpWhenAllowed(session);
+  if (BorrowWhenShort(session)) return;
   const int free = FreeRoomCount(state);
   if (PlaceWaitingWithinReserve(session, free)) return;
   if (ConsultOne(session)) return;

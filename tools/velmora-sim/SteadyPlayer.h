@@ -3,7 +3,8 @@
 // only on what raises the monthly result for good: it gives company 1 all the rooms it may hold and opens it,
 // consults its open companies until their profit reaches the cap, founds a company only where consultations can
 // bring it to the cap, and adds a floor only when a floor's rooms at the cap earn more than the floor's upkeep.
-// Every spending leaves the coming annual upkeep and a reserve; the level rises as soon as the funds allow.
+// Every spending leaves the coming annual upkeep and a reserve; the level rises as soon as the funds allow. Where
+// the bank lends, it borrows whenever the outlook for March turns negative.
 #pragma once
 
 #include "Player.h"

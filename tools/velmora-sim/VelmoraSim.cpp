@@ -1,6 +1,7 @@
 // velmora-sim: loads a saved game, plays K weeks through the game's own tick (a scripted player deciding before
 // each week) and saves it back with its history; or plays many new games with a player and prints their summary
-// (GamesCommand.h), by the game's balance numbers or by a study's (--rules, RulesFile.h).
+// (GamesCommand.h), by the game's own rule set, by a named one (--rules gentle) or by a study's numbers (--rules
+// FILE.json, RulesFile.h). A saved game always plays by the set it was started with.
 //
 // Standard output has one line per settled month, "year,month,P,U,N,funds", and "ゲームオーバー" when the
 // game is lost; every event message is one line on standard error. Exit codes: 0 done, 1 the file could
@@ -20,6 +21,7 @@
 #include "core/save/LoadGame.h"
 #include "core/simulation/ClockTick.h"
 #include "core/state/GameSession.h"
+#include "core/state/RuleSet.h"
 #include "core/state/StudyRules.h"
 #include "storage/HistoryFile.h"
 #include "storage/SaveSlot.h"
@@ -50,7 +52,9 @@ int PlayAsAsked(const std::vector<std::string>& args) {
     std::cerr << argumentRefusal << '\n' << Tr(sim::UsageText) << '\n';
     return 2;
   }
-  if (!parsed->Rules.empty()) {
+  // A set's name plays the games by that set, as the game does; a file replaces the numbers for a study.
+  const auto namedSet = RuleSetFromKey(parsed->Rules);
+  if (!parsed->Rules.empty() && !namedSet) {
     BalanceRules rules;
     if (auto refusal = sim::ReadRulesFile(parsed->Rules, rules)) {
       std::cerr << parsed->Rules << ": " << *refusal << '\n';
@@ -60,7 +64,9 @@ int PlayAsAsked(const std::vector<std::string>& args) {
     // only read.
     [[maybe_unused]] const bool replaced = ReplaceRulesForStudy(rules);
   }
-  if (parsed->Games != 0) return sim::RunGamesCommand(*parsed);
+  if (parsed->Games != 0)
+    return sim::RunGamesCommand(*parsed, namedSet.value_or(RuleSet::Standard),
+                                parsed->Rules.empty() ? std::string(RuleSetKey(RuleSet::Standard)) : parsed->Rules);
   // The file name's own bytes, whatever the locale makes of them.
   const FilePath path(parsed->File);
 

@@ -29,7 +29,7 @@ Money InstalmentFor(std::int64_t loan, const BalanceRules& rules) {
 PlannedChange LoanChange(std::int64_t loan, const BalanceRules& rules) {
   PlannedChange change;
   change.Spending = ClampToInt32(-loan);
-  change.Loan = BankLoan{InstalmentFor(loan, rules), rules.LoanRepaymentMonths};
+  change.Loan = BankLoan{InstalmentFor(loan, rules), rules.LoanRepaymentMonths, true};
   return change;
 }
 
@@ -43,7 +43,8 @@ ActionQuery BankLoanAction::Query(const GameSession& session) const {
   const GameState& state = session.State;
   const BuildingState& building = state.Building;
   if (const BankLoan loan = LoanOf(state); loan.Outstanding())
-    return RefusedQuery(Tr("返済中の融資があります（あと{months}か月）", {{"months", std::to_string(loan.MonthsLeft)}}));
+    return RefusedQuery(
+        Tr("返済中の融資があります（あと{months}か月）", {{"months", std::to_string(loan.MonthsLeft)}}));
   const auto outlook = FiscalYearOutlook(state);
   if (!outlook || *outlook >= 0)
     return RefusedQuery(Tr("{outlook}が赤字のときだけ融資を受けられます", {{"outlook", OutlookCaption()}}));
@@ -59,13 +60,13 @@ ActionQuery BankLoanAction::Query(const GameSession& session) const {
     if (!after || *after < 0) continue;
     ActionQuery query = PricedQuery(state, change);
     query.Cost = 0;
-    query.Questions.push_back(ActionQuestion{
-        Tr("{loan}を借ります。次の月末から{months}か月、毎月{instalment}を返済します（利息は年{interest}%）。借りますか？",
-           {{"loan", MoneyText(ClampToInt32(loan))},
-            {"months", std::to_string(change.Loan.MonthsLeft)},
-            {"instalment", MoneyText(change.Loan.Instalment)},
-            {"interest", std::to_string(rules.LoanInterestPercentPerYear)}}),
-        true});
+    query.Questions.push_back(ActionQuestion{Tr("{loan}を借ります。来月末から{months}か月、毎月{instalment}"
+                                                "を返済します（利息は年{interest}%）。借りますか？",
+                                                {{"loan", MoneyText(ClampToInt32(loan))},
+                                                 {"months", std::to_string(change.Loan.MonthsLeft)},
+                                                 {"instalment", MoneyText(change.Loan.Instalment)},
+                                                 {"interest", std::to_string(rules.LoanInterestPercentPerYear)}}),
+                                             true});
     return query;
   }
   return RefusedQuery(Tr("融資の上限{limit}では{outlook}が赤字のままです",

@@ -18,8 +18,8 @@ bool BankLends();
 // Refused while a loan is being repaid, when the outlook for March is not negative (or there is none), when the
 // business result does not exceed the monthly upkeep, and when no loan within the limit (months of that surplus)
 // brings the outlook to zero. Otherwise the loan is the least multiple of the loan step that does, counting the
-// instalments that fall before March; it costs nothing now (Cost 0, a negative Spending in Change) and asks
-// once, No by default.
+// instalments that fall before March (the first is due at the end of the month after the loan's); it costs nothing now
+// (Cost 0, a negative Spending in Change) and asks once, No by default.
 class BankLoanAction {
  public:
   ActionQuery Query(const GameSession& session) const;

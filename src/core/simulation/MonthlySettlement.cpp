@@ -42,7 +42,10 @@ MonthSettlement SettleMonth(GameSession& session) {
   result.Business = ClampToInt32(WideBusinessResult(building));
   result.Upkeep = MonthlyUpkeep(building);
   BankLoan loan = LoanOf(session.State);
-  if (loan.Outstanding()) {
+  if (loan.TakenThisMonth) {
+    loan.TakenThisMonth = false;
+    SetLoan(session.State, loan);
+  } else if (loan.Outstanding()) {
     result.Repayment = loan.Instalment;
     --loan.MonthsLeft;
     SetLoan(session.State, loan.Outstanding() ? loan : BankLoan{});

@@ -1,4 +1,5 @@
-// A bank loan being repaid: the instalment each coming month end pays, and how many are left.
+// A bank loan being repaid: the instalment each coming month end pays, how many are left, and whether the loan was
+// taken this month (its first instalment is then due at the end of the next month, not of this one).
 #pragma once
 
 #include "core/state/GameState.h"
@@ -8,6 +9,7 @@ namespace velmora {
 struct BankLoan {
   Money Instalment = 0;
   int MonthsLeft = 0;
+  bool TakenThisMonth = false;
 
   bool Outstanding() const { return MonthsLeft > 0; }
   friend bool operator==(const BankLoan&, const BankLoan&) = default;

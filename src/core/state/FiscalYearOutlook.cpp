@@ -42,6 +42,10 @@ std::optional<Money> FiscalYearOutlook(const GameState& state, const PlannedChan
   BankLoan taken = change.Loan;
   const auto repay = [&funds](BankLoan& loan) {
     if (!loan.Outstanding()) return;
+    if (loan.TakenThisMonth) {
+      loan.TakenThisMonth = false;
+      return;
+    }
     funds -= loan.Instalment;
     --loan.MonthsLeft;
   };

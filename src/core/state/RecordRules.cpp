@@ -9,7 +9,7 @@ namespace velmora {
 
 namespace {
 
-enum Flag : std::size_t { Signature, SetNumber, InstalmentHigh, InstalmentLow, MonthsLeft, Check };
+enum Flag : std::size_t { Signature, SetNumber, InstalmentHigh, InstalmentLow, MonthsLeft, TakenThisMonth, Check };
 static_assert(Check < ReservedFlagCount);
 
 // "VL": the mark of a game by another set than the game's own.
@@ -46,12 +46,13 @@ std::optional<std::string> RuleMarkRefusal(const GameState& state) {
   if (state.ReservedFlags[Check] != CheckOf(state))
     return Tr("どのルールで遊ぶゲームか分かりません（ルールの印が壊れています）");
   const int number = state.ReservedFlags[SetNumber];
-  if (number != static_cast<int>(RuleSet::Gentle))
+  if (number != static_cast<int>(RuleSet::Standard) && number != static_cast<int>(RuleSet::Gentle))
     return Tr("どのルールで遊ぶゲームか分かりません（知らないルールの番号 {number} です）",
               {{"number", std::to_string(number)}});
   const BankLoan loan = LoanOf(state);
   if (loan.Instalment < 0 || loan.MonthsLeft < 0 || loan.MonthsLeft > RulesOf(RuleSet::Gentle).LoanRepaymentMonths ||
-      (loan.Instalment == 0) != (loan.MonthsLeft == 0))
+      (loan.Instalment == 0) != (loan.MonthsLeft == 0) || (loan.TakenThisMonth && loan.MonthsLeft == 0) ||
+      state.ReservedFlags[TakenThisMonth] < 0 || state.ReservedFlags[TakenThisMonth] > 1)
     return Tr("融資の返済の記録が壊れています");
   return std::nullopt;
 }
@@ -70,14 +71,20 @@ void MarkRuleSet(GameState& state, RuleSet set) {
 
 BankLoan LoanOf(const GameState& state) {
   if (!Marked(state)) return BankLoan{};
-  return BankLoan{InstalmentIn(state), state.ReservedFlags[MonthsLeft]};
+  return BankLoan{InstalmentIn(state), state.ReservedFlags[MonthsLeft], state.ReservedFlags[TakenThisMonth] != 0};
 }
 
 void SetLoan(GameState& state, const BankLoan& loan) {
+  // Only a study gives the game's own set a bank; its record is marked as the game's own set with a loan.
+  if (!Marked(state)) {
+    state.ReservedFlags[Signature] = MarkSignature;
+    state.ReservedFlags[SetNumber] = static_cast<std::int16_t>(RuleSet::Standard);
+  }
   const auto bits = static_cast<std::uint32_t>(loan.Instalment);
   state.ReservedFlags[InstalmentHigh] = static_cast<std::int16_t>(bits >> HalfBits);
   state.ReservedFlags[InstalmentLow] = static_cast<std::int16_t>(bits & LowHalf);
   state.ReservedFlags[MonthsLeft] = static_cast<std::int16_t>(loan.MonthsLeft);
+  state.ReservedFlags[TakenThisMonth] = loan.TakenThisMonth ? 1 : 0;
   state.ReservedFlags[Check] = CheckOf(state);
 }
 

@@ -11,6 +11,7 @@
 
 #include "GeneratedGameStates.h"
 #include "SessionFixture.h"
+#include "core/actions/BankLoanAction.h"
 #include "core/actions/CancelPlacementAction.h"
 #include "core/actions/ClearFloorSelectionAction.h"
 #include "core/actions/CompletePlacementAction.h"
@@ -23,6 +24,7 @@
 #include "core/building/FloorLayout.h"
 #include "core/save/SaveFile.h"
 #include "core/state/BalanceRules.h"
+#include "core/state/RecordRules.h"
 
 using namespace velmora;
 using velmora::testing::SessionFixture;
@@ -79,6 +81,7 @@ std::vector<AnyAction> ActionsFor(const GameSession& session) {
   const GameState& state = session.State;
   std::vector<AnyAction> actions;
   actions.push_back(Wrap("level up", LevelUpAction()));
+  actions.push_back(Wrap("bank loan", BankLoanAction()));
   for (const ConstructionPlan& plan : Plans(state))
     actions.push_back(Wrap("construction to " + std::to_string(plan.TargetFloors), ConstructionAction(plan)));
   for (const CompanyTypeChoice& choice : Choices(state))
@@ -109,6 +112,8 @@ void ShapeState(SessionFixture<GameObserver>& game, std::uint64_t seed) {
 // Puts the state of one session into another, the placement marks and the values beside the record included.
 void CopySession(const GameSession& from, SessionFixture<GameObserver>& to) {
   to.state = from.State;
+  // A new game run on the copy before may have put another set in force.
+  PlayBy(RuleSetOfRecord(from.State));
   to.session.CurrentFloor = from.CurrentFloor;
   to.session.CurrentCompany = from.CurrentCompany;
   to.session.RoomSelection = from.RoomSelection;
@@ -140,8 +145,15 @@ TEST(BuildingActions, EveryQueryAgreesWithItsExecution) {
       }
       ASSERT_EQ(refusal, std::nullopt);
       EXPECT_EQ(scratch.state.Building.Funds, query.FundsAfter);
-      // A new game replaces the funds with the starting funds; every other action pays its cost out of them.
-      if (action.Name != "new game") {
+      // A new game replaces the funds with the starting funds, a loan pays its sum in; every other action pays its
+      // cost out of them.
+      if (action.Name == "bank loan") {
+        EXPECT_EQ(query.Cost, 0);
+        EXPECT_EQ(static_cast<std::int64_t>(scratch.state.Building.Funds),
+                  static_cast<std::int64_t>(before.Building.Funds) - query.Change.Spending);
+        EXPECT_EQ(LoanOf(scratch.state), query.Change.Loan);
+        EXPECT_EQ(FiscalYearOutlook(scratch.state), query.OutlookAfter);
+      } else if (action.Name != "new game") {
         EXPECT_EQ(static_cast<std::int64_t>(scratch.state.Building.Funds),
                   static_cast<std::int64_t>(before.Building.Funds) - query.Cost);
       }
@@ -159,6 +171,12 @@ TEST(BuildingActions, TheFreeActionsCostNothingAndConstructionCostsItsPlan) {
       if (action.Name.starts_with("construction")) {
         EXPECT_GT(query.Cost, 0) << action.Name;
         EXPECT_EQ(query.Cost, query.Change.Spending);
+      } else if (action.Name == "bank loan") {
+        // It costs nothing now and asks once before the money is borrowed.
+        EXPECT_EQ(query.Cost, 0);
+        EXPECT_LT(query.Change.Spending, 0);
+        ASSERT_EQ(query.Questions.size(), 1U);
+        EXPECT_TRUE(query.Questions[0].DefaultNo);
       } else {
         EXPECT_EQ(query.Cost, 0) << action.Name;
         EXPECT_TRUE(query.Questions.empty()) << action.Name;
@@ -181,4 +199,19 @@ TEST(BuildingActions, ConstructionAsksBeforeLeavingTheOutlookNegativeAndLevelUpI
   EXPECT_EQ(LevelUpAction().Query(game.session).Refusal, "資金が100億円にならないとレベルアップできません");
   game.state.Building.Funds = CurrentRules().FundsForLevelTwo;
   EXPECT_TRUE(LevelUpAction().Query(game.session).Allowed());
+}
+
+TEST(BuildingActions, AGentleBuildingRisesOnlyOnceItHasTheFloors) {
+  SessionFixture<GameObserver> game(1, RuleSet::Gentle);
+  const BalanceRules& gentle = RulesOf(RuleSet::Gentle);
+  game.state.Building.Funds = gentle.FundsForLevelTwo;
+  game.state.Building.FloorCount = static_cast<std::uint8_t>(gentle.LevelUpLeastFloors - 1);
+  EXPECT_EQ(LevelUpAction().Query(game.session).Refusal,
+            std::to_string(gentle.LevelUpLeastFloors) + "階建て以上でないとレベルアップできません");
+  game.state.Building.FloorCount = static_cast<std::uint8_t>(gentle.LevelUpLeastFloors);
+  EXPECT_TRUE(LevelUpAction().Query(game.session).Allowed());
+  // The game's own rules ask for no height.
+  SessionFixture<GameObserver> standard(1);
+  standard.state.Building.Funds = GameRules().FundsForLevelTwo;
+  EXPECT_TRUE(LevelUpAction().Query(standard.session).Allowed());
 }

@@ -1,7 +1,8 @@
 // Guards the save slot against a tool killed at any moment or failed by the system: velmora-save new and velmora-sim
 // (which saves as the game does, with its history), killed by strace at each of their calls on the save's folder or
 // given an error there, leave the old game or the new one, each save file with its own history, and the next run
-// takes the slot. It does not cover a power cut (what the disk keeps of unflushed data), only a process that dies.
+// takes the slot; a game by the gentle rule set stays one. It does not cover a power cut (what the disk keeps of
+// unflushed data), only a process that dies.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,6 +29,7 @@
 #include "core/save/SaveFile.h"
 #include "core/state/GameHistory.h"
 #include "core/state/GameState.h"
+#include "core/state/RecordRules.h"
 #include "storage/HistoryFile.h"
 #include "storage/SaveSlot.h"
 
@@ -39,10 +41,12 @@ using namespace velmora::testing;
 const char* const SlotNames[] = {"Save.Oxil", "Save.Oxil.bak", "Save.Oxil.lock", "Save.history.json",
                                  "Save.history.json.bak"};
 
-// A tool that writes the slot: its program and the arguments before the save's path.
+// A tool that writes the slot: its program and the arguments before the save's path, and the rule set of every
+// game the slot holds (the games laid there before it runs are made by that set too).
 struct SaveWriter {
   const char* Name;
   std::vector<std::string> Command;
+  const char* Rules;
 };
 
 std::ostream& operator<<(std::ostream& out, const SaveWriter& writer) { return out << writer.Name; }
@@ -94,9 +98,9 @@ class SaveKillPoints : public ::testing::TestWithParam<SaveWriter> {
   // A game made by velmora-save itself, distinct for each seed.
   std::string MadeGame(const char* seed) const {
     const fs::path file = root_ / "logs" / "made.Oxil";
-    const Finished made = RunProgram(
-        {VELMORA_SAVE_TOOL, "new", "--building", "前のビル", "--company", "前の会社", "--seed", seed, file.string()},
-        Log("made.txt"));
+    const Finished made = RunProgram({VELMORA_SAVE_TOOL, "new", "--building", "前のビル", "--company", "前の会社",
+                                      "--seed", seed, "--rules", GetParam().Rules, file.string()},
+                                     Log("made.txt"));
     EXPECT_TRUE(made.Succeeded()) << made.Output;
     return ReadAll(file);
   }
@@ -157,6 +161,15 @@ class SaveKillPoints : public ::testing::TestWithParam<SaveWriter> {
            std::to_string(expected->size());
   }
 
+  // Whether file, when it loads, plays by another rule set than the run's games.
+  std::optional<std::string> OtherRules(const fs::path& file) const {
+    velmora::GameState state;
+    if (!fs::exists(file) || velmora::ReadSaveFile(file.string(), state)) return std::nullopt;
+    const std::string_view rules = velmora::RuleSetKey(velmora::RuleSetOfRecord(state));
+    if (rules == GetParam().Rules) return std::nullopt;
+    return file.filename().string() + " plays by the " + std::string(rules) + " rules";
+  }
+
   // Whether bytes are one of the games this run can leave, or else load all the same.
   std::optional<std::string> NotAGame(const fs::path& file) const {
     if (!fs::exists(file)) return "is missing";
@@ -178,8 +191,10 @@ class SaveKillPoints : public ::testing::TestWithParam<SaveWriter> {
     }
     if (fs::exists(slot_ / "Save.Oxil.bak"))
       if (const auto why = NotAGame(slot_ / "Save.Oxil.bak")) problems.push_back("Save.Oxil.bak " + *why);
-    for (const char* file : {"Save.Oxil", "Save.Oxil.bak"})
+    for (const char* file : {"Save.Oxil", "Save.Oxil.bak"}) {
       if (const auto lost = LostLog(slot_ / file)) problems.push_back(*lost);
+      if (const auto other = OtherRules(slot_ / file)) problems.push_back(*other);
+    }
 
     const Finished next = RunTool();
     if (!next.Succeeded()) {
@@ -313,12 +328,18 @@ TEST_P(SaveKillPoints, EveryErrorLeavesAWholeGameAndIsReported) {
                   << " failed calls:" << failures;
 }
 
-INSTANTIATE_TEST_SUITE_P(Tools, SaveKillPoints,
-                         ::testing::Values(SaveWriter{"VelmoraSaveNew",
-                                                      {VELMORA_SAVE_TOOL, "new", "--building", "B", "--company", "C",
-                                                       "--seed", "1"}},
-                                           // velmora-sim holds the lock from its read to its write.
-                                           SaveWriter{"VelmoraSim", {VELMORA_SIM_TOOL, "--seed", "1", "--weeks", "3"}}),
-                         [](const ::testing::TestParamInfo<SaveWriter>& tool) { return std::string(tool.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Tools, SaveKillPoints,
+    ::testing::Values(SaveWriter{"VelmoraSaveNew",
+                                 {VELMORA_SAVE_TOOL, "new", "--building", "B", "--company", "C", "--seed", "1"},
+                                 "standard"},
+                      SaveWriter{"VelmoraSaveNewGentle",
+                                 {VELMORA_SAVE_TOOL, "new", "--building", "B", "--company", "C", "--seed", "1",
+                                  "--rules", "gentle"},
+                                 "gentle"},
+                      // velmora-sim holds the lock from its read to its write.
+                      SaveWriter{"VelmoraSim", {VELMORA_SIM_TOOL, "--seed", "1", "--weeks", "3"}, "standard"},
+                      SaveWriter{"VelmoraSimGentle", {VELMORA_SIM_TOOL, "--seed", "1", "--weeks", "3"}, "gentle"}),
+    [](const ::testing::TestParamInfo<SaveWriter>& tool) { return std::string(tool.param.Name); });
 
 }  // namespace

@@ -80,6 +80,20 @@ TEST_F(VelmoraSaveTool, NewWritesTheSetUpRecordThatChecksAndDumps) {
   EXPECT_EQ(RunTool("dump " + File("again.Oxil")).output, dumped.output);
 }
 
+TEST_F(VelmoraSaveTool, AGentleGameIsWrittenAndDumpedWithItsSet) {
+  ASSERT_EQ(RunTool("new --building B --company C --seed 9 --rules gentle " + File("gentle.Oxil")).exitCode, 0);
+  const ToolRun dumped = RunTool("dump " + File("gentle.Oxil"));
+  ASSERT_EQ(dumped.exitCode, 0) << dumped.output;
+  EXPECT_NE(dumped.output.find("\"RuleSet\": \"gentle\""), std::string::npos) << dumped.output;
+  EXPECT_NE(dumped.output.find("\"BankLoan\": {\n    \"Instalment\": 0,\n    \"MonthsLeft\": 0"), std::string::npos);
+  // A game by the game's own rules is dumped as it always was, without either.
+  ASSERT_EQ(RunTool("new --building B --company C --seed 9 --rules standard " + File("standard.Oxil")).exitCode, 0);
+  const ToolRun standard = RunTool("dump " + File("standard.Oxil"));
+  EXPECT_EQ(standard.output.find("RuleSet"), std::string::npos);
+  EXPECT_EQ(standard.output.find("BankLoan"), std::string::npos);
+  EXPECT_EQ(RunTool("new --building B --company C --rules easy " + File("easy.Oxil")).exitCode, 2);
+}
+
 TEST_F(VelmoraSaveTool, DumpEscapesTextsAndPrintsFlagsSigned) {
   GameState state;
   state.Building.Ledger.YearReport = "一行目\r\"二\"\\";

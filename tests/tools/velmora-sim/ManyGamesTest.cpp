@@ -20,6 +20,7 @@
 #include "JapaneseCharacters.h"
 #include "ManyGames.h"
 #include "ValueCounts.h"
+#include "core/state/RuleSet.h"
 
 using namespace velmora;
 
@@ -37,20 +38,26 @@ std::string OutputOf(const std::string& arguments, const std::string& environmen
 }
 
 // The games counted in seed order, one after the other.
-sim::GamesSummary OneByOne(const std::string& player, std::uint64_t firstSeed, int games) {
+sim::GamesSummary OneByOne(const std::string& player, RuleSet rules, std::uint64_t firstSeed, int games) {
   sim::GamesTally tally;
-  for (int k = 0; k < games; ++k) tally.Add(sim::PlaySeed(firstSeed + static_cast<std::uint64_t>(k), player));
-  return tally.Summary(player, firstSeed);
+  for (int k = 0; k < games; ++k) tally.Add(sim::PlaySeed(firstSeed + static_cast<std::uint64_t>(k), player, rules));
+  return tally.Summary(player, std::string(RuleSetKey(rules)), firstSeed);
 }
 
 TEST(ManyGames, SummaryIsThatOfTheGamesPlayedOneByOne) {
-  for (const std::string player : {"cautious", "steady"}) {
-    SCOPED_TRACE(player);
-    const sim::GamesSummary summary = OneByOne(player, 40, 6);
-    EXPECT_EQ(summary.Games, 6);
-    EXPECT_EQ(OutputOf("--games 6 --player " + player + " --seed 40 --jobs 3 --json"), sim::SummaryJson(summary));
-    EXPECT_EQ(OutputOf("--games 6 --player " + player + " --seed 40 --jobs 1"), sim::SummaryText(summary));
-    EXPECT_EQ(sim::PlayManyGames(player, 40, 6, 4), summary) << "threads change nothing";
+  for (const std::string player : {"cautious", "steady", "grower"}) {
+    for (const RuleSet rules : AllRuleSets) {
+      const std::string key(RuleSetKey(rules));
+      SCOPED_TRACE(player + " by " + key);
+      // The default is the game's own set; another is named.
+      const std::string named = rules == RuleSet::Standard ? "" : " --rules " + key;
+      const sim::GamesSummary summary = OneByOne(player, rules, 40, 6);
+      EXPECT_EQ(summary.Games, 6);
+      EXPECT_EQ(OutputOf("--games 6 --player " + player + " --seed 40 --jobs 3 --json" + named),
+                sim::SummaryJson(summary));
+      EXPECT_EQ(OutputOf("--games 6 --player " + player + " --seed 40 --jobs 1" + named), sim::SummaryText(summary));
+      EXPECT_EQ(sim::PlayManyGames(player, rules, key, 40, 6, 4), summary) << "threads change nothing";
+    }
   }
 }
 

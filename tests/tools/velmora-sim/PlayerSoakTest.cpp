@@ -1,22 +1,26 @@
-// Soak test of the scripted players: SOAK_GAMES new games of each played to their end, the record's rules checked
-// after every week. A broken rule fails the test with the seed and the week; the sanitizer build plays the most.
+// Soak test of the scripted players: SOAK_GAMES new games of each by each rule set played to their end, the record's
+// rules checked after every week. A broken rule fails the test with the seed and the week; the sanitizer build plays
+// the most.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "GameOutcome.h"
 #include "Player.h"
 #include "core/save/RecordCheck.h"
+#include "core/state/RuleSet.h"
 
 using namespace velmora;
 
 namespace {
 
-class PlayerSoak : public ::testing::TestWithParam<std::string_view> {};
+class PlayerSoak : public ::testing::TestWithParam<std::tuple<std::string_view, RuleSet>> {};
 
 TEST_P(PlayerSoak, WholeGamesKeepTheRecordSound) {
-  const std::string player(GetParam());
+  const std::string player(std::get<0>(GetParam()));
+  const RuleSet rules = std::get<1>(GetParam());
   int won = 0;
   for (std::uint64_t seed = 1; seed <= SOAK_GAMES; ++seed) {
     bool broken = false;
@@ -28,13 +32,17 @@ TEST_P(PlayerSoak, WholeGamesKeepTheRecordSound) {
         broken = true;
       }
     };
-    if (sim::PlaySeed(seed, player, check).Won) ++won;
+    if (sim::PlaySeed(seed, player, rules, check).Won) ++won;
     if (broken) return;
   }
   RecordProperty("won", won);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPlayer, PlayerSoak, ::testing::ValuesIn(sim::PlayerNames),
-                         [](const auto& param) { return std::string(param.param); });
+INSTANTIATE_TEST_SUITE_P(EveryPlayer, PlayerSoak,
+                         ::testing::Combine(::testing::ValuesIn(sim::PlayerNames), ::testing::ValuesIn(AllRuleSets)),
+                         [](const auto& param) {
+                           return std::string(std::get<0>(param.param)) + "_" +
+                                  std::string(RuleSetKey(std::get<1>(param.param)));
+                         });
 
 }  // namespace

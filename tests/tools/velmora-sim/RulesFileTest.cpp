@@ -132,7 +132,13 @@ TEST_F(RulesOptionTest, TheGamesFollowTheFilesNumbers) {
   const std::string games = "--games 8 --player idle --seed 3 --jobs 2 --json";
   const RunResult own = Run(games);
   ASSERT_EQ(own.ExitCode, 0) << own.Err;
-  EXPECT_EQ(Run(games + " --rules " + RulesFile("none.json", "{}")).Out, own.Out) << "naming nothing changes nothing";
+  // Naming nothing changes nothing but the summary's name of the rules.
+  const std::string none = RulesFile("none.json", "{}");
+  std::string named = own.Out;
+  const std::string standard = "\"rules\": \"standard\"";
+  ASSERT_NE(named.find(standard), std::string::npos) << named;
+  named.replace(named.find(standard), standard.size(), "\"rules\": \"" + none + "\"");
+  EXPECT_EQ(Run(games + " --rules " + none).Out, named);
   // Without events the idle building pays its upkeep every year (750 a month against 5000 each March): all won.
   const RunResult calm = Run(games + " --rules " + RulesFile("calm.json", R"({"EventChanceLimit": -1})"));
   ASSERT_EQ(calm.ExitCode, 0) << calm.Err;
