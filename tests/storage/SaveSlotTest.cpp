@@ -24,6 +24,9 @@
 #include <QTemporaryDir>
 
 #include "ChildProcess.h"
+#include "SessionFixture.h"
+#include "core/actions/BankLoanAction.h"
+#include "core/save/LoadGame.h"
 #include "core/save/SaveFile.h"
 #include "storage/FileFailure.h"
 #include "storage/SaveSlot.h"
@@ -106,6 +109,19 @@ TEST_F(SaveSlotTest, EachSaveKeepsTheBytesItReplacesAsThePreviousSave) {
   GameState loaded;
   ASSERT_EQ(ReadSaveFile(previous, loaded), std::nullopt);
   EXPECT_TRUE(loaded == Sample("二回目"));
+}
+
+// A gentle game kept as the previous save loads as gentle, whatever game was running: the set is in its bytes.
+TEST_F(SaveSlotTest, ThePreviousSaveOfAGentleGameLoadsAsGentle) {
+  velmora::testing::SessionFixture<GameObserver> gentle(4, RuleSet::Gentle);
+  ASSERT_EQ(WriteSaveFile(path, gentle.state), std::nullopt);
+  ASSERT_EQ(WriteSaveFile(path, Sample("後のゲーム")), std::nullopt);
+  velmora::testing::SessionFixture<GameObserver> running(5);
+  GameState loaded;
+  ASSERT_EQ(ReadSaveFile(PreviousSavePath(path), loaded), std::nullopt);
+  ResumeLoadedGame(running.session, loaded);
+  EXPECT_EQ(RuleSetInForce(), RuleSet::Gentle);
+  EXPECT_TRUE(BankLends());
 }
 
 // The player loaded the previous save because the save file was damaged, then saved: the previous save must

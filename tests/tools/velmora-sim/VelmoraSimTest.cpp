@@ -20,6 +20,7 @@
 #include "core/simulation/ClockTick.h"
 #include "core/state/GameSession.h"
 #include "core/state/NewGame.h"
+#include "core/state/RecordRules.h"
 #include "storage/SlotLock.h"
 
 using namespace velmora;
@@ -189,6 +190,27 @@ TEST_F(VelmoraSimTest, APlayerPlaysTheSavedGameAsOnTheGamesOwnSession) {
   EXPECT_EQ(run.Err, messages.Lines);
   EXPECT_EQ(ReadBytes(save_), Serialized(state));
   EXPECT_GT(state.Building.FloorCount, 5) << "the builder built";
+}
+
+// A gentle game plays by its own set through velmora-sim: a bank failure in March leaves the outlook negative and
+// the steady player borrows (the game's own rules have no bank), and the save it writes back is still gentle.
+TEST_F(VelmoraSimTest, AGentleSaveGoesOnByItsOwnSet) {
+  for (const RuleSet rules : AllRuleSets) {
+    SCOPED_TRACE(std::string(RuleSetKey(rules)));
+    velmora::testing::SessionFixture<GameObserver> game(5, rules);
+    game.state.Building.Today = GameDate{1, 3, 1};
+    game.state.EventCalendar = EventCalendarTable{};
+    game.state.EventCalendar.At(1, 3, 2) = EventCode::BankFailure;
+    WriteBytes(save_, Serialized(game.state));
+    PlayBy(RuleSet::Standard);
+
+    const RunResult run = Run("--seed 1 --player steady --weeks 2 " + save_.string());
+    ASSERT_EQ(run.ExitCode, 0) << (run.Err.empty() ? "" : run.Err.front());
+    GameState after;
+    ASSERT_EQ(ParseGameState(ReadBytes(save_), after), std::nullopt);
+    EXPECT_EQ(RuleSetOfRecord(after), rules);
+    EXPECT_EQ(LoanOf(after).Outstanding(), rules == RuleSet::Gentle);
+  }
 }
 
 TEST_F(VelmoraSimTest, LinesCanBeReadByAProgram) {
