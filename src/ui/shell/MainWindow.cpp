@@ -235,11 +235,11 @@ void MainWindow::growToHoldGameWindows() {
 void MainWindow::newGame() {
   NewGameDialog dialog(session_, this);
   if (dialog.exec() != QDialog::Accepted) return;
-  startGame(dialog.buildingName(), dialog.companyName());
+  startGame(dialog.buildingName(), dialog.companyName(), dialog.ruleSet());
 }
 
-void MainWindow::startGame(const std::string& buildingName, const std::string& companyName) {
-  if (!RunAction(this, session_, velmora::NewGameAction(buildingName, companyName))) return;
+void MainWindow::startGame(const std::string& buildingName, const std::string& companyName, velmora::RuleSet rules) {
+  if (!RunAction(this, session_, velmora::NewGameAction(buildingName, companyName, rules))) return;
   showGame();
   windows_->runFirstPlacement();
   gate_->start();
