@@ -123,6 +123,10 @@ velmora::RuleSet NewGameDialog::ruleSet() const {
 }
 
 void NewGameDialog::startClicked() {
+  // An access key presses its choice at once but checks it only when it lets go, a moment later: Alt+G and Enter
+  // typed quickly must start the game by the set the key chose.
+  for (QRadioButton* choice : ruleChoices_)
+    if (choice->isDown()) choice->setChecked(true);
   if (const auto refusal = velmora::NewGameAction(buildingName(), companyName(), ruleSet()).Query(session_).Refusal) {
     ShowNotice(this, QString::fromStdString(*refusal));
     return;

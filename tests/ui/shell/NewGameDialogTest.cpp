@@ -37,6 +37,7 @@ class NewGameDialogTest : public QObject {
   void offersTheRuleSetsWithTheGamesOwnChosen();
   void theRuleSetIsChosenByClickOrKey_data();
   void theRuleSetIsChosenByClickOrKey();
+  void anAccessKeyChoosesBeforeAQuickEnter();
 };
 
 // The two name boxes and the button, as the player types and clicks.
@@ -276,6 +277,20 @@ void NewGameDialogTest::anAbandonedPreEditLeavesNoName() {
     QCOMPARE(driver.texts, QStringList{QStringLiteral("ビル名が入力されていません")});
   }
   QVERIFY(dialog.isVisible());
+}
+
+// Alt+G and Enter typed at once: the game starts by the set the key chose, not the one checked a moment before.
+void NewGameDialogTest::anAccessKeyChoosesBeforeAQuickEnter() {
+  GameFixture game;
+  NewGameDialog dialog(game.session);
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowActive(&dialog));
+  BuildingBox(dialog)->setText(QStringLiteral("青空ビル"));
+  CompanyBox(dialog)->setText(QStringLiteral("青空商事"));
+  QTest::keyClick(CompanyBox(dialog), Qt::Key_G, Qt::AltModifier);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QCOMPARE(dialog.result(), int(QDialog::Accepted));
+  QCOMPARE(dialog.ruleSet(), velmora::RuleSet::Gentle);
 }
 
 QTEST_MAIN(NewGameDialogTest)
