@@ -10,6 +10,7 @@
 #include "core/language/Translation.h"
 #include "core/state/Balance.h"
 #include "core/state/MoneyText.h"
+#include "core/state/RuleSet.h"
 
 namespace velmora {
 namespace {
@@ -45,7 +46,13 @@ TEST_P(WrittenHelpPages, LeaveNoPlaceholder) {
 
 TEST_P(WrittenHelpPages, HoldTheGamesNumbersWhereTheTemplateNamesThem) {
   const BalanceRules& rules = GameRules();
+  const BalanceRules& gentle = RulesOf(RuleSet::Gentle);
   const std::string figures[][2] = {
+      // The gentle set's values beside the game's own.
+      {"{{gentle-money:FundsForLevelTwo}}", RoundMoneyText(gentle.FundsForLevelTwo)},
+      {"{{gentle-money:FundsAfterBankFailure}}", RoundMoneyText(gentle.FundsAfterBankFailure)},
+      {"{{gentle:LevelUpLeastFloors}}", std::to_string(gentle.LevelUpLeastFloors)},
+      {"{{gentle:LoanMostMonthsOfResult}}", std::to_string(gentle.LoanMostMonthsOfResult)},
       {"{{money:FundsForLevelTwo}}", RoundMoneyText(rules.FundsForLevelTwo)},
       {"{{money:FundsForLevelThree}}", RoundMoneyText(rules.FundsForLevelThree)},
       {"{{money:NewGameAnnualUpkeep}}",
