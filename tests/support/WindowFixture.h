@@ -12,6 +12,7 @@
 
 #include "ModalDriver.h"
 #include "NamedChild.h"
+#include "core/state/RuleSet.h"
 #include "ui/shell/ClockGate.h"
 #include "ui/shell/GameApplication.h"
 #include "ui/shell/GameWindows.h"
@@ -34,9 +35,10 @@ struct WindowFixture {
 
   // A new game whose set-up dialogs (the first placement) are dismissed: the record is as the set-up left it,
   // and the clock runs.
-  void StartGame(const std::string& building = "ビル", const std::string& company = "会社") {
+  void StartGame(const std::string& building = "ビル", const std::string& company = "会社",
+                 RuleSet rules = RuleSet::Standard) {
     ModalDriver driver(QMessageBox::Ok);
-    window.startGame(building, company);
+    window.startGame(building, company, rules);
   }
 
   // The parts of the main window, found by their names.

@@ -17,7 +17,7 @@ std::optional<PageFigure> WorkedOutFigure(std::string_view name) {
     if (name == "FloorLimitAtLevel" + std::to_string(level))
       return PageFigure{static_cast<double>(FloorLimit(level)), false};
   if (name == "NewGameAnnualUpkeep") {
-    const BalanceRules& rules = GameRules();
+    const BalanceRules& rules = CurrentRules();
     return PageFigure{static_cast<double>(AnnualUpkeepOf(rules.StartingFloors, rules.StartingBuildingLevel)), true};
   }
   return std::nullopt;
@@ -25,10 +25,15 @@ std::optional<PageFigure> WorkedOutFigure(std::string_view name) {
 
 }  // namespace
 
-std::optional<PageFigure> FigureNamed(std::string_view name) {
+std::optional<PageFigure> FigureNamed(std::string_view name, RuleSet set) {
   for (const TunableNumber& row : TunableNumbers())
-    if (name == row.Name) return PageFigure{row.ValueIn(GameRules()), row.Unit == TunableUnit::TenThousandYen};
-  return WorkedOutFigure(name);
+    if (name == row.Name) return PageFigure{row.ValueIn(RulesOf(set)), row.Unit == TunableUnit::TenThousandYen};
+  // The game's formulas read the set in force: the set's, while the figure is worked out.
+  const RuleSet before = RuleSetInForce();
+  PlayBy(set);
+  auto figure = WorkedOutFigure(name);
+  PlayBy(before);
+  return figure;
 }
 
 }  // namespace velmora::tools

@@ -15,7 +15,14 @@ namespace {
 
 constexpr std::string_view Opening = "{{";
 constexpr std::string_view Closing = "}}";
-constexpr std::string_view MoneyPrefix = "money:";
+// The set a placeholder quotes and how it writes the figure.
+struct Form {
+  std::string_view Prefix;
+  RuleSet Set;
+  bool Money;
+};
+constexpr std::array<Form, 4> Forms{Form{"money:", RuleSet::Standard, true}, Form{"gentle:", RuleSet::Gentle, false},
+                                    Form{"gentle-money:", RuleSet::Gentle, true}, Form{"", RuleSet::Standard, false}};
 
 // The shortest text that reads back as the number: 1.5 gives "1.5", 20.0 gives "20".
 std::string NumberText(double value) {
@@ -46,9 +53,12 @@ FilledPage FillPage(std::string_view pageTemplate) {
               WhereText(pageTemplate, at) + ": unclosed placeholder " +
                   std::string(pageTemplate.substr(at, lineEnd == std::string_view::npos ? lineEnd : lineEnd - at))};
     }
-    const bool asMoney = name.starts_with(MoneyPrefix);
-    if (asMoney) name.remove_prefix(MoneyPrefix.size());
-    const auto figure = FigureNamed(name);
+    // The empty prefix, last, matches every name.
+    const Form form =
+        *std::find_if(Forms.begin(), Forms.end(), [name](const Form& f) { return name.starts_with(f.Prefix); });
+    name.remove_prefix(form.Prefix.size());
+    const bool asMoney = form.Money;
+    const auto figure = FigureNamed(name, form.Set);
     const std::string placeholder(pageTemplate.substr(at, close + Closing.size() - at));
     if (!figure) return {{}, WhereText(pageTemplate, at) + ": unknown name in " + placeholder};
     if (asMoney && !figure->Money)

@@ -2,6 +2,7 @@
 #include "core/state/RuleSet.h"
 
 #include "core/language/Translation.h"
+#include "core/state/MoneyText.h"
 
 namespace velmora {
 
@@ -41,8 +42,8 @@ std::string RuleSetChoiceText(RuleSet set) {
 std::string RuleSetSummary(RuleSet set) {
   if (set == RuleSet::Standard) return Tr("このゲームの数値そのままで遊びます。");
   const BalanceRules& rules = RulesOf(set);
-  return Tr("銀行倒産・取引損が軽く、銀行融資が受けられ、{floors}階建てからレベルアップできます。",
-            {{"floors", std::to_string(rules.LevelUpLeastFloors)}});
+  return Tr("見込みが赤字のとき銀行融資が受けられ、{floors}階建てになれば{funds}でレベル2に上がれます。",
+            {{"floors", std::to_string(rules.LevelUpLeastFloors)}, {"funds", RoundMoneyText(rules.FundsForLevelTwo)}});
 }
 
 void PlayBy(RuleSet set) { SetInForce = set; }

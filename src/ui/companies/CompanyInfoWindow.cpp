@@ -13,12 +13,14 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/actions/BankLoanAction.h"
 #include "core/actions/OpenCloseAction.h"
 #include "core/building/FloorLayout.h"
 #include "core/companies/CompanyDescription.h"
 #include "core/state/CatalogNames.h"
 #include "core/state/GameSession.h"
 #include "core/state/MoneyText.h"
+#include "core/state/RuleSet.h"
 #include "ui/common/AccessiblePurpose.h"
 #include "ui/common/ActionFlow.h"
 #include "ui/common/FontSetup.h"
@@ -252,6 +254,10 @@ void CompanyInfoWindow::showDate() {
 
 void CompanyInfoWindow::showFunds() {
   SetFittedText(fundsLabel_, QString::fromStdString(velmora::MoneyText(session_.State.Building.Funds)), DateFontSize);
+  // The rules the funds are played by, and what the bank takes from them each month while a loan is repaid.
+  QString tip = UiTr("ルール：{name}", {{"name", velmora::RuleSetName(velmora::RuleSetInForce())}});
+  if (const auto loan = velmora::LoanRepaymentText(session_)) tip += QChar('\n') + QString::fromStdString(*loan);
+  fundsLabel_->setToolTip(tip);
 }
 
 void CompanyInfoWindow::showSummary() {

@@ -1,5 +1,5 @@
 // The ゲーム menu: pause, the pause on important notices, the three speeds, the log, the finance chart, the table
-// of games played, and the 言語 / Language choice.
+// of games played, the bank loan of a rule set whose bank lends, and the 言語 / Language choice.
 #include "ui/shell/GameMenu.h"
 
 #include <QActionGroup>
@@ -61,6 +61,14 @@ GameMenu::GameMenu(QMenuBar& bar, QObject* parent) : QObject(parent) {
   resultsAction_ = menu_->addAction(QString(), QKeySequence(Qt::CTRL | Qt::Key_T), this, &GameMenu::resultsRequested);
   resultsAction_->setObjectName(QStringLiteral("ResultsAction"));
 
+  // Its own part of the menu; while it is hidden the two separators around it collapse into one. A greyed loan
+  // says why in its tooltip.
+  menu_->setToolTipsVisible(true);
+  menu_->addSeparator();
+  bankLoanAction_ = menu_->addAction(QString());
+  bankLoanAction_->setObjectName(QStringLiteral("BankLoanAction"));
+  bankLoanAction_->setVisible(false);
+
   // Each language is named in itself, so a player who reads only one finds it.
   menu_->addSeparator();
   languageMenu_ = menu_->addMenu(QString());
@@ -98,6 +106,7 @@ void GameMenu::retranslate() {
   logAction_->setText(WithMnemonic(UiTr("記録"), QChar('L')));
   chartAction_->setText(WithMnemonic(UiTr("経営グラフ"), QChar('G')));
   resultsAction_->setText(WithMnemonic(UiTr("成績"), QChar('R')));
+  bankLoanAction_->setText(WithMnemonic(UiTr("銀行融資…"), QChar('B')));
   // The same in every language: the player who cannot read the one in use still finds it.
   languageMenu_->setTitle(QString::fromUtf8(SameInEveryLanguage("言語 / Language(&A)")));
   languageActions_[static_cast<std::size_t>(velmora::CurrentLanguage())]->setChecked(true);

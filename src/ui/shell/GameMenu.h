@@ -1,5 +1,5 @@
 // The ゲーム menu: pause, the pause on important notices, the three speeds, the log, the finance chart, the table
-// of games played, and the 言語 / Language choice.
+// of games played, the bank loan of a rule set whose bank lends, and the 言語 / Language choice.
 #pragma once
 
 #include <array>
@@ -27,6 +27,8 @@ class GameMenu : public QObject {
   // Checked when a disaster or a warning is to pause the game; the main window sets it from the player's settings.
   QAction* pauseOnNoticeAction() const { return pauseOnNoticeAction_; }
   QAction* speedAction(velmora::GameSpeed speed) const { return speedActions_[static_cast<std::size_t>(speed)]; }
+  // 銀行融資…: hidden unless the set in force lends (BankLoanCommand shows it, enables it and runs it).
+  QAction* bankLoanAction() const { return bankLoanAction_; }
   QAction* languageAction(velmora::Language language) const {
     return languageActions_[static_cast<std::size_t>(language)];
   }
@@ -52,6 +54,7 @@ class GameMenu : public QObject {
   QAction* logAction_;
   QAction* chartAction_;
   QAction* resultsAction_;
+  QAction* bankLoanAction_;
   std::array<QAction*, 3> speedActions_{};
   std::array<QAction*, 2> languageActions_{};
 };

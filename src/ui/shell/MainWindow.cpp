@@ -43,6 +43,7 @@
 #include "ui/common/QtTranslation.h"
 #include "ui/common/UiText.h"
 #include "ui/common/WindowParts.h"
+#include "ui/shell/BankLoanCommand.h"
 #include "ui/shell/ClockGate.h"
 #include "ui/shell/GameEndDialog.h"
 #include "ui/shell/GameMenu.h"
@@ -176,6 +177,7 @@ void MainWindow::createGameMenu() {
   connect(gameMenu_, &GameMenu::logRequested, windows_, &GameWindows::showLog);
   connect(gameMenu_, &GameMenu::chartRequested, windows_, &GameWindows::showFinanceChart);
   connect(gameMenu_, &GameMenu::resultsRequested, this, &MainWindow::showResults);
+  new BankLoanCommand(*gameMenu_->bankLoanAction(), session_, signals_, *this);
   connect(gameMenu_, &GameMenu::languageChosen, this, &MainWindow::useLanguage);
   connect(&signals_, &GameSignals::languageChanged, this, &MainWindow::retranslate);
 }
@@ -235,11 +237,11 @@ void MainWindow::growToHoldGameWindows() {
 void MainWindow::newGame() {
   NewGameDialog dialog(session_, this);
   if (dialog.exec() != QDialog::Accepted) return;
-  startGame(dialog.buildingName(), dialog.companyName());
+  startGame(dialog.buildingName(), dialog.companyName(), dialog.ruleSet());
 }
 
-void MainWindow::startGame(const std::string& buildingName, const std::string& companyName) {
-  if (!RunAction(this, session_, velmora::NewGameAction(buildingName, companyName))) return;
+void MainWindow::startGame(const std::string& buildingName, const std::string& companyName, velmora::RuleSet rules) {
+  if (!RunAction(this, session_, velmora::NewGameAction(buildingName, companyName, rules))) return;
   showGame();
   windows_->runFirstPlacement();
   gate_->start();

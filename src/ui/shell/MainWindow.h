@@ -12,6 +12,7 @@
 #include "core/language/Language.h"
 #include "core/simulation/ClockPace.h"
 #include "core/state/GameObserver.h"
+#include "core/state/RuleSet.h"
 #include "storage/FilePath.h"
 
 class QAction;
@@ -51,8 +52,10 @@ class MainWindow : public QMainWindow {
   void loadGame();
   void showHelp();
 
-  // After the new-game dialog was accepted: the fresh record, the game windows, the first placement, the clock.
-  void startGame(const std::string& buildingName, const std::string& companyName);
+  // After the new-game dialog was accepted: the fresh record by the rule set chosen, the game windows, the first
+  // placement, the clock.
+  void startGame(const std::string& buildingName, const std::string& companyName,
+                 velmora::RuleSet rules = velmora::RuleSet::Standard);
 
   // The save file used by save and load; by default the one beside the program (or in the data folder).
   void setSaveFilePath(const velmora::FilePath& path);

@@ -5,11 +5,15 @@
 #include <fstream>
 #include <iterator>
 #include <ostream>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "core/language/Translation.h"
 #include "core/state/Balance.h"
 #include "core/state/MoneyText.h"
+#include "core/state/RuleSet.h"
 
 namespace velmora {
 namespace {
@@ -45,7 +49,12 @@ TEST_P(WrittenHelpPages, LeaveNoPlaceholder) {
 
 TEST_P(WrittenHelpPages, HoldTheGamesNumbersWhereTheTemplateNamesThem) {
   const BalanceRules& rules = GameRules();
+  const BalanceRules& gentle = RulesOf(RuleSet::Gentle);
   const std::string figures[][2] = {
+      // The gentle set's values beside the game's own.
+      {"{{gentle-money:FundsForLevelTwo}}", RoundMoneyText(gentle.FundsForLevelTwo)},
+      {"{{gentle:LevelUpLeastFloors}}", std::to_string(gentle.LevelUpLeastFloors)},
+      {"{{gentle:LoanMostMonthsOfResult}}", std::to_string(gentle.LoanMostMonthsOfResult)},
       {"{{money:FundsForLevelTwo}}", RoundMoneyText(rules.FundsForLevelTwo)},
       {"{{money:FundsForLevelThree}}", RoundMoneyText(rules.FundsForLevelThree)},
       {"{{money:NewGameAnnualUpkeep}}",
@@ -63,6 +72,25 @@ TEST_P(WrittenHelpPages, HoldTheGamesNumbersWhereTheTemplateNamesThem) {
     const std::string following = pageTemplate.substr(after, pageTemplate.find_first_of("{<", after) - after);
     EXPECT_NE(page.find(value + following), std::string::npos) << placeholder << " is not " << value;
   }
+}
+
+// The table of what the gentle set changes has one row (class "changed") for each row of the balance table the set
+// changes, so that a change to the set cannot leave the pages naming a number it no longer changes, or missing one.
+TEST_P(WrittenHelpPages, ListEveryRowTheGentleSetChangesAndNoOther) {
+  const std::set<std::string> changed = {
+#define GENTLE_ROW(name, value) #name,
+#include "core/state/GentleRules.def"
+  };
+  std::set<std::string> listed;
+  std::istringstream lines(Template());
+  const std::regex gentlePlaceholder(R"(\{\{gentle(-money)?:(\w+)\}\})");
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find(R"(<tr class="changed">)") == std::string::npos) continue;
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(line, match, gentlePlaceholder)) << "a changed row names no gentle number: " << line;
+    listed.insert(match[2]);
+  }
+  EXPECT_EQ(listed, changed);
 }
 
 INSTANTIATE_TEST_SUITE_P(, WrittenHelpPages,

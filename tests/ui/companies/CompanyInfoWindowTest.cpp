@@ -1,6 +1,6 @@
 // Guards the company information window and its list as the player sees them: the new game's figures, rows,
 // scrolling with the highlighted row, opening and closing through the button's questions, and long names shown
-// whole in a tooltip.
+// whole in a tooltip, and the funds' tooltip naming the rules and the loan being repaid.
 #include <QLabel>
 #include <QMdiArea>
 #include <QPushButton>
@@ -12,11 +12,13 @@
 #include "ModalDriver.h"
 #include "NamedChild.h"
 #include "TestCatalogue.h"
+#include "core/actions/NewGameAction.h"
 #include "core/companies/Business.h"
 #include "core/language/Translation.h"
 #include "core/simulation/ClockTick.h"
 #include "core/state/Funds.h"
 #include "core/state/MoneyText.h"
+#include "core/state/RecordRules.h"
 #include "ui/common/FontSetup.h"
 #include "ui/companies/CompanyInfoWindow.h"
 #include "ui/companies/CompanyListView.h"
@@ -24,6 +26,8 @@
 using namespace velmora;
 using namespace velmora::ui;
 using velmora::testing::NamedChild;
+
+Q_DECLARE_METATYPE(velmora::RuleSet)
 
 namespace {
 
@@ -54,7 +58,10 @@ class CompanyInfoWindowTest : public QObject {
  private slots:
   // The faces the program itself uses, so that widths are measured as the player sees them.
   void initTestCase() { InstallGameFonts(); }
-  void cleanup() { UseLanguage(Language::Japanese); }
+  void cleanup() {
+    UseLanguage(Language::Japanese);
+    PlayBy(RuleSet::Standard);
+  }
 
   void showsANewGame() {
     GameFixture game;
@@ -290,6 +297,34 @@ class CompanyInfoWindowTest : public QObject {
     fits.show();
     for (const char* name : {"CompanyNameLabel", "BuildingNameLabel"})
       QCOMPARE(NamedChild<QLabel>(fits, name)->toolTip(), QString());
+  }
+
+  // The funds' tooltip names the rules of every game, and the loan while one is being repaid; a new game by the
+  // other set and a loan taken each change it at once.
+  void theFundsTooltipNamesTheRulesAndTheLoan_data() {
+    QTest::addColumn<RuleSet>("rules");
+    QTest::addColumn<int>("monthsLeft");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("standard") << RuleSet::Standard << 0 << "ルール：標準";
+    QTest::newRow("gentle") << RuleSet::Gentle << 0 << "ルール：やさしい";
+    QTest::newRow("gentle, repaying") << RuleSet::Gentle << 7
+                                      << "ルール：やさしい\n融資返済中：毎月1100万円、あと7か月";
+  }
+
+  void theFundsTooltipNamesTheRulesAndTheLoan() {
+    QFETCH(RuleSet, rules);
+    QFETCH(int, monthsLeft);
+    QFETCH(QString, tip);
+    // The window opens on a game by the other set, as it stands when a new game replaces one.
+    GameFixture game;
+    NewGameAction("ビル", "会社", rules == RuleSet::Gentle ? RuleSet::Standard : RuleSet::Gentle).Execute(game.session);
+    CompanyInfoWindow window(game.session, game.observer);
+    NewGameAction("ビル", "会社", rules).Execute(game.session);
+    if (rules == RuleSet::Gentle) {
+      SetLoan(game.state, BankLoan{1100, monthsLeft});
+      emit game.observer.fundsChanged();
+    }
+    QCOMPARE(Label(window, "FundsLabel")->toolTip(), tip);
   }
 };
 

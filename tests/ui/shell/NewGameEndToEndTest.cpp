@@ -1,6 +1,7 @@
 // Guards a whole new game played through the real windows: the dialog, the building and information windows,
 // the placement of company 1 with "閉じる" disabled and the clock off, the confirmation, the clock on, the report
-// at the month end, and a save that loads back into the same windows with the same values.
+// at the month end, and a save that loads back into the same windows with the same values; and the rule set chosen in
+// the dialog is the one the game plays by.
 #include <memory>
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
 #include "ModalDriver.h"
@@ -16,6 +18,7 @@
 #include "WindowFixture.h"
 #include "core/simulation/ClockTick.h"
 #include "core/state/MoneyText.h"
+#include "core/state/RecordRules.h"
 #include "ui/building/BuildingWindow.h"
 #include "ui/building/PlacementDialog.h"
 #include "ui/companies/CompanyConfirmationDialog.h"
@@ -48,6 +51,8 @@ void Click(const QWidget& window, const QString& name) {
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(velmora::RuleSet)
 
 class NewGameEndToEndTest : public QObject {
   Q_OBJECT
@@ -126,6 +131,36 @@ class NewGameEndToEndTest : public QObject {
     QCOMPARE(TextOf(*building, "ReportLabel"), savedReport);
     QCOMPARE(TextOf(*information, "FundsLabel"), QString::fromStdString(MoneyText(saved.Building.Funds)));
     QVERIFY(clock.isActive());
+  }
+
+  void theChosenRuleSetIsTheGames_data() {
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<RuleSet>("rules");
+    QTest::newRow("Enter at once") << QString() << RuleSet::Standard;
+    QTest::newRow("やさしい") << "RuleSetChoice_gentle" << RuleSet::Gentle;
+  }
+
+  // Each game starts after a game by the other set, so that the set in force cannot be left over from it.
+  void theChosenRuleSetIsTheGames() {
+    QFETCH(QString, choice);
+    QFETCH(RuleSet, rules);
+    WindowFixture f;
+    f.window.show();
+    f.StartGame("前のビル", "前の会社", rules == RuleSet::Gentle ? RuleSet::Standard : RuleSet::Gentle);
+    ModalDriver driver;
+    driver.Then<NewGameDialog>([choice](NewGameDialog& dialog) {
+      NamedChild<QLineEdit>(dialog, "BuildingNameBox")->setText(QStringLiteral("ベルモラビル"));
+      auto* company = NamedChild<QLineEdit>(dialog, "CompanyNameBox");
+      company->setText(QStringLiteral("第一商事"));
+      if (!choice.isEmpty()) NamedChild<QRadioButton>(dialog, choice)->setChecked(true);
+      QTest::keyClick(company, Qt::Key_Return);
+    });
+    driver.onDialog = [](QDialog& placement) { placement.done(QDialog::Rejected); };
+    f.Action("NewGameAction").trigger();
+    QVERIFY2(driver.Finished(), qPrintable(driver.Waiting()));
+    QCOMPARE(f.game.State.Building.BuildingName, std::string("ベルモラビル"));
+    QCOMPARE(RuleSetOfRecord(f.game.State), rules);
+    QCOMPARE(RuleSetInForce(), rules);
   }
 };
 

@@ -1,5 +1,6 @@
 // Guards the player's pace on the main window: the ゲーム menu and the shortcuts, a pause that outlasts the clock
-// gate's changes, the speeds, the caption and the status bar, and the history that follows a save and a load.
+// gate's changes, the speeds, the caption and the status bar (with the rules of a game not by the game's own), and
+// the history that follows a save and a load.
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include "WindowFixture.h"
 #include "core/simulation/ClockTick.h"
 #include "core/state/FiscalYearOutlook.h"
+#include "core/state/RecordRules.h"
 #include "ui/common/WindowParts.h"
 #include "ui/shell/ClockGate.h"
 #include "ui/shell/MainWindow.h"
@@ -47,6 +49,7 @@ class PaceTest : public QObject {
   void eachSpeedGivesItsInterval();
   void statusBarGuidesSaysSavedAndShowsThePace();
   void statusBarShowsTheOutlookInRedBelowZero();
+  void statusBarNamesTheRulesOfAGentleGameOnly();
   void historyFollowsSaveAndLoad();
   void theLogAndTheChartKeepTheClockGoing();
   void quitKeyAsksFirst();
@@ -204,6 +207,41 @@ void PaceTest::statusBarShowsTheOutlookInRedBelowZero() {
   f.game.Signals.DateChanged();
   QVERIFY(!outlook->isVisible());
   QCOMPARE(outlook->text(), QString());
+}
+
+// A game by the game's own rules keeps the bar as it always was; a gentle game names its rules beside the outlook,
+// and the loan while one is being repaid. A new game or a load by the other set changes it at once.
+void PaceTest::statusBarNamesTheRulesOfAGentleGameOnly() {
+  WindowFixture f;
+  f.window.show();
+  const QLabel* rules = NamedChild<QLabel>(f.window, "RuleSetLabel");
+  QVERIFY(!rules->isVisible());  // no game yet
+  f.StartGame("ビル", "会社", velmora::RuleSet::Gentle);
+  QVERIFY(rules->isVisible());
+  QCOMPARE(rules->text(), QStringLiteral("ルール：やさしい"));
+  // Between the hint's place and the outlook, whose text is never cut for it.
+  const QLabel* outlook = NamedChild<QLabel>(f.window, "OutlookLabel");
+  QVERIFY(rules->geometry().right() < outlook->geometry().left());
+
+  velmora::SetLoan(f.game.State, velmora::BankLoan{1100, 3});
+  f.game.Signals.FundsChanged();
+  QCOMPARE(rules->text(), QStringLiteral("ルール：やさしい　融資返済中：毎月1100万円、あと3か月"));
+  velmora::SetLoan(f.game.State, velmora::BankLoan{});
+  f.game.Signals.FundsChanged();
+  QCOMPARE(rules->text(), QStringLiteral("ルール：やさしい"));
+  {
+    ModalDriver answers(QMessageBox::Yes);
+    f.window.saveGame();
+  }
+
+  f.StartGame();
+  QVERIFY(!rules->isVisible());
+  {
+    ModalDriver answers({QMessageBox::Yes, QMessageBox::Ok});
+    f.window.loadGame();
+  }
+  QCOMPARE(velmora::RuleSetInForce(), velmora::RuleSet::Gentle);
+  QVERIFY(rules->isVisible());
 }
 
 void PaceTest::historyFollowsSaveAndLoad() {
