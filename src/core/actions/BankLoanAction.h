@@ -1,4 +1,4 @@
-// The building window's 銀行融資, offered only by a rule set whose bank lends (the gentle set; never the game's
+// The game menu's 銀行融資…, offered only by a rule set whose bank lends (the gentle set; never the game's
 // own): a loan that brings the fiscal-year outlook back to zero, repaid with its interest in equal month-end
 // instalments.
 #pragma once
