@@ -69,11 +69,15 @@ constexpr Named<DisasterKind> DisasterNames[] = {{DisasterKind::None, "none"},
                                                  {DisasterKind::Fire, "fire"},
                                                  {DisasterKind::BankFailure, "bankFailure"},
                                                  {DisasterKind::TradingLoss, "tradingLoss"}};
-constexpr Named<ActionKind> ActionNames[] = {
-    {ActionKind::Construction, "construction"}, {ActionKind::Placement, "placement"},
-    {ActionKind::Opening, "opening"},           {ActionKind::Consultation, "consultation"},
-    {ActionKind::Closing, "closing"},           {ActionKind::Reopening, "reopening"},
-    {ActionKind::LevelUp, "levelUp"},           {ActionKind::BankLoan, "bankLoan"},           {ActionKind::Other, "other"}};
+constexpr Named<ActionKind> ActionNames[] = {{ActionKind::Construction, "construction"},
+                                             {ActionKind::Placement, "placement"},
+                                             {ActionKind::Opening, "opening"},
+                                             {ActionKind::Consultation, "consultation"},
+                                             {ActionKind::Closing, "closing"},
+                                             {ActionKind::Reopening, "reopening"},
+                                             {ActionKind::LevelUp, "levelUp"},
+                                             {ActionKind::BankLoan, "bankLoan"},
+                                             {ActionKind::Other, "other"}};
 
 template <typename Kind, std::size_t Count>
 QString NameIn(const Named<Kind> (&names)[Count], Kind value) {

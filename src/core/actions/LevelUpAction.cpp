@@ -24,8 +24,7 @@ ActionQuery LevelUpAction::Query(const GameSession& session) const {
   const int level = building.BuildingLevel;
   if (level < FirstBuildingLevel || level >= MaxBuildingLevel) return RefusedQuery(Tr("最高レベルです"));
   if (const int floors = CurrentRules().LevelUpLeastFloors; building.FloorCount < floors)
-    return RefusedQuery(
-        Tr("{floors}階建て以上でないとレベルアップできません", {{"floors", std::to_string(floors)}}));
+    return RefusedQuery(Tr("{floors}階建て以上でないとレベルアップできません", {{"floors", std::to_string(floors)}}));
   const Money threshold = FundsToRiseFrom(level);
   if (building.Funds < threshold) return RefusedQuery(TooFewFundsText(threshold));
   return PricedQuery(session.State, PlannedChange{});

@@ -44,8 +44,7 @@ void StartNewGame(GameSession& session) {
 
 // Resets the record, writes the names, the first company and the lobby, then starts the game. The record is left
 // as the placement of company 1 finds it; CurrentCompany is 1.
-void SetUpNewGame(GameSession& session, const std::string& buildingName, const std::string& companyName,
-                  RuleSet set) {
+void SetUpNewGame(GameSession& session, const std::string& buildingName, const std::string& companyName, RuleSet set) {
   GameState& state = session.State;
   state = GameState{};
   PlayBy(set);

@@ -13,9 +13,9 @@ namespace velmora {
 class GameSession;
 
 // Refused for a missing name or one the save file cannot hold (NewGameRefusal). Otherwise it puts the rule set in
-// force, resets the record, marks it with the set (RecordRules.h), writes the names, the first company (waiting to be placed: CurrentCompany is 1) and the lobby, rolls the events
-// of all 100 years in advance and pays in the starting funds. It costs nothing: the funds after it are the
-// starting funds, whatever the game before it had.
+// force, resets the record, marks it with the set (RecordRules.h), writes the names, the first company (waiting to
+// be placed: CurrentCompany is 1) and the lobby, rolls the events of all 100 years in advance and pays in the
+// starting funds. It costs nothing: the funds after it are the starting funds, whatever the game before it had.
 class NewGameAction {
  public:
   NewGameAction(std::string buildingName, std::string companyName, RuleSet rules = RuleSet::Standard)

@@ -7,13 +7,12 @@
 #include "core/language/Translation.h"
 #include "core/state/Balance.h"
 #include "core/state/BalanceRules.h"
-#include "core/state/RecordRules.h"
 #include "core/state/GameSession.h"
+#include "core/state/RecordRules.h"
 
 namespace velmora {
 
-PlayedGame PlayedGameOf(const GameSession& session, GameEnd why,
-                        const std::string& playedOn) {
+PlayedGame PlayedGameOf(const GameSession& session, GameEnd why, const std::string& playedOn) {
   const auto& building = session.State.Building;
   PlayedGame game;
   game.BuildingName = building.BuildingName;

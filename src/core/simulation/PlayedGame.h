@@ -19,8 +19,8 @@ class GameSession;
 struct PlayedGame {
   std::string BuildingName;
   std::string Rules{RuleSetKey(RuleSet::Standard)};  // the rule set's key
-  int EndYear = 0;                    // the month whose settlement ended it: March of the lost year, or December
-  int EndMonth = 0;                   // of year 100 for a won game
+  int EndYear = 0;   // the month whose settlement ended it: March of the lost year, or December
+  int EndMonth = 0;  // of year 100 for a won game
   bool Won = false;
   LossCause Cause;  // lost games only
   Money FinalFunds = 0;

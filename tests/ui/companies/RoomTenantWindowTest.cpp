@@ -144,9 +144,10 @@ class RoomTenantWindowTest : public QObject {
         return answer.texts.isEmpty() ? QMessageBox::Yes : QMessageBox::No;
       };
       QTest::mouseClick(Button(window, "ConsultButton"), Qt::LeftButton);
-      QCOMPARE(answer.texts, (QStringList{QString::fromStdString(MoneyText(cost)).prepend(QStringLiteral("費用")) +
-                                              QStringLiteral("かかりますが良いですか？\n") + reason,
-                                          QString::fromStdString(*SpendingQuestion(game.state, PlannedChange{cost, 0, 0, 0, {}}))}));
+      QCOMPARE(answer.texts,
+               (QStringList{QString::fromStdString(MoneyText(cost)).prepend(QStringLiteral("費用")) +
+                                QStringLiteral("かかりますが良いですか？\n") + reason,
+                            QString::fromStdString(*SpendingQuestion(game.state, PlannedChange{cost, 0, 0, 0, {}}))}));
     }
     QVERIFY(game.state == before);
 
