@@ -23,7 +23,7 @@ namespace {
 Money InstalmentFor(std::int64_t loan, const BalanceRules& rules) {
   const std::int64_t owed = loan * (WholePercent + rules.LoanInterestPercentPerYear);
   const std::int64_t months = static_cast<std::int64_t>(WholePercent) * rules.LoanRepaymentMonths;
-  return ClampToInt32((owed + months - 1) / months);
+  return ClampToInt32(CeilDivide(owed, months));
 }
 
 PlannedChange LoanChange(std::int64_t loan, const BalanceRules& rules) {

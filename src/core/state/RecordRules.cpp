@@ -18,6 +18,11 @@ constexpr std::int16_t MarkSignature = 0x564C;
 constexpr std::uint16_t CheckSeed = 0xA5C3;
 constexpr int HalfBits = 16;
 constexpr std::uint32_t LowHalf = 0xFFFF;
+// The check rotates left by one bit before each flag.
+constexpr unsigned RotateBits = 1;
+// Whether the loan was taken this month: no or yes, nothing else.
+constexpr std::int16_t FlagNo = 0;
+constexpr std::int16_t FlagYes = 1;
 
 std::uint16_t Bits(std::int16_t flag) { return static_cast<std::uint16_t>(flag); }
 
@@ -25,7 +30,7 @@ std::int16_t CheckOf(const GameState& state) {
   std::uint16_t check = CheckSeed;
   for (std::size_t flag = Signature; flag < Check; ++flag) {
     // Rotating before each flag makes the check depend on where a value sits, not only on the values.
-    check = static_cast<std::uint16_t>((check << 1U) | (check >> (HalfBits - 1)));
+    check = static_cast<std::uint16_t>((check << RotateBits) | (check >> (HalfBits - RotateBits)));
     check ^= Bits(state.ReservedFlags[flag]);
   }
   return static_cast<std::int16_t>(check);
@@ -52,7 +57,7 @@ std::optional<std::string> RuleMarkRefusal(const GameState& state) {
   const BankLoan loan = LoanOf(state);
   if (loan.Instalment < 0 || loan.MonthsLeft < 0 || loan.MonthsLeft > RulesOf(RuleSet::Gentle).LoanRepaymentMonths ||
       (loan.Instalment == 0) != (loan.MonthsLeft == 0) || (loan.TakenThisMonth && loan.MonthsLeft == 0) ||
-      state.ReservedFlags[TakenThisMonth] < 0 || state.ReservedFlags[TakenThisMonth] > 1)
+      (state.ReservedFlags[TakenThisMonth] != FlagNo && state.ReservedFlags[TakenThisMonth] != FlagYes))
     return Tr("融資の返済の記録が壊れています");
   return std::nullopt;
 }
@@ -71,7 +76,7 @@ void MarkRuleSet(GameState& state, RuleSet set) {
 
 BankLoan LoanOf(const GameState& state) {
   if (!Marked(state)) return BankLoan{};
-  return BankLoan{InstalmentIn(state), state.ReservedFlags[MonthsLeft], state.ReservedFlags[TakenThisMonth] != 0};
+  return BankLoan{InstalmentIn(state), state.ReservedFlags[MonthsLeft], state.ReservedFlags[TakenThisMonth] != FlagNo};
 }
 
 void SetLoan(GameState& state, const BankLoan& loan) {
@@ -84,7 +89,7 @@ void SetLoan(GameState& state, const BankLoan& loan) {
   state.ReservedFlags[InstalmentHigh] = static_cast<std::int16_t>(bits >> HalfBits);
   state.ReservedFlags[InstalmentLow] = static_cast<std::int16_t>(bits & LowHalf);
   state.ReservedFlags[MonthsLeft] = static_cast<std::int16_t>(loan.MonthsLeft);
-  state.ReservedFlags[TakenThisMonth] = loan.TakenThisMonth ? 1 : 0;
+  state.ReservedFlags[TakenThisMonth] = loan.TakenThisMonth ? FlagYes : FlagNo;
   state.ReservedFlags[Check] = CheckOf(state);
 }
 

@@ -35,6 +35,11 @@ inline std::int32_t SaturatingAdd(std::int32_t a, std::int64_t b) {
 
 inline std::int32_t ClampToInt32(std::int64_t value) { return SaturatingAdd(0, value); }
 
+// A quotient of whole numbers rounded up, for a positive divisor and a dividend of zero or more: 7 / 2 gives 4.
+inline std::int64_t CeilDivide(std::int64_t dividend, std::int64_t divisor) {
+  return dividend / divisor + static_cast<std::int64_t>(dividend % divisor != 0);
+}
+
 // A share in per cent: 100 is the whole.
 inline constexpr int WholePercent = 100;
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -84,6 +85,9 @@ NewGameDialog::NewGameDialog(const velmora::GameSession& session, QWidget* paren
     choice->setAccessibleDescription(summary->text());
     rulesLayout->addWidget(choice);
     rulesLayout->addWidget(summary);
+    // Some desktops (GTK's) make Enter press the focused choice, which is already chosen: Enter there starts the game
+    // as it does in the name boxes.
+    choice->installEventFilter(this);
     ruleChoices_[i] = choice;
   }
   ruleChoices_[0]->setChecked(true);
@@ -120,6 +124,17 @@ velmora::RuleSet NewGameDialog::ruleSet() const {
   for (std::size_t i = 0; i < ruleChoices_.size(); ++i)
     if (ruleChoices_[i]->isChecked()) return velmora::AllRuleSets[i];
   return velmora::RuleSet::Standard;
+}
+
+bool NewGameDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      startClicked();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void NewGameDialog::startClicked() {

@@ -31,6 +31,9 @@ class NewGameDialog : public QDialog {
   std::string companyName() const;
   velmora::RuleSet ruleSet() const;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void startClicked();
 
