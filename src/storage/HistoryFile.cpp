@@ -327,6 +327,7 @@ std::optional<std::string> ReadHistoryFile(const FilePath& saveFilePath, const G
   QByteArray hash;
   if (auto problem = SaveFileHash(saveFilePath, hash)) {
     if (SystemFailed(*problem)) return failure(*problem);
+    history = HistoryNotFound(loaded.Building.Today);
     return std::nullopt;
   }
   // A save interrupted between its history and its own file leaves the save before it with the previous
@@ -339,6 +340,7 @@ std::optional<std::string> ReadHistoryFile(const FilePath& saveFilePath, const G
       return std::nullopt;
     }
   }
+  history = HistoryNotFound(loaded.Building.Today);
   return std::nullopt;
 }
 

@@ -87,8 +87,14 @@ std::optional<std::string> PreviousSaveBlocked(const FilePath& previous) {
 
 }  // namespace
 
-FilePath ChooseSaveFolder(const FilePath& programFolder, bool programFolderWritable, const FilePath& dataFolder) {
-  return programFolderWritable ? programFolder : dataFolder;
+FilePath ChooseSaveFolder(const FilePath& programFolder, bool savesBesideProgramAsked, bool programFolderWritable,
+                          const FilePath& dataFolder) {
+  return savesBesideProgramAsked && programFolderWritable ? programFolder : dataFolder;
+}
+
+bool SavesBesideProgramAsked(const FilePath& programFolder) {
+  struct stat status {};
+  return ::stat((programFolder / SavesBesideProgramName).c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 bool IsFolderWritable(const FilePath& folder) {
@@ -136,7 +142,9 @@ bool EntryExists(const FilePath& path) {
 
 FilePath SaveFilePath() {
   const FilePath programFolder = ProgramFolder();
-  return InFolder(ChooseSaveFolder(programFolder, IsFolderWritable(programFolder), DataFolder()));
+  const bool asked = SavesBesideProgramAsked(programFolder);
+  // The folder is tried only where a file asks for it: an installed copy never writes a probe among the system's.
+  return InFolder(ChooseSaveFolder(programFolder, asked, asked && IsFolderWritable(programFolder), DataFolder()));
 }
 
 FilePath ChooseLoadFile(const FilePath& saveFile, const FilePath& besideProgram, const FilePath& inDataFolder) {

@@ -15,9 +15,18 @@ namespace velmora {
 
 inline constexpr const char* SaveFileName = "Save.Oxil";
 
-// The folder that holds the save file: the program's own folder when the player may write there, else the
-// player's data folder for the game (an installed copy sits in a folder only an administrator may write).
-FilePath ChooseSaveFolder(const FilePath& programFolder, bool programFolderWritable, const FilePath& dataFolder);
+// A file of this name beside the program asks for the games to be saved there: the build folder has one, so that a
+// copy run from it keeps its saves beside it; an installed copy has none.
+inline constexpr const char* SavesBesideProgramName = "SavesBesideProgram";
+
+// The folder that holds the save file: the program's own folder when a file there asks for it and the player may
+// write there, else the player's data folder for the game. An installed copy saves in the data folder whoever runs
+// it, an administrator included, so that nothing of a player's is left among the system's files.
+FilePath ChooseSaveFolder(const FilePath& programFolder, bool savesBesideProgramAsked, bool programFolderWritable,
+                          const FilePath& dataFolder);
+
+// Whether a file beside the program asks for the saves to go there (SavesBesideProgramName).
+bool SavesBesideProgramAsked(const FilePath& programFolder);
 
 // Whether a file can be created in the folder (tried, since permission bits do not tell of read-only mounts).
 bool IsFolderWritable(const FilePath& folder);

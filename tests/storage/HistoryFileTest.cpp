@@ -1,5 +1,5 @@
 // Guards the history file beside the save: it comes back with the save it was written with, and a load of any
-// other save, or a file that is missing or damaged, starts an empty history.
+// other save, or a file that is missing or damaged, starts a history whose one line says it was not found.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -50,6 +50,13 @@ class HistoryFileTest : public ::testing::Test, public SimulationFixture {
   }
 
   // Loads the save as the main window does and reads the history beside it.
+  // Whether a loaded history is the one a save gets when its own was not found: one line saying so.
+  bool SaysNotFound(const GameHistory& history) {
+    GameState loaded;
+    EXPECT_FALSE(ReadSaveFile(savePath, loaded));
+    return history.Entries == HistoryNotFound(loaded.Building.Today).Entries;
+  }
+
   GameHistory Load() {
     GameState loaded;
     EXPECT_FALSE(ReadSaveFile(savePath, loaded));
@@ -75,7 +82,8 @@ class HistoryFileTest : public ::testing::Test, public SimulationFixture {
   std::string LoadInChild() {
     const auto child = velmora::testing::RunInChild([&] {
       ::alarm(5);
-      return std::to_string(Load().Entries.size());
+      const GameHistory history = Load();
+      return SaysNotFound(history) ? std::string("not found") : std::to_string(history.Entries.size());
     });
     return child.exited ? child.text : "stopped by signal " + std::to_string(child.signal);
   }
@@ -98,26 +106,26 @@ TEST_F(HistoryFileTest, ComesBackWithItsSave) {
   EXPECT_EQ(Load().Entries, session.History.Entries);
 }
 
-TEST_F(HistoryFileTest, AnotherGamesSaveStartsAnEmptyHistory) {
+TEST_F(HistoryFileTest, AnotherGamesSaveStartsAHistorySayingItWasNotFound) {
   Save();
   // Another game saved over the slot without writing its history (or failing to): the old history stays on
   // disk but no longer matches the save.
   SimulationFixture other;
   other.Building().BuildingName = "別のビル";
   ASSERT_FALSE(WriteSaveFile(savePath, other.state));
-  EXPECT_TRUE(Load().Entries.empty());
+  EXPECT_TRUE(SaysNotFound(Load()));
 }
 
-TEST_F(HistoryFileTest, TheSameBuildingPlayedOnStartsAnEmptyHistory) {
+TEST_F(HistoryFileTest, TheSameBuildingPlayedOnStartsAHistorySayingItWasNotFound) {
   Save();
   const QByteArray history = Read(historyPath);
   ClockTick(session);
   ASSERT_FALSE(WriteSaveFile(savePath, state));
   Rewrite(historyPath, history);  // the history of the earlier save
-  EXPECT_TRUE(Load().Entries.empty());
+  EXPECT_TRUE(SaysNotFound(Load()));
 }
 
-TEST_F(HistoryFileTest, AMissingOrDamagedFileStartsAnEmptyHistory) {
+TEST_F(HistoryFileTest, AMissingOrDamagedFileStartsAHistorySayingItWasNotFound) {
   Save();
   const QByteArray good = Read(historyPath);
   QByteArray badEntry = good;
@@ -135,10 +143,10 @@ TEST_F(HistoryFileTest, AMissingOrDamagedFileStartsAnEmptyHistory) {
   for (const auto& c : cases) {
     ASSERT_NE(c.bytes, good) << c.what;
     Rewrite(historyPath, c.bytes);
-    EXPECT_TRUE(Load().Entries.empty()) << c.what;
+    EXPECT_TRUE(SaysNotFound(Load())) << c.what;
   }
   QFile::remove(historyPath);
-  EXPECT_TRUE(Load().Entries.empty());
+  EXPECT_TRUE(SaysNotFound(Load()));
 }
 
 // A link in the history's place is replaced by the history, never written through, and never read.
@@ -155,7 +163,7 @@ TEST_F(HistoryFileTest, ALinkInTheHistorysPlaceIsReplacedNotWrittenThrough) {
     if (target == device && !haveDevice) continue;
     QFile::remove(historyPath);
     ASSERT_TRUE(QFile::link(target, historyPath));
-    EXPECT_TRUE(Load().Entries.empty()) << "a link is not read";
+    EXPECT_TRUE(SaysNotFound(Load())) << "a link is not read";
     Save();
     EXPECT_FALSE(QFileInfo(historyPath).isSymLink());
     EXPECT_EQ(Load().Entries, session.History.Entries);
@@ -173,7 +181,7 @@ TEST_F(HistoryFileTest, APipeOrAnEndlessDeviceNeitherBlocksNorRunsForEver) {
   Save();
   QFile::remove(historyPath);
   ASSERT_EQ(::mkfifo(QFile::encodeName(historyPath).constData(), 0644), 0);
-  EXPECT_EQ(LoadInChild(), "0") << "a pipe";
+  EXPECT_EQ(LoadInChild(), "not found") << "a pipe";
   const QByteArray saved = Read(savePath);
   ClockTick(session);
   const auto failure = SaveWithHistory();
@@ -189,7 +197,7 @@ TEST_F(HistoryFileTest, APipeOrAnEndlessDeviceNeitherBlocksNorRunsForEver) {
   for (const char* device : {"/dev/zero", "/dev/urandom"}) {
     QFile::remove(historyPath);
     ASSERT_TRUE(QFile::link(QString::fromLatin1(device), historyPath));
-    EXPECT_EQ(LoadInChild(), "0") << device;
+    EXPECT_EQ(LoadInChild(), "not found") << device;
   }
 }
 

@@ -568,16 +568,29 @@ TEST_F(SaveSlotTest, BadFilesAreRefusedWithTheirReason) {
             "セーブファイルを読み込めません：ゲームを始める前に保存されたファイルです\n" + path.toStdString());
 }
 
-TEST(SaveFolder, FallsBackToTheDataFolderWhenTheProgramFolderIsReadOnly) {
+TEST(SaveFolder, SavesBesideTheProgramOnlyWhereAFileThereAsksForIt) {
   const QString program = QStringLiteral("/opt/velmora/bin");
   const QString data = QStringLiteral("/home/player/.local/share/velmora");
-  EXPECT_EQ(ChooseSaveFolder(program, true, data), program);
-  EXPECT_EQ(ChooseSaveFolder(program, false, data), data);
+  // A copy run from its build folder saves beside itself; an installed one in the data folder, even where it could
+  // write beside itself (run by an administrator), and a read-only folder that asks is not written either.
+  EXPECT_EQ(ChooseSaveFolder(program, true, true, data), program);
+  EXPECT_EQ(ChooseSaveFolder(program, false, true, data), data);
+  EXPECT_EQ(ChooseSaveFolder(program, true, false, data), data);
+  EXPECT_EQ(ChooseSaveFolder(program, false, false, data), data);
 
   QTemporaryDir writable;
   EXPECT_TRUE(IsFolderWritable(writable.path()));
   EXPECT_FALSE(IsFolderWritable(writable.filePath(QStringLiteral("missing"))));
   EXPECT_TRUE(QDir(writable.path()).isEmpty()) << "the probe leaves nothing behind";
+
+  // Only a regular file asks.
+  EXPECT_FALSE(SavesBesideProgramAsked(writable.path()));
+  ASSERT_TRUE(QDir(writable.path()).mkdir(QString::fromLatin1(SavesBesideProgramName)));
+  EXPECT_FALSE(SavesBesideProgramAsked(writable.path())) << "a folder of that name";
+  ASSERT_TRUE(QDir(writable.path()).rmdir(QString::fromLatin1(SavesBesideProgramName)));
+  QFile marker(writable.filePath(QString::fromLatin1(SavesBesideProgramName)));
+  ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+  EXPECT_TRUE(SavesBesideProgramAsked(writable.path()));
 }
 
 TEST(SaveFolder, LoadFindsASaveBesideTheProgramOrInTheDataFolder) {

@@ -74,6 +74,16 @@ void RecordWarning(GameSession& session, const std::string& text) {
   session.Observer.AttentionNeeded();
 }
 
+GameHistory HistoryNotFound(const GameDate& savedOn) {
+  HistoryEntry entry;
+  entry.Kind = HistoryKind::Warning;
+  entry.Date = savedOn;
+  entry.Text = Tr("このセーブより前の記録は見つかりませんでした");
+  GameHistory history;
+  history.Entries.push_back(std::move(entry));
+  return history;
+}
+
 void ReplaceHistory(GameSession& session, GameHistory history) {
   history.Era = session.History.Era;
   ++history.Era;

@@ -84,6 +84,10 @@ void RecordWarning(GameSession& session, const std::string& text);
 // A new game's empty history, or the one read beside a loaded save.
 void ReplaceHistory(GameSession& session, GameHistory history);
 
+// The history a loaded save starts with when its own could not be found (missing, damaged, or another game's): one
+// warning saying so, on the save's week, so that the log does not look as if nothing had happened before it.
+GameHistory HistoryNotFound(const GameDate& savedOn);
+
 // "3年目 2月 2週", or "3年目 2月 月末" for week 5 (a month end).
 std::string GameDateText(const GameDate& date);
 

@@ -40,7 +40,8 @@ class SaveSlotCommands {
   // and saved with its history; a failed save says why. Whether the game was saved.
   bool save(const velmora::GameSession& session);
 
-  // A loaded game and the history saved with it (an empty one when none was, or it was another save's).
+  // A loaded game and the history saved with it (one saying it was not found when none was, or it was another
+  // save's).
   struct Loaded {
     velmora::GameState State;
     velmora::GameHistory History;

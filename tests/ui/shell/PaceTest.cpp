@@ -2,9 +2,11 @@
 // gate's changes, the speeds, the caption and the status bar (with the rules of a game not by the game's own), and
 // the history that follows a save and a load.
 #include <QApplication>
+#include <QChartView>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
+#include <QLineSeries>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -16,10 +18,12 @@
 #include "NamedChild.h"
 #include "WindowFixture.h"
 #include "core/simulation/ClockTick.h"
+#include "core/simulation/FinanceSeries.h"
 #include "core/state/FiscalYearOutlook.h"
 #include "core/state/RecordRules.h"
 #include "ui/common/WindowParts.h"
 #include "ui/shell/ClockGate.h"
+#include "ui/shell/GameWindows.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/simulation/FinanceChartWindow.h"
 #include "ui/simulation/GameLogWindow.h"
@@ -51,6 +55,7 @@ class PaceTest : public QObject {
   void statusBarShowsTheOutlookInRedBelowZero();
   void statusBarNamesTheRulesOfAGentleGameOnly();
   void historyFollowsSaveAndLoad();
+  void thePreviousSaveBringsBackItsLogAndChart();
   void theLogAndTheChartKeepTheClockGoing();
   void quitKeyAsksFirst();
 };
@@ -265,13 +270,50 @@ void PaceTest::historyFollowsSaveAndLoad() {
   }
   QVERIFY(f.game.Session.History.Entries == saved);
 
-  // Without its history file the same save loads with an empty history.
+  // Without its history file the same save loads with a log that says so.
   QVERIFY(QFile::remove(f.folder.filePath(QStringLiteral("Save.history.json"))));
   {
     ModalDriver driver(QMessageBox::Yes);
     f.window.loadGame();
   }
-  QVERIFY(f.game.Session.History.Entries.empty());
+  QCOMPARE(f.game.Session.History.Entries.size(), std::size_t{1});
+  QCOMPARE(f.game.Session.History.Entries.front().Text, std::string("このセーブより前の記録は見つかりませんでした"));
+}
+
+// The save file is damaged and the player loads the previous save: its log and chart come back, a year and more of
+// them, not the later save's and not an empty one.
+void PaceTest::thePreviousSaveBringsBackItsLogAndChart() {
+  WindowFixture f;
+  f.window.show();
+  f.StartGame("記録ビル", "記録商事");
+  for (int week = 0; week < 60; ++week) velmora::ClockTick(f.game.Session);
+  const std::vector<velmora::HistoryEntry> previous = f.game.Session.History.Entries;
+  {
+    ModalDriver driver(QMessageBox::Yes);
+    f.window.saveGame();
+  }
+  for (int week = 0; week < 8; ++week) velmora::ClockTick(f.game.Session);
+  {
+    ModalDriver driver(QMessageBox::Yes);
+    f.window.saveGame();
+  }
+  QFile save(f.savePath);
+  QVERIFY(save.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  save.write("damaged");
+  save.close();
+
+  f.StartGame("別のビル", "別の会社");
+  {
+    // 読み込みますか？, then the offer of the previous save.
+    ModalDriver driver({QMessageBox::Yes, QMessageBox::Yes});
+    f.window.loadGame();
+  }
+  QVERIFY(f.game.Session.History.Entries == previous);
+  NamedChild<GameWindows>(f.window, "GameWindows")->showFinanceChart();
+  const auto& chartWindow = *NamedChild<FinanceChartWindow>(f.window, "FinanceChartWindow");
+  auto* funds = NamedChild<QLineSeries>(*NamedChild<QChartView>(chartWindow, "ChartView")->chart(), "FundsSeries");
+  QVERIFY2(funds->count() >= velmora::MonthsPerYear, qPrintable(QString::number(funds->count())));
+  QCOMPARE(static_cast<std::size_t>(funds->count()), velmora::FinanceSeries(f.game.Session.History).size());
 }
 
 void PaceTest::theLogAndTheChartKeepTheClockGoing() {
