@@ -15,6 +15,7 @@
 #include "core/state/GameHistory.h"
 #include "storage/Autosaves.h"
 #include "storage/SaveSlot.h"
+#include "ui/common/GameSignals.h"
 #include "ui/shell/Autosaver.h"
 #include "ui/shell/PlayerSettings.h"
 
@@ -120,9 +121,13 @@ void AutosaveTest::theClockSavesAsTheFiscalYearStarts() {
   // The last week of February, then March: one autosave, after March is settled, of the game entering April.
   f.game.State.Building.Today = {2, 2, 4};
   f.game.State.Building.Funds = 900000;
+  // The clock stops in the tick that reaches April, before another can run.
+  connect(&f.game.Signals, &GameSignals::dateChanged, &f.window, [&f] {
+    if (f.game.State.Building.Today.Month == 4) f.Gate().stop();
+  });
   f.Clock().setInterval(1);
   QTRY_VERIFY(f.game.State.Building.Today.Month >= 4);
-  f.Clock().stop();
+  QVERIFY(!f.Clock().isActive());
   QCOMPARE(saved.count(), 1);
   const auto newest = velmora::NewestAutosave(f.autosaveFolder);
   QVERIFY(newest);
