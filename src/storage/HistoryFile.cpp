@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include <QCryptographicHash>
@@ -257,7 +259,15 @@ std::optional<FileProblem> ReadHistoryOf(const FilePath& historyPath, const std:
 
 }  // namespace
 
-FilePath HistoryFilePath(const FilePath& saveFilePath) { return saveFilePath.Folder() / HistoryFileName; }
+FilePath HistoryFilePath(const FilePath& saveFilePath) {
+  // The previous save ("Save.Oxil.bak") reads its history beside the save's: one of the two files is its own.
+  constexpr std::string_view previousEnding = ".bak";
+  constexpr std::string_view saveEnding = ".Oxil";
+  std::string name = saveFilePath.FileName();
+  if (name.ends_with(previousEnding)) name.resize(name.size() - previousEnding.size());
+  if (name.size() > saveEnding.size() && name.ends_with(saveEnding)) name.resize(name.size() - saveEnding.size());
+  return saveFilePath.Folder() / (name + ".history.json");
+}
 
 QByteArray HistoryToJson(const GameHistory& history, const std::string& buildingName, const QByteArray& saveHash) {
   QJsonArray entries;

@@ -1,4 +1,4 @@
-// The game's history on disk: Save.history.json beside the save file, tied to the save it was written with.
+// The game's history on disk: Save.history.json beside Save.Oxil, tied to the save it was written with.
 #pragma once
 
 #include <cstdint>
@@ -17,9 +17,10 @@
 
 namespace velmora {
 
-inline constexpr const char* HistoryFileName = "Save.history.json";
-
-// The history file in the save file's folder.
+// The history file in the save file's folder, named after the save so that saves sharing a folder (the save and
+// the autosaves) each keep their own: Save.Oxil's is "Save.history.json", Autosave-1.Oxil's
+// "Autosave-1.history.json", and the previous save's ("Save.Oxil.bak") the same as the save's; a name without the
+// ".Oxil" ending gets ".history.json" appended.
 FilePath HistoryFilePath(const FilePath& saveFilePath);
 
 // The history the save before it kept: "Save.history.json.bak", the history of "Save.Oxil.bak".

@@ -1,5 +1,5 @@
-// The whole program as the shell tests drive it: the game, its main window saving to a folder of its own and
-// keeping the player's settings there too, and a new game started the way the menu starts one.
+// The whole program as the shell tests drive it: the game, its main window saving (and autosaving) to a folder of its
+// own and keeping the player's settings there too, and a new game started the way the menu starts one.
 #pragma once
 
 #include <string>
@@ -31,6 +31,7 @@ struct WindowFixture {
   explicit WindowFixture(std::uint64_t seed = 1) : game(seed), window(game.Session, game.Signals) {
     window.setSaveFilePath(savePath);
     window.setResultsFilePath(resultsPath);
+    window.setAutosaveFolder(autosaveFolder);
   }
 
   // A new game whose set-up dialogs (the first placement) are dismissed: the record is as the set-up left it,
@@ -52,6 +53,7 @@ struct WindowFixture {
   QTemporaryDir folder;
   const QString savePath = folder.filePath(QStringLiteral("Save.Oxil"));
   const QString resultsPath = folder.filePath(QStringLiteral("Results.json"));
+  const QString autosaveFolder = folder.filePath(QStringLiteral("autosaves"));
   const SettingsFolder settings{folder.filePath(QStringLiteral("settings"))};
   ui::GameApplication game;
   ui::MainWindow window;

@@ -229,6 +229,9 @@ int main(int argc, char* argv[]) {
   // Playing must not touch a real save file.
   const QString saveFile = QDir(outputFolder).filePath(QStringLiteral("Save.Oxil"));
   window.setSaveFilePath(saveFile);
+  // Nor a player's autosaves, nor leave autosaves among the screenshots.
+  const QTemporaryDir autosaves;
+  window.setAutosaveFolder(autosaves.path());
   // As a player meets it: the start size, placed by the window manager; a game makes it grow.
   window.show();
   // The parts of the main window the driver works with, found by their names.

@@ -1,6 +1,9 @@
 // The ゲーム menu: pause, the pause on important notices, the three speeds, the log, the finance chart, the table
-// of games played, the bank loan of a rule set whose bank lends, and the 言語 / Language choice.
+// of games played, when the game saves itself, the bank loan of a rule set whose bank lends, and the 言語 / Language
+// choice.
 #include "ui/shell/GameMenu.h"
+
+#include <string>
 
 #include <QActionGroup>
 #include <QKeySequence>
@@ -8,12 +11,17 @@
 #include <QMenuBar>
 
 #include "core/language/Translation.h"
+#include "core/state/BalanceRules.h"
+#include "core/state/GameState.h"
 #include "ui/common/UiText.h"
 #include "ui/shell/Mnemonic.h"
 
 namespace velmora::ui {
 
 namespace {
+
+constexpr std::array<AutosaveChoice, 3> AutosaveChoices{AutosaveChoice::Never, AutosaveChoice::FiscalYearStart,
+                                                        AutosaveChoice::EveryMonthEnd};
 
 constexpr std::array<velmora::GameSpeed, 3> Speeds{velmora::GameSpeed::Standard, velmora::GameSpeed::Fast,
                                                    velmora::GameSpeed::VeryFast};
@@ -61,6 +69,23 @@ GameMenu::GameMenu(QMenuBar& bar, QObject* parent) : QObject(parent) {
   resultsAction_ = menu_->addAction(QString(), QKeySequence(Qt::CTRL | Qt::Key_T), this, &GameMenu::resultsRequested);
   resultsAction_->setObjectName(QStringLiteral("ResultsAction"));
 
+  autosaveMenu_ = menu_->addMenu(QString());
+  autosaveMenu_->setObjectName(QStringLiteral("AutosaveMenu"));
+  auto* autosaves = new QActionGroup(this);
+  const std::array<QString, 3> autosaveNames{QStringLiteral("AutosaveNeverAction"),
+                                             QStringLiteral("AutosaveFiscalYearAction"),
+                                             QStringLiteral("AutosaveMonthEndAction")};
+  for (const AutosaveChoice choice : AutosaveChoices) {
+    const auto index = static_cast<std::size_t>(choice);
+    QAction* action = autosaveMenu_->addAction(QString());
+    action->setObjectName(autosaveNames[index]);
+    action->setCheckable(true);
+    autosaves->addAction(action);
+    connect(action, &QAction::triggered, this, [this, choice] { emit autosaveChosen(choice); });
+    autosaveActions_[index] = action;
+  }
+  autosaveAction(DefaultAutosaveChoice)->setChecked(true);
+
   // Its own part of the menu; while it is hidden the two separators around it collapse into one. A greyed loan
   // says why in its tooltip.
   menu_->setToolTipsVisible(true);
@@ -106,6 +131,13 @@ void GameMenu::retranslate() {
   logAction_->setText(WithMnemonic(UiTr("記録"), QChar('L')));
   chartAction_->setText(WithMnemonic(UiTr("経営グラフ"), QChar('G')));
   resultsAction_->setText(WithMnemonic(UiTr("成績"), QChar('R')));
+  autosaveMenu_->setTitle(WithMnemonic(UiTr("自動保存"), QChar('V')));
+  autosaveAction(AutosaveChoice::Never)->setText(WithMnemonic(UiTr("しない"), QChar('N')));
+  // The month after the one that closes the fiscal year: April.
+  const int firstMonth = velmora::CurrentRules().FiscalYearEndMonth % velmora::MonthsPerYear + 1;
+  autosaveAction(AutosaveChoice::FiscalYearStart)
+      ->setText(WithMnemonic(UiTr("年度の始め（{month}月）", {{"month", std::to_string(firstMonth)}}), QChar('F')));
+  autosaveAction(AutosaveChoice::EveryMonthEnd)->setText(WithMnemonic(UiTr("毎月末"), QChar('M')));
   bankLoanAction_->setText(WithMnemonic(UiTr("銀行融資…"), QChar('B')));
   // The same in every language: the player who cannot read the one in use still finds it.
   languageMenu_->setTitle(QString::fromUtf8(SameInEveryLanguage("言語 / Language(&A)")));

@@ -1,5 +1,6 @@
 // The ゲーム menu: pause, the pause on important notices, the three speeds, the log, the finance chart, the table
-// of games played, the bank loan of a rule set whose bank lends, and the 言語 / Language choice.
+// of games played, when the game saves itself, the bank loan of a rule set whose bank lends, and the 言語 / Language
+// choice.
 #pragma once
 
 #include <array>
@@ -8,6 +9,7 @@
 
 #include "core/language/Language.h"
 #include "core/simulation/ClockPace.h"
+#include "ui/shell/AutosaveChoice.h"
 
 class QAction;
 class QMenu;
@@ -27,6 +29,8 @@ class GameMenu : public QObject {
   // Checked when a disaster or a warning is to pause the game; the main window sets it from the player's settings.
   QAction* pauseOnNoticeAction() const { return pauseOnNoticeAction_; }
   QAction* speedAction(velmora::GameSpeed speed) const { return speedActions_[static_cast<std::size_t>(speed)]; }
+  // 自動保存's three choices; the main window checks the one in the player's settings.
+  QAction* autosaveAction(AutosaveChoice choice) const { return autosaveActions_[static_cast<std::size_t>(choice)]; }
   // 銀行融資…: hidden unless the set in force lends (BankLoanCommand shows it, enables it and runs it).
   QAction* bankLoanAction() const { return bankLoanAction_; }
   QAction* languageAction(velmora::Language language) const {
@@ -43,12 +47,14 @@ class GameMenu : public QObject {
   void logRequested();
   void chartRequested();
   void resultsRequested();
+  void autosaveChosen(velmora::ui::AutosaveChoice choice);
   void languageChosen(velmora::Language language);
 
  private:
   QMenu* menu_;
   QMenu* speedMenu_;
   QMenu* languageMenu_;
+  QMenu* autosaveMenu_;
   QAction* pauseAction_;
   QAction* pauseOnNoticeAction_;
   QAction* logAction_;
@@ -57,6 +63,7 @@ class GameMenu : public QObject {
   QAction* bankLoanAction_;
   std::array<QAction*, 3> speedActions_{};
   std::array<QAction*, 2> languageActions_{};
+  std::array<QAction*, 3> autosaveActions_{};
 };
 
 }  // namespace velmora::ui

@@ -14,12 +14,14 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QSessionManager>
 #include <QStatusBar>
 #include <QStringList>
 #include <QTimer>
@@ -43,6 +45,7 @@
 #include "ui/common/QtTranslation.h"
 #include "ui/common/UiText.h"
 #include "ui/common/WindowParts.h"
+#include "ui/shell/Autosaver.h"
 #include "ui/shell/BankLoanCommand.h"
 #include "ui/shell/ClockGate.h"
 #include "ui/shell/GameEndDialog.h"
@@ -99,6 +102,7 @@ MainWindow::MainWindow(velmora::GameSession& session, GameSignals& gameSignals, 
   gate_ = new ClockGate(*this, *clock_, session_, this);
   connect(&signals_, &GameSignals::gameOver, this, &MainWindow::gameEnded);
   createGameMenu();
+  createAutosave();
   showPace();
 }
 
@@ -180,6 +184,25 @@ void MainWindow::createGameMenu() {
   new BankLoanCommand(*gameMenu_->bankLoanAction(), session_, signals_, *this);
   connect(gameMenu_, &GameMenu::languageChosen, this, &MainWindow::useLanguage);
   connect(&signals_, &GameSignals::languageChanged, this, &MainWindow::retranslate);
+}
+
+void MainWindow::createAutosave() {
+  autosaver_ = new Autosaver(session_, *statusBar(), this);
+  autosaver_->setChoice(AutosaveSetting());
+  gameMenu_->autosaveAction(autosaver_->choice())->setChecked(true);
+  connect(gameMenu_, &GameMenu::autosaveChosen, this, [this](AutosaveChoice choice) {
+    autosaver_->setChoice(choice);
+    SaveAutosaveSetting(choice);
+  });
+  // A desktop session that ends would end the game unsaved: it goes to an autosave, without a question.
+  if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    connect(application, &QGuiApplication::commitDataRequest, this,
+            [this](QSessionManager&) { autosaver_->saveForSessionEnd(); });
+}
+
+void MainWindow::setAutosaveFolder(const velmora::FilePath& folder) {
+  autosaver_->setFolder(folder);
+  saveSlot_->setAutosaveFolder(folder);
 }
 
 void MainWindow::setPaused(bool paused) {
@@ -308,7 +331,7 @@ void MainWindow::advanceWeek() {
   // A message box raised during a tick runs its own event loop, in which this timer keeps firing.
   if (tickRunning_) return;
   const QScopedValueRollback<bool> running(tickRunning_, true);
-  velmora::ClockTick(session_);
+  if (const auto settled = velmora::ClockTickSettling(session_)) autosaver_->monthSettled(*settled);
 }
 
 void MainWindow::gameEnded(velmora::GameEnd why) {

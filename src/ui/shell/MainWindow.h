@@ -27,6 +27,7 @@ class GameSession;
 
 namespace velmora::ui {
 
+class Autosaver;
 class ClockGate;
 class GameMenu;
 class GameSignals;
@@ -63,6 +64,10 @@ class MainWindow : public QMainWindow {
   void setResultsFilePath(const velmora::FilePath& path) { resultsFilePath_ = path; }
   // ゲーム → 成績: the table of games played, a damaged one reported first.
   void showResults();
+  // Where the autosaves go (and where a load looks for one); the data folder by default.
+  void setAutosaveFolder(const velmora::FilePath& folder);
+  // The game saving itself after the month ends the player chose, and at the desktop session's end.
+  Autosaver& autosaver() const { return *autosaver_; }
   // The save slot behind the save and load commands; main takes it for the game at start-up.
   SaveSlotCommands& saveSlot() const { return *saveSlot_; }
 
@@ -89,6 +94,8 @@ class MainWindow : public QMainWindow {
   // A disaster or a warning: the game pauses as ゲーム → 一時停止 pauses it, unless the player turned that off.
   void pauseForNotice();
   void createWindowMenu();
+  // ゲーム → 自動保存 from the player's settings, and the autosave at the desktop session's end.
+  void createAutosave();
   // After a new game is set up or a game is loaded: the game windows at their places, the window grown to hold
   // them, the status bar past its hint.
   void showGame();
@@ -109,6 +116,7 @@ class MainWindow : public QMainWindow {
   QTimer* clock_;
   GameWindows* windows_;
   ClockGate* gate_;
+  Autosaver* autosaver_ = nullptr;
   std::unique_ptr<SaveSlotCommands> saveSlot_;
   velmora::FilePath resultsFilePath_;
   QMenu* fileMenu_ = nullptr;

@@ -23,6 +23,7 @@ namespace {
 
 const QString PauseOnNoticeKey = QStringLiteral("PauseOnNotice");
 const QString LanguageKey = QStringLiteral("Language");
+const QString AutosaveKey = QStringLiteral("Autosave");
 const QString WindowPlaceGroup = QStringLiteral("WindowPlaces/");
 
 // The program names only itself: an organisation name would also move the save folder's fallback, so the
@@ -98,6 +99,35 @@ void SaveLanguageSetting(velmora::Language language) {
   // Kept as the code --language takes: Japanese needs no catalogue, so its code is written here.
   const std::string_view code = language == velmora::Language::Japanese ? "ja" : velmora::CatalogueCode(language);
   settings->setValue(LanguageKey, QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size())));
+}
+
+namespace {
+
+// The choices as the settings file names them.
+struct AutosaveName {
+  AutosaveChoice Choice;
+  const char* Name;
+};
+constexpr AutosaveName AutosaveNames[] = {{AutosaveChoice::Never, "never"},
+                                          {AutosaveChoice::FiscalYearStart, "fiscal-year-start"},
+                                          {AutosaveChoice::EveryMonthEnd, "every-month-end"}};
+
+}  // namespace
+
+AutosaveChoice AutosaveSetting() {
+  const auto settings = OpenSettings();
+  if (settings == nullptr) return DefaultAutosaveChoice;
+  const QString name = settings->value(AutosaveKey).toString();
+  for (const AutosaveName& known : AutosaveNames)
+    if (name == QLatin1String(known.Name)) return known.Choice;
+  return DefaultAutosaveChoice;
+}
+
+void SaveAutosaveSetting(AutosaveChoice choice) {
+  const auto settings = OpenSettings();
+  if (settings == nullptr) return;
+  for (const AutosaveName& known : AutosaveNames)
+    if (known.Choice == choice) settings->setValue(AutosaveKey, QString::fromLatin1(known.Name));
 }
 
 QByteArray WindowPlaceSetting(const QString& window) {

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "core/language/Language.h"
+#include "ui/shell/AutosaveChoice.h"
 
 namespace velmora::ui {
 
@@ -20,6 +21,10 @@ void SavePauseOnNoticeSetting(bool on);
 // The language the player chose from the 言語 / Language menu; nothing until the player first chooses one.
 std::optional<velmora::Language> LanguageSetting();
 void SaveLanguageSetting(velmora::Language language);
+
+// When the game saves itself (ゲーム → 自動保存); at the start of each fiscal year until the player chooses.
+AutosaveChoice AutosaveSetting();
+void SaveAutosaveSetting(AutosaveChoice choice);
 
 // Where the player left a separate window of the game (the log, the chart), by the window's object name, as
 // QWidget::saveGeometry writes it; empty until the player first closes it.

@@ -1,14 +1,18 @@
 // The save slot as the menu reaches it: the slot held for the game's life, the save command, and the load
-// command with its offer of the previous save.
+// command with its offer of the previous save and the newest autosave.
 #include "ui/shell/SaveSlotCommands.h"
 
 #include <filesystem>
 #include <system_error>
 
+#include <QMessageBox>
+#include <QPushButton>
 #include <QWidget>
 
 #include "core/save/SaveRefusal.h"
+#include "core/state/GameHistory.h"
 #include "core/state/GameSession.h"
+#include "storage/Autosaves.h"
 #include "storage/HistoryFile.h"
 #include "storage/SaveSlot.h"
 #include "storage/SlotLock.h"
@@ -90,32 +94,74 @@ bool SaveSlotCommands::save(const velmora::GameSession& session) {
   return true;
 }
 
+std::optional<SaveSlotCommands::Loaded> SaveSlotCommands::withHistory(const velmora::FilePath& file,
+                                                                      velmora::GameState& state) {
+  // A game whose history the system could not read is not loaded: its next save would leave it without its log.
+  velmora::GameHistory history;
+  if (const auto failure = velmora::ReadHistoryFile(file, state, history)) {
+    ShowNotice(&parent_, Shown(velmora::LoadFailureText(file, *failure)));
+    return std::nullopt;
+  }
+  return Loaded{std::move(state), std::move(history)};
+}
+
 std::optional<SaveSlotCommands::Loaded> SaveSlotCommands::load() {
   if (!AskYesNo(&parent_, UiTr("読み込みますか？"))) return std::nullopt;
   const velmora::FilePath path = loadFile();
-  // The history kept beside the file the game was read from. A game whose history the system could not read is not
-  // loaded: its next save would leave it without its log.
-  const auto withHistory = [this](const velmora::FilePath& file, velmora::GameState& state) -> std::optional<Loaded> {
-    velmora::GameHistory history;
-    if (const auto failure = velmora::ReadHistoryFile(file, state, history)) {
-      ShowNotice(&parent_, Shown(velmora::LoadFailureText(file, *failure)));
-      return std::nullopt;
-    }
-    return Loaded{std::move(state), std::move(history)};
-  };
   velmora::GameState loaded;
   const auto refusal = velmora::ReadSaveFile(path, loaded);
   if (!refusal) return withHistory(path, loaded);
+  return offerKeptSaves(path, *refusal);
+}
+
+std::optional<SaveSlotCommands::Loaded> SaveSlotCommands::offerKeptSaves(const velmora::FilePath& path,
+                                                                         const std::string& refusal) {
   const velmora::FilePath previousPath = velmora::PreviousSavePath(path);
   velmora::GameState previous;
-  if (!velmora::ReadSaveFile(previousPath, previous)) {
+  const bool previousLoads = !velmora::ReadSaveFile(previousPath, previous);
+  const auto autosave =
+      velmora::NewestAutosave(autosaveFolder_.IsEmpty() ? velmora::AutosaveFolder() : autosaveFolder_);
+  if (!autosave) {
+    if (!previousLoads) {
+      ShowNotice(&parent_, Shown(velmora::LoadFailureText(path, refusal)));
+      return std::nullopt;
+    }
     // No keeps the running game, as a refused load does.
-    if (AskYesNo(&parent_, Shown(velmora::PreviousSaveQuestion(*refusal, previousPath))))
+    if (AskYesNo(&parent_, Shown(velmora::PreviousSaveQuestion(refusal, previousPath))))
       return withHistory(previousPath, previous);
     return std::nullopt;
   }
-  ShowNotice(&parent_, Shown(velmora::LoadFailureText(path, *refusal)));
-  return std::nullopt;
+
+  // Each offer is named with the game date it holds, its file on a line of its own; Cancel keeps the running game.
+  QString text =
+      Shown(velmora::LoadRefusalSentence(refusal)) + QChar('\n') + UiTr("代わりに読み込むセーブを選んでください。");
+  QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::NoButton, &parent_);
+  QPushButton* previousButton = nullptr;
+  if (previousLoads) {
+    const std::string date = velmora::GameDateText(previous.Building.Today);
+    previousButton = box.addButton(UiTr("ひとつ前のセーブ（{date}）", {{"date", date}}), QMessageBox::AcceptRole);
+    previousButton->setObjectName(QStringLiteral("PreviousSaveButton"));
+    text += QChar('\n') + UiTr("ひとつ前のセーブ（{date}）：{file}", {{"date", date}, {"file", previousPath.Native()}});
+  }
+  const std::string autosaveDate = velmora::GameDateText(autosave->Date);
+  QPushButton* autosaveButton =
+      box.addButton(UiTr("自動保存（{date}）", {{"date", autosaveDate}}), QMessageBox::AcceptRole);
+  autosaveButton->setObjectName(QStringLiteral("AutosaveButton"));
+  text += QChar('\n') + UiTr("自動保存（{date}）：{file}", {{"date", autosaveDate}, {"file", autosave->Path.Native()}});
+  box.addButton(QMessageBox::Cancel);
+  box.setDefaultButton(previousButton != nullptr ? previousButton : autosaveButton);
+  box.setText(text);
+  box.exec();
+
+  if (previousButton != nullptr && box.clickedButton() == previousButton) return withHistory(previousPath, previous);
+  if (box.clickedButton() != autosaveButton) return std::nullopt;
+  // Read again: the file may have changed while the question waited.
+  velmora::GameState chosen;
+  if (const auto failure = velmora::ReadSaveFile(autosave->Path, chosen)) {
+    ShowNotice(&parent_, Shown(velmora::LoadFailureText(autosave->Path, *failure)));
+    return std::nullopt;
+  }
+  return withHistory(autosave->Path, chosen);
 }
 
 }  // namespace velmora::ui

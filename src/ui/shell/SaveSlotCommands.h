@@ -1,5 +1,6 @@
 // The save slot as the menu reaches it: the slot held for the game's life, the save command, and the load
-// command with its offer of the previous save. The game's history is saved and loaded beside the game.
+// command with its offer of the previous save and the newest autosave. The game's history is saved and loaded beside
+// the game.
 #pragma once
 
 #include <memory>
@@ -32,6 +33,9 @@ class SaveSlotCommands {
   // One file for save and load instead of the program's own (beside it, or in the data folder).
   void setFilePath(const velmora::FilePath& path);
 
+  // The folder a load looks for autosaves in, instead of the data folder.
+  void setAutosaveFolder(const velmora::FilePath& folder) { autosaveFolder_ = folder; }
+
   // Takes the slot for this game until it ends; tells the player when another running game holds it or
   // something that is no lock file is in the lock's place.
   void claimAtStartUp();
@@ -46,8 +50,9 @@ class SaveSlotCommands {
     velmora::GameState State;
     velmora::GameHistory History;
   };
-  // 読み込む！: asked, then read. A refused file is reported, or, when the previous save loads, that one is
-  // offered instead. The game to resume, or nothing when the player said no or nothing could be loaded.
+  // 読み込む！: asked, then read. A refused file is reported, or, when the previous save or an autosave loads,
+  // those are offered instead, each named with its game date. The game to resume, or nothing when the player said no or
+  // nothing could be loaded.
   std::optional<Loaded> load();
 
   // The notice a game gets while another running game holds its slot.
@@ -57,11 +62,16 @@ class SaveSlotCommands {
   velmora::FilePath saveFile() const;
   velmora::FilePath loadFile() const;
   velmora::SlotLock& lock();
+  // The game read from file with the history beside it; nothing, said, when the system failed to read the history.
+  std::optional<Loaded> withHistory(const velmora::FilePath& file, velmora::GameState& state);
+  // The save file at path was refused for refusal: the previous save and the newest autosave that load are offered.
+  std::optional<Loaded> offerKeptSaves(const velmora::FilePath& path, const std::string& refusal);
   // Takes the slot: what to tell the player when another game holds it or the lock cannot be a lock.
   std::optional<QString> lockRefusal();
 
   QWidget& parent_;
   velmora::FilePath fixedPath_;
+  velmora::FilePath autosaveFolder_;
   std::unique_ptr<velmora::SlotLock> lock_;
 };
 
