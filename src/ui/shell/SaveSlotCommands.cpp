@@ -73,7 +73,7 @@ void SaveSlotCommands::claimAtStartUp() {
   }
 }
 
-bool SaveSlotCommands::save(const velmora::GameSession& session) {
+bool SaveSlotCommands::save(const velmora::GameSession& session, Question question) {
   if (const auto refusal = velmora::SaveRefusal(session)) {
     ShowNotice(&parent_, Shown(*refusal));
     return false;
@@ -82,7 +82,7 @@ bool SaveSlotCommands::save(const velmora::GameSession& session) {
     ShowNotice(&parent_, *refusal);
     return false;
   }
-  if (!AskYesNo(&parent_, UiTr("保存しますか？"))) return false;
+  if (question == Question::Ask && !AskYesNo(&parent_, UiTr("保存しますか？"))) return false;
   if (const auto failure = velmora::WriteSaveWithHistory(saveFile(), session.State, session.History, lock())) {
     ShowNotice(&parent_, Shown(*failure));
     return false;
@@ -90,8 +90,22 @@ bool SaveSlotCommands::save(const velmora::GameSession& session) {
   return true;
 }
 
-std::optional<SaveSlotCommands::Loaded> SaveSlotCommands::load() {
-  if (!AskYesNo(&parent_, UiTr("読み込みますか？"))) return std::nullopt;
+bool SaveSlotCommands::tellWhenNothingToLoad() {
+  const velmora::FilePath path = loadFile();
+  // Only what is surely missing counts: a link that leads nowhere or a folder that cannot be read is left to the
+  // load, which names what is wrong with it.
+  const auto there = [](const velmora::FilePath& file) {
+    std::error_code error;
+    return std::filesystem::symlink_status(file.Native(), error).type() != std::filesystem::file_type::not_found;
+  };
+  if (there(path) || there(velmora::PreviousSavePath(path))) return false;
+  ShowNotice(&parent_,
+             UiTr("読み込むゲームがありません。ここにはまだ保存されていません。\n{file}", {{"file", path.Native()}}));
+  return true;
+}
+
+std::optional<SaveSlotCommands::Loaded> SaveSlotCommands::load(Question question) {
+  if (question == Question::Ask && !AskYesNo(&parent_, UiTr("読み込みますか？"))) return std::nullopt;
   const velmora::FilePath path = loadFile();
   // The history kept beside the file the game was read from. A game whose history the system could not read is not
   // loaded: its next save would leave it without its log.

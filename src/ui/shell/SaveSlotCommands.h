@@ -36,9 +36,13 @@ class SaveSlotCommands {
   // something that is no lock file is in the lock's place.
   void claimAtStartUp();
 
+  // Whether save and load ask their own 「保存しますか？」 and 「読み込みますか？」: not when the player has just
+  // answered the question before losing unsaved play.
+  enum class Question { Ask, Answered };
+
   // 保存する！: refused with a notice when there is no game or the slot cannot be taken, else asked
   // and saved with its history; a failed save says why. Whether the game was saved.
-  bool save(const velmora::GameSession& session);
+  bool save(const velmora::GameSession& session, Question question = Question::Ask);
 
   // A loaded game and the history saved with it (an empty one when none was, or it was another save's).
   struct Loaded {
@@ -47,7 +51,11 @@ class SaveSlotCommands {
   };
   // 読み込む！: asked, then read. A refused file is reported, or, when the previous save loads, that one is
   // offered instead. The game to resume, or nothing when the player said no or nothing could be loaded.
-  std::optional<Loaded> load();
+  std::optional<Loaded> load(Question question = Question::Ask);
+
+  // 読み込む！ with neither a save file nor its previous save: tells the player at once that there is no saved
+  // game there, naming the file. Whether it told.
+  bool tellWhenNothingToLoad();
 
   // The notice a game gets while another running game holds its slot.
   QString slotInUseNotice() const;
