@@ -56,6 +56,8 @@ UnsavedPlayGuard::Answer UnsavedPlayGuard::askBeforeLosing() {
   if (!holdsUnsavedPlay()) return Answer::NothingToLose;
   switch (AskToSave(window_)) {
     case QMessageBox::Save:
+      // A game lost while the question waited is over: nothing of it is saved.
+      if (!holdsUnsavedPlay()) return Answer::Discarded;
       // The player has just answered: the save asks no second question. A failed save has said why and stops.
       if (!slot_.save(session_, SaveSlotCommands::Question::Answered)) return Answer::Cancelled;
       markSaved();

@@ -91,6 +91,7 @@ class UnsavedPlayTest : public QObject {
   void aFailedSaveStays();
   void theCaptionMarksUnsavedPlay();
   void aLostGameNeverAsks();
+  void aGameLostWhileTheQuestionWaitsIsNotSaved();
   void loadingWithNoSaveFileSaysSoAtOnce();
 };
 
@@ -286,6 +287,26 @@ void UnsavedPlayTest::aLostGameNeverAsks() {
   QTRY_VERIFY(!f.window.isVisible());
   QVERIFY(driver.texts.isEmpty());
   QVERIFY(!f.window.isWindowModified());
+  QVERIFY(!QFile::exists(f.savePath));
+}
+
+void UnsavedPlayTest::aGameLostWhileTheQuestionWaitsIsNotSaved() {
+  WindowFixture f;
+  StartShownGame(f);
+  PassAWeek(f);
+  bool gameOverAnswered = false;
+  ModalDriver driver;
+  // The save question stays open until the game-over notice that a tick raises over it has been answered.
+  driver.Then<GameEndDialog>([&](GameEndDialog& dialog) {
+    gameOverAnswered = true;
+    NamedChild<QPushButton>(dialog, "QuitButton")->click();
+  });
+  driver.choose = [&](const QMessageBox&) { return gameOverAnswered ? QMessageBox::Save : QMessageBox::NoButton; };
+  QTimer::singleShot(20, this, [&] { f.game.Signals.GameOver(velmora::GameEnd::FundsNegative); });
+  f.window.close();
+  QCOMPARE(driver.texts, QStringList{SaveQuestion});
+  QVERIFY(gameOverAnswered);
+  QVERIFY(!f.window.isVisible());
   QVERIFY(!QFile::exists(f.savePath));
 }
 
