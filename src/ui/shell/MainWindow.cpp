@@ -60,6 +60,7 @@
 #include "ui/shell/ResultsDialog.h"
 #include "ui/shell/SaveSlotCommands.h"
 #include "ui/shell/StatusLine.h"
+#include "ui/shell/UnsavedPlayGuard.h"
 
 namespace velmora::ui {
 
@@ -104,6 +105,7 @@ MainWindow::MainWindow(velmora::GameSession& session, GameSignals& gameSignals, 
   createGameMenu();
   createAutosave();
   showPace();
+  unsaved_ = new UnsavedPlayGuard(*this, session_, signals_, *saveSlot_);
 }
 
 MainWindow::~MainWindow() = default;
@@ -197,7 +199,11 @@ void MainWindow::createAutosave() {
   // A desktop session that ends would end the game unsaved: it goes to an autosave, without a question.
   if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
     connect(application, &QGuiApplication::commitDataRequest, this,
-            [this](QSessionManager&) { autosaver_->saveForSessionEnd(); });
+            [this](QSessionManager&) {
+              autosaver_->saveForSessionEnd();
+              // The play is kept in the autosave: the session's end closes the window without a question.
+              quitConfirmed_ = true;
+            });
 }
 
 void MainWindow::setAutosaveFolder(const velmora::FilePath& folder) {
@@ -224,7 +230,8 @@ void MainWindow::setSpeed(velmora::GameSpeed speed) {
 
 void MainWindow::showPace() {
   const bool paused = gate_->paused();
-  setWindowTitle(paused ? UiTr("Velmora！ — 一時停止中") : UiTr("Velmora！"));
+  // [*] stands for the mark of unsaved play.
+  setWindowTitle((paused ? UiTr("Velmora！ — 一時停止中") : UiTr("Velmora！")) + QStringLiteral("[*]"));
   statusLine_->showPace(speed_, paused);
   statusLine_->showGameRunning(session_.GameRunning);
 }
@@ -258,6 +265,7 @@ void MainWindow::growToHoldGameWindows() {
 }
 
 void MainWindow::newGame() {
+  if (unsaved_->askBeforeLosing() == UnsavedPlayGuard::Answer::Cancelled) return;
   NewGameDialog dialog(session_, this);
   if (dialog.exec() != QDialog::Accepted) return;
   startGame(dialog.buildingName(), dialog.companyName(), dialog.ruleSet());
@@ -265,6 +273,7 @@ void MainWindow::newGame() {
 
 void MainWindow::startGame(const std::string& buildingName, const std::string& companyName, velmora::RuleSet rules) {
   if (!RunAction(this, session_, velmora::NewGameAction(buildingName, companyName, rules))) return;
+  unsaved_->markSaved();
   showGame();
   windows_->runFirstPlacement();
   gate_->start();
@@ -280,13 +289,22 @@ void MainWindow::showGame() {
 void MainWindow::setSaveFilePath(const velmora::FilePath& path) { saveSlot_->setFilePath(path); }
 
 void MainWindow::saveGame() {
-  if (saveSlot_->save(session_)) statusLine_->showSaved();
+  if (!saveSlot_->save(session_)) return;
+  unsaved_->markSaved();
+  statusLine_->showSaved();
 }
 
 void MainWindow::loadGame() {
-  auto loaded = saveSlot_->load();
+  if (saveSlot_->tellWhenNothingToLoad()) return;
+  // With unsaved play the save question stands for 「読み込みますか？」: one question, not two.
+  const UnsavedPlayGuard::Answer answer = unsaved_->askBeforeLosing();
+  if (answer == UnsavedPlayGuard::Answer::Cancelled) return;
+  auto loaded =
+      saveSlot_->load(answer == UnsavedPlayGuard::Answer::NothingToLose ? SaveSlotCommands::Question::Ask
+                                                                        : SaveSlotCommands::Question::Answered);
   if (!loaded) return;
   velmora::ResumeLoadedGame(session_, std::move(loaded->State), std::move(loaded->History));
+  unsaved_->markSaved();
   showGame();
   // A save made after the last December of the calendar holds a finished game: there are no weeks left to run.
   if (velmora::ClockMayRun(session_)) gate_->start();
@@ -315,8 +333,18 @@ void MainWindow::showHelp() {
   helpWindow_->activateWindow();
 }
 
+bool MainWindow::mayQuit() {
+  switch (unsaved_->askBeforeLosing()) {
+    case UnsavedPlayGuard::Answer::NothingToLose: return AskYesNo(this, UiTr("終了しますか？"));
+    case UnsavedPlayGuard::Answer::Cancelled: return false;
+    case UnsavedPlayGuard::Answer::Saved:
+    case UnsavedPlayGuard::Answer::Discarded: return true;
+  }
+  return false;
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
-  const bool yes = quitConfirmed_ || AskYesNo(this, UiTr("終了しますか？"));
+  const bool yes = quitConfirmed_ || mayQuit();
   // A game lost while the question waited has ended the program whatever the answer.
   if (!yes && !quitConfirmed_) {
     event->ignore();

@@ -35,6 +35,7 @@ class GameWindows;
 class HelpWindow;
 class SaveSlotCommands;
 class StatusLine;
+class UnsavedPlayGuard;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -107,6 +108,8 @@ class MainWindow : public QMainWindow {
   // game, the table, or quitting.
   void showGameEnd(velmora::GameEnd why);
   void endWithoutSaving();
+  // Quitting goes on: with unsaved play once the player answered the save question, else on 「終了しますか？」.
+  bool mayQuit();
   // What went wrong with the table of games played, in one notice.
   void showTableProblems(const std::vector<std::string>& problems);
 
@@ -129,6 +132,7 @@ class MainWindow : public QMainWindow {
   QAction* restoreWindowPlacesAction_ = nullptr;
   QAction* helpAction_ = nullptr;
   StatusLine* statusLine_ = nullptr;
+  UnsavedPlayGuard* unsaved_ = nullptr;
   // The game's own help window, open only where no browser could show the page.
   QPointer<HelpWindow> helpWindow_;
   velmora::GameSpeed speed_ = velmora::GameSpeed::Standard;

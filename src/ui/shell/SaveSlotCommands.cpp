@@ -41,6 +41,10 @@ velmora::FilePath SaveSlotCommands::saveFile() const {
   return fixedPath_.IsEmpty() ? velmora::SaveFilePath() : fixedPath_;
 }
 
+velmora::FilePath SaveSlotCommands::autosaveFolder() const {
+  return autosaveFolder_.IsEmpty() ? velmora::AutosaveFolder() : autosaveFolder_;
+}
+
 velmora::FilePath SaveSlotCommands::loadFile() const {
   return fixedPath_.IsEmpty() ? velmora::LoadFilePath() : fixedPath_;
 }
@@ -77,7 +81,7 @@ void SaveSlotCommands::claimAtStartUp() {
   }
 }
 
-bool SaveSlotCommands::save(const velmora::GameSession& session) {
+bool SaveSlotCommands::save(const velmora::GameSession& session, Question question) {
   if (const auto refusal = velmora::SaveRefusal(session)) {
     ShowNotice(&parent_, Shown(*refusal));
     return false;
@@ -86,7 +90,7 @@ bool SaveSlotCommands::save(const velmora::GameSession& session) {
     ShowNotice(&parent_, *refusal);
     return false;
   }
-  if (!AskYesNo(&parent_, UiTr("保存しますか？"))) return false;
+  if (question == Question::Ask && !AskYesNo(&parent_, UiTr("保存しますか？"))) return false;
   if (const auto failure = velmora::WriteSaveWithHistory(saveFile(), session.State, session.History, lock())) {
     ShowNotice(&parent_, Shown(*failure));
     return false;
@@ -105,8 +109,24 @@ std::optional<SaveSlotCommands::Loaded> SaveSlotCommands::withHistory(const velm
   return Loaded{std::move(state), std::move(history)};
 }
 
-std::optional<SaveSlotCommands::Loaded> SaveSlotCommands::load() {
-  if (!AskYesNo(&parent_, UiTr("読み込みますか？"))) return std::nullopt;
+bool SaveSlotCommands::tellWhenNothingToLoad() {
+  const velmora::FilePath path = loadFile();
+  // Only what is surely missing counts: a link that leads nowhere or a folder that cannot be read is left to the
+  // load, which names what is wrong with it.
+  const auto there = [](const velmora::FilePath& file) {
+    std::error_code error;
+    return std::filesystem::symlink_status(file.Native(), error).type() != std::filesystem::file_type::not_found;
+  };
+  if (there(path) || there(velmora::PreviousSavePath(path))) return false;
+  // An autosave is offered in the save file's place.
+  if (velmora::NewestAutosave(autosaveFolder())) return false;
+  ShowNotice(&parent_,
+             UiTr("読み込むゲームがありません。ここにはまだ保存されていません。\n{file}", {{"file", path.Native()}}));
+  return true;
+}
+
+std::optional<SaveSlotCommands::Loaded> SaveSlotCommands::load(Question question) {
+  if (question == Question::Ask && !AskYesNo(&parent_, UiTr("読み込みますか？"))) return std::nullopt;
   const velmora::FilePath path = loadFile();
   velmora::GameState loaded;
   const auto refusal = velmora::ReadSaveFile(path, loaded);
@@ -119,8 +139,7 @@ std::optional<SaveSlotCommands::Loaded> SaveSlotCommands::offerKeptSaves(const v
   const velmora::FilePath previousPath = velmora::PreviousSavePath(path);
   velmora::GameState previous;
   const bool previousLoads = !velmora::ReadSaveFile(previousPath, previous);
-  const auto autosave =
-      velmora::NewestAutosave(autosaveFolder_.IsEmpty() ? velmora::AutosaveFolder() : autosaveFolder_);
+  const auto autosave = velmora::NewestAutosave(autosaveFolder());
   if (!autosave) {
     if (!previousLoads) {
       ShowNotice(&parent_, Shown(velmora::LoadFailureText(path, refusal)));

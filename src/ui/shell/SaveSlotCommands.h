@@ -40,9 +40,13 @@ class SaveSlotCommands {
   // something that is no lock file is in the lock's place.
   void claimAtStartUp();
 
+  // Whether save and load ask their own 「保存しますか？」 and 「読み込みますか？」: not when the player has just
+  // answered the question before losing unsaved play.
+  enum class Question { Ask, Answered };
+
   // 保存する！: refused with a notice when there is no game or the slot cannot be taken, else asked
   // and saved with its history; a failed save says why. Whether the game was saved.
-  bool save(const velmora::GameSession& session);
+  bool save(const velmora::GameSession& session, Question question = Question::Ask);
 
   // A loaded game and the history saved with it (one saying it was not found when none was, or it was another
   // save's).
@@ -51,9 +55,13 @@ class SaveSlotCommands {
     velmora::GameHistory History;
   };
   // 読み込む！: asked, then read. A refused file is reported, or, when the previous save or an autosave loads,
-  // those are offered instead, each named with its game date. The game to resume, or nothing when the player said no or
-  // nothing could be loaded.
-  std::optional<Loaded> load();
+  // those are offered instead, each named with its game date. The game to resume, or nothing when the player said no
+  // or nothing could be loaded.
+  std::optional<Loaded> load(Question question = Question::Ask);
+
+  // 読み込む！ with neither a save file, nor its previous save, nor an autosave: tells the player at once that there
+  // is no saved game there, naming the file. Whether it told.
+  bool tellWhenNothingToLoad();
 
   // The notice a game gets while another running game holds its slot.
   QString slotInUseNotice() const;
@@ -61,6 +69,7 @@ class SaveSlotCommands {
  private:
   velmora::FilePath saveFile() const;
   velmora::FilePath loadFile() const;
+  velmora::FilePath autosaveFolder() const;
   velmora::SlotLock& lock();
   // The game read from file with the history beside it; nothing, said, when the system failed to read the history.
   std::optional<Loaded> withHistory(const velmora::FilePath& file, velmora::GameState& state);

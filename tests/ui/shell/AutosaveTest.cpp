@@ -238,6 +238,8 @@ void AutosaveTest::loadOffersTheNewestAutosave() {
       auto* chosen = button.isEmpty() ? box->button(QMessageBox::Cancel) : box->findChild<QPushButton*>(button);
       QVERIFY(chosen != nullptr);
       chosen->click();
+    } else if (QAbstractButton* discard = box->button(QMessageBox::Discard)) {
+      discard->click();  // the question before losing the running game's unsaved play: 保存しない
     } else if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
       yes->click();
     }

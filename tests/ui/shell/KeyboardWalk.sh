@@ -58,8 +58,10 @@ keys() {
   sleep 0.3
 }
 
-# The game saves beside the program: a copy in a folder of its own keeps the build's folder clean.
+# The game saves beside the program where a file there asks for it, as in the build folder: a copy in a folder of
+# its own keeps the build's folder clean.
 cp "$program" "$work/velmora"
+: >"$work/SavesBesideProgram"
 mkdir "$work/home"
 HOME="$work/home" "$work/velmora" &
 game=$!

@@ -84,7 +84,7 @@ class LanguageSwitchTest : public QObject {
     QCOMPARE(WithoutMnemonic(f.Action(QStringLiteral("QuitAction")).text()), QStringLiteral("Quit"));
     QCOMPARE(NamedChild<QMenu>(f.window, "GameMenu")->title(), QStringLiteral("&Game"));
     QCOMPARE(NamedChild<QMenu>(f.window, "LanguageMenu")->title(), QStringLiteral("言語 / Language(&A)"));
-    QCOMPARE(f.window.windowTitle(), QStringLiteral("Velmora!"));
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("Velmora![*]"));
     QCOMPARE(log->windowTitle(), QStringLiteral("Log"));
     QCOMPARE(chart->windowTitle(), QStringLiteral("Finance chart"));
     QCOMPARE(pace->text(), QStringLiteral("Speed: Normal"));
@@ -115,7 +115,7 @@ class LanguageSwitchTest : public QObject {
     QCOMPARE(velmora::CurrentLanguage(), Language::Japanese);
     QCOMPARE(f.Action(QStringLiteral("QuitAction")).text(), QStringLiteral("終了(&X)"));
     QCOMPARE(NamedChild<QMenu>(f.window, "GameMenu")->title(), QStringLiteral("ゲーム(&G)"));
-    QCOMPARE(f.window.windowTitle(), QStringLiteral("Velmora！"));
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("Velmora！[*]"));
     QCOMPARE(log->windowTitle(), QStringLiteral("記録"));
     QCOMPARE(chart->windowTitle(), QStringLiteral("経営グラフ"));
     QCOMPARE(pace->text(), QStringLiteral("速度：標準"));

@@ -70,7 +70,7 @@ void MainWindowTest::captionSizeAndMenu() {
   WindowFixture f;
   MainWindow& window = f.window;
   window.show();
-  QCOMPARE(window.windowTitle(), QStringLiteral("Velmora！"));
+  QCOMPARE(window.windowTitle(), QStringLiteral("Velmora！[*]"));  // [*]: the mark of unsaved play
   QCOMPARE(window.centralWidget()->size(), QSize(578, 346));
   const auto* strip = NamedChild<QWidget>(window, "TopStrip");
   // The empty strip runs along the top, and the child windows' area starts below it.
@@ -245,6 +245,10 @@ void MainWindowTest::answeringNoSavesAndLoadsNothing() {
   ModalDriver driver(QMessageBox::No);
   f.window.saveGame();
   QVERIFY(!QFile::exists(f.savePath));
+  // Something in the save file's place, so that 読み込む！ asks before it reads.
+  QFile file(f.savePath);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.close();
   f.window.loadGame();
   QCOMPARE(driver.texts, (QStringList{QStringLiteral("保存しますか？"), QStringLiteral("読み込みますか？")}));
   QVERIFY(f.game.State == before);
@@ -264,10 +268,12 @@ void MainWindowTest::failedLoadShowsWhyAndKeepsTheGame() {
     }
     ModalDriver driver(QMessageBox::Yes);
     f.window.loadGame();
-    QCOMPARE(driver.texts.size(), 2);
-    QVERIFY(!driver.texts.at(1).isEmpty());
-    QCOMPARE(driver.icons.at(1), QMessageBox::NoIcon);
-    QCOMPARE(driver.buttons.at(1), QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    // With no file at all there is nothing to ask about: the notice comes at once.
+    const int asked = contents.isNull() ? 0 : 1;
+    QCOMPARE(driver.texts.size(), asked + 1);
+    QVERIFY(!driver.texts.at(asked).isEmpty());
+    QCOMPARE(driver.icons.at(asked), QMessageBox::NoIcon);
+    QCOMPARE(driver.buttons.at(asked), QList<QMessageBox::StandardButton>{QMessageBox::Ok});
     QVERIFY(f.game.State == before);
   }
 }

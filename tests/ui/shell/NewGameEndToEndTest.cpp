@@ -121,7 +121,8 @@ class NewGameEndToEndTest : public QObject {
     // A save taken now loads back into the same windows with the same values.
     const GameState saved = state;
     const QString savedReport = TextOf(*building, "ReportLabel");
-    ModalDriver answers({QMessageBox::Ok, QMessageBox::Yes});
+    // The weeks played after the save are given up when the load asks whether to save them.
+    ModalDriver answers({QMessageBox::Ok, QMessageBox::Yes, QMessageBox::Discard});
     f.Action("SaveAction").trigger();
     for (int week = 0; week < 5; ++week) ClockTick(f.game.Session);
     QVERIFY(state.Building.Ledger.YearReport != saved.Building.Ledger.YearReport);

@@ -29,8 +29,8 @@ using velmora::testing::WithoutMnemonic;
 
 namespace {
 
-const QString PausedTitle = QStringLiteral("Velmora！ — 一時停止中");
-const QString RunningTitle = QStringLiteral("Velmora！");
+const QString PausedTitle = QStringLiteral("Velmora！ — 一時停止中[*]");
+const QString RunningTitle = QStringLiteral("Velmora！[*]");
 
 QString PaceText(const WindowFixture& f) { return NamedChild<QLabel>(f.window, "PaceLabel")->text(); }
 

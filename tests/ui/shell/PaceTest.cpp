@@ -105,7 +105,7 @@ void PaceTest::pauseHoldsTheWeeksThroughAGateChange() {
   f.Action("PauseAction").trigger();
   QVERIFY(f.Gate().paused());
   QVERIFY(!f.Clock().isActive());
-  QCOMPARE(f.window.windowTitle(), QStringLiteral("Velmora！ — 一時停止中"));
+  QCOMPARE(f.window.windowTitle(), QStringLiteral("Velmora！ — 一時停止中[*]"));
 
   // A dialog takes the focus and the main window gets it back: the gate would start the clock, the pause holds.
   QDialog dialog(&f.window);
@@ -121,7 +121,7 @@ void PaceTest::pauseHoldsTheWeeksThroughAGateChange() {
   f.Gate().windowActivated(&dialog);
   f.Action("PauseAction").trigger();
   QVERIFY(!f.Gate().paused());
-  QCOMPARE(f.window.windowTitle(), QStringLiteral("Velmora！"));
+  QCOMPARE(f.window.windowTitle(), QStringLiteral("Velmora！[*]"));
   QVERIFY(!f.Clock().isActive());
   f.Gate().windowActivated(&f.window);
   QVERIFY(f.Clock().isActive());
