@@ -45,9 +45,9 @@ std::optional<FileProblem> CommitHistoryFile(const FilePath& saveFilePath, std::
 
 // Called after the save file at saveFilePath was loaded into loaded: puts in history the history beside it that
 // was written with exactly this save (the current history file or the previous one), else one that says it was not
-// found (HistoryNotFound: missing, damaged, too large, not a regular file, or another game's). When the system fails a read of them (a disk
-// error, too many open files), history is left empty and the reason is returned: the save is then not to be
-// played on, since its next save would write its history over with an empty one.
+// found (HistoryNotFound: missing, damaged, too large, not a regular file, or another game's). When the system fails a
+// read of them (a disk error, too many open files), history is left empty and the reason is returned: the save is then
+// not to be played on, since its next save would write its history over with an empty one.
 std::optional<std::string> ReadHistoryFile(const FilePath& saveFilePath, const GameState& loaded, GameHistory& history);
 
 // The JSON text of a history and back; nothing when the text is not a well-formed history of that save.

@@ -198,12 +198,11 @@ void MainWindow::createAutosave() {
   });
   // A desktop session that ends would end the game unsaved: it goes to an autosave, without a question.
   if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-    connect(application, &QGuiApplication::commitDataRequest, this,
-            [this](QSessionManager&) {
-              autosaver_->saveForSessionEnd();
-              // The play is kept in the autosave: the session's end closes the window without a question.
-              quitConfirmed_ = true;
-            });
+    connect(application, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
+      autosaver_->saveForSessionEnd();
+      // The play is kept in the autosave: the session's end closes the window without a question.
+      quitConfirmed_ = true;
+    });
 }
 
 void MainWindow::setAutosaveFolder(const velmora::FilePath& folder) {
