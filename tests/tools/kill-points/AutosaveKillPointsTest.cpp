@@ -205,70 +205,38 @@ class AutosaveKillPoints : public ::testing::Test {
 TEST_F(AutosaveKillPoints, EveryKillLeavesEverySaveWithItsHistoryAndTheNextAutosaveWritten) {
   const std::vector<FolderCall> calls = PlainRunAndItsCalls();
   ASSERT_FALSE(HasFailure());
-
-  std::string failures;
-  int failed = 0;
-  for (std::size_t point = 0; point < calls.size(); ++point) {
-    const FolderCall& call = calls[point];
+  const InjectedRuns runs = KillAtEachCall(calls, [&](const std::string& injection) {
     LayFolder();
-    // The kill comes as the call starts: it does not happen, and everything before it has.
-    const Finished killed =
-        RunTraced({"-e", "inject=" + call.Name + ":signal=KILL:when=" + std::to_string(call.Nth)}, "killed.trace");
-    std::vector<std::string> problems;
-    if (!killed.Killed())
-      problems.push_back("the run was not killed (" + killed.How() + ", last call " +
-                         LastCall(ReadAll(Log("killed.trace")), folder_.string()) +
-                         "): its calls differ from run to run");
+    const Finished killed = RunTraced({"-e", injection}, "killed.trace");
+    std::vector<std::string> problems = NotKilled(killed, ReadAll(Log("killed.trace")), folder_.string());
     const std::vector<std::string> found = Problems();
     problems.insert(problems.end(), found.begin(), found.end());
-    if (problems.empty()) continue;
-    ++failed;
-    failures += "\n  kill " + std::to_string(point + 1) + " of " + std::to_string(calls.size()) + ", at " + call.Name +
-                " call " + std::to_string(call.Nth) + ": " + call.Shown;
-    for (const std::string& problem : problems) failures += "\n      " + problem;
-  }
+    return problems;
+  });
   std::cout << "[ killed    ] at " << calls.size() << " calls on the folder\n";
-  if (failed > 0)
-    ADD_FAILURE() << "the autosave broke the folder at " << failed << " of " << calls.size()
-                  << " kill points:" << failures;
-}
-
-// The errors a disk gives: EIO at any call, ENOSPC where space is taken.
-std::vector<std::string> ErrorsFor(const std::string& call) {
-  std::vector<std::string> errors = {"EIO"};
-  for (const char* taking : {"openat", "write", "pwrite64", "fdatasync", "fsync", "rename", "link", "mkdir"})
-    if (call == taking) errors.push_back("ENOSPC");
-  return errors;
+  if (runs.Failed > 0)
+    ADD_FAILURE() << "the autosave broke the folder at " << runs.Failed << " of " << runs.Tried
+                  << " kill points:" << runs.Failures;
 }
 
 TEST_F(AutosaveKillPoints, EveryErrorLeavesEverySaveWithItsHistoryAndIsReported) {
   const std::vector<FolderCall> calls = PlainRunAndItsCalls();
   ASSERT_FALSE(HasFailure());
-
-  std::string failures;
-  int failed = 0;
-  int tried = 0;
-  for (const FolderCall& call : calls) {
-    for (const std::string& error : ErrorsFor(call.Name)) {
-      ++tried;
-      LayFolder();
-      const Finished run = RunTraced(
-          {"-e", "inject=" + call.Name + ":error=" + error + ":when=" + std::to_string(call.Nth)}, "failed.trace");
-      std::vector<std::string> problems;
-      if (!run.Started || WIFSIGNALED(run.Status))
-        problems.push_back("the run did not end by itself (" + run.How() + ")");
-      else if (run.Succeeded() && !NewestIsTheNewGame())
-        problems.push_back("the run reported success without writing: " + Message(run.Output, folder_.string()));
-      const std::vector<std::string> found = Problems();
-      problems.insert(problems.end(), found.begin(), found.end());
-      if (problems.empty()) continue;
-      ++failed;
-      failures += "\n  " + error + " at " + call.Name + " call " + std::to_string(call.Nth) + ": " + call.Shown;
-      for (const std::string& problem : problems) failures += "\n      " + problem;
-    }
-  }
-  if (failed > 0)
-    ADD_FAILURE() << "the autosave broke the folder at " << failed << " of " << tried << " failed calls:" << failures;
+  const InjectedRuns runs = FailAtEachCall(calls, [&](const std::string& injection) {
+    LayFolder();
+    const Finished run = RunTraced({"-e", injection}, "failed.trace");
+    std::vector<std::string> problems;
+    if (!run.Started || WIFSIGNALED(run.Status))
+      problems.push_back("the run did not end by itself (" + run.How() + ")");
+    else if (run.Succeeded() && !NewestIsTheNewGame())
+      problems.push_back("the run reported success without writing: " + Message(run.Output, folder_.string()));
+    const std::vector<std::string> found = Problems();
+    problems.insert(problems.end(), found.begin(), found.end());
+    return problems;
+  });
+  if (runs.Failed > 0)
+    ADD_FAILURE() << "the autosave broke the folder at " << runs.Failed << " of " << runs.Tried
+                  << " failed calls:" << runs.Failures;
 }
 
 }  // namespace

@@ -124,58 +124,43 @@ class ResultsKillPoints : public ::testing::Test {
 TEST_F(ResultsKillPoints, EveryKillLeavesTheOldTableOrTheNewOne) {
   const std::vector<FolderCall> calls = PlainRunsAndTheirCalls();
   ASSERT_FALSE(HasFailure());
-  std::string failures;
-  int failed = 0;
-  for (std::size_t point = 0; point < calls.size(); ++point) {
-    const FolderCall& call = calls[point];
+  const InjectedRuns runs = KillAtEachCall(calls, [&](const std::string& injection) {
     LayTable();
-    const Finished killed =
-        RunTraced({"-e", "inject=" + call.Name + ":signal=KILL:when=" + std::to_string(call.Nth)}, "killed.trace");
-    std::vector<std::string> problems;
-    if (!killed.Killed())
-      problems.push_back("the run was not killed (" + killed.How() + ", last call " +
-                         LastCall(ReadAll(Log("killed.trace")), folder_.string()) + ")");
+    const Finished killed = RunTraced({"-e", injection}, "killed.trace");
+    std::vector<std::string> problems = NotKilled(killed, ReadAll(Log("killed.trace")), folder_.string());
     const std::vector<std::string> found = Problems();
     problems.insert(problems.end(), found.begin(), found.end());
-    if (problems.empty()) continue;
-    ++failed;
-    failures += "\n  kill " + std::to_string(point + 1) + " of " + std::to_string(calls.size()) + ", at " + call.Name +
-                " call " + std::to_string(call.Nth) + ": " + call.Shown;
-    for (const std::string& problem : problems) failures += "\n      " + problem;
-  }
-  if (failed > 0)
-    ADD_FAILURE() << "the table broke at " << failed << " of " << calls.size() << " kill points:" << failures;
+    return problems;
+  });
+  if (runs.Failed > 0)
+    ADD_FAILURE() << "the table broke at " << runs.Failed << " of " << runs.Tried << " kill points:" << runs.Failures;
 }
 
 TEST_F(ResultsKillPoints, EveryErrorLeavesTheOldTableOrTheNewOneAndIsReported) {
   const std::vector<FolderCall> calls = PlainRunsAndTheirCalls();
   ASSERT_FALSE(HasFailure());
-  std::string failures;
-  int failed = 0;
-  int tried = 0;
-  for (const FolderCall& call : calls) {
-    for (const char* error : {"EIO", "ENOSPC"}) {
-      ++tried;
-      LayTable();
-      const Finished run = RunTraced(
-          {"-e", "inject=" + call.Name + ":error=" + error + ":when=" + std::to_string(call.Nth)}, "failed.trace");
-      std::vector<std::string> problems;
-      if (!run.Started || WIFSIGNALED(run.Status))
-        problems.push_back("the run did not end by itself (" + run.How() + ")");
-      else if (run.Succeeded() && ReadAll(Table()) != new_)
-        problems.push_back("the run reported success without adding its game");
-      else if (!run.Succeeded() && run.Output.find("成績") == std::string::npos)
-        problems.push_back("the failure was not said in words: " + Message(run.Output, folder_.string()));
-      const std::vector<std::string> found = Problems();
-      problems.insert(problems.end(), found.begin(), found.end());
-      if (problems.empty()) continue;
-      ++failed;
-      failures +=
-          "\n  " + std::string(error) + " at " + call.Name + " call " + std::to_string(call.Nth) + ": " + call.Shown;
-      for (const std::string& problem : problems) failures += "\n      " + problem;
-    }
-  }
-  if (failed > 0) ADD_FAILURE() << "the table broke at " << failed << " of " << tried << " failed calls:" << failures;
+  const InjectedRuns runs = FailAtEachCall(
+      calls,
+      [&](const std::string& injection) {
+        LayTable();
+        const Finished run = RunTraced({"-e", injection}, "failed.trace");
+        std::vector<std::string> problems;
+        if (!run.Started || WIFSIGNALED(run.Status))
+          problems.push_back("the run did not end by itself (" + run.How() + ")");
+        else if (run.Succeeded() && ReadAll(Table()) != new_)
+          problems.push_back("the run reported success without adding its game");
+        else if (!run.Succeeded() && run.Output.find("成績") == std::string::npos)
+          problems.push_back("the failure was not said in words: " + Message(run.Output, folder_.string()));
+        const std::vector<std::string> found = Problems();
+        problems.insert(problems.end(), found.begin(), found.end());
+        return problems;
+      },
+      // Both errors at every call, even where the system would not give them.
+      [](const std::string&) {
+        return std::vector<std::string>{"EIO", "ENOSPC"};
+      });
+  if (runs.Failed > 0)
+    ADD_FAILURE() << "the table broke at " << runs.Failed << " of " << runs.Tried << " failed calls:" << runs.Failures;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -161,6 +162,70 @@ inline std::string Message(std::string text, const std::string& folder) {
   std::replace(text.begin(), text.end(), '\n', ' ');
   while (!text.empty() && text.back() == ' ') text.pop_back();
   return text.empty() ? "(no output)" : text;
+}
+
+// The errors a disk gives: EIO at any call, ENOSPC where space is taken.
+inline std::vector<std::string> DiskErrorsFor(const std::string& call) {
+  std::vector<std::string> errors = {"EIO"};
+  for (const char* taking : {"openat", "write", "pwrite64", "fdatasync", "fsync", "rename", "link", "mkdir"})
+    if (call == taking) errors.push_back("ENOSPC");
+  return errors;
+}
+
+// What a test found at the calls it killed or failed a run at: each one with problems, and how many were tried.
+struct InjectedRuns {
+  int Tried = 0;
+  int Failed = 0;
+  std::string Failures;  // a block for each call with problems: where, then each problem on a line
+
+  void Add(const std::string& where, const std::vector<std::string>& problems) {
+    ++Tried;
+    if (problems.empty()) return;
+    ++Failed;
+    Failures += "\n  " + where;
+    for (const std::string& problem : problems) Failures += "\n      " + problem;
+  }
+};
+
+// The strace option that does `what` (signal=KILL, error=EIO) at the call.
+inline std::string Injection(const FolderCall& call, const std::string& what) {
+  return "inject=" + call.Name + ":" + what + ":when=" + std::to_string(call.Nth);
+}
+
+// Kills a run at each call in turn, as the call starts (it does not happen, everything before it has): killAndCheck
+// runs the tool with the injection and returns what is wrong after it.
+inline InjectedRuns KillAtEachCall(
+    const std::vector<FolderCall>& calls,
+    const std::function<std::vector<std::string>(const std::string& injection)>& killAndCheck) {
+  InjectedRuns runs;
+  for (std::size_t point = 0; point < calls.size(); ++point) {
+    const FolderCall& call = calls[point];
+    runs.Add("kill " + std::to_string(point + 1) + " of " + std::to_string(calls.size()) + ", at " + call.Name +
+                 " call " + std::to_string(call.Nth) + ": " + call.Shown,
+             killAndCheck(Injection(call, "signal=KILL")));
+  }
+  return runs;
+}
+
+// Fails a run at each call with each of the errors given for it (by default those a disk gives there): failAndCheck
+// runs the tool with the injection and returns what is wrong after it.
+inline InjectedRuns FailAtEachCall(
+    const std::vector<FolderCall>& calls,
+    const std::function<std::vector<std::string>(const std::string& injection)>& failAndCheck,
+    const std::function<std::vector<std::string>(const std::string& call)>& errorsAt = DiskErrorsFor) {
+  InjectedRuns runs;
+  for (const FolderCall& call : calls)
+    for (const std::string& error : errorsAt(call.Name))
+      runs.Add(error + " at " + call.Name + " call " + std::to_string(call.Nth) + ": " + call.Shown,
+               failAndCheck(Injection(call, "error=" + error)));
+  return runs;
+}
+
+// The problem of a run that was to be killed and was not: the kill points differ from run to run.
+inline std::vector<std::string> NotKilled(const Finished& run, const std::string& trace, const std::string& folder) {
+  if (run.Killed()) return {};
+  return {"the run was not killed (" + run.How() + ", last call " + LastCall(trace, folder) +
+          "): its calls differ from run to run"};
 }
 
 }  // namespace velmora::testing
