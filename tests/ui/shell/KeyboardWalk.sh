@@ -2,11 +2,15 @@
 # Plays a game with the keyboard alone, through the X server's own key events, on the display it is given
 # (xvfb-run with tools/with-openbox.sh): the menu bar by F10, a new game, the first company placed and opened,
 # a second company founded, placed and opened, a construction started, and a save; then reads the save file.
-#   KeyboardWalk.sh <velmora program> <velmora-save program>
+#   KeyboardWalk.sh <velmora program> <velmora-save program> [installed]
+# With "installed" the program runs as an installed copy does, from a folder it may write (as root may write
+# /usr/games) but without the file that asks for saves beside it: the save must go to the data folder and nothing
+# may be written beside the program.
 # A failed step leaves keyboard-walk-failure.png (the screen, where ImageMagick is installed) in the working folder.
 set -uo pipefail
 program=$1
 save_tool=$2
+installed=${3:-}
 work=$(mktemp -d)
 game=0
 trap '[ "$game" -ne 0 ] && kill "$game" 2>/dev/null; rm -rf "$work"' EXIT
@@ -60,10 +64,16 @@ keys() {
 
 # The game saves beside the program where a file there asks for it, as in the build folder: a copy in a folder of
 # its own keeps the build's folder clean.
-cp "$program" "$work/velmora"
-: >"$work/SavesBesideProgram"
-mkdir "$work/home"
-HOME="$work/home" "$work/velmora" &
+mkdir "$work/games" "$work/home"
+cp "$program" "$work/games/velmora"
+if [ -n "$installed" ]; then
+  saved="$work/home/.local/share/Velmora/Save.Oxil"
+else
+  : >"$work/games/SavesBesideProgram"
+  saved="$work/games/Save.Oxil"
+fi
+touch "$work/started"
+HOME="$work/home" XDG_DATA_HOME= "$work/games/velmora" &
 game=$!
 await '^Velmora'
 
@@ -109,7 +119,7 @@ await_gone '階数を増やす工事'
 # Saved by Ctrl+S ("保存しますか？" answered by Enter), then quit by Ctrl+Q ("終了しますか？" likewise).
 keys ctrl+s
 answer Return
-[ -f "$work/Save.Oxil" ] || fail "nothing was saved"
+[ -f "$saved" ] || fail "nothing was saved in $saved"
 keys ctrl+q
 answer Return
 for _ in $(seq 100); do
@@ -119,7 +129,11 @@ done
 kill -0 "$game" 2>/dev/null && fail "the game did not quit"
 game=0
 
-dump=$("$save_tool" dump "$work/Save.Oxil") || fail "the save does not load"
+dump=$("$save_tool" dump "$saved") || fail "the save does not load"
+if [ -n "$installed" ]; then
+  written=$(find "$work/games" -newer "$work/started" ! -path "$work/games")
+  [ -z "$written" ] || fail "an installed copy wrote beside itself: $written"
+fi
 open=$(grep -c '"Status": 2' <<<"$dump")
 [ "$open" -eq 2 ] || fail "$open companies open in the save, not 2"
 grep -q '"UnderConstruction": -1' <<<"$dump" || fail "no construction in the save"
