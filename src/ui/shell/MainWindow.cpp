@@ -32,6 +32,7 @@
 #include "core/actions/NewGameAction.h"
 #include "core/language/Translation.h"
 #include "core/save/LoadGame.h"
+#include "core/save/SaveRefusal.h"
 #include "core/simulation/ClockMayRun.h"
 #include "core/simulation/ClockTick.h"
 #include "core/simulation/GameEndNotice.h"
@@ -317,6 +318,11 @@ void MainWindow::saveGame() {
 }
 
 void MainWindow::saveGameAs() {
+  // Without a game there is nothing to name a file for: said before the dialog.
+  if (const auto refusal = velmora::SaveRefusal(session_)) {
+    ShowNotice(this, QString::fromStdString(*refusal));
+    return;
+  }
   const QString file = chooseSaveAs_(*this, saveSlot_->currentFile());
   if (file.isEmpty()) return;
   if (!saveSlot_->saveAs(session_, file)) return;
