@@ -32,6 +32,7 @@
 #include "core/actions/NewGameAction.h"
 #include "core/language/Translation.h"
 #include "core/save/LoadGame.h"
+#include "core/save/SaveRefusal.h"
 #include "core/simulation/ClockMayRun.h"
 #include "core/simulation/ClockTick.h"
 #include "core/simulation/GameEndNotice.h"
@@ -57,7 +58,9 @@
 #include "ui/shell/Mnemonic.h"
 #include "ui/shell/NewGameDialog.h"
 #include "ui/shell/PlayerSettings.h"
+#include "ui/shell/RecentGames.h"
 #include "ui/shell/ResultsDialog.h"
+#include "ui/shell/SaveFileDialogs.h"
 #include "ui/shell/SaveSlotCommands.h"
 #include "ui/shell/StatusLine.h"
 #include "ui/shell/UnsavedPlayGuard.h"
@@ -71,7 +74,9 @@ MainWindow::MainWindow(velmora::GameSession& session, GameSignals& gameSignals, 
       mdiArea_(new QMdiArea),
       clock_(new QTimer(this)),
       saveSlot_(std::make_unique<SaveSlotCommands>(*this)),
-      resultsFilePath_(velmora::ResultsFilePath()) {
+      resultsFilePath_(velmora::ResultsFilePath()),
+      chooseSaveAs_(ChooseFileToSaveAs),
+      chooseOpen_(ChooseFileToOpen) {
   setWindowTitle(UiTr("Velmora！"));
 
   // The empty strip along the top edge sits above the area that holds the child windows.
@@ -123,6 +128,16 @@ void MainWindow::createMenus() {
   loadAction_->setObjectName(QStringLiteral("LoadAction"));
   loadAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   fileMenu_->addSeparator();
+  saveAsAction_ = fileMenu_->addAction(QString(), this, &MainWindow::saveGameAs);
+  saveAsAction_->setObjectName(QStringLiteral("SaveAsAction"));
+  saveAsAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  // Ctrl+O is 読み込む！'s.
+  openAction_ = fileMenu_->addAction(QString(), this, &MainWindow::openGame);
+  openAction_->setObjectName(QStringLiteral("OpenAction"));
+  openAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+  QAction* afterRecent = fileMenu_->addSeparator();
+  recentGames_ = new RecentGamesMenu(*fileMenu_, afterRecent, this);
+  connect(recentGames_, &RecentGamesMenu::chosen, this, &MainWindow::openRecentGame);
   // Quitting asks "終了しますか？" like the close box.
   quitAction_ = fileMenu_->addAction(QString(), this, &QWidget::close);
   quitAction_->setObjectName(QStringLiteral("QuitAction"));
@@ -145,7 +160,10 @@ void MainWindow::retranslateMenus() {
   fileMenu_->setTitle(WithMnemonic(UiTr("ファイル"), QChar('F')));
   newGameAction_->setText(WithMnemonic(UiTr("新しく始める"), QChar('N')));
   saveAction_->setText(WithMnemonic(UiTr("保存する！"), QChar('S')));
-  loadAction_->setText(WithMnemonic(UiTr("読み込む！"), QChar('O')));
+  loadAction_->setText(WithMnemonic(UiTr("読み込む！"), QChar('L')));
+  saveAsAction_->setText(WithMnemonic(UiTr("名前を付けて保存…"), QChar('A')));
+  openAction_->setText(WithMnemonic(UiTr("ファイルを開く…"), QChar('O')));
+  recentGames_->retranslate();
   quitAction_->setText(WithMnemonic(UiTr("終了"), QChar('X')));
   windowMenu_->setTitle(WithMnemonic(UiTr("ウィンドウ"), QChar('W')));
   restoreWindowPlacesAction_->setText(WithMnemonic(UiTr("元の位置に戻す"), QChar('R')));
@@ -287,10 +305,55 @@ void MainWindow::showGame() {
 
 void MainWindow::setSaveFilePath(const velmora::FilePath& path) { saveSlot_->setFilePath(path); }
 
+void MainWindow::setFileChoosers(FileChooser saveAs, FileChooser open) {
+  chooseSaveAs_ = std::move(saveAs);
+  chooseOpen_ = std::move(open);
+}
+
 void MainWindow::saveGame() {
   if (!saveSlot_->save(session_)) return;
   unsaved_->markSaved();
   statusLine_->showSaved();
+  recentGames_->add(saveSlot_->currentFile().ToQString());
+}
+
+void MainWindow::saveGameAs() {
+  // Without a game there is nothing to name a file for: said before the dialog.
+  if (const auto refusal = velmora::SaveRefusal(session_)) {
+    ShowNotice(this, QString::fromStdString(*refusal));
+    return;
+  }
+  const QString file = chooseSaveAs_(*this, saveSlot_->currentFile());
+  if (file.isEmpty()) return;
+  if (!saveSlot_->saveAs(session_, file)) return;
+  unsaved_->markSaved();
+  statusLine_->showSaved();
+  recentGames_->add(file);
+}
+
+void MainWindow::openGame() {
+  // The question comes first: a save it makes goes to the file the game came from.
+  if (unsaved_->askBeforeLosing() == UnsavedPlayGuard::Answer::Cancelled) return;
+  const QString file = chooseOpen_(*this, saveSlot_->currentFile());
+  if (!file.isEmpty()) openFile(file);
+}
+
+void MainWindow::openRecentGame(const QString& file) {
+  if (!QFileInfo::exists(file) && !QFileInfo(file).isSymLink()) {
+    ShowNotice(this, UiTr("このファイルはもうないので、一覧から外しました。\n{file}",
+                          {{"file", QDir::toNativeSeparators(file).toStdString()}}));
+    recentGames_->remove(file);
+    return;
+  }
+  if (unsaved_->askBeforeLosing() == UnsavedPlayGuard::Answer::Cancelled) return;
+  openFile(file);
+}
+
+void MainWindow::openFile(const QString& file) {
+  auto loaded = saveSlot_->open(file);
+  if (!loaded) return;
+  recentGames_->add(file);
+  resumeLoadedGame(std::move(loaded->State), std::move(loaded->History));
 }
 
 void MainWindow::loadGame() {
@@ -302,7 +365,11 @@ void MainWindow::loadGame() {
       saveSlot_->load(answer == UnsavedPlayGuard::Answer::NothingToLose ? SaveSlotCommands::Question::Ask
                                                                         : SaveSlotCommands::Question::Answered);
   if (!loaded) return;
-  velmora::ResumeLoadedGame(session_, std::move(loaded->State), std::move(loaded->History));
+  resumeLoadedGame(std::move(loaded->State), std::move(loaded->History));
+}
+
+void MainWindow::resumeLoadedGame(velmora::GameState state, velmora::GameHistory history) {
+  velmora::ResumeLoadedGame(session_, std::move(state), std::move(history));
   unsaved_->markSaved();
   showGame();
   // A save made after the last December of the calendar holds a finished game: there are no weeks left to run.

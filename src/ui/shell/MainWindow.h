@@ -1,6 +1,7 @@
 // The main window: the menu, the confirmations, help, quitting, the weekly clock and the frame of the game windows.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,7 +12,9 @@
 
 #include "core/language/Language.h"
 #include "core/simulation/ClockPace.h"
+#include "core/state/GameHistory.h"
 #include "core/state/GameObserver.h"
+#include "core/state/GameState.h"
 #include "core/state/RuleSet.h"
 #include "storage/FilePath.h"
 
@@ -33,6 +36,7 @@ class GameMenu;
 class GameSignals;
 class GameWindows;
 class HelpWindow;
+class RecentGamesMenu;
 class SaveSlotCommands;
 class StatusLine;
 class UnsavedPlayGuard;
@@ -52,6 +56,14 @@ class MainWindow : public QMainWindow {
   void newGame();
   void saveGame();
   void loadGame();
+  // ファイル → 名前を付けて保存…: the game saved to a file the player chooses, which 保存する！ saves to from then on.
+  void saveGameAs();
+  // ファイル → ファイルを開く…: after the question before losing unsaved play, a game loaded from a file the player
+  // chooses, which 保存する！ saves to from then on.
+  void openGame();
+  // ファイル → 最近のゲーム: the file opened as ファイルを開く… opens it; a file no longer there is said and leaves
+  // the list.
+  void openRecentGame(const QString& file);
   void showHelp();
 
   // After the new-game dialog was accepted: the fresh record by the rule set chosen, the game windows, the first
@@ -61,6 +73,9 @@ class MainWindow : public QMainWindow {
 
   // The save file used by save and load; by default the one beside the program (or in the data folder).
   void setSaveFilePath(const velmora::FilePath& path);
+  // The file dialogs of save-as and open, which a test may answer without them; empty is a cancel.
+  using FileChooser = std::function<QString(QWidget& parent, const velmora::FilePath& current)>;
+  void setFileChoosers(FileChooser saveAs, FileChooser open);
   // The table of games played; by default Results.json in the data folder.
   void setResultsFilePath(const velmora::FilePath& path) { resultsFilePath_ = path; }
   // ゲーム → 成績: the table of games played, a damaged one reported first.
@@ -108,6 +123,10 @@ class MainWindow : public QMainWindow {
   // game, the table, or quitting.
   void showGameEnd(velmora::GameEnd why);
   void endWithoutSaving();
+  // The game at file loaded once the unsaved-play question was answered; nothing changes when it does not load.
+  void openFile(const QString& file);
+  // The loaded game in play, its windows shown and its clock started when weeks are left.
+  void resumeLoadedGame(velmora::GameState state, velmora::GameHistory history);
   // Quitting goes on: with unsaved play once the player answered the save question, else on 「終了しますか？」.
   bool mayQuit();
   // What went wrong with the table of games played, in one notice.
@@ -126,6 +145,11 @@ class MainWindow : public QMainWindow {
   QAction* newGameAction_ = nullptr;
   QAction* saveAction_ = nullptr;
   QAction* loadAction_ = nullptr;
+  QAction* saveAsAction_ = nullptr;
+  QAction* openAction_ = nullptr;
+  RecentGamesMenu* recentGames_ = nullptr;
+  FileChooser chooseSaveAs_;
+  FileChooser chooseOpen_;
   QAction* quitAction_ = nullptr;
   GameMenu* gameMenu_ = nullptr;
   QMenu* windowMenu_ = nullptr;

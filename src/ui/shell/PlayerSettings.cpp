@@ -24,6 +24,7 @@ namespace {
 const QString PauseOnNoticeKey = QStringLiteral("PauseOnNotice");
 const QString LanguageKey = QStringLiteral("Language");
 const QString AutosaveKey = QStringLiteral("Autosave");
+const QString RecentGamesKey = QStringLiteral("RecentGames");
 const QString WindowPlaceGroup = QStringLiteral("WindowPlaces/");
 
 // The program names only itself: an organisation name would also move the save folder's fallback, so the
@@ -138,6 +139,16 @@ QByteArray WindowPlaceSetting(const QString& window) {
 
 void SaveWindowPlaceSetting(const QString& window, const QByteArray& place) {
   if (const auto settings = OpenSettings()) settings->setValue(WindowPlaceGroup + window, place);
+}
+
+QStringList RecentGamesSetting() {
+  const auto settings = OpenSettings();
+  if (settings == nullptr) return {};
+  return settings->value(RecentGamesKey).toStringList();
+}
+
+void SaveRecentGamesSetting(const QStringList& files) {
+  if (const auto settings = OpenSettings()) settings->setValue(RecentGamesKey, files);
 }
 
 std::optional<QString> TakeSettingsRefusal() {

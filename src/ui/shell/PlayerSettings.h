@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include "core/language/Language.h"
 #include "ui/shell/AutosaveChoice.h"
@@ -30,6 +31,10 @@ void SaveAutosaveSetting(AutosaveChoice choice);
 // QWidget::saveGeometry writes it; empty until the player first closes it.
 QByteArray WindowPlaceSetting(const QString& window);
 void SaveWindowPlaceSetting(const QString& window, const QByteArray& place);
+
+// ファイル → 最近のゲーム: the files last saved or opened, newest first, as they were written; empty until then.
+QStringList RecentGamesSetting();
+void SaveRecentGamesSetting(const QStringList& files);
 
 // The settings file: <the user's configuration folder>/Velmora/Velmora.conf ($XDG_CONFIG_HOME, else ~/.config).
 QString SettingsFilePath();

@@ -1,5 +1,5 @@
-// The save slot as the menu reaches it: the slot held for the game's life, the save command, and the load
-// command with its offer of the previous save and the newest autosave.
+// The save slot as the menu reaches it: the current file and its lock, the save command, save-as and open, and the
+// load command with its offer of the previous save and the newest autosave.
 #include "ui/shell/SaveSlotCommands.h"
 
 #include <filesystem>
@@ -65,9 +65,17 @@ std::optional<QString> SaveSlotCommands::lockRefusal() {
   return std::nullopt;
 }
 
-QString SaveSlotCommands::slotInUseNotice() const {
+QString SaveSlotCommands::slotInUseNotice() const { return inUseNotice(saveFile()); }
+
+QString SaveSlotCommands::inUseNotice(const velmora::FilePath& path) {
   return UiTr("{inUse}。\nそのゲームを終えるまで、このゲームでは保存できません。\n{file}",
-              {{"inUse", velmora::Tr(velmora::SlotInUseText)}, {"file", saveFile().Native()}});
+              {{"inUse", velmora::Tr(velmora::SlotInUseText)}, {"file", path.Native()}});
+}
+
+void SaveSlotCommands::useFile(const velmora::FilePath& path, std::unique_ptr<velmora::SlotLock> pathLock) {
+  // Two locks of one program on one file would shut each other out: the file held now keeps its lock.
+  if (pathLock->LockFilePath() != lock().LockFilePath()) lock_ = std::move(pathLock);
+  fixedPath_ = path;
 }
 
 void SaveSlotCommands::claimAtStartUp() {
@@ -96,6 +104,45 @@ bool SaveSlotCommands::save(const velmora::GameSession& session, Question questi
     return false;
   }
   return true;
+}
+
+bool SaveSlotCommands::saveAs(const velmora::GameSession& session, const velmora::FilePath& path) {
+  if (const auto refusal = velmora::SaveRefusal(session)) {
+    ShowNotice(&parent_, Shown(*refusal));
+    return false;
+  }
+  auto pathLock = std::make_unique<velmora::SlotLock>(path);
+  velmora::SlotLock& writeLock = pathLock->LockFilePath() == lock().LockFilePath() ? lock() : *pathLock;
+  switch (writeLock.Take()) {
+    case velmora::SlotLock::Claim::HeldByAnother: ShowNotice(&parent_, inUseNotice(path)); return false;
+    case velmora::SlotLock::Claim::Refused: ShowNotice(&parent_, Shown(writeLock.RefusalReason())); return false;
+    case velmora::SlotLock::Claim::Retaken:
+      ShowNotice(&parent_, Shown(velmora::Tr(velmora::LockRetakenText)));
+      return false;
+    case velmora::SlotLock::Claim::Held:
+    case velmora::SlotLock::Claim::Unavailable: break;
+  }
+  // A failed save leaves the game on the file it was on.
+  if (const auto failure = velmora::WriteSaveWithHistory(path, session.State, session.History, writeLock)) {
+    ShowNotice(&parent_, Shown(*failure));
+    return false;
+  }
+  useFile(path, std::move(pathLock));
+  return true;
+}
+
+std::optional<SaveSlotCommands::Loaded> SaveSlotCommands::open(const velmora::FilePath& path) {
+  velmora::GameState loaded;
+  std::optional<Loaded> game;
+  if (const auto refusal = velmora::ReadSaveFile(path, loaded))
+    game = offerKeptSaves(path, *refusal, Autosave::NotOffered);
+  else
+    game = withHistory(path, loaded);
+  if (!game) return std::nullopt;
+  useFile(path, std::make_unique<velmora::SlotLock>(path));
+  // As at start-up: the game loads, and saving waits until the other game lets the file go.
+  if (const auto refusal = lockRefusal()) ShowNotice(&parent_, *refusal);
+  return game;
 }
 
 std::optional<SaveSlotCommands::Loaded> SaveSlotCommands::withHistory(const velmora::FilePath& file,
@@ -131,15 +178,16 @@ std::optional<SaveSlotCommands::Loaded> SaveSlotCommands::load(Question question
   velmora::GameState loaded;
   const auto refusal = velmora::ReadSaveFile(path, loaded);
   if (!refusal) return withHistory(path, loaded);
-  return offerKeptSaves(path, *refusal);
+  return offerKeptSaves(path, *refusal, Autosave::Offered);
 }
 
 std::optional<SaveSlotCommands::Loaded> SaveSlotCommands::offerKeptSaves(const velmora::FilePath& path,
-                                                                         const std::string& refusal) {
+                                                                         const std::string& refusal,
+                                                                         Autosave offerAutosave) {
   const velmora::FilePath previousPath = velmora::PreviousSavePath(path);
   velmora::GameState previous;
   const bool previousLoads = !velmora::ReadSaveFile(previousPath, previous);
-  const auto autosave = velmora::NewestAutosave(autosaveFolder());
+  const auto autosave = offerAutosave == Autosave::Offered ? velmora::NewestAutosave(autosaveFolder()) : std::nullopt;
   if (!autosave) {
     if (!previousLoads) {
       ShowNotice(&parent_, Shown(velmora::LoadFailureText(path, refusal)));

@@ -1,6 +1,6 @@
-// The save slot as the menu reaches it: the slot held for the game's life, the save command, and the load
-// command with its offer of the previous save and the newest autosave. The game's history is saved and loaded beside
-// the game.
+// The save slot as the menu reaches it: the current file (the slot, or the file the player saved to or opened) and
+// its lock, the save command, save-as and open, and the load command with its offer of the previous save and the
+// newest autosave. The game's history is saved and loaded beside the game.
 #pragma once
 
 #include <memory>
@@ -33,6 +33,9 @@ class SaveSlotCommands {
   // One file for save and load instead of the program's own (beside it, or in the data folder).
   void setFilePath(const velmora::FilePath& path);
 
+  // The file 保存する！ saves to: the slot, or the file the game was last saved to or opened from.
+  velmora::FilePath currentFile() const { return saveFile(); }
+
   // The folder a load looks for autosaves in, instead of the data folder.
   void setAutosaveFolder(const velmora::FilePath& folder) { autosaveFolder_ = folder; }
 
@@ -59,6 +62,16 @@ class SaveSlotCommands {
   // or nothing could be loaded.
   std::optional<Loaded> load(Question question = Question::Ask);
 
+  // 名前を付けて保存…: the game saved to path with its history, under path's own lock, asking nothing more (the file
+  // dialog asked). Refused with a notice when there is no game or another running game holds path; a failed save
+  // says why. Once saved, path is the current file and the lock of the one before is let go. Whether it was saved.
+  bool saveAs(const velmora::GameSession& session, const velmora::FilePath& path);
+
+  // ファイルを開く…: the game at path with its history, asking nothing more. A refused file is reported, or its
+  // previous save offered when that loads. Once loaded, path is the current file: the lock of the one before is let
+  // go and path's taken, the player told when another running game holds it.
+  std::optional<Loaded> open(const velmora::FilePath& path);
+
   // 読み込む！ with neither a save file, nor its previous save, nor an autosave: tells the player at once that there
   // is no saved game there, naming the file. Whether it told.
   bool tellWhenNothingToLoad();
@@ -73,8 +86,14 @@ class SaveSlotCommands {
   velmora::SlotLock& lock();
   // The game read from file with the history beside it; nothing, said, when the system failed to read the history.
   std::optional<Loaded> withHistory(const velmora::FilePath& file, velmora::GameState& state);
-  // The save file at path was refused for refusal: the previous save and the newest autosave that load are offered.
-  std::optional<Loaded> offerKeptSaves(const velmora::FilePath& path, const std::string& refusal);
+  // The save file at path was refused for refusal: the previous save and, when asked for, the newest autosave that
+  // load are offered.
+  enum class Autosave { Offered, NotOffered };
+  std::optional<Loaded> offerKeptSaves(const velmora::FilePath& path, const std::string& refusal, Autosave autosave);
+  // Makes path the current file, held by pathLock (the one held now when it is path's too).
+  void useFile(const velmora::FilePath& path, std::unique_ptr<velmora::SlotLock> pathLock);
+  // What another running game holding path's lock is told.
+  static QString inUseNotice(const velmora::FilePath& path);
   // Takes the slot: what to tell the player when another game holds it or the lock cannot be a lock.
   std::optional<QString> lockRefusal();
 

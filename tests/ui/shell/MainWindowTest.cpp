@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -92,8 +93,13 @@ void MainWindowTest::captionSizeAndMenu() {
   QVERIFY(help->menu() == nullptr);
   QList<QAction*> files = bar.at(0)->menu()->actions();
   files.removeIf([](const QAction* item) { return item->isSeparator(); });
+  auto* recent = NamedChild<QMenu>(f.window, QStringLiteral("RecentGamesMenu"));
   QCOMPARE(files, (QList<QAction*>{&f.Action("NewGameAction"), &f.Action("SaveAction"), &f.Action("LoadAction"),
+                                   &f.Action("SaveAsAction"), &f.Action("OpenAction"), recent->menuAction(),
                                    &f.Action("QuitAction")}));
+  QCOMPARE(WithoutMnemonic(f.Action("SaveAsAction").text()), QStringLiteral("名前を付けて保存…"));
+  QCOMPARE(WithoutMnemonic(f.Action("OpenAction").text()), QStringLiteral("ファイルを開く…"));
+  QCOMPARE(WithoutMnemonic(recent->title()), QStringLiteral("最近のゲーム"));
   QCOMPARE(WithoutMnemonic(f.Action("NewGameAction").text()), QStringLiteral("新しく始める"));
   QCOMPARE(WithoutMnemonic(f.Action("SaveAction").text()), QStringLiteral("保存する！"));
   QCOMPARE(WithoutMnemonic(f.Action("LoadAction").text()), QStringLiteral("読み込む！"));
