@@ -46,7 +46,7 @@ QString ChooseFileToSaveAs(QWidget& parent, const velmora::FilePath& current) {
   const QString chosen = Chosen(dialog);
   if (chosen.isEmpty()) return {};
   // A name with a suffix of its own ("ビル.2") gets ".Oxil" too; the dialog did not ask about that file.
-  const QString file = WithSaveSuffix(chosen);
+  QString file = WithSaveSuffix(chosen);
   if (file != chosen && QFileInfo::exists(file) &&
       !AskYesNo(
           &parent,
