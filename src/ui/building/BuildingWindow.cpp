@@ -40,7 +40,7 @@ BuildingWindow::BuildingWindow(velmora::GameSession& session, GameSignals& gameS
   setObjectName(QStringLiteral("BuildingWindow"));
 
   auto* client = new QWidget(this);
-  client->setFixedSize(479, 299);
+  client->setFixedSize(ClientSize);
   client->setFont(GameFont(LabelPointSize, false));
 
   floorView_ = new FloorView(client);

@@ -24,6 +24,8 @@ class BuildingWindow : public KeptSubWindow {
  public:
   // Its place in the window area's content: under the company information window.
   static constexpr QPoint Place{0, 232};
+  // The size of the floor, the labels and the report inside its frame.
+  static constexpr QSize ClientSize{479, 299};
 
   BuildingWindow(velmora::GameSession& session, GameSignals& gameSignals, QWidget* parent = nullptr);
 

@@ -83,6 +83,8 @@ QRect KeptOnScreens(QPoint topLeft, QSize frameSize, const QList<QRect>& screens
           static_cast<int>(frame.Height)};
 }
 
+bool WindowSystemPlacesWindows() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
 void KeepOnScreens(QWidget& window, QSize decoration, const QScreen* fallback) {
   if (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
   QList<QRect> screens;

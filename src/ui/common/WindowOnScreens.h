@@ -22,6 +22,11 @@ inline constexpr int TitleBarGrip = 40;
 // is otherwise moved onto that screen whole.
 QRect KeptOnScreens(QPoint topLeft, QSize frameSize, const QList<QRect>& screens, int titleHeight);
 
+// Whether the window system alone places top-level windows, as a Wayland compositor does: a top-level window's
+// move() is ignored and its place on the screen is never told, so a window must be given a size that fits the
+// screen before it is shown, and never grow past the screen's edge afterwards.
+bool WindowSystemPlacesWindows();
+
 // Moves and shrinks a top-level window, not shown yet, whose frame adds decoration to its size, by KeptOnScreens
 // on the screens there are, fallback's first. A maximised or full-screen window is left as the system places it.
 void KeepOnScreens(QWidget& window, QSize decoration, const QScreen* fallback);

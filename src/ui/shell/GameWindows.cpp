@@ -5,8 +5,11 @@
 
 #include <QEvent>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSpacerItem>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "core/building/FloorLayout.h"
@@ -83,6 +86,9 @@ QSize GameWindows::frameDecoration() const {
 }
 
 void GameWindows::placeBeside(QWidget& window, SideEdge edge) const {
+  // Where the compositor places every window, the log and the chart open where it puts a window of the main
+  // window's (they are its transient children), and a move would be ignored.
+  if (WindowSystemPlacesWindows()) return;
   const QRect content(mdiArea_.mapToGlobal(QPoint(0, 0)), mdiArea_.size());
   window.move(SideWindowPlace(mainWindow_.frameGeometry(), content, window.size() + frameDecoration(),
                               mainWindow_.screen()->availableGeometry(), edge));
@@ -131,21 +137,37 @@ void GameWindows::restoreWindowPlaces() {
 }
 
 QSize GameWindows::childWindowsExtent() const {
-  // A child window adds its title bar and borders to its client area; the room tenant window, until it is first
-  // opened, is given the others' frame.
+  // A child window adds its title bar and borders to its client area; a window not opened yet is given the frame
+  // of one that is, or else the frame the style draws round a child window.
   QRect extent;
-  QSize frame;
-  const auto add = [&](QMdiSubWindow* window, QPoint place) {
+  QSize frame = childWindowFrame();
+  const auto add = [&](QMdiSubWindow* window, QPoint place, QSize clientSize) {
+    if (window == nullptr) {
+      extent |= QRect(place, clientSize + frame);
+      return;
+    }
     frame = window->size() - window->widget()->size();
     extent |= QRect(place, window->size());
   };
-  if (companyWindow_ != nullptr) add(companyWindow_, CompanyInfoWindow::Place);
-  if (buildingWindow_ != nullptr) add(buildingWindow_, BuildingWindow::Place);
-  if (roomTenantWindow_ != nullptr)
-    add(roomTenantWindow_, RoomTenantWindow::Place);
-  else
-    extent |= QRect(RoomTenantWindow::Place, RoomTenantWindow::ClientSize + frame);
+  // The company window stands above the building window and no wider than the two below it.
+  if (companyWindow_ != nullptr) add(companyWindow_, CompanyInfoWindow::Place, QSize());
+  add(buildingWindow_, BuildingWindow::Place, BuildingWindow::ClientSize);
+  add(roomTenantWindow_, RoomTenantWindow::Place, RoomTenantWindow::ClientSize);
   return {extent.right() + 1, extent.bottom() + 1};
+}
+
+QSize GameWindows::childWindowFrame() {
+  // A child window's size hint is its client's plus the title bar and borders, known before it is ever shown. The
+  // probe stands in a widget of its own: one in the window area would join the area's windows.
+  QWidget holder;
+  QMdiSubWindow probe(&holder);
+  auto* client = new QWidget;
+  auto* layout = new QVBoxLayout(client);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addSpacerItem(new QSpacerItem(RoomTenantWindow::ClientSize.width(), RoomTenantWindow::ClientSize.height(),
+                                        QSizePolicy::Fixed, QSizePolicy::Fixed));
+  probe.setWidget(client);
+  return probe.sizeHint() - client->sizeHint();
 }
 
 void GameWindows::runFirstPlacement() { runPlacement(); }

@@ -51,8 +51,8 @@ class GameWindows : public QObject {
   // 元の位置に戻す).
   void restoreWindowPlaces();
 
-  // The size of the window area's content that holds the three child windows at their places, the room tenant
-  // window counted before it is first opened.
+  // The size of the window area's content that holds the three child windows at their places, each counted
+  // before it is first opened.
   QSize childWindowsExtent() const;
 
   // The modal placement of company 1 at the start of a new game, whose "閉じる" is refused; returns when the
@@ -91,6 +91,8 @@ class GameWindows : public QObject {
   void placeBeside(QWidget& window, SideEdge edge) const;
   // What a separate window's frame adds to its size.
   QSize frameDecoration() const;
+  // What the style's title bar and borders add to a child window's client area.
+  static QSize childWindowFrame();
   static void showSideWindow(QWidget& window);
   // The founding flow after the creation window: the placement, then the confirmation once it is complete.
   void runPlacement();

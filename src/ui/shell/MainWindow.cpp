@@ -45,6 +45,7 @@
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/QtTranslation.h"
 #include "ui/common/UiText.h"
+#include "ui/common/WindowOnScreens.h"
 #include "ui/common/WindowParts.h"
 #include "ui/shell/Autosaver.h"
 #include "ui/shell/BankLoanCommand.h"
@@ -54,6 +55,7 @@
 #include "ui/shell/GameWindows.h"
 #include "ui/shell/HelpPage.h"
 #include "ui/shell/HelpWindow.h"
+#include "ui/shell/MainWindowPlace.h"
 #include "ui/shell/MenuBarKeys.h"
 #include "ui/shell/Mnemonic.h"
 #include "ui/shell/NewGameDialog.h"
@@ -111,6 +113,9 @@ MainWindow::MainWindow(velmora::GameSession& session, GameSignals& gameSignals, 
   createAutosave();
   showPace();
   unsaved_ = new UnsavedPlayGuard(*this, session_, signals_, *saveSlot_);
+  // Where the window system alone places windows, a window that grows once shown runs past the screen's edge
+  // from wherever it was put: it opens at once at the size that holds the game windows.
+  if (!RestoreMainWindowPlace(*this) && WindowSystemPlacesWindows()) resize(sizeHoldingGameWindows());
 }
 
 MainWindow::~MainWindow() = default;
@@ -261,8 +266,18 @@ void MainWindow::createWindowMenu() {
   restoreWindowPlacesAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
 }
 
+QSize MainWindow::sizeHoldingGameWindows() const {
+  // The window area's frame, the strip above it, the menu and the status bar round the game windows' extent.
+  const int areaFrame = 2 * mdiArea_->frameWidth();
+  const QSize wanted =
+      windows_->childWindowsExtent() +
+      QSize(areaFrame, areaFrame + StripHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+  return wanted.expandedTo(size()).boundedTo(QGuiApplication::primaryScreen()->availableGeometry().size());
+}
+
 void MainWindow::growToHoldGameWindows() {
-  if (isMaximized() || isFullScreen()) return;
+  // A window the window system placed keeps the size it opened at: grown, it would run past the screen's edge.
+  if (isMaximized() || isFullScreen() || WindowSystemPlacesWindows()) return;
   // The area shows its content without scroll bars when its inside is as large as the content.
   const int areaFrame = 2 * mdiArea_->frameWidth();
   const QSize inside = mdiArea_->size() - QSize(areaFrame, areaFrame);
@@ -417,6 +432,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   quitConfirmed_ = true;
+  RememberMainWindowPlace(*this);
   windows_->rememberSideWindowPlaces();
   event->accept();
 }

@@ -117,6 +117,8 @@ class MainWindow : public QMainWindow {
   void showGame();
   // A game has started: the main window grows, within the screen, until it holds the three child windows.
   void growToHoldGameWindows();
+  // The size that holds the three child windows at their places, within the screen.
+  QSize sizeHoldingGameWindows() const;
   void advanceWeek();
   void gameEnded(velmora::GameEnd why);
   // The game is added to the table of games played (never saved), and the core's notice of the end offers a new
