@@ -1,7 +1,8 @@
 // Guards the game under a Wayland compositor, which alone places windows: the main window opens at a size that
 // holds the game windows and keeps it after a new game and a load, so it stays within the screen wherever the
-// compositor put it; every window opens without a Qt warning; and a picture of each is kept for a person to look
-// at. Run only on a Wayland display (ui.WaylandSessionTest.wayland, under tools/with-weston.sh).
+// compositor put it; every window opens without a Qt warning, the log at the size it was closed at; and a picture
+// of each is kept for a person to look at, the game's own grab and the compositor's screenshot. Run only on a
+// Wayland display (ui.WaylandSessionTest.wayland, under tools/with-weston.sh).
 #include <cstdint>
 
 #include <QDir>
@@ -134,6 +135,31 @@ class WaylandSessionTest : public QObject {
     QCOMPARE(shot.exitCode(), 0);
     const QStringList pictures = PictureFolder().entryList({QStringLiteral("wayland-screenshot*.png")});
     QVERIFY2(!pictures.isEmpty(), qPrintable(QString::fromLocal8Bit(shot.readAllStandardError())));
+  }
+
+  // The remembered places and ウィンドウ → 元の位置に戻す ask nothing of the compositor it refuses or warns of.
+  void keptPlacesOpenWithoutWarnings() {
+    WindowFixture f;
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    f.StartGame();
+    f.Clock().stop();
+    f.Windows().showLog();
+    QPointer<QWidget> log = NamedChild<GameLogWindow>(f.window, "GameLogWindow");
+    QVERIFY(QTest::qWaitForWindowExposed(log));
+    const QSize size = log->size() - QSize(30, 20);
+    log->resize(size);
+    QTRY_COMPARE(log->size(), size);
+    log->close();
+    QTRY_VERIFY(log.isNull());
+
+    f.Windows().showLog();
+    log = NamedChild<GameLogWindow>(f.window, "GameLogWindow");
+    QVERIFY(QTest::qWaitForWindowExposed(log));
+    QCOMPARE(log->size(), size);
+    f.Action(QStringLiteral("RestoreWindowPlacesAction")).trigger();
+    QTest::qWait(200);
+    QCOMPARE(log->size(), size);
   }
 };
 
