@@ -1,7 +1,8 @@
 # Makes the Debian package as `./dev package` does (cpack -G DEB), but into a scratch folder, and installs it into a
 # throw-away root as dpkg would: the package has no maintainer scripts, so unpacking it (dpkg-deb -x) is the whole
-# installation. Checks its fields, dependencies and files there, the menu entry's program and icon, the manual
-# pages, and runs the game from <root>/usr/games. With LINTIAN=ON, lintian must find no error and no warning.
+# installation. Checks its fields, dependencies and files there, that its programs are built hardened as Debian
+# builds them, the menu entry's program and icon, the manual pages, and runs the game from <root>/usr/games. With
+# LINTIAN=ON, lintian (pedantic) must find nothing that is not overridden with its reason.
 #   cmake -DBUILD_DIR=<build> -DWORK_DIR=<scratch> -DAPP_ID=<id> -DVERSION=<x.y.z> -DMAINTAINER=<Name <address>>
 #         [-DLINTIAN=ON] -P CheckDebianPackage.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/InstalledFiles.cmake)
@@ -22,7 +23,7 @@ if(NOT count EQUAL 1)
   message(FATAL_ERROR "expected one .deb in ${WORK_DIR}, found: ${packages}")
 endif()
 
-run(dpkg-deb -f ${packages} Package Version Section Maintainer Depends)
+run(dpkg-deb -f ${packages} Package Version Section Maintainer Depends Recommends)
 if(NOT output MATCHES "Package: velmora\n" OR NOT output MATCHES "Version: ${VERSION}\n"
    OR NOT output MATCHES "Section: games\n")
   message(FATAL_ERROR "the package is not velmora ${VERSION} in the games section:\n${output}")
@@ -31,13 +32,17 @@ string(FIND "${output}" "Maintainer: ${MAINTAINER}\n" at)
 if(at LESS 0)
   message(FATAL_ERROR "the package's maintainer is not ${MAINTAINER}:\n${output}")
 endif()
-# The libraries come from dpkg-shlibdeps; the font and Qt's translations are named by the build.
-foreach(dependency libc6 libstdc\\+\\+6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6charts6 fonts-ipafont-gothic
-                   qt6-translations-l10n)
-  if(NOT output MATCHES "Depends: ([^\n]*, )?${dependency}[ ,\n]")
+# The libraries come from dpkg-shlibdeps; the font is named by the build. Qt's translations are only recommended:
+# the game runs without them.
+foreach(dependency libc6 libstdc\\+\\+6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6charts6 fonts-ipafont-gothic)
+  if(NOT output MATCHES "\nDepends: ([^\n]*, )?${dependency}[ ,\n]")
     message(FATAL_ERROR "the package does not depend on ${dependency}:\n${output}")
   endif()
 endforeach()
+if(output MATCHES "\nDepends: [^\n]*qt6-translations-l10n"
+   OR NOT output MATCHES "\nRecommends: ([^\n]*, )?qt6-translations-l10n[ ,\n]")
+  message(FATAL_ERROR "the package should recommend qt6-translations-l10n, not depend on it:\n${output}")
+endif()
 
 # Nothing for dpkg to run at installation: only the control file and the checksums.
 run(dpkg-deb --control ${packages} ${WORK_DIR}/control)
@@ -48,9 +53,10 @@ if(NOT members STREQUAL "control;md5sums")
 endif()
 
 if(LINTIAN)
-  # What Debian's archive checks: any error or warning fails; the informational tags are shown with the rest.
-  execute_process(COMMAND lintian --fail-on error,warning --display-info ${packages} RESULT_VARIABLE code
-                  OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 600)
+  # What Debian's archive checks, and the pedantic checks besides: any tag at all fails, unless the package's
+  # overrides accept it with a reason (an override no longer needed is itself a tag).
+  execute_process(COMMAND lintian --pedantic --display-info --fail-on error,warning,info,pedantic ${packages}
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 600)
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "lintian (exit ${code}):\n${out}${err}")
   endif()
@@ -60,6 +66,31 @@ endif()
 set(root ${WORK_DIR}/root)
 run(dpkg-deb -x ${packages} ${root})
 check_installed_files(${root}/usr)
+
+# Each program is built hardened, as Debian builds its packages: position-independent, its relocations bound at
+# start and then read-only (BIND_NOW), with fortified C library calls and the stack protector; and stripped of the
+# compiler's name and version (.comment). A fortified call is a __*_chk function where the buffer's size is known
+# when compiled, or the checked open (__open_2) that the fortified headers put in place of an open() whose flags
+# are not.
+foreach(program games/velmora bin/velmora-save bin/velmora-sim)
+  run(readelf --wide --dynamic ${root}/usr/${program})
+  if(NOT output MATCHES "\\(FLAGS\\)[^\n]*BIND_NOW" OR NOT output MATCHES "\\(FLAGS_1\\)[^\n]* NOW"
+     OR NOT output MATCHES "\\(FLAGS_1\\)[^\n]* PIE")
+    message(FATAL_ERROR "${program} is not a position-independent program bound at start:\n${output}")
+  endif()
+  run(readelf --wide --program-headers ${root}/usr/${program})
+  if(NOT output MATCHES "GNU_RELRO")
+    message(FATAL_ERROR "${program} has no read-only relocation segment:\n${output}")
+  endif()
+  run(readelf --wide --dyn-syms ${root}/usr/${program})
+  if(NOT output MATCHES " (__[a-z_]+_chk|__open(at)?(64)?_2)(@|\n)" OR NOT output MATCHES " __stack_chk_fail(@|\n)")
+    message(FATAL_ERROR "${program} calls no fortified function or lacks the stack protector:\n${output}")
+  endif()
+  run(readelf --wide --section-headers ${root}/usr/${program})
+  if(output MATCHES " \\.comment ")
+    message(FATAL_ERROR "${program} keeps its .comment section:\n${output}")
+  endif()
+endforeach()
 check_manual_pages(${root}/usr)
 
 # The menu entry starts a program of the package and shows an icon of it.

@@ -3,7 +3,6 @@
 #include "ui/common/QtTranslation.h"
 
 #include <QCoreApplication>
-#include <QLibraryInfo>
 #include <QPointer>
 #include <QTranslator>
 
@@ -19,12 +18,12 @@ QPointer<QTranslator>& JapaneseTranslator() {
 
 }  // namespace
 
-bool InstallQtJapanese(QCoreApplication& application) {
+bool InstallQtJapanese(QCoreApplication& application, const QString& folder) {
   QPointer<QTranslator>& kept = JapaneseTranslator();
   if (kept.isNull()) {
     // The game speaks Japanese on every system, so the file is named, not chosen by the locale.
     auto* translator = new QTranslator(&application);
-    if (!translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (!translator->load(QStringLiteral("qtbase_ja"), folder)) {
       delete translator;
       return false;
     }

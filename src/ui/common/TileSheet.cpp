@@ -1,6 +1,9 @@
 // The game's artwork for every window: the two tile sheets, a kind's tile, and the selection mask and frame.
 #include "ui/common/TileSheet.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QString>
 
 #include "core/building/FloorLayout.h"
@@ -45,9 +48,14 @@ QRect TileRect(int column, int row) { return {column * TileSize, row * TileSize,
 
 QImage SheetTile(const QImage& sheet, int column, int row) { return sheet.copy(TileRect(column, row)); }
 
-QPixmap ScaledTile(const QImage& tile, int size, qreal devicePixelRatio, Qt::TransformationMode mode) {
+QPixmap ScaledTile(const QImage& tile, int size, qreal devicePixelRatio) {
+  // The default transformation is the fast one, which never blends.
+  QImage picture = tile.scaled(size, size);
+  const int multiple = std::max(1, static_cast<int>(std::floor(devicePixelRatio)));
+  if (multiple > 1) picture = picture.scaled(size * multiple, size * multiple);
   const int pixels = qRound(size * devicePixelRatio);
-  QPixmap scaled = QPixmap::fromImage(tile.scaled(pixels, pixels, Qt::IgnoreAspectRatio, mode));
+  if (picture.width() != pixels) picture = picture.scaled(pixels, pixels);
+  QPixmap scaled = QPixmap::fromImage(picture);
   scaled.setDevicePixelRatio(devicePixelRatio);
   return scaled;
 }

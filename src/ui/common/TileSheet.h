@@ -16,10 +16,13 @@ const QImage& WhiteKindSheet();
 QRect TileRect(int column, int row = 0);
 // The 200 × 200 tile at a column and row of a sheet.
 QImage SheetTile(const QImage& sheet, int column, int row = 0);
-// A tile shown size × size in a window on a screen of the given device pixel ratio: scaled once, straight from
-// the sheet's pixels to the screen's, so a high-DPI screen shows it as sharp as a normal one does.
-QPixmap ScaledTile(const QImage& tile, int size, qreal devicePixelRatio,
-                   Qt::TransformationMode mode = Qt::FastTransformation);
+// A tile shown size × size in a window on a screen of the given device pixel ratio, in the screen's own pixels so
+// that the window draws it one to one and nothing is filtered. No pixel is blended: the tile is brought to
+// size × size by dropping or repeating whole rows and columns, and each pixel of that picture becomes a square of
+// the screen's pixels, 2 × 2 at scale 2. A scale between whole numbers takes the whole multiple below it, the
+// largest that fits the picture's place (1 at scale 1.5), and stretches that to the screen's pixels by repeating
+// rows and columns.
+QPixmap ScaledTile(const QImage& tile, int size, qreal devicePixelRatio);
 // White with a one-pixel black border, ANDed over a selected room.
 const QImage& MaskImage();
 // Black with a one-pixel pure red border, XORed after the mask: the red selection frame.

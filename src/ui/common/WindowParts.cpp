@@ -86,10 +86,11 @@ void SetNameText(QLabel* label, const QString& name) {
   label->setToolTip(QFontMetrics(label->font()).horizontalAdvance(name) > room ? name : QString());
 }
 
-QPixmap KindTile(int column, bool whiteSheet) {
+QPixmap KindTile(int column, bool whiteSheet, qreal devicePixelRatio) {
   // A kind code without a tile (only a damaged record holds one) shows the empty room.
   if (column < 0 || column > velmora::RooftopTileColumn) column = 0;
-  return QPixmap::fromImage(SheetTile(whiteSheet ? WhiteKindSheet() : KindSheet(), column));
+  return ScaledTile(SheetTile(whiteSheet ? WhiteKindSheet() : KindSheet(), column), velmora::TileSize,
+                    devicePixelRatio);
 }
 
 QString LabelText(const QString& text) {

@@ -47,8 +47,9 @@ void WidenToText(QLabel* label);
 void SetNameText(QLabel* label, const QString& name);
 
 // One 200 × 200 tile of row 0 of a tile sheet (column = kind code, 5 = the rooftop). The white-row sheet is
-// the one the company information and room tenant windows carry; the creation window carries the grey one.
-QPixmap KindTile(int column, bool whiteSheet);
+// the one the company information and room tenant windows carry; the creation window carries the grey one. Drawn
+// for a screen of the given device pixel ratio as ScaledTile draws it.
+QPixmap KindTile(int column, bool whiteSheet, qreal devicePixelRatio = 1.0);
 
 // A core text for a label: multi-line texts keep their lines apart by a carriage return (alone or before a
 // line feed), which a Qt label does not break on, so each becomes a single line feed.

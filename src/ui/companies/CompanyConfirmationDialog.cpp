@@ -36,8 +36,8 @@ CompanyConfirmationDialog::CompanyConfirmationDialog(velmora::GameSession& sessi
   setFixedSize(398, ExpectedResultPlace.bottom() + 1 + BottomMargin);
   setFont(LabelFont());
 
-  // The kind's tile from the white-row sheet, scaled to 150 × 150 by dropping (on a high-DPI screen, repeating)
-  // whole rows and columns.
+  // The kind's tile from the white-row sheet, scaled to 150 × 150 by dropping whole rows and columns, each pixel
+  // then a whole square of the screen's pixels on a high-DPI screen.
   const std::size_t index = static_cast<std::size_t>(session_.CurrentCompany);
   const velmora::CompanyKind kind = index < session_.State.Building.Companies.size()
                                         ? session_.State.Building.Companies[index].Kind

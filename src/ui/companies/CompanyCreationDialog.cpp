@@ -136,9 +136,10 @@ CompanyCreationDialog::CompanyCreationDialog(velmora::GameSession& session, QWid
 }
 
 void CompanyCreationDialog::kindClicked(velmora::CompanyKind kind) {
-  // The tile is scaled down with smooth filtering, so the small picture keeps its detail.
+  // The tile is scaled down by dropping whole rows and columns: a smoothed picture would look blurred beside the
+  // sharp floor.
   picture_->setPixmap(ScaledTile(KindTile(velmora::TileColumnOfKind(kind), false).toImage(), PictureSize,
-                                 devicePixelRatioF(), Qt::SmoothTransformation));
+                                 picture_->devicePixelRatioF()));
   choice_.ChooseKind(kind);
   showChoice();
 }

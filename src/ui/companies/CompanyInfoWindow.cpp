@@ -271,7 +271,7 @@ void CompanyInfoWindow::showSelectedCompany() {
   const auto described = velmora::DescribeCompany(session_.State, companyList_->selectedCompany());
   if (!described) return;
   const velmora::CompanyDescription& d = *described;
-  picture_->setPixmap(KindTile(velmora::TileColumnOfKind(d.Kind), true));
+  picture_->setPixmap(KindTile(velmora::TileColumnOfKind(d.Kind), true, picture_->devicePixelRatioF()));
   SetNameText(companyNameLabel_, QString::fromStdString(d.Name));
   SetFittedText(statusLabel_, QString::fromStdString(d.StatusText), LabelFont().pointSizeF());
   typeLabel_->setText(QString::fromStdString(d.TypeText));

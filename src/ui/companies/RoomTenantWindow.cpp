@@ -220,7 +220,7 @@ void RoomTenantWindow::showConsultationAdvice(const std::optional<std::string>& 
 
 void RoomTenantWindow::drawTile(int column) {
   tileColumn_ = column;
-  picture_->setPixmap(KindTile(column, true));
+  picture_->setPixmap(KindTile(column, true, picture_->devicePixelRatioF()));
   picture_->repaint();
 }
 

@@ -1,7 +1,10 @@
 // Guards the windows on a high-DPI screen; ctest runs it at the normal scale and again at QT_SCALE_FACTOR=2.
-// The tiles are drawn in the screen's own pixels without blending, the red frame keeps its share of a room,
-// and every caption fits the place its window gives it.
+// The tiles are drawn in the screen's own pixels without blending, the red frame keeps its share of a room, the
+// company windows' pictures hold only their tile's colours, and every caption fits the place its window gives it.
+#include <cmath>
+#include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include <QAbstractButton>
@@ -9,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QtTest>
@@ -79,6 +83,38 @@ QStringList ClippedCaptions(const QWidget& window) {
   return clipped;
 }
 
+// The colours of a picture's pixels that are not in its tile, as "(x, y) #rrggbb" for the first few.
+QStringList ColoursNotInTile(const QImage& picture, const QImage& tile) {
+  QSet<QRgb> colours;
+  for (int y = 0; y < tile.height(); ++y)
+    for (int x = 0; x < tile.width(); ++x) colours.insert(tile.pixel(x, y) | 0xff000000U);
+  QStringList strangers;
+  for (int y = 0; y < picture.height() && strangers.size() < 5; ++y)
+    for (int x = 0; x < picture.width() && strangers.size() < 5; ++x) {
+      const QRgb pixel = picture.pixel(x, y) | 0xff000000U;
+      if (!colours.contains(pixel)) strangers << QStringLiteral("(%1, %2) %3").arg(x).arg(y).arg(QColor(pixel).name());
+    }
+  return strangers;
+}
+
+// The squares of whole screen pixels that do not hold one colour each, at a whole-number scale, as "(x, y)" for
+// the first few: at scale 2 every pixel of the picture is a 2 × 2 square.
+QStringList MixedSquares(const QImage& picture, int scale) {
+  QStringList mixed;
+  for (int y = 0; y + scale <= picture.height() && mixed.size() < 5; y += scale)
+    for (int x = 0; x + scale <= picture.width() && mixed.size() < 5; x += scale)
+      for (int dy = 0; dy < scale; ++dy)
+        for (int dx = 0; dx < scale; ++dx)
+          if (picture.pixel(x + dx, y + dy) != picture.pixel(x, y)) {
+            if (mixed.isEmpty() || mixed.last() != QStringLiteral("(%1, %2)").arg(x).arg(y))
+              mixed << QStringLiteral("(%1, %2)").arg(x).arg(y);
+          }
+  return mixed;
+}
+
+// Makes a window showing a picture, and gives the tile the picture is made from.
+using ShowPicture = std::function<std::unique_ptr<QWidget>(GameFixture&, QImage&)>;
+
 }  // namespace
 
 class HighDpiTest : public QObject {
@@ -89,6 +125,8 @@ class HighDpiTest : public QObject {
   void tilesAreDrawnInTheScreensPixels();
   void theSelectionFrameKeepsItsShare();
   void theConfirmationPictureIsScaledOnceToTheScreen();
+  void picturesHoldOnlyTheirTilesColours_data();
+  void picturesHoldOnlyTheirTilesColours();
   void captionsFitTheirPlaces();
 };
 
@@ -145,6 +183,58 @@ void HighDpiTest::theConfirmationPictureIsScaledOnceToTheScreen() {
   const qreal ratio = confirmation.devicePixelRatioF();
   QCOMPARE(picture.devicePixelRatio(), ratio);
   QCOMPARE(picture.size(), QSize(qRound(150 * ratio), qRound(150 * ratio)));
+}
+
+void HighDpiTest::picturesHoldOnlyTheirTilesColours_data() {
+  QTest::addColumn<ShowPicture>("show");
+  QTest::newRow("company information") << ShowPicture([](GameFixture& game, QImage& tile) -> std::unique_ptr<QWidget> {
+    // The list selects the first company, the new game's own.
+    tile = SheetTile(WhiteKindSheet(), TileColumnOfKind(game.Entry(1).Kind));
+    return std::make_unique<CompanyInfoWindow>(game.session, game.observer);
+  });
+  QTest::newRow("room tenant") << ShowPicture([](GameFixture& game, QImage& tile) -> std::unique_ptr<QWidget> {
+    const auto floor =
+        static_cast<std::int16_t>(game.AddCompany(2, CompanyKind::Restaurant, 1, 2, CompanyStatus::Open).RoomFloors[0]);
+    auto window = std::make_unique<RoomTenantWindow>(game.session, game.observer);
+    const int column = TileColumnOfRoom(game.state, floor, 0);
+    window->showRoom(floor, 1, column);
+    tile = SheetTile(WhiteKindSheet(), column);
+    return window;
+  });
+  QTest::newRow("company creation") << ShowPicture([](GameFixture& game, QImage& tile) -> std::unique_ptr<QWidget> {
+    auto window = std::make_unique<CompanyCreationDialog>(game.session);
+    window->show();
+    QTest::mouseClick(velmora::testing::NamedChild<QRadioButton>(*window, "OfficeOption"), Qt::LeftButton);
+    tile = SheetTile(KindSheet(), TileColumnOfKind(CompanyKind::Office));
+    return window;
+  });
+  QTest::newRow("company confirmation") << ShowPicture([](GameFixture& game, QImage& tile) -> std::unique_ptr<QWidget> {
+    game.AddCompany(2, CompanyKind::Restaurant, 1, 2, CompanyStatus::Open);
+    game.session.CurrentCompany = 2;
+    tile = SheetTile(WhiteKindSheet(), TileColumnOfKind(CompanyKind::Restaurant));
+    return std::make_unique<CompanyConfirmationDialog>(game.session, PlacementSummary{});
+  });
+}
+
+void HighDpiTest::picturesHoldOnlyTheirTilesColours() {
+  QFETCH(ShowPicture, show);
+  GameFixture game;
+  QImage tile;
+  const std::unique_ptr<QWidget> window = show(game, tile);
+  window->show();
+  QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+  // The picture as the screen shows it, in the screen's pixels.
+  auto* label = velmora::testing::NamedChild<QLabel>(*window, "Picture");
+  const qreal ratio = label->devicePixelRatioF();
+  QCOMPARE(ratio, qApp->devicePixelRatio());
+  const QImage shown = label->grab().toImage();
+  QCOMPARE(shown.size(), QSize(qRound(label->width() * ratio), qRound(label->height() * ratio)));
+  const QStringList strangers = ColoursNotInTile(shown, tile);
+  QVERIFY2(strangers.isEmpty(), qPrintable(strangers.join(QStringLiteral(", "))));
+  if (ratio == std::floor(ratio)) {
+    const QStringList mixed = MixedSquares(shown, static_cast<int>(ratio));
+    QVERIFY2(mixed.isEmpty(), qPrintable(mixed.join(QStringLiteral(", "))));
+  }
 }
 
 void HighDpiTest::captionsFitTheirPlaces() {
