@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <QFontMetrics>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
@@ -34,6 +35,12 @@ constexpr double LabelPointSize = 9.0;
 constexpr double MinimumReportPointSize = 6.0;
 
 }  // namespace
+
+std::vector<KeyUse> BuildingWindow::KeyUses() {
+  const QString keys =
+      QKeySequence(Qt::Key_PageUp).toString() + QStringLiteral(" / ") + QKeySequence(Qt::Key_PageDown).toString();
+  return {{keys, UiTr("ビルの窓"), UiTr("上の階・下の階を表示します")}};
+}
 
 BuildingWindow::BuildingWindow(velmora::GameSession& session, GameSignals& gameSignals, QWidget* parent)
     : KeptSubWindow(parent), session_(session) {

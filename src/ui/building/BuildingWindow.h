@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "ui/common/KeptSubWindow.h"
+#include "ui/common/KeyUse.h"
 
 class QLabel;
 class QPushButton;
@@ -28,6 +30,9 @@ class BuildingWindow : public KeptSubWindow {
   static constexpr QSize ClientSize{479, 299};
 
   BuildingWindow(velmora::GameSession& session, GameSignals& gameSignals, QWidget* parent = nullptr);
+
+  // The keys of the window besides its floor's, for the list of keys.
+  static std::vector<KeyUse> KeyUses();
 
   // Sets the floor label from CurrentFloor and redraws the floor.
   void showCurrentFloor();

@@ -207,6 +207,11 @@ void FloorView::paintEvent(QPaintEvent*) {
   painter.drawRect(room.adjusted(4, 4, -5, -5));
 }
 
+std::vector<KeyUse> FloorView::KeyUses() {
+  return {{QStringLiteral("← / → / ↑ / ↓"), UiTr("ビルの窓のフロア"), UiTr("部屋を選びます")},
+          {QStringLiteral("Enter / Space"), UiTr("ビルの窓のフロア"), UiTr("選んだ部屋をクリックします")}};
+}
+
 void FloorView::keyPressEvent(QKeyEvent* event) {
   const int row = focusedRoom_ / roomsPerRow_;
   const int column = focusedRoom_ % roomsPerRow_;

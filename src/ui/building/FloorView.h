@@ -4,12 +4,14 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include <QImage>
 #include <QWidget>
 
 #include "core/building/FloorLayout.h"
 #include "core/language/Translation.h"
+#include "ui/common/KeyUse.h"
 
 class QFocusEvent;
 class QKeyEvent;
@@ -26,6 +28,9 @@ class FloorView : public QWidget {
 
  public:
   explicit FloorView(QWidget* parent = nullptr);
+
+  // The keys the floor answers while it has the focus, for the list of keys.
+  static std::vector<KeyUse> KeyUses();
 
   // Redraws the whole 300 × 300 area for CurrentFloor into the back-buffer, sets the room numbers and
   // presents the result.

@@ -11,7 +11,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDate>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -25,7 +24,6 @@
 #include <QStatusBar>
 #include <QStringList>
 #include <QTimer>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -45,16 +43,21 @@
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/QtTranslation.h"
 #include "ui/common/UiText.h"
+#include "ui/common/WindowKeys.h"
 #include "ui/common/WindowOnScreens.h"
 #include "ui/common/WindowParts.h"
+#include "ui/shell/AboutBox.h"
 #include "ui/shell/Autosaver.h"
 #include "ui/shell/BankLoanCommand.h"
+#include "ui/shell/BrowserLauncher.h"
 #include "ui/shell/ClockGate.h"
 #include "ui/shell/GameEndDialog.h"
 #include "ui/shell/GameMenu.h"
 #include "ui/shell/GameWindows.h"
+#include "ui/shell/HelpMenu.h"
 #include "ui/shell/HelpPage.h"
 #include "ui/shell/HelpWindow.h"
+#include "ui/shell/KeyListWindow.h"
 #include "ui/shell/MainWindowPlace.h"
 #include "ui/shell/MenuBarKeys.h"
 #include "ui/shell/Mnemonic.h"
@@ -149,16 +152,19 @@ void MainWindow::createMenus() {
   quitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   gameMenu_ = new GameMenu(*menuBar(), this);
   createWindowMenu();
-  // Help is an item of the menu bar itself, with no drop-down.
-  helpAction_ = menuBar()->addAction(QString(), this, &MainWindow::showHelp);
-  helpAction_->setObjectName(QStringLiteral("HelpAction"));
-  helpAction_->setShortcut(QKeySequence(Qt::Key_F1));
+  helpMenu_ = new HelpMenu(*menuBar(), this);
+  connect(helpMenu_, &HelpMenu::howToPlayRequested, this, &MainWindow::showHelp);
+  connect(helpMenu_, &HelpMenu::keyListRequested, this, &MainWindow::showKeyList);
+  connect(helpMenu_, &HelpMenu::aboutRequested, this, &MainWindow::showAbout);
+  browser_ = new BrowserLauncher(this);
+  connect(browser_, &BrowserLauncher::notOpened, this, &MainWindow::showHelpWindow);
   retranslateMenus();
   // The commands' keys work in every window of the game (the log, the chart, the event window, the child
   // windows), not only while the main window has the focus. A modal window blocks them as it blocks the menu.
   for (QAction* action : findChildren<QAction*>())
     if (!action->shortcut().isEmpty()) action->setShortcutContext(Qt::ApplicationShortcut);
   new MenuBarKeys(*menuBar(), this);
+  new WindowKeys(*this, this);
 }
 
 void MainWindow::retranslateMenus() {
@@ -172,7 +178,7 @@ void MainWindow::retranslateMenus() {
   quitAction_->setText(WithMnemonic(UiTr("終了"), QChar('X')));
   windowMenu_->setTitle(WithMnemonic(UiTr("ウィンドウ"), QChar('W')));
   restoreWindowPlacesAction_->setText(WithMnemonic(UiTr("元の位置に戻す"), QChar('R')));
-  helpAction_->setText(WithMnemonic(UiTr("ヘルプ"), QChar('H')));
+  helpMenu_->retranslate();
 }
 
 void MainWindow::retranslate() {
@@ -405,14 +411,27 @@ void MainWindow::showHelp() {
                           {{"page", QDir::toNativeSeparators(page).toStdString()}, {"reason", *problem}}));
     return;
   }
-  // The system's browser opens the page; where none can, the game shows it in a window of its own.
-  if (QDesktopServices::openUrl(QUrl::fromLocalFile(page))) return;
+  // The desktop's browser opens the page; where it did not, the game shows it in a window of its own once
+  // xdg-open has said so.
+  browser_->open(page);
+}
+
+void MainWindow::showHelpWindow(const QString& page) {
   if (helpWindow_ == nullptr) helpWindow_ = new HelpWindow(this);
   helpWindow_->showPage(page);
   helpWindow_->show();
   helpWindow_->raise();
   helpWindow_->activateWindow();
 }
+
+void MainWindow::showKeyList() {
+  if (keyListWindow_ == nullptr) keyListWindow_ = new KeyListWindow(*menuBar(), signals_, this);
+  keyListWindow_->show();
+  keyListWindow_->raise();
+  keyListWindow_->activateWindow();
+}
+
+void MainWindow::showAbout() { ShowAbout(this); }
 
 bool MainWindow::mayQuit() {
   switch (unsaved_->askBeforeLosing()) {

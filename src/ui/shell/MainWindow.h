@@ -35,7 +35,10 @@ class ClockGate;
 class GameMenu;
 class GameSignals;
 class GameWindows;
+class BrowserLauncher;
+class HelpMenu;
 class HelpWindow;
+class KeyListWindow;
 class RecentGamesMenu;
 class SaveSlotCommands;
 class StatusLine;
@@ -64,7 +67,13 @@ class MainWindow : public QMainWindow {
   // ファイル → 最近のゲーム: the file opened as ファイルを開く… opens it; a file no longer there is said and leaves
   // the list.
   void openRecentGame(const QString& file);
+  // ヘルプ → 使い方 (F1): the page in the desktop's browser, or in the game's own help window when the desktop
+  // did not open it.
   void showHelp();
+  // ヘルプ → キー操作一覧: the one window listing every key, brought forward when open.
+  void showKeyList();
+  // ヘルプ → Velmoraについて.
+  void showAbout();
 
   // After the new-game dialog was accepted: the fresh record by the rule set chosen, the game windows, the first
   // placement, the clock.
@@ -105,6 +114,8 @@ class MainWindow : public QMainWindow {
   void useLanguage(velmora::Language language);
   // Reads the main window's own texts again in the language in use.
   void retranslate();
+  // The page in the game's own help window, created when none is open.
+  void showHelpWindow(const QString& page);
   void createGameMenu();
   void showPace();
   // A disaster or a warning: the game pauses as ゲーム → 一時停止 pauses it, unless the player turned that off.
@@ -156,11 +167,13 @@ class MainWindow : public QMainWindow {
   GameMenu* gameMenu_ = nullptr;
   QMenu* windowMenu_ = nullptr;
   QAction* restoreWindowPlacesAction_ = nullptr;
-  QAction* helpAction_ = nullptr;
+  HelpMenu* helpMenu_ = nullptr;
+  BrowserLauncher* browser_ = nullptr;
   StatusLine* statusLine_ = nullptr;
   UnsavedPlayGuard* unsaved_ = nullptr;
   // The game's own help window, open only where no browser could show the page.
   QPointer<HelpWindow> helpWindow_;
+  QPointer<KeyListWindow> keyListWindow_;
   velmora::GameSpeed speed_ = velmora::GameSpeed::Standard;
   bool tickRunning_ = false;
   bool quitConfirmed_ = false;

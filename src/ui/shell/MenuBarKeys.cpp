@@ -7,11 +7,17 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 
+#include "ui/common/UiText.h"
+
 namespace velmora::ui {
 
 MenuBarKeys::MenuBarKeys(QMenuBar& bar, QObject* parent) : QObject(parent), bar_(bar) {
   setObjectName(QStringLiteral("MenuBarKeys"));
   qApp->installEventFilter(this);
+}
+
+std::vector<KeyUse> MenuBarKeys::KeyUses() {
+  return {{QStringLiteral("Alt / F10"), UiTr("すべての窓"), UiTr("メニューを開きます")}};
 }
 
 bool MenuBarKeys::eventFilter(QObject* watched, QEvent* event) {

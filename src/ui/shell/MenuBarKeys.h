@@ -1,7 +1,11 @@
 // Alt alone and F10 open the main window's menu bar from any window of the game.
 #pragma once
 
+#include <vector>
+
 #include <QObject>
+
+#include "ui/common/KeyUse.h"
 
 class QEvent;
 class QKeyEvent;
@@ -17,6 +21,9 @@ class MenuBarKeys : public QObject {
 
  public:
   MenuBarKeys(QMenuBar& bar, QObject* parent = nullptr);
+
+  // The two keys, for the list of keys.
+  static std::vector<KeyUse> KeyUses();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -100,6 +100,10 @@ bool EventWindow::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+std::vector<KeyUse> EventWindow::KeyUses() {
+  return {{QStringLiteral("Esc / Enter / Space"), UiTr("出来事の窓"), UiTr("お知らせを閉じます")}};
+}
+
 void EventWindow::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Escape:

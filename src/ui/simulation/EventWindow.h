@@ -3,9 +3,12 @@
 #pragma once
 
 #include <chrono>
+#include <vector>
 
 #include <QPointer>
 #include <QWidget>
+
+#include "ui/common/KeyUse.h"
 
 class QFrame;
 class QKeyEvent;
@@ -22,6 +25,9 @@ class EventWindow : public QWidget {
 
   // The lifetime counts from creation; a test may shorten it.
   explicit EventWindow(QWidget* parent = nullptr, std::chrono::milliseconds lifetime = Lifetime);
+
+  // The keys that dismiss the message, for the list of keys.
+  static std::vector<KeyUse> KeyUses();
 
   // Replaces the message shown and the game date above it ("3年目 11月 2週"); the ten seconds are not started
   // again.

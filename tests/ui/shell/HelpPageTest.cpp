@@ -1,18 +1,20 @@
 // Guards where the help command finds its page, Help.html in Japanese and Help.en.html in English: beside the
 // program in a build folder, in the data folder of an installation (bin/../share/velmora) or of the system, and the
 // installed place when none has it; that each page tells every key of the menus in its own language and the parts
-// of the game a newcomer must know; and that F1 hands the page of the language in use to the system's browser, or
-// shows it in the game's own window where none can open it, which turns to the other page at a language switch.
+// of the game a newcomer must know; and that F1 hands the page of the language in use to xdg-open, and shows it in
+// the game's own window when xdg-open is missing or did not open it, a window which turns to the other page at a
+// language switch.
+#include <memory>
 #include <sys/stat.h>
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QMenu>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,13 +23,16 @@
 #include <QUrl>
 
 #include "ModalDriver.h"
+#include "StandInBrowser.h"
 #include "WindowFixture.h"
 #include "core/language/Translation.h"
+#include "ui/shell/BrowserLauncher.h"
 #include "ui/shell/HelpPage.h"
 #include "ui/shell/HelpWindow.h"
 
 using namespace velmora::ui;
 using velmora::Language;
+using velmora::testing::StandInBrowser;
 using velmora::testing::WindowFixture;
 
 namespace {
@@ -82,18 +87,13 @@ QString MenuPath(const QAction& action) {
   }
 }
 
+// Waits until every xdg-open the help command started has ended and been answered.
+bool BrowserDone(const WindowFixture& f) {
+  const auto* launcher = f.window.findChild<BrowserLauncher*>(QStringLiteral("BrowserLauncher"));
+  return QTest::qWaitFor([launcher] { return launcher->findChildren<QProcess*>().isEmpty(); }, 5000);
+}
+
 }  // namespace
-
-// Stands in for the system's browser: it takes every file address it is handed.
-class FakeBrowser : public QObject {
-  Q_OBJECT
-
- public:
-  QList<QUrl> opened;
-
- public slots:
-  void open(const QUrl& url) { opened << url; }
-};
 
 class HelpPageTest : public QObject {
   Q_OBJECT
@@ -184,7 +184,7 @@ void HelpPageTest::thePageTellsEveryKeyOfTheMenus() {
       keys << action->shortcut().toString(QKeySequence::PortableText);
       commands << action;
     }
-  QVERIFY(keys.size() >= 11);  // the file menu's, the game menu's, help and quit
+  QVERIFY(keys.size() >= 11);  // the file menu's, the game menu's, how to play and quit
   for (const QString& key : keys) QVERIFY2(page.contains(key), qPrintable(key + QStringLiteral(" is not on the page")));
   // Each command is named as its menu names it in this language, so the reader finds it there.
   for (const QAction* command : commands) {
@@ -259,59 +259,69 @@ void HelpPageTest::aBrowserGetsThePage() {
   InstallPagesIn(data);
   QVERIFY(velmora::UseLanguage(language));
   WindowFixture f;
-  FakeBrowser browser;
-  QDesktopServices::setUrlHandler(QStringLiteral("file"), &browser, "open");
+  f.window.show();
+  const StandInBrowser browser(0);
   ModalDriver driver;
   f.Action(QStringLiteral("HelpAction")).trigger();
-  QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-  QCOMPARE(browser.opened,
-           QList<QUrl>{QUrl::fromLocalFile(data.filePath(QStringLiteral("velmora/") + HelpPageName(language)))});
+  QVERIFY(BrowserDone(f));
+  QCOMPARE(browser.Opened(), QStringList{data.filePath(QStringLiteral("velmora/") + HelpPageName(language))});
   QVERIFY(driver.texts.isEmpty());
   QVERIFY(f.window.findChild<QTextBrowser*>(QStringLiteral("HelpWindow")) == nullptr);
 }
 
 void HelpPageTest::withoutABrowserTheGameShowsThePage_data() {
   QTest::addColumn<Language>("language");
+  QTest::addColumn<int>("xdgOpenExit");  // -1: no xdg-open on the system
   QTest::addColumn<QString>("title");
   QTest::addColumn<QString>("words");
-  QTest::newRow("Japanese") << Language::Japanese << "Velmora！ 遊び方"
-                            << "負けないために";
-  QTest::newRow("English") << Language::English << "Velmora! How to play"
-                           << "How not to lose";
+  // xdg-open exits 3 when it finds no program for the page, though it started.
+  QTest::newRow("Japanese, xdg-open finds no browser") << Language::Japanese << 3 << "Velmora！ 遊び方"
+                                                       << "負けないために";
+  QTest::newRow("English, xdg-open finds no browser") << Language::English << 3 << "Velmora! How to play"
+                                                      << "How not to lose";
+  QTest::newRow("Japanese, xdg-open fails otherwise") << Language::Japanese << 1 << "Velmora！ 遊び方"
+                                                      << "負けないために";
+  QTest::newRow("Japanese, no xdg-open") << Language::Japanese << -1 << "Velmora！ 遊び方"
+                                         << "負けないために";
 }
 
 void HelpPageTest::withoutABrowserTheGameShowsThePage() {
   QFETCH(Language, language);
+  QFETCH(int, xdgOpenExit);
   QFETCH(QString, title);
   QFETCH(QString, words);
-  // The offscreen platform has no desktop services: no browser can open the page, as on a bare desktop.
   QTemporaryDir data;
   InstallPagesIn(data);
   QVERIFY(velmora::UseLanguage(language));
+  const auto browser =
+      xdgOpenExit < 0 ? std::make_unique<StandInBrowser>() : std::make_unique<StandInBrowser>(xdgOpenExit);
   WindowFixture f;
   f.window.show();
   ModalDriver driver;
   f.Action(QStringLiteral("HelpAction")).trigger();
+  // The game does not wait for xdg-open: the window comes once it has said it failed.
+  QTRY_VERIFY(f.window.findChild<QTextBrowser*>(QStringLiteral("HelpWindow")) != nullptr);
   QCOMPARE(driver.texts, QStringList());  // no "could not open help"
   auto* help = f.window.findChild<QTextBrowser*>(QStringLiteral("HelpWindow"));
-  QVERIFY(help != nullptr);
   QVERIFY(help->isVisible());
   QVERIFY(help->isWindow());
   QCOMPARE(help->windowTitle(), title);
   QVERIFY(help->toPlainText().contains(words));
   // F1 again brings the same window forward rather than opening a second one.
   f.Action(QStringLiteral("HelpAction")).trigger();
+  QVERIFY(BrowserDone(f));
   QCOMPARE(f.window.findChildren<QTextBrowser*>(QStringLiteral("HelpWindow")).size(), 1);
 }
 
 void HelpPageTest::theGamesHelpWindowFollowsALanguageSwitch() {
   QTemporaryDir data;
   InstallPagesIn(data);
+  const StandInBrowser noBrowser(3);
   WindowFixture f;
   f.window.show();
   f.Action(QStringLiteral("HelpAction")).trigger();
+  QTRY_VERIFY(f.window.findChild<QTextBrowser*>(QStringLiteral("HelpWindow")) != nullptr);
   auto* help = f.window.findChild<QTextBrowser*>(QStringLiteral("HelpWindow"));
-  QVERIFY(help != nullptr);
   QCOMPARE(help->windowTitle(), QStringLiteral("Velmora！ 遊び方"));
 
   f.Action(QStringLiteral("EnglishAction")).trigger();
@@ -322,6 +332,7 @@ void HelpPageTest::theGamesHelpWindowFollowsALanguageSwitch() {
   QVERIFY(!help->toPlainText().contains(QStringLiteral("負けないために")));
   // F1 in English brings the same window forward with the English page.
   f.Action(QStringLiteral("HelpAction")).trigger();
+  QVERIFY(BrowserDone(f));
   QCOMPARE(f.window.findChildren<QTextBrowser*>(QStringLiteral("HelpWindow")), QList<QTextBrowser*>{help});
   QCOMPARE(help->windowTitle(), QStringLiteral("Velmora! How to play"));
 
@@ -363,12 +374,11 @@ void HelpPageTest::aPageThatIsNoRegularFileIsRefusedByName() {
   }
   WindowFixture f;
   f.window.show();
-  FakeBrowser browser;
-  QDesktopServices::setUrlHandler(QStringLiteral("file"), &browser, "open");
+  const StandInBrowser browser(0);
   ModalDriver driver;
   f.Action(QStringLiteral("HelpAction")).trigger();
-  QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-  QCOMPARE(browser.opened, QList<QUrl>());
+  QVERIFY(BrowserDone(f));
+  QCOMPARE(browser.Opened(), QStringList());
   QCOMPARE(driver.texts.size(), 1);
   QVERIFY2(driver.texts[0].contains(page) && driver.texts[0].contains(reason), qPrintable(driver.texts[0]));
   QVERIFY(f.window.findChild<QTextBrowser*>(QStringLiteral("HelpWindow")) == nullptr);

@@ -87,10 +87,14 @@ void MainWindowTest::captionSizeAndMenu() {
   QAction* restore = &f.Action("RestoreWindowPlacesAction");
   QCOMPARE(bar.at(2)->menu()->actions(), QList<QAction*>{restore});
   QCOMPARE(WithoutMnemonic(restore->text()), QStringLiteral("元の位置に戻す"));
-  QAction* help = &f.Action("HelpAction");
-  QCOMPARE(bar.at(3), help);
-  QCOMPARE(WithoutMnemonic(help->text()), QStringLiteral("ヘルプ"));
-  QVERIFY(help->menu() == nullptr);
+  // ヘルプ holds how to play (F1), the list of keys and the About box.
+  QCOMPARE(WithoutMnemonic(bar.at(3)->text()), QStringLiteral("ヘルプ"));
+  QList<QAction*> helps = bar.at(3)->menu()->actions();
+  helps.removeIf([](const QAction* item) { return item->isSeparator(); });
+  QCOMPARE(helps, (QList<QAction*>{&f.Action("HelpAction"), &f.Action("KeyListAction"), &f.Action("AboutAction")}));
+  QCOMPARE(WithoutMnemonic(f.Action("HelpAction").text()), QStringLiteral("使い方"));
+  QCOMPARE(WithoutMnemonic(f.Action("KeyListAction").text()), QStringLiteral("キー操作一覧"));
+  QCOMPARE(WithoutMnemonic(f.Action("AboutAction").text()), QStringLiteral("Velmoraについて"));
   QList<QAction*> files = bar.at(0)->menu()->actions();
   files.removeIf([](const QAction* item) { return item->isSeparator(); });
   auto* recent = NamedChild<QMenu>(f.window, QStringLiteral("RecentGamesMenu"));

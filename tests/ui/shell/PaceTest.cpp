@@ -67,7 +67,7 @@ void PaceTest::menuAndShortcuts() {
   QCOMPARE(WithoutMnemonic(bar.at(0)->text()), QStringLiteral("ファイル"));
   QCOMPARE(bar.at(1)->menu(), NamedChild<QMenu>(f.window, "GameMenu"));
   QCOMPARE(WithoutMnemonic(bar.at(1)->text()), QStringLiteral("ゲーム"));
-  QCOMPARE(bar.at(3), &f.Action("HelpAction"));
+  QCOMPARE(bar.at(3)->menu(), NamedChild<QMenu>(f.window, "HelpMenu"));
 
   QVERIFY(f.Action("PauseAction").isCheckable());
   QVERIFY(!f.Action("PauseAction").isChecked());
@@ -81,7 +81,7 @@ void PaceTest::menuAndShortcuts() {
       {"NewGameAction", "新しく始める", QKeySequence(QStringLiteral("Ctrl+N"))},
       {"SaveAction", "保存する！", QKeySequence(QStringLiteral("Ctrl+S"))},
       {"LoadAction", "読み込む！", QKeySequence(QStringLiteral("Ctrl+O"))},
-      {"HelpAction", "ヘルプ", QKeySequence(QStringLiteral("F1"))},
+      {"HelpAction", "使い方", QKeySequence(QStringLiteral("F1"))},
       {"PauseAction", "一時停止", QKeySequence(QStringLiteral("Ctrl+P"))},
       {"SpeedAction1", "標準", QKeySequence(QStringLiteral("Ctrl+1"))},
       {"SpeedAction2", "速い", QKeySequence(QStringLiteral("Ctrl+2"))},
