@@ -50,8 +50,9 @@ run_game(2 "^$" --language fr)
 run_game(0 "F1.*WindowPlaces.*XDG_CONFIG_HOME.*XDG_DATA_HOME.*--language" --language en --help)
 run_game(0 "F1.*WindowPlaces.*XDG_CONFIG_HOME.*XDG_DATA_HOME.*--language" --language ja --help)
 refute_help("Japanese user interface|Displays help" --language en)
-# In Japanese, no option is described in English, the parser's own words included.
-refute_help("Displays|Usage:|Options:" --language ja)
+# In Japanese, none of the game's own texts is left in English (the parser's "Usage:" is Qt's, Japanese only
+# where Qt's translation is installed).
+refute_help("Displays this help|Displays the version|The language of this run|in Japanese or English" --language ja)
 # A desktop in a language the game does not speak, or the C locale, gets English; Japanese only when asked for.
 unset(ENV{LANGUAGE})
 foreach(locale de_DE.UTF-8 fr_FR.UTF-8 C C.UTF-8 POSIX)
