@@ -10,6 +10,7 @@
 
 #include "core/language/Language.h"
 #include "core/language/Translation.h"
+#include "ui/common/QtTranslation.h"
 
 namespace {
 
@@ -46,24 +47,35 @@ std::optional<velmora::Language> LanguageOption(const QStringList& arguments) {
 
 std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
   // Only a core application: no display is opened, and it is gone before the game's QApplication is made.
-  const QCoreApplication core(argc, argv);
-  velmora::UseLanguage(LanguageOption(QCoreApplication::arguments()).value_or(velmora::LanguageFromEnvironment()));
+  QCoreApplication core(argc, argv);
+  const velmora::Language language =
+      LanguageOption(QCoreApplication::arguments()).value_or(velmora::LanguageFromEnvironment());
+  velmora::UseLanguage(language);
+  // The parser's own words ("Usage:", "Options:", an unknown option's refusal) are Qt's.
+  velmora::ui::UseQtTranslation(core, velmora::CurrentLanguage());
   QCommandLineParser parser;
-  parser.setApplicationDescription(
-      QString::fromStdString(velmora::Tr("Velmora: ビル経営ゲーム (a building-management game with a Japanese user "
-                                         "interface).\nThe game takes no options of its own besides these; the Qt "
-                                         "options (-platform, -style ...) are Qt's.")));
+  parser.setApplicationDescription(QString::fromStdString(velmora::Tr(
+      "Velmora: ビル経営ゲーム。日本語と英語で遊べます。\n"
+      "ビル、会社、部屋の窓はメインウィンドウの中に、記録と経営グラフはその横の窓に開きます。新しいゲームは\n"
+      "ルールセット（標準、やさしい）を選んで始めます。F1 でゲームの中のヘルプを開きます。\n"
+      "設定（言語、自動保存、窓の位置の [WindowPlaces]）は $XDG_CONFIG_HOME/Velmora/Velmora.conf（既定は\n"
+      "~/.config）に、保存ファイルと自動保存は $XDG_DATA_HOME/Velmora/（既定は ~/.local/share）に置きます。\n"
+      "詳しくは man velmora をご覧ください。\n"
+      "ゲーム自身のオプションはこれだけです。Qt のオプション（-platform、-style など）は Qt のものです。")));
   // Qt's own help option would bring --help-all, which answers only once the windowing toolkit is up.
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                QString::fromStdString(velmora::Tr("Displays help on commandline options.")));
+                                QString::fromStdString(velmora::Tr("このヘルプを表示して終了します。")));
   parser.addOption(help);
-  const QCommandLineOption version = parser.addVersionOption();
-  const QCommandLineOption language(
+  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                   QString::fromStdString(velmora::Tr("バージョンを表示して終了します。")));
+  parser.addOption(version);
+  const QCommandLineOption languageOption(
       QStringLiteral("language"),
-      QString::fromStdString(velmora::Tr("The language of this run: ja (日本語) or en (English); otherwise the "
-                                         "desktop's, Japanese unless it asks for English first.")),
+      QString::fromStdString(velmora::Tr("このプレイの言語: ja（日本語）または en（English）。指定しなければ、"
+                                         "ゲームで最後に選んだ言語、それもなければデスクトップの言語（日本語で"
+                                         "なければ英語）。")),
       QStringLiteral("ja|en"));
-  parser.addOption(language);
+  parser.addOption(languageOption);
   // The toolkit's options are written with one dash (-platform xcb); they are accepted here and left to it.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   for (const QStringList* names : {&ToolkitOptionsWithValue, &ToolkitFlags})
@@ -85,11 +97,11 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
   }
   QString refusal = parser.errorText();
   if (parsed && !parser.positionalArguments().isEmpty())
-    refusal = QString::fromStdString(velmora::Tr("The game takes no file or other argument: {argument}",
+    refusal = QString::fromStdString(velmora::Tr("ゲームはファイルもほかの引数も取りません: {argument}",
                                                  {{"argument", parser.positionalArguments().first().toStdString()}}));
-  if (parsed && parser.isSet(language) && !velmora::LanguageFromCode(parser.value(language).toStdString()))
-    refusal = QString::fromStdString(
-        velmora::Tr("The game speaks ja or en, not: {language}", {{"language", parser.value(language).toStdString()}}));
+  if (parsed && parser.isSet(languageOption) && !velmora::LanguageFromCode(parser.value(languageOption).toStdString()))
+    refusal = QString::fromStdString(velmora::Tr("ゲームの言語は ja か en です。次の言語は話せません: {language}",
+                                                 {{"language", parser.value(languageOption).toStdString()}}));
   if (!refusal.isEmpty()) {
     Print(stderr, refusal + QStringLiteral("\n\n") + parser.helpText());
     return 2;

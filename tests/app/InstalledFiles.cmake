@@ -64,7 +64,9 @@ function(check_installed_files prefix)
   if(NOT code EQUAL 0 OR NOT out MATCHES "in Japanese or English")
     message(FATAL_ERROR "the installed velmora --help in English: exit ${code}\n${out}${err}")
   endif()
+  # The C locale, a server's or a bare container's, speaks English.
   unset(ENV{LANGUAGE})
+  set(ENV{LC_ALL} C)
   foreach(tool velmora-save velmora-sim)
     execute_process(COMMAND ${prefix}/bin/${tool} --help RESULT_VARIABLE code OUTPUT_VARIABLE out
                     ERROR_VARIABLE err TIMEOUT 30)
@@ -72,6 +74,7 @@ function(check_installed_files prefix)
       message(FATAL_ERROR "the installed ${tool} --help: exit ${code}\n${out}${err}")
     endif()
   endforeach()
+  unset(ENV{LC_ALL})
 endfunction()
 
 # Fails unless man shows each installed manual page, and groff formats it, without a single warning (the checks

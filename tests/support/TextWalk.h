@@ -48,8 +48,9 @@ inline QString Drawn(const QString& caption) {
 // The texts written in both languages on purpose (with or without their access key): the language menu, so that a
 // player who cannot read the language in use still finds it.
 inline bool WrittenInBothLanguages(const QString& text) {
-  const QString shown = Drawn(text);
-  return shown == QStringLiteral("言語 / Language(A)") || shown == QStringLiteral("日本語(J)");
+  static const QRegularExpression bracketedKey(QStringLiteral("\\(.\\)$"));
+  const QString shown = Drawn(text).remove(bracketedKey);
+  return shown == QStringLiteral("言語 / Language") || shown == QStringLiteral("日本語");
 }
 
 // What a player or a screen reader meets in the windows, and what of it is wrong.

@@ -32,8 +32,8 @@ int StatusAfterOutput(int status) {
   bool errorLost = Lost(std::cerr, stderr, errorError);
   if (outputLost) {
     std::cerr << (outputError != 0
-                      ? Tr("standard output could not be written: {reason}", {{"reason", std::strerror(outputError)}})
-                      : Tr("standard output could not be written"))
+                      ? Tr("標準出力に書けませんでした: {reason}", {{"reason", std::strerror(outputError)}})
+                      : Tr("標準出力に書けませんでした"))
               << '\n';
     errorLost = Lost(std::cerr, stderr, errorError) || errorLost;
   }

@@ -20,17 +20,16 @@ constexpr int ExitRefused = 1;
 constexpr int ExitUsage = 2;
 
 constexpr const char* UsageText = velmora::Untranslated(
-    "usage: velmora-save check FILE\n"
-    "       velmora-save dump FILE\n"
-    "       velmora-save new --building NAME --company NAME [--seed N] [--rules SET] FILE\n"
-    "       velmora-save --help\n"
-    "  check  exit 0 and print ok when the game would load FILE, else exit 1 with the reason\n"
-    "  dump   print the record in FILE as one JSON object; a game by another rule set than the\n"
-    "         game's own also gets RuleSet (its name) and BankLoan (the loan being repaid)\n"
-    "  new    write a new game's record, as the set-up leaves it before the first placement, by\n"
-    "         the rule set SET: standard (the game's own, the default) or gentle;\n"
-    "         refused (exit 1) while a running game holds FILE\n"
-    "  exit 1 too when the output could not be written (a full disk, a closed pipe)\n");
+    "使い方: velmora-save check FILE\n"
+    "        velmora-save dump FILE\n"
+    "        velmora-save new --building NAME --company NAME [--seed N] [--rules SET] FILE\n"
+    "        velmora-save --help\n"
+    "  check  ゲームが FILE を読み込めるなら ok と書いて終了コード 0、読み込めなければ理由を書いて 1\n"
+    "  dump   FILE の記録を一つの JSON オブジェクトとして書きます。ゲーム本来のルール以外のルールセットの\n"
+    "         ゲームには RuleSet（その名前）と BankLoan（返済中の融資）も付きます\n"
+    "  new    新しいゲームの記録を、最初の配置の前の状態で、ルールセット SET で書きます: standard（ゲーム\n"
+    "         本来のルール、既定）または gentle。遊んでいるゲームが FILE を使っている間は断ります（終了コード 1）\n"
+    "  出力を書けなかったとき（ディスクがいっぱい、閉じたパイプ）も終了コード 1\n");
 
 int Usage() {
   std::fputs(velmora::Tr(UsageText).c_str(), stderr);

@@ -34,9 +34,9 @@ std::optional<std::string> ParseRules(const std::string& text, BalanceRules& rul
   const QJsonDocument document =
       QJsonDocument::fromJson(QByteArray(text.data(), static_cast<qsizetype>(text.size())), &error);
   if (document.isNull())
-    return Tr("not JSON: {error} at byte {offset}",
+    return Tr("JSON ではありません: {offset}バイト目で{error}",
               {{"error", error.errorString().toStdString()}, {"offset", std::to_string(error.offset)}});
-  if (!document.isObject()) return Tr("not a JSON object of numbers by name");
+  if (!document.isObject()) return Tr("名前ごとの数値を持つ JSON オブジェクトではありません");
   BalanceRules read = rules;
   const QJsonObject object = document.object();
   for (auto entry = object.begin(); entry != object.end(); ++entry) {
@@ -45,7 +45,7 @@ std::optional<std::string> ParseRules(const std::string& text, BalanceRules& rul
     const auto number = std::find_if(numbers.begin(), numbers.end(),
                                      [&name](const TunableNumber& tunable) { return name == tunable.Name; });
     if (number == numbers.end())
-      return Tr("unknown number \"{name}\"; the numbers are: {names}", {{"name", name}, {"names", KnownNames()}});
+      return Tr("知らない数値「{name}」です。数値は次のとおりです: {names}", {{"name", name}, {"names", KnownNames()}});
     const double value = entry.value().toDouble();
     const bool fits = entry.value().isDouble() && (!number->Whole() || std::trunc(value) == value) &&
                       value >= number->Least && value <= number->Most;
@@ -53,11 +53,12 @@ std::optional<std::string> ParseRules(const std::string& text, BalanceRules& rul
       const std::string least = NumberText(number->Least);
       const std::string most = NumberText(number->Most);
       if (number->Fixed())
-        return Tr("{name} is {value} in every game: no study may change it", {{"name", name}, {"value", least}});
+        return Tr("{name} はどのゲームでも {value} です。研究でも変えられません", {{"name", name}, {"value", least}});
       if (number->Whole())
-        return Tr("{name} must be a whole number from {least} to {most}",
+        return Tr("{name} は {least} から {most} までの整数でなければなりません",
                   {{"name", name}, {"least", least}, {"most", most}});
-      return Tr("{name} must be a number from {least} to {most}", {{"name", name}, {"least", least}, {"most", most}});
+      return Tr("{name} は {least} から {most} までの数でなければなりません",
+                {{"name", name}, {"least", least}, {"most", most}});
     }
     number->SetIn(read, value);
   }
@@ -67,21 +68,19 @@ std::optional<std::string> ParseRules(const std::string& text, BalanceRules& rul
 }
 
 std::string RulesHelp() {
-  std::string help = Tr("The numbers a rules file may set, with the game's value, the range a study may give "
-                        "them and their unit:") +
-                     '\n';
+  std::string help = Tr("ルールファイルで設定できる数値と、ゲームでの値、研究で与えられる範囲、単位:") + '\n';
   for (const TunableNumber& number : TunableNumbers()) {
     const std::string value = NumberText(number.ValueIn(GameRules()));
     if (number.Fixed()) {
-      help += Tr("  {name}  {value} {unit}, fixed: {help}",
+      help += Tr("  {name}  {value} {unit}、固定: {help}",
                  {{"name", number.Name}, {"value", value}, {"unit", UnitText(number.Unit)}, {"help", number.Help}});
     } else {
-      help += Tr("  {name}  {value} {unit}, from {least} to {most}: {help}", {{"name", number.Name},
-                                                                              {"value", value},
-                                                                              {"unit", UnitText(number.Unit)},
-                                                                              {"least", NumberText(number.Least)},
-                                                                              {"most", NumberText(number.Most)},
-                                                                              {"help", number.Help}});
+      help += Tr("  {name}  {value} {unit}、{least}から{most}まで: {help}", {{"name", number.Name},
+                                                                             {"value", value},
+                                                                             {"unit", UnitText(number.Unit)},
+                                                                             {"least", NumberText(number.Least)},
+                                                                             {"most", NumberText(number.Most)},
+                                                                             {"help", number.Help}});
     }
     help += '\n';
   }
@@ -95,8 +94,8 @@ std::optional<std::string> ReadRulesFile(const std::string& path, BalanceRules& 
   if (const auto problem = ReadRegularFile(FilePath(path), Links::Follow, MostRulesFileBytes, bytes)) {
     if (problem->IrregularKind != nullptr) return problem->Reason();
     if (problem->Error == EFBIG)
-      return Tr("larger than {bytes} bytes", {{"bytes", std::to_string(MostRulesFileBytes)}});
-    return Tr("cannot be read: {reason}", {{"reason", problem->Reason()}});
+      return Tr("{bytes}バイトより大きなファイルです", {{"bytes", std::to_string(MostRulesFileBytes)}});
+    return Tr("読めません: {reason}", {{"reason", problem->Reason()}});
   }
   return ParseRules(std::string(bytes.begin(), bytes.end()), rules);
 }

@@ -41,8 +41,8 @@ class Reader {
   // last argument.
   std::optional<std::string> ValueOf(std::size_t& i, bool& given) {
     const std::string& option = args_[i];
-    if (given) return Refuse(Tr("{option}: given twice", {{"option", option}}));
-    if (i + 1 >= args_.size()) return Refuse(Tr("{option}: a value must follow", {{"option", option}}));
+    if (given) return Refuse(Tr("{option}: 二度指定されています", {{"option", option}}));
+    if (i + 1 >= args_.size()) return Refuse(Tr("{option}: 値が続いていません", {{"option", option}}));
     given = true;
     return args_[++i];
   }
@@ -52,13 +52,13 @@ class Reader {
   std::optional<Number> NumberOf(const std::string& option, const std::string& text, Number least, Number most) {
     const std::string_view digits = std::string_view(text).substr(text.starts_with('-') ? 1 : 0);
     if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
-      return Refuse(Tr("{option} {value}: not a number", {{"option", option}, {"value", text}}));
+      return Refuse(Tr("{option} {value}: 数ではありません", {{"option", option}, {"value", text}}));
     Number value{};
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     if (error != std::errc() || stop != end || std::cmp_less(value, least) || std::cmp_greater(value, most))
       return Refuse(
-          Tr("{option} {value}: must be from {least} to {most}",
+          Tr("{option} {value}: {least}から{most}まででなければなりません",
              {{"option", option}, {"value", text}, {"least", std::to_string(least)}, {"most", std::to_string(most)}}));
     return value;
   }
@@ -93,7 +93,7 @@ std::optional<SimArguments> Reader::Read() {
       const auto name = ValueOf(i, havePlayer_);
       if (!name) return std::nullopt;
       if (std::find(PlayerNames.begin(), PlayerNames.end(), *name) == PlayerNames.end())
-        return Refuse(Tr("--player {name}: no such player; the players are {players}",
+        return Refuse(Tr("--player {name}: そのプレイヤーはいません。プレイヤーは {players} です",
                          {{"name", *name}, {"players", PlayerList()}}));
       parsed.Player = *name;
     } else if (arg == "--games") {
@@ -109,21 +109,21 @@ std::optional<SimArguments> Reader::Read() {
     } else if (arg == "--rules") {
       const auto file = ValueOf(i, haveRules_);
       if (!file) return std::nullopt;
-      if (file->empty()) return Refuse(Tr("{option}: the file name is empty", {{"option", arg}}));
+      if (file->empty()) return Refuse(Tr("{option}: ファイル名が空です", {{"option", arg}}));
       parsed.Rules = *file;
     } else if (arg == "--json") {
-      if (parsed.Json) return Refuse(Tr("{option}: given twice", {{"option", arg}}));
+      if (parsed.Json) return Refuse(Tr("{option}: 二度指定されています", {{"option", arg}}));
       parsed.Json = true;
     } else if (arg == "--help") {
-      return Refuse(Tr("--help: alone, without other arguments"));
+      return Refuse(Tr("--help: ほかの引数なしで、単独で指定します"));
     } else if (arg.starts_with("-") && arg != "--") {
-      return Refuse(Tr("{option}: no such option", {{"option", arg}}));
+      return Refuse(Tr("{option}: そのオプションはありません", {{"option", arg}}));
     } else {
       // "--" ends the options: what follows is FILE, even when it starts with "-".
-      if (arg == "--" && i + 2 != args_.size()) return Refuse(Tr("--: FILE alone must follow"));
+      if (arg == "--" && i + 2 != args_.size()) return Refuse(Tr("--: あとに FILE だけが続かなければなりません"));
       const std::string& file = arg == "--" ? args_[++i] : arg;
-      if (haveFile_) return Refuse(Tr("{file}: a second FILE, where one is played", {{"file", file}}));
-      if (file.empty()) return Refuse(Tr("{option}: the file name is empty", {{"option", "FILE"}}));
+      if (haveFile_) return Refuse(Tr("{file}: 二つ目の FILE です。遊ぶのは一つです", {{"file", file}}));
+      if (file.empty()) return Refuse(Tr("{option}: ファイル名が空です", {{"option", "FILE"}}));
       parsed.File = file;
       haveFile_ = true;
     }
@@ -135,23 +135,24 @@ std::optional<SimArguments> Reader::Read() {
 std::optional<SimArguments> Reader::Checked(const SimArguments& parsed) {
   if (haveGames_) {
     // New games are played to their end, and nothing is read or saved.
-    if (haveWeeks_) return Refuse(Tr("--weeks: not with --games, whose games are played to their end"));
-    if (haveFile_) return Refuse(Tr("{file}: no FILE with --games, which plays new games", {{"file", parsed.File}}));
-    if (!havePlayer_) return Refuse(Tr("--games: --player must say who plays"));
+    if (haveWeeks_) return Refuse(Tr("--weeks: --games とは使えません。そのゲームは終わりまで遊びます"));
+    if (haveFile_)
+      return Refuse(Tr("{file}: --games は新しいゲームを遊ぶので、FILE は付けません", {{"file", parsed.File}}));
+    if (!havePlayer_) return Refuse(Tr("--games: 誰が遊ぶかを --player で指定してください"));
     // Game k is the game of seed S + k: the last seed must still be a seed, or the games would start over at 0.
     const std::uint64_t first = parsed.Seed.value_or(FirstSeedOfGames);
     if (MostSeed - first < static_cast<std::uint64_t>(parsed.Games) - 1)
-      return Refuse(
-          Tr("--seed {first}: {games} games would need seeds past {most}", {{"first", std::to_string(first)},
-                                                                            {"games", std::to_string(parsed.Games)},
-                                                                            {"most", std::to_string(MostSeed)}}));
+      return Refuse(Tr("--seed {first}: {games}回のゲームには{most}を超える種が要ります",
+                       {{"first", std::to_string(first)},
+                        {"games", std::to_string(parsed.Games)},
+                        {"most", std::to_string(MostSeed)}}));
     return parsed;
   }
   // Other numbers are for studies of many games: a saved game is only ever played by the game's own.
   for (const auto& [given, option] : {std::pair{haveJobs_, "--jobs"}, {parsed.Json, "--json"}, {haveRules_, "--rules"}})
-    if (given) return Refuse(Tr("{option}: only with --games", {{"option", option}}));
-  if (!haveWeeks_) return Refuse(Tr("--weeks K: missing, the weeks to play"));
-  if (!haveFile_) return Refuse(Tr("FILE: missing, the saved game to play"));
+    if (given) return Refuse(Tr("{option}: --games と一緒にだけ使えます", {{"option", option}}));
+  if (!haveWeeks_) return Refuse(Tr("--weeks K: 遊ぶ週の数がありません"));
+  if (!haveFile_) return Refuse(Tr("FILE: 遊ぶ保存ゲームがありません"));
   return parsed;
 }
 

@@ -32,39 +32,36 @@ inline constexpr int MostJobs = 1024;
 inline constexpr std::uint64_t FirstSeedOfGames = 1;
 
 inline constexpr const char* UsageText = Untranslated(
-    "usage: velmora-sim [--seed N] --weeks K FILE\n"
-    "   or: velmora-sim [--seed N] --player NAME --weeks K FILE\n"
-    "   or: velmora-sim --games N --player NAME [--seed S] [--jobs J] [--json] [--rules SET|FILE.json]");
+    "使い方: velmora-sim [--seed N] --weeks K FILE\n"
+    "   または: velmora-sim [--seed N] --player NAME --weeks K FILE\n"
+    "   または: velmora-sim --games N --player NAME [--seed S] [--jobs J] [--json] [--rules SET|FILE.json]");
 // What --help adds below the usage lines.
 inline constexpr const char* HelpText = Untranslated(
-    "Plays the saved game in FILE K weeks forward through the game's own clock and saves it back, by the rule\n"
-    "set the game was started with.\n"
-    "  --weeks K  weeks to play (0 to 1000000); the game stops early when it ends\n"
-    "  --seed N   seed of the random numbers, so the same seed plays the same weeks\n"
-    "  --player NAME  a scripted player decides once a week, before the week is played, through the\n"
-    "             game's own actions: idle (does nothing, the default), cautious, builder, steady or grower\n"
-    "Prints year,month,P,U,N,funds for each settled month (P the business result, U the upkeep, N the net\n"
-    "result) and every event message on standard error.\n"
-    "Exit codes: 0 done, 1 FILE could not be read or written or the output could not be written, 2 bad\n"
-    "arguments (the first one wrong is named, with why, above the usage), 3 the game was lost (FILE is then\n"
-    "left as it was).\n"
+    "FILE の保存されたゲームを、ゲーム自身の時計で K 週進めて保存し直します。ルールはそのゲームを始めた\n"
+    "ときのルールセットです。\n"
+    "  --weeks K  進める週の数（0〜1000000）。ゲームが終われば途中で止まります\n"
+    "  --seed N   乱数の種。同じ種なら同じ週になります\n"
+    "  --player NAME  台本どおりのプレイヤーが毎週、その週の前に、ゲーム自身の操作で決めます:\n"
+    "             idle（何もしない、既定）、cautious、builder、steady、grower\n"
+    "決算した月ごとに year,month,P,U,N,funds を書き（P は営業成績、U は維持費、N は差し引き）、\n"
+    "イベントのメッセージはすべて標準エラー出力に書きます。\n"
+    "終了コード: 0 完了、1 FILE を読み書きできなかったか出力を書けなかった、2 引数の誤り（最初に誤った\n"
+    "引数を理由とともに使い方の上に示します）、3 ゲームに負けた（FILE はそのまま残ります）。\n"
     "\n"
-    "With --games N (1 to 10000000), plays N new games to their end with the player and prints one summary:\n"
-    "the rule set, games won, the year of loss (quartiles and a histogram), the causes of loss, and the final funds "
-    "and\n"
-    "floors of the games won. Game k (from 0) is the new game of seed S + k: the seed seeds the game's\n"
-    "random numbers, which roll the hundred years of events and every draw of play (S is 1 unless given;\n"
-    "the last seed, S + N - 1, must not pass 18446744073709551615).\n"
-    "  --jobs J   threads to play on (1 to 1024; default one per processor)\n"
-    "  --json     the summary as JSON\n"
-    "  --rules SET  plays the games by a rule set a player can choose: standard (the game's own, the\n"
-    "             default) or gentle\n"
-    "  --rules FILE.json  plays the games by other balance numbers, for a study: a JSON object whose keys\n"
-    "             are the numbers' names in the code, e.g. {\"FundsAfterBankFailure\": 5000}; a number not\n"
-    "             named keeps the game's own value; it must be a regular\n"
-    "             file (not a pipe or a device) of at most 65536 bytes\n"
-    "A progress bar goes to standard error when it is a terminal. Exit codes: 0 done, 1 the summary could not\n"
-    "be written, 2 bad arguments or a rules file that cannot be read or holds an unknown name or a bad value.\n");
+    "--games N（1〜10000000）では、プレイヤーが新しいゲームを N 回終わりまで遊び、まとめを一つ書きます:\n"
+    "ルールセット、勝ったゲームの数、負けた年（四分位数とヒストグラム）、負けた原因、勝ったゲームの最後の\n"
+    "資金と階数。k 番目（0 から）のゲームは種 S + k の新しいゲームです。種はゲームの乱数の種で、百年の\n"
+    "イベントと遊びのすべての抽選を決めます（S は指定がなければ 1。最後の種 S + N - 1 は\n"
+    "18446744073709551615 を超えてはいけません）。\n"
+    "  --jobs J   遊ぶスレッドの数（1〜1024。既定はプロセッサーごとに一つ）\n"
+    "  --json     まとめを JSON で書きます\n"
+    "  --rules SET  プレイヤーが選べるルールセットで遊びます: standard（ゲーム本来のルール、既定）\n"
+    "             または gentle\n"
+    "  --rules FILE.json  研究のため、ほかのバランス数値で遊びます: キーがコードでの数値の名前である\n"
+    "             JSON オブジェクト（例 {\"FundsAfterBankFailure\": 5000}）。名前のない数値はゲームの\n"
+    "             値のままです。通常のファイル（パイプやデバイスではなく）で、65536 バイト以下のもの\n"
+    "標準エラー出力が端末なら進み具合のバーを表示します。終了コード: 0 完了、1 まとめを書けなかった、\n"
+    "2 引数の誤り、または読めないか、知らない名前や誤った値を持つルールファイル。\n");
 
 // The arguments after the program's name, or nothing when they do not fit the usage, and then refusal says which
 // argument is wrong and why ("--games abc: not a number").

@@ -26,19 +26,23 @@ Language LanguageFromEnvironment(const EnvironmentReader& read) {
     const char* text = read(name);
     return text == nullptr ? std::string_view() : std::string_view(text);
   };
-  std::string_view list = value("LANGUAGE");
-  if (list.empty()) {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-      list = value(name);
-      if (!list.empty()) break;
+  // The first of the player's languages that the game speaks; "fr:ja:en" is a reader of Japanese before English.
+  const auto firstSpoken = [](std::string_view list) -> std::optional<Language> {
+    while (!list.empty()) {
+      const std::size_t end = list.find(':');
+      if (auto language = LanguageFromCode(LanguagePart(list.substr(0, end)))) return language;
+      list = end == std::string_view::npos ? std::string_view() : list.substr(end + sizeof(':'));
     }
+    return std::nullopt;
+  };
+  if (auto listed = firstSpoken(value("LANGUAGE"))) return *listed;
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const std::string_view locale = value(name);
+    if (locale.empty()) continue;
+    return firstSpoken(locale).value_or(Language::English);
   }
-  while (!list.empty()) {
-    const std::size_t end = list.find(':');
-    if (auto language = LanguageFromCode(LanguagePart(list.substr(0, end)))) return *language;
-    list = end == std::string_view::npos ? std::string_view() : list.substr(end + sizeof(':'));
-  }
-  return Language::Japanese;
+  // No locale at all is the C locale.
+  return Language::English;
 }
 
 Language LanguageFromEnvironment() {

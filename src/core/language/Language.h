@@ -19,9 +19,10 @@ std::string_view CatalogueCode(Language language);
 // Reads an environment variable: its value, or null when it is not set.
 using EnvironmentReader = std::function<const char*(const char*)>;
 
-// The language the desktop asks for, read the way Qt reads it: the list in LANGUAGE ("fr:en:ja") when it is set,
-// otherwise the first set one of LC_ALL, LC_MESSAGES and LANG ("en_US.UTF-8"). Japanese or English, whichever
-// comes first in that list; Japanese when neither does, the C locale included.
+// The language the desktop asks for, read the way Qt reads it: the list in LANGUAGE ("fr:ja:en"), its first
+// language the game speaks; otherwise the first set one of LC_ALL, LC_MESSAGES and LANG ("ja_JP.UTF-8").
+// Japanese only when asked for: any other language, and the C locale (a server, a bare container), gets English,
+// which more of their readers read than Japanese.
 Language LanguageFromEnvironment(const EnvironmentReader& read);
 // The same, from the process's own environment.
 Language LanguageFromEnvironment();

@@ -26,6 +26,9 @@ constexpr std::array<AutosaveChoice, 3> AutosaveChoices{AutosaveChoice::Never, A
 constexpr std::array<velmora::GameSpeed, 3> Speeds{velmora::GameSpeed::Standard, velmora::GameSpeed::Fast,
                                                    velmora::GameSpeed::VeryFast};
 
+// The speeds' keys where the captions are not Japanese, which take 1, 2 and 3: Normal, Fast, Very fast.
+constexpr std::array<QChar, Speeds.size()> SpeedKeys{QChar('N'), QChar('F'), QChar('V')};
+
 }  // namespace
 
 GameMenu::GameMenu(QMenuBar& bar, QObject* parent) : QObject(parent) {
@@ -101,13 +104,11 @@ GameMenu::GameMenu(QMenuBar& bar, QObject* parent) : QObject(parent) {
   auto* languages = new QActionGroup(this);
   const struct {
     velmora::Language language;
-    QString name;
     QString objectName;
-  } choices[] = {{velmora::Language::Japanese, QString::fromUtf8(SameInEveryLanguage("日本語(&J)")),
-                  QStringLiteral("JapaneseAction")},
-                 {velmora::Language::English, QStringLiteral("English(&E)"), QStringLiteral("EnglishAction")}};
+  } choices[] = {{velmora::Language::Japanese, QStringLiteral("JapaneseAction")},
+                 {velmora::Language::English, QStringLiteral("EnglishAction")}};
   for (const auto& choice : choices) {
-    QAction* action = languageMenu_->addAction(choice.name);
+    QAction* action = languageMenu_->addAction(QString());
     action->setObjectName(choice.objectName);
     action->setCheckable(true);
     languages->addAction(action);
@@ -121,17 +122,17 @@ GameMenu::GameMenu(QMenuBar& bar, QObject* parent) : QObject(parent) {
 void GameMenu::retranslate() {
   menu_->setTitle(WithMnemonic(UiTr("ゲーム"), QChar('G')));
   pauseAction_->setText(WithMnemonic(UiTr("一時停止"), QChar('P')));
-  pauseOnNoticeAction_->setText(WithMnemonic(UiTr("重要なお知らせで一時停止"), QChar('N')));
+  pauseOnNoticeAction_->setText(WithMnemonic(UiTr("重要なお知らせで一時停止"), QChar('N'), QChar('I')));
   speedMenu_->setTitle(WithMnemonic(UiTr("速度"), QChar('S')));
   for (const velmora::GameSpeed speed : Speeds) {
     const auto index = static_cast<std::size_t>(speed);
-    speedActions_[index]->setText(
-        WithMnemonic(QString::fromStdString(velmora::SpeedName(speed)), QChar('1' + static_cast<int>(index))));
+    speedActions_[index]->setText(WithMnemonic(QString::fromStdString(velmora::SpeedName(speed)),
+                                               QChar('1' + static_cast<int>(index)), SpeedKeys[index]));
   }
   logAction_->setText(WithMnemonic(UiTr("記録"), QChar('L')));
-  chartAction_->setText(WithMnemonic(UiTr("経営グラフ"), QChar('G')));
+  chartAction_->setText(WithMnemonic(UiTr("経営グラフ"), QChar('G'), QChar('C')));
   resultsAction_->setText(WithMnemonic(UiTr("成績"), QChar('R')));
-  autosaveMenu_->setTitle(WithMnemonic(UiTr("自動保存"), QChar('V')));
+  autosaveMenu_->setTitle(WithMnemonic(UiTr("自動保存"), QChar('V'), QChar('T')));
   autosaveAction(AutosaveChoice::Never)->setText(WithMnemonic(UiTr("しない"), QChar('N')));
   // The month after the one that closes the fiscal year: April.
   const int firstMonth = velmora::CurrentRules().FiscalYearEndMonth % velmora::MonthsPerYear + 1;
@@ -139,8 +140,13 @@ void GameMenu::retranslate() {
       ->setText(WithMnemonic(UiTr("年度の始め（{month}月）", {{"month", std::to_string(firstMonth)}}), QChar('F')));
   autosaveAction(AutosaveChoice::EveryMonthEnd)->setText(WithMnemonic(UiTr("毎月末"), QChar('M')));
   bankLoanAction_->setText(WithMnemonic(UiTr("銀行融資…"), QChar('B')));
-  // The same in every language: the player who cannot read the one in use still finds it.
-  languageMenu_->setTitle(QString::fromUtf8(SameInEveryLanguage("言語 / Language(&A)")));
+  // The language menu and its choices read the same in every language, so a player who cannot read the one in
+  // use still finds them; only the way the key is shown follows the language.
+  languageMenu_->setTitle(WithMnemonic(QString::fromUtf8(SameInEveryLanguage("言語 / Language")), QChar('A')));
+  languageActions_[static_cast<std::size_t>(velmora::Language::Japanese)]->setText(
+      WithMnemonic(QString::fromUtf8(SameInEveryLanguage("日本語")), QChar('J')));
+  languageActions_[static_cast<std::size_t>(velmora::Language::English)]->setText(
+      WithMnemonic(QStringLiteral("English"), QChar('E')));
   languageActions_[static_cast<std::size_t>(velmora::CurrentLanguage())]->setChecked(true);
 }
 

@@ -175,7 +175,7 @@ void MainWindow::retranslateMenus() {
   saveAsAction_->setText(WithMnemonic(UiTr("名前を付けて保存…"), QChar('A')));
   openAction_->setText(WithMnemonic(UiTr("ファイルを開く…"), QChar('O')));
   recentGames_->retranslate();
-  quitAction_->setText(WithMnemonic(UiTr("終了"), QChar('X')));
+  quitAction_->setText(WithMnemonic(UiTr("終了"), QChar('X'), QChar('Q')));
   windowMenu_->setTitle(WithMnemonic(UiTr("ウィンドウ"), QChar('W')));
   restoreWindowPlacesAction_->setText(WithMnemonic(UiTr("元の位置に戻す"), QChar('R')));
   helpMenu_->retranslate();

@@ -13,31 +13,43 @@ TEST(LanguageChoice, FromTheEnvironment) {
     std::map<std::string, std::string> environment;
     Language expected;
   } cases[] = {
-      {{}, Language::Japanese},
-      {{{"LANG", "C"}}, Language::Japanese},
-      {{{"LANG", "C.UTF-8"}}, Language::Japanese},
-      {{{"LANG", "POSIX"}}, Language::Japanese},
+      // No locale is the C locale, which a server or a bare container has: English.
+      {{}, Language::English},
+      {{{"LANG", "C"}}, Language::English},
+      {{{"LANG", "C.UTF-8"}}, Language::English},
+      {{{"LANG", "POSIX"}}, Language::English},
       {{{"LANG", "ja_JP.UTF-8"}}, Language::Japanese},
+      {{{"LANG", "ja"}}, Language::Japanese},
       {{{"LANG", "en_US.UTF-8"}}, Language::English},
       {{{"LANG", "en_GB"}}, Language::English},
       {{{"LANG", "en"}}, Language::English},
-      {{{"LANG", "de_DE.UTF-8"}}, Language::Japanese},
-      {{{"LANG", "english"}}, Language::Japanese},  // not the code en
+      // A language the game does not speak gets English.
+      {{{"LANG", "de_DE.UTF-8"}}, Language::English},
+      {{{"LANG", "fr_FR.UTF-8"}}, Language::English},
+      {{{"LANG", "zh_CN.UTF-8"}}, Language::English},
+      {{{"LANG", "japanese"}}, Language::English},  // not the code ja
       // LC_ALL before LC_MESSAGES before LANG; an empty one counts as not set.
       {{{"LC_ALL", "en_US.UTF-8"}, {"LANG", "ja_JP.UTF-8"}}, Language::English},
-      {{{"LC_ALL", "C"}, {"LANG", "en_US.UTF-8"}}, Language::Japanese},
-      {{{"LC_MESSAGES", "en_US.UTF-8"}, {"LANG", "ja_JP.UTF-8"}}, Language::English},
+      {{{"LC_ALL", "C"}, {"LANG", "ja_JP.UTF-8"}}, Language::English},
+      {{{"LC_ALL", "ja_JP.UTF-8"}, {"LANG", "en_US.UTF-8"}}, Language::Japanese},
+      {{{"LC_MESSAGES", "ja_JP.UTF-8"}, {"LANG", "de_DE.UTF-8"}}, Language::Japanese},
+      {{{"LC_MESSAGES", "de_DE.UTF-8"}, {"LANG", "ja_JP.UTF-8"}}, Language::English},
       {{{"LC_ALL", ""}, {"LC_MESSAGES", "ja_JP.UTF-8"}, {"LANG", "en_US.UTF-8"}}, Language::Japanese},
-      {{{"LC_ALL", "en_US.UTF-8@euro"}}, Language::English},
-      // LANGUAGE, a list, comes before all of them, whatever the locale (as Qt reads it).
+      {{{"LC_ALL", "ja_JP.eucJP@euro"}}, Language::Japanese},
+      // LANGUAGE, a list, comes before all of them, whatever the locale (as Qt reads it): its first language
+      // the game speaks.
       {{{"LANGUAGE", "en"}, {"LANG", "ja_JP.UTF-8"}}, Language::English},
       {{{"LANGUAGE", "en"}, {"LC_ALL", "C"}}, Language::English},
       {{{"LANGUAGE", "ja"}, {"LANG", "en_US.UTF-8"}}, Language::Japanese},
+      {{{"LANGUAGE", "ja"}, {"LC_ALL", "C"}}, Language::Japanese},
       {{{"LANGUAGE", "fr:de:en_GB:ja"}}, Language::English},
       {{{"LANGUAGE", "fr:ja:en"}}, Language::Japanese},
-      {{{"LANGUAGE", "fr:de"}, {"LANG", "en_US.UTF-8"}}, Language::Japanese},
-      {{{"LANGUAGE", ""}, {"LANG", "en_US.UTF-8"}}, Language::English},
-      {{{"LANGUAGE", ":en"}}, Language::English},
+      {{{"LANGUAGE", ":ja"}}, Language::Japanese},
+      // A list that names neither leaves the choice to the locale.
+      {{{"LANGUAGE", "fr:de"}, {"LANG", "ja_JP.UTF-8"}}, Language::Japanese},
+      {{{"LANGUAGE", "fr:de"}, {"LANG", "de_DE.UTF-8"}}, Language::English},
+      {{{"LANGUAGE", "fr:de"}}, Language::English},
+      {{{"LANGUAGE", ""}, {"LANG", "ja_JP.UTF-8"}}, Language::Japanese},
   };
   for (const auto& c : cases) {
     const auto read = [&](const char* name) -> const char* {

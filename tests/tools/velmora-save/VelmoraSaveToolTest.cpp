@@ -129,10 +129,23 @@ TEST_F(VelmoraSaveTool, BadFilesFailWithTheirReason) {
   EXPECT_FALSE(fs::exists(folder / "refused.Oxil"));
 }
 
+// In the language in use: Japanese under a Japanese desktop, English under any other and the C locale.
 TEST_F(VelmoraSaveTool, HelpPrintsTheUsageAndSucceeds) {
-  const ToolRun run = RunTool("--help");
-  EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.output.rfind("usage: velmora-save check FILE\n", 0), 0U) << run.output;
+  const struct {
+    std::string environment;
+    std::string firstLine;
+  } cases[] = {
+      {"LANGUAGE=ja", "使い方: velmora-save check FILE\n"},
+      {"LANGUAGE= LC_ALL= LC_MESSAGES= LANG=ja_JP.UTF-8", "使い方: velmora-save check FILE\n"},
+      {"LANGUAGE=en", "usage: velmora-save check FILE\n"},
+      {"LANGUAGE= LC_ALL= LC_MESSAGES= LANG=fr_FR.UTF-8", "usage: velmora-save check FILE\n"},
+      {"LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C", "usage: velmora-save check FILE\n"},
+  };
+  for (const auto& c : cases) {
+    const ToolRun run = RunTool("--help", c.environment);
+    EXPECT_EQ(run.exitCode, 0) << c.environment;
+    EXPECT_EQ(run.output.rfind(c.firstLine, 0), 0U) << c.environment << ": " << run.output;
+  }
 }
 
 // Printing to a full disk is a failure: exit 1 with the reason on standard error, not "done".
@@ -220,7 +233,7 @@ TEST_F(VelmoraSaveTool, BadArgumentsShowUsage) {
         "new --building A --company B --seed 12x x.Oxil", "new --building A --company B --seed x.Oxil",
         "new --building A --company B --colour red x.Oxil", "new --building A --company B x.Oxil y.Oxil",
         "--help x.Oxil"}) {
-    const ToolRun run = RunTool(arguments);
+    const ToolRun run = RunTool(arguments, "LANGUAGE=en");
     EXPECT_EQ(run.exitCode, 2) << arguments;
     EXPECT_NE(run.output.find("usage:"), std::string::npos) << arguments;
   }

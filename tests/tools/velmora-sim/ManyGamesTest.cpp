@@ -98,7 +98,7 @@ TEST(ManyGames, TheMostGamesFitInAFewHundredMegabytes) {
 }
 
 // The causes of loss are read from what the history recorded, not from its words: a study finds the same causes
-// in English as in Japanese, and its English summary is all English.
+// in English as in Japanese, its English summary is all English and its Japanese one Japanese.
 TEST(ManyGames, TheStudyIsTheSameInEveryLanguage) {
   for (const std::string player : {"idle", "builder", "steady"}) {
     SCOPED_TRACE(player);
@@ -109,6 +109,10 @@ TEST(ManyGames, TheStudyIsTheSameInEveryLanguage) {
     const std::string english = OutputOf(games, "LANGUAGE=en");
     EXPECT_NE(english.find("causes of loss"), std::string::npos) << english;
     EXPECT_EQ(velmora::testing::FirstJapaneseCharacter(english), "") << english;
+    // Under a Japanese desktop the summary is Japanese.
+    const std::string inJapanese = OutputOf(games, "LANGUAGE=ja");
+    EXPECT_EQ(inJapanese.rfind("プレイヤー " + player + "、12回のゲーム、種 7〜18\n", 0), 0U) << inJapanese;
+    EXPECT_NE(inJapanese.find("負けた原因"), std::string::npos) << inJapanese;
   }
 }
 

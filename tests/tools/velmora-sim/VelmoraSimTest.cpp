@@ -267,21 +267,49 @@ TEST_F(VelmoraSimTest, RefusesBadFiles) {
   EXPECT_EQ(ReadBytes(save_), (std::vector<std::uint8_t>{1, 2, 3}));
 }
 
+// The help is in the language in use, Japanese under a Japanese desktop; every number a rules file may set is
+// listed from its row, with its value, range, unit and help.
 TEST_F(VelmoraSimTest, HelpPrintsTheUsageOnStandardOutput) {
-  const RunResult run = Run("--help");
-  EXPECT_EQ(run.ExitCode, 0);
-  ASSERT_FALSE(run.Out.empty());
-  EXPECT_EQ(run.Out[0], "usage: velmora-sim [--seed N] --weeks K FILE");
-  EXPECT_TRUE(run.Err.empty());
-  // Every number a rules file may set is listed from its row, with its value, range, unit and help.
-  const auto listed = [&run](const std::string& line) {
-    return std::find(run.Out.begin(), run.Out.end(), line) != run.Out.end();
+  const std::vector<std::string> japanese = {
+      "使い方: velmora-sim [--seed N] --weeks K FILE",
+      "FILE の保存されたゲームを、ゲーム自身の時計で K 週進めて保存し直します。ルールはそのゲームを始めた",
+      "  ProfitCapFactor  1.5 factor、0から10まで: a company's month's profit is at most its rooms' charge times this",
+      "  EventChanceLimit  2 chance in 1000、-1から1000まで: each random event's chance a week",
+      "  StartWeek  1 week、固定: the week a new game starts in"};
+  const std::vector<std::string> english = {
+      "usage: velmora-sim [--seed N] --weeks K FILE",
+      "Plays the saved game in FILE K weeks forward through the game's own clock and saves it back, by the rule",
+      "  ProfitCapFactor  1.5 factor, from 0 to 10: a company's month's profit is at most its rooms' charge times this",
+      "  EventChanceLimit  2 chance in 1000, from -1 to 1000: each random event's chance a week",
+      "  StartWeek  1 week, fixed: the week a new game starts in"};
+  const struct {
+    std::string Environment;
+    const std::vector<std::string>& Lines;
+  } cases[] = {
+      {"LANGUAGE=ja", japanese},
+      {"LANGUAGE= LC_ALL= LC_MESSAGES= LANG=ja_JP.UTF-8", japanese},
+      {"LANGUAGE=en", english},
+      {"LANGUAGE= LC_ALL= LC_MESSAGES= LANG=de_DE.UTF-8", english},
   };
-  EXPECT_TRUE(
-      listed("  ProfitCapFactor  1.5 factor, from 0 to 10: a company's month's profit is at most its rooms' "
-             "charge times this"));
-  EXPECT_TRUE(listed("  EventChanceLimit  2 chance in 1000, from -1 to 1000: each random event's chance a week"));
-  EXPECT_TRUE(listed("  StartWeek  1 week, fixed: the week a new game starts in"));
+  for (const auto& c : cases) {
+    const RunResult run = Run("--help", c.Environment);
+    EXPECT_EQ(run.ExitCode, 0) << c.Environment;
+    ASSERT_GT(run.Out.size(), 4U) << c.Environment;
+    EXPECT_EQ(run.Out[0], c.Lines[0]) << c.Environment;
+    EXPECT_EQ(run.Out[3], c.Lines[1]) << c.Environment;
+    EXPECT_TRUE(run.Err.empty()) << c.Environment;
+    for (std::size_t i = 2; i < c.Lines.size(); ++i)
+      EXPECT_NE(std::find(run.Out.begin(), run.Out.end(), c.Lines[i]), run.Out.end()) << c.Environment << c.Lines[i];
+  }
+}
+
+// Refusals are in the language in use too.
+TEST_F(VelmoraSimTest, JapaneseRefusalsUnderAJapaneseDesktop) {
+  const RunResult run = Run("--weeks x", "LANGUAGE=ja");
+  EXPECT_EQ(run.ExitCode, 2);
+  ASSERT_EQ(run.Err.size(), 4U);
+  EXPECT_EQ(run.Err[0], "--weeks x: 数ではありません");
+  EXPECT_EQ(run.Err[1], "使い方: velmora-sim [--seed N] --weeks K FILE");
 }
 
 // In English the help, the usage and the refusals say nothing in Japanese.

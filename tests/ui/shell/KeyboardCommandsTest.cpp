@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -15,6 +16,7 @@
 #include "ModalDriver.h"
 #include "NamedChild.h"
 #include "WindowFixture.h"
+#include "core/language/Translation.h"
 #include "ui/building/BuildingWindow.h"
 #include "ui/building/FloorView.h"
 #include "ui/shell/GameWindows.h"
@@ -60,19 +62,47 @@ class KeyboardCommandsTest : public QObject {
  private slots:
   void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
 
-  // Written the Japanese way, "ファイル(&F)": the key in brackets after the caption, one per key in each menu.
+  // Japanese captions are written the Japanese way, "ファイル(&F)": the key in brackets after the caption. English
+  // ones mark a letter of their own, "&Quit", "Finance &chart", and never carry a bracketed key after them (a
+  // caption written in Japanese, 日本語(&J), keeps its brackets in every language). One item per key in each menu.
+  void everyMenuAndItemHasAnAccessKey_data() {
+    QTest::addColumn<velmora::Language>("language");
+    QTest::addColumn<QString>("quit");
+    QTest::addColumn<QString>("chart");
+    QTest::newRow("Japanese") << velmora::Language::Japanese << QStringLiteral("終了(&X)")
+                              << QStringLiteral("経営グラフ(&G)");
+    QTest::newRow("English") << velmora::Language::English << QStringLiteral("&Quit")
+                             << QStringLiteral("Finance &chart");
+  }
+
   void everyMenuAndItemHasAnAccessKey() {
+    QFETCH(velmora::Language, language);
+    QFETCH(QString, quit);
+    QFETCH(QString, chart);
+    QVERIFY(velmora::UseLanguage(language));
+    const auto backToJapanese = qScopeGuard([] { velmora::UseLanguage(velmora::Language::Japanese); });
     WindowFixture f;
-    static const QRegularExpression accessKey(QStringLiteral("\\(&([A-Z0-9])\\)$"));
+    static const QRegularExpression bracketedKey(QStringLiteral("\\(&([A-Z0-9])\\)$"));
+    static const QRegularExpression inPlaceKey(QStringLiteral("(?:^|[^&])&([^&])"));
+    static const QRegularExpression anyBracketedKey(QStringLiteral("\\(&?.\\)$"));
+    static const QRegularExpression latinLetter(QStringLiteral("[A-Za-z]"));
     QList<QMenu*> menus;
     const auto check = [&](const QList<QAction*>& items, const QString& where) {
       QSet<QString> keys;
       for (const QAction* item : items) {
         if (item->isSeparator()) continue;
-        const QRegularExpressionMatch match = accessKey.match(item->text());
-        QVERIFY2(match.hasMatch(), qPrintable(where + QStringLiteral(": ") + item->text()));
-        QVERIFY2(!keys.contains(match.captured(1)), qPrintable(where + QStringLiteral(": ") + item->text()));
-        keys.insert(match.captured(1));
+        const QString text = item->text();
+        const QString shown = where + QStringLiteral(": ") + text;
+        const QRegularExpressionMatch inPlace = inPlaceKey.match(text);
+        const bool writtenInLatin = QString(text).remove(bracketedKey).contains(latinLetter);
+        if (language == velmora::Language::Japanese || !writtenInLatin)
+          QVERIFY2(bracketedKey.match(text).hasMatch(), qPrintable(shown));
+        else
+          QVERIFY2(!anyBracketedKey.match(text).hasMatch(), qPrintable(shown));
+        QVERIFY2(inPlace.hasMatch(), qPrintable(shown));
+        const QString key = inPlace.captured(1).toUpper();
+        QVERIFY2(!keys.contains(key), qPrintable(shown + QStringLiteral(" shares its key")));
+        keys.insert(key);
         if (item->menu() != nullptr) menus << item->menu();
       }
     };
@@ -81,7 +111,12 @@ class KeyboardCommandsTest : public QObject {
       QMenu* menu = menus.takeFirst();
       check(menu->actions(), menu->title());
     }
-    QCOMPARE(f.Action("QuitAction").text(), QStringLiteral("終了(&X)"));
+    QCOMPARE(f.Action("QuitAction").text(), quit);
+    QCOMPARE(f.Action("ChartAction").text(), chart);
+  }
+
+  void theCommandsHaveTheirShortcuts() {
+    WindowFixture f;
     QVERIFY(FileMenu(f)->actions().contains(&f.Action("QuitAction")));
     QCOMPARE(f.Action("RestoreWindowPlacesAction").shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
 

@@ -83,7 +83,7 @@ class LanguageSwitchTest : public QObject {
     QVERIFY(f.Action(QStringLiteral("EnglishAction")).isChecked());
     QCOMPARE(WithoutMnemonic(f.Action(QStringLiteral("QuitAction")).text()), QStringLiteral("Quit"));
     QCOMPARE(NamedChild<QMenu>(f.window, "GameMenu")->title(), QStringLiteral("&Game"));
-    QCOMPARE(NamedChild<QMenu>(f.window, "LanguageMenu")->title(), QStringLiteral("言語 / Language(&A)"));
+    QCOMPARE(NamedChild<QMenu>(f.window, "LanguageMenu")->title(), QStringLiteral("言語 / L&anguage"));
     QCOMPARE(f.window.windowTitle(), QStringLiteral("Velmora![*]"));
     QCOMPARE(log->windowTitle(), QStringLiteral("Log"));
     QCOMPARE(chart->windowTitle(), QStringLiteral("Finance chart"));
