@@ -92,7 +92,9 @@ void HistoryWindowsTest::logShowsWarningsInRed() {
   velmora::RecordEvent(game.Session, velmora::DisasterKind::None, "社員がやる気満々で仕事がはかどり利益アップ！",
                        game.State.Building.Funds);
   QCOMPARE(logList(log).rowCount(), 2);
-  QCOMPARE(lineData(logList(log), 1, Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
+  // A red deep enough to read on the list's face.
+  const QColor warning = lineData(logList(log), 1, Qt::ForegroundRole).value<QBrush>().color();
+  QVERIFY2(warning.red() >= 128 && warning.green() < 64 && warning.blue() < 64, qPrintable(warning.name()));
   QCOMPARE(lineData(logList(log), 0, Qt::ForegroundRole).value<QBrush>(), QBrush());
 }
 
