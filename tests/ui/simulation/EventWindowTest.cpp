@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "NamedChild.h"
+#include "WarningColour.h"
 #include "WindowFixture.h"
 #include "core/state/GameHistory.h"
 #include "ui/simulation/EventWindow.h"
@@ -161,7 +162,6 @@ void EventWindowTest::warningsAreRedOtherMessagesDark() {
   QFETCH(bool, warningFirst);
   velmora::testing::WindowFixture f;
   f.StartGame();
-  const auto isRed = [](const QColor& c) { return c.red() >= 128 && c.green() < 64 && c.blue() < 64; };
   const auto isDark = [](const QColor& c) { return c.lightness() < 64; };
   // The message's colour in the one event window open over the main window.
   const auto shownColour = [&f] {
@@ -176,7 +176,7 @@ void EventWindowTest::warningsAreRedOtherMessagesDark() {
       velmora::RecordEvent(f.game.Session, velmora::DisasterKind::None, "社員がやる気満々で仕事がはかどり利益アップ！",
                            f.game.State.Building.Funds);
     const QColor colour = shownColour();
-    QVERIFY2(warning ? isRed(colour) : isDark(colour), qPrintable(colour.name()));
+    QVERIFY2(warning ? velmora::testing::IsWarningRed(colour) : isDark(colour), qPrintable(colour.name()));
   }
 }
 

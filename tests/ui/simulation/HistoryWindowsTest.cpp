@@ -15,6 +15,7 @@
 
 #include "HistoryEntryMaker.h"
 #include "NamedChild.h"
+#include "WarningColour.h"
 #include "core/actions/NewGameAction.h"
 #include "core/simulation/ClockTick.h"
 #include "core/simulation/FinanceChartScales.h"
@@ -94,7 +95,7 @@ void HistoryWindowsTest::logShowsWarningsInRed() {
   QCOMPARE(logList(log).rowCount(), 2);
   // A red deep enough to read on the list's face.
   const QColor warning = lineData(logList(log), 1, Qt::ForegroundRole).value<QBrush>().color();
-  QVERIFY2(warning.red() >= 128 && warning.green() < 64 && warning.blue() < 64, qPrintable(warning.name()));
+  QVERIFY2(velmora::testing::IsWarningRed(warning), qPrintable(warning.name()));
   QCOMPARE(lineData(logList(log), 0, Qt::ForegroundRole).value<QBrush>(), QBrush());
 }
 
