@@ -92,7 +92,6 @@ CompanyListView::CompanyListView(velmora::GameSession& session, QWidget* parent)
   // The selected row is outlined in the game's dark text colour as well as highlighted: the yellow of the highlight
   // stands little apart from the table's orange.
   currentRowFrame_ = new QFrame(this);
-  currentRowFrame_->setObjectName("CurrentRowFrame");
   currentRowFrame_->setFrameStyle(QFrame::Box | QFrame::Plain);
   UseGameColours(currentRowFrame_, HighlightColour);
   currentRowFrame_->setAttribute(Qt::WA_TransparentForMouseEvents);

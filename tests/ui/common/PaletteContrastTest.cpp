@@ -1,6 +1,7 @@
 // Every text of every window stays readable under a light and under a dark desktop palette: the contrast of its colour
 // against what lies behind it is at least 4.5 : 1 by WCAG's relative luminance. One row per text and palette, so a
 // failure names the window, the field and the palette.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -28,6 +29,7 @@
 #include "core/state/GameHistory.h"
 #include "ui/building/BuildingWindow.h"
 #include "ui/building/ConstructionDialog.h"
+#include "ui/building/FloorView.h"
 #include "ui/building/PlacementDialog.h"
 #include "ui/common/FontSetup.h"
 #include "ui/companies/CompanyConfirmationDialog.h"
@@ -227,7 +229,26 @@ const std::vector<WindowCase>& Cases() {
 
 // What lies behind a widget: the first of it and its ancestors that paints its own background, or a filled sibling
 // drawn before it that covers it (the company list's frame under its rows), or else the window.
-QColor BackgroundBehind(const QWidget* widget) {
+QColor BackgroundBehind(QWidget* widget) {
+  // The room numbers stand on the floor view's pictures: the picture's mean colour under the number.
+  if (auto* floor = qobject_cast<FloorView*>(widget->parentWidget())) {
+    widget->hide();
+    const QImage picture =
+        floor->grab(QRect(widget->pos(), QSize(widget->fontMetrics().height(), widget->fontMetrics().height())))
+            .toImage();
+    widget->show();
+    double red = 0, green = 0, blue = 0;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) {
+        const QColor pixel = picture.pixelColor(x, y);
+        red += pixel.redF();
+        green += pixel.greenF();
+        blue += pixel.blueF();
+      }
+    const double count = std::max(1, picture.width() * picture.height());
+    return QColor::fromRgbF(static_cast<float>(red / count), static_cast<float>(green / count),
+                            static_cast<float>(blue / count));
+  }
   for (const QWidget* at = widget; at != nullptr; at = at->parentWidget()) {
     const bool fills = at->autoFillBackground() && !at->testAttribute(Qt::WA_TranslucentBackground) &&
                        at->backgroundRole() != QPalette::NoRole;
@@ -321,6 +342,37 @@ class PaletteContrastTest : public QObject {
                         qPrintable(fields[static_cast<std::size_t>(f)].name))
               << kind << w << f;
       }
+  }
+
+  // The selected company's row is outlined so that it stands out under either palette: the outline stands apart from
+  // both the highlight inside it and the table round it (3 : 1, as for the parts of a control), and encloses the row.
+  void selectedRowIsOutlined_data() {
+    QTest::addColumn<PaletteKind>("palette");
+    QTest::newRow("light") << PaletteKind::Light;
+    QTest::newRow("dark") << PaletteKind::Dark;
+  }
+
+  void selectedRowIsOutlined() {
+    QFETCH(PaletteKind, palette);
+    shown_.reset();
+    QApplication::setPalette(PaletteOf(palette));
+    GameFixture game;
+    FillGame(game);
+    CompanyInfoWindow window(game.session, game.observer);
+    auto* list = NamedChild<CompanyListView>(window, "CompanyList");
+    list->selectRow(1);
+    window.show();
+    const QLabel* cell = NamedChild<QLabel>(window, "Kind_1");
+    const QLabel* table = NamedChild<QLabel>(window, "ListFrame");
+    const QFrame* outline = nullptr;
+    for (const QFrame* frame : list->findChildren<QFrame*>())
+      if (frame->metaObject() == &QFrame::staticMetaObject && frame->isVisibleTo(list)) outline = frame;
+    QVERIFY(outline != nullptr);
+    QVERIFY(outline->geometry().contains(cell->geometry()));
+    QVERIFY(outline->geometry().height() < 2 * cell->height());
+    const QColor line = outline->palette().color(outline->foregroundRole());
+    QVERIFY(Contrast(line, cell->palette().color(QPalette::Window)) >= 3.0);
+    QVERIFY(Contrast(line, table->palette().color(QPalette::Window)) >= 3.0);
   }
 
   void everyText() {
