@@ -1,6 +1,7 @@
 // Plays a game through the real windows, as a player would click it, and saves a picture of every window of the
-// game on the way: velmora-screenshots <output folder> [--language ja|en] (Japanese unless told). Run under an X
-// server (tools/screenshots.sh uses Xvfb).
+// game on the way: velmora-screenshots <output folder> [--language ja|en] [--palette light|dark] (Japanese and the
+// desktop's own palette unless told; dark is a Breeze Dark-like palette set on the whole program, as a dark desktop
+// theme sets it). Run under an X server (tools/screenshots.sh uses Xvfb).
 // Windows of their own (dialogs, message boxes) are saved by themselves and, where a player sees them over the
 // main window, also as the whole screen. The late-game pictures start from states set up through the core.
 #include <cstdio>
@@ -29,6 +30,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "DarkPalette.h"
 #include "core/actions/NewGameAction.h"
 #include "core/language/Translation.h"
 #include "core/simulation/ClockTick.h"
@@ -197,13 +199,29 @@ void AddListedCompanies(velmora::GameSession& session, int count) {
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  const auto language = argc == 4 && QByteArray(argv[2]) == "--language"
-                            ? velmora::LanguageFromCode(argv[3])
-                            : std::optional<velmora::Language>(velmora::Language::Japanese);
-  if ((argc != 2 && argc != 4) || !language) {
-    std::fprintf(stderr, "usage: velmora-screenshots <output folder> [--language ja|en]\n");
+  std::optional<velmora::Language> language = velmora::Language::Japanese;
+  const char* languageCode = "ja";
+  bool darkPalette = false;
+  // The folder, then options each with its value.
+  bool understood = argc >= 2 && argc % 2 == 0;
+  for (int i = 2; understood && i + 1 < argc; i += 2) {
+    const QByteArray option(argv[i]);
+    const QByteArray value(argv[i + 1]);
+    if (option == "--language") {
+      languageCode = argv[i + 1];
+      language = velmora::LanguageFromCode(value.toStdString());
+      understood = language.has_value();
+    } else if (option == "--palette" && (value == "light" || value == "dark")) {
+      darkPalette = value == "dark";
+    } else {
+      understood = false;
+    }
+  }
+  if (!understood) {
+    std::fprintf(stderr, "usage: velmora-screenshots <output folder> [--language ja|en] [--palette light|dark]\n");
     return 2;
   }
+  if (darkPalette) QApplication::setPalette(velmora::testing::DarkPalette());
   outputFolder = QString::fromLocal8Bit(argv[1]);
   if (!QDir().mkpath(outputFolder)) return 1;
   QApplication::setApplicationName(QStringLiteral("Velmora"));
@@ -216,7 +234,7 @@ int main(int argc, char* argv[]) {
   QApplication::setQuitOnLastWindowClosed(false);
   InstallGameFonts();
   if (!velmora::UseLanguage(*language)) {
-    std::fprintf(stderr, "the catalogue of %s is missing: build the project first\n", argv[3]);
+    std::fprintf(stderr, "the catalogue of %s is missing: build the project first\n", languageCode);
     return 1;
   }
   english = *language == velmora::Language::English;

@@ -11,12 +11,14 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPalette>
 
 #include "core/building/FloorLayout.h"
 #include "core/building/Placement.h"
 #include "core/state/GameSession.h"
 #include "ui/building/ScaledFloorTiles.h"
 #include "ui/building/SelectionFrame.h"
+#include "ui/common/TextColours.h"
 #include "ui/common/TileSheet.h"
 #include "ui/common/UiText.h"
 
@@ -60,6 +62,10 @@ FloorView::FloorView(QWidget* parent) : QWidget(parent), backBuffer_(BackBufferF
     label->setAutoFillBackground(false);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setFont(numbers);
+    // The numbers stand on the room pictures, whose colours do not follow the desktop's palette.
+    QPalette onPicture = label->palette();
+    onPicture.setColor(QPalette::WindowText, GameText);
+    label->setPalette(onPicture);
     label->installEventFilter(this);
     // A click anywhere on a floor without room numbers reaches its one room.
     label->setAccessibleName(RoomLabelName(1));

@@ -9,6 +9,7 @@
 
 #include "core/building/FloorLayout.h"
 #include "ui/common/FontSetup.h"
+#include "ui/common/TextColours.h"
 #include "ui/common/TileSheet.h"
 
 namespace velmora::ui {
@@ -34,18 +35,17 @@ QLabel* Heading(QWidget* parent, const QPoint& topLeft, const QString& text) {
 }
 
 void SetOpaque(QLabel* label, bool opaque, const QColor& colour) {
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::Window, colour);
-  label->setPalette(palette);
+  UseGameColours(label, colour);
   label->setAutoFillBackground(opaque);
 }
 
 void MarkNegative(QLabel* label, bool negative) {
   const QWidget* surroundings = label->parentWidget();
+  const QPalette around = surroundings != nullptr ? surroundings->palette() : QPalette();
+  const QColor background =
+      label->autoFillBackground() ? label->palette().color(QPalette::Window) : around.color(QPalette::Window);
   QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, negative                  ? NegativeText
-                                         : surroundings != nullptr ? surroundings->palette().color(QPalette::WindowText)
-                                                                   : QPalette().color(QPalette::WindowText));
+  palette.setColor(QPalette::WindowText, negative ? WarningRedOn(background) : around.color(QPalette::WindowText));
   label->setPalette(palette);
 }
 

@@ -14,25 +14,24 @@ class QWidget;
 
 namespace velmora::ui {
 
-// The background of value labels: the colour of title-bar text, white on the usual desktop themes.
+// The background of value labels: white, with the game's dark text on it under any desktop palette.
 inline const QColor ValueBackground{255, 255, 255};
-
-// The text colour of an amount below zero: the outlook, an expected result.
-inline const QColor NegativeText{255, 0, 0};
 
 // The game's label font at a point size.
 QFont LabelFont(double pointSize = 9.0, bool bold = false);
 
-// A value label: single border, centred text, white background.
+// A value label: single border, centred dark text on a white background.
 QLabel* ValueLabel(QWidget* parent, const QRect& geometry, const QString& text, double pointSize = 9.0);
 
 // A plain heading sized to its text.
 QLabel* Heading(QWidget* parent, const QPoint& topLeft, const QString& text);
 
-// Sets a label's background: opaque in the colour given, or transparent so what lies behind shows through.
+// Sets a label's background: opaque in the colour given, or transparent so that what lies behind shows through (the
+// same colour, as the label stands on it). Either way its text is the game's dark text, readable on that colour.
 void SetOpaque(QLabel* label, bool opaque, const QColor& colour);
 
-// Red text for an amount below zero, the text colour of the label's surroundings otherwise.
+// Red text for an amount below zero (a red that reads on the label's background), the text colour of the label's
+// surroundings otherwise.
 void MarkNegative(QLabel* label, bool negative);
 
 // Shows a text (one or more lines) at the label's size, or a little smaller when the stand-in face is too wide for the

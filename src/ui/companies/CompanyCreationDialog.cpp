@@ -19,6 +19,7 @@
 #include "ui/common/FontSetup.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/NamedButton.h"
+#include "ui/common/TextColours.h"
 #include "ui/common/TileSheet.h"
 #include "ui/common/UiText.h"
 #include "ui/common/WindowParts.h"
@@ -28,6 +29,8 @@ namespace velmora::ui {
 namespace {
 
 constexpr int PictureSize = 135;
+// The window's own pale yellow, with the game's dark text on it under any desktop palette.
+const QColor CreationBackground{255, 255, 128};
 
 // The captions were laid out for a narrower face: a caption wider than its button gets a smaller size, so that
 // it stays whole instead of losing its first and last characters.
@@ -50,9 +53,7 @@ CompanyCreationDialog::CompanyCreationDialog(velmora::GameSession& session, QWid
   setModal(true);
   setFixedSize(248, 231);
   setFont(LabelFont());
-  QPalette background = palette();
-  background.setColor(QPalette::Window, QColor(255, 255, 128));
-  setPalette(background);
+  UseGameColours(this, CreationBackground);
   setAutoFillBackground(true);
 
   struct KindOption {

@@ -6,12 +6,14 @@
 #include <utility>
 
 #include <QEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
 #include "core/state/GameSession.h"
 #include "ui/common/AccessiblePurpose.h"
+#include "ui/common/TextColours.h"
 #include "ui/common/UiText.h"
 #include "ui/common/WindowParts.h"
 
@@ -21,6 +23,10 @@ namespace {
 
 const QColor TableColour{255, 192, 128};
 const QColor HighlightColour{255, 255, 128};
+
+constexpr int FirstRowTop = 24;
+constexpr int RowPitch = 16;
+constexpr int RowHeight = 13;
 
 struct ColumnPlace {
   int x;
@@ -65,6 +71,8 @@ CompanyListView::CompanyListView(velmora::GameSession& session, QWidget* parent)
   for (std::size_t i = 0; i < Columns; ++i) {
     headings_[i] = Heading(this, {ColumnHeadings[i].first, 8}, QString());
     headings_[i]->setObjectName(QString("ColumnHeading%1").arg(i));
+    // The headings stand on the table's colour, so they take its dark text rather than the desktop's.
+    UseGameColours(headings_[i], TableColour);
   }
 
   const std::array<const char*, Columns> names{"Number", "Kind", "Genre", "Rooms", "Result"};
@@ -72,7 +80,7 @@ CompanyListView::CompanyListView(velmora::GameSession& session, QWidget* parent)
     for (std::size_t c = 0; c < Columns; ++c) {
       auto* label = new QLabel(this);
       label->setObjectName(QString("%1_%2").arg(names[c]).arg(r));
-      label->setGeometry(RowColumns[c].x, 24 + 16 * r, RowColumns[c].width, 13);
+      label->setGeometry(RowColumns[c].x, FirstRowTop + RowPitch * r, RowColumns[c].width, RowHeight);
       label->setAlignment(RowColumns[c].alignment | Qt::AlignVCenter);
       label->setFont(LabelFont());
       SetOpaque(label, false, HighlightColour);
@@ -80,6 +88,14 @@ CompanyListView::CompanyListView(velmora::GameSession& session, QWidget* parent)
       rows_[static_cast<std::size_t>(r)][c] = label;
     }
   }
+
+  // The selected row is outlined in the game's dark text colour as well as highlighted: the yellow of the highlight
+  // stands little apart from the table's orange.
+  currentRowFrame_ = new QFrame(this);
+  currentRowFrame_->setFrameStyle(QFrame::Box | QFrame::Plain);
+  UseGameColours(currentRowFrame_, HighlightColour);
+  currentRowFrame_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  currentRowFrame_->hide();
 
   scrollBar_ = new QScrollBar(Qt::Vertical, this);
   scrollBar_->setObjectName("ScrollBar");
@@ -145,6 +161,15 @@ void CompanyListView::showRows() {
       SetOpaque(label, highlighted, HighlightColour);
     }
   }
+  const bool anyHighlighted = listing_.RowHighlighted && listing_.SelectedRow >= 0 &&
+                              listing_.SelectedRow < velmora::CompanyListing::VisibleRows;
+  if (anyHighlighted) {
+    // One pixel round the row's cells, inside the table's border.
+    const int top = FirstRowTop + RowPitch * listing_.SelectedRow;
+    currentRowFrame_->setGeometry(1, top - 1, RowColumns.back().x + RowColumns.back().width, RowHeight + 2);
+    currentRowFrame_->raise();
+  }
+  currentRowFrame_->setVisible(anyHighlighted);
   // The range changes before the value is set, so moving into it never feeds back into a second rebuild.
   const QSignalBlocker block(scrollBar_);
   scrollBar_->setRange(0, listing_.ScrollMaximum());

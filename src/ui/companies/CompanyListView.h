@@ -8,6 +8,7 @@
 
 #include "core/companies/CompanyListing.h"
 
+class QFrame;
 class QLabel;
 class QScrollBar;
 
@@ -52,6 +53,7 @@ class CompanyListView : public QWidget {
   std::array<std::array<QLabel*, Columns>, velmora::CompanyListing::VisibleRows> rows_{};
   QScrollBar* scrollBar_ = nullptr;
   QLabel* frame_ = nullptr;
+  QFrame* currentRowFrame_ = nullptr;
   std::array<QLabel*, Columns> headings_{};
 };
 

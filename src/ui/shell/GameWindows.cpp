@@ -32,8 +32,9 @@ GameWindows::GameWindows(velmora::GameSession& session, GameSignals& gameSignals
                          QWidget& mainWindow)
     : QObject(&mainWindow), session_(session), signals_(gameSignals), mdiArea_(mdiArea), mainWindow_(mainWindow) {
   setObjectName(QStringLiteral("GameWindows"));
-  connect(&signals_, &GameSignals::eventMessage, this, &GameWindows::showEventMessage);
-  connect(&signals_, &GameSignals::warning, this, &GameWindows::showEventMessage);
+  connect(&signals_, &GameSignals::eventMessage, this, [this](const QString& text) { showEventMessage(text); });
+  connect(&signals_, &GameSignals::warning, this,
+          [this](const QString& text) { showEventMessage(text, EventWindow::Tone::Warning); });
   // An open event window writes its own texts and the date in the new language; its message stays as it was told,
   // as the log's lines do.
   connect(&signals_, &GameSignals::languageChanged, this, [this] {
@@ -181,11 +182,11 @@ void GameWindows::runPlacement() {
   confirmation.exec();
 }
 
-void GameWindows::showEventMessage(const QString& text) {
+void GameWindows::showEventMessage(const QString& text, EventWindow::Tone tone) {
   // Today is the week the message belongs to: the core tells before it moves on.
   eventDate_ = session_.State.Building.Today;
   const QString date = QString::fromStdString(velmora::GameDateText(eventDate_));
-  ShowEventMessage(eventWindow_, text, date, &mainWindow_);
+  ShowEventMessage(eventWindow_, text, date, &mainWindow_, tone);
 }
 
 BuildingWindow* GameWindows::buildingWindow() {

@@ -59,8 +59,8 @@ class GameWindows : public QObject {
   // player has placed the company.
   void runFirstPlacement();
 
-  // The event window shows text with today's game date, created when none is open.
-  void showEventMessage(const QString& text);
+  // The event window shows text in its tone with today's game date, created when none is open.
+  void showEventMessage(const QString& text, EventWindow::Tone tone = EventWindow::Tone::Plain);
 
   // ゲーム → 記録 and 経営グラフ: separate windows owned by the main window, brought forward when open already.
   // Each opens where the player last left it, as far as the screens there are now hold it, or else beside the main

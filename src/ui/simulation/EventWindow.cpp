@@ -15,9 +15,17 @@
 #include <QTimer>
 
 #include "ui/common/FontSetup.h"
+#include "ui/common/TextColours.h"
 #include "ui/common/UiText.h"
 
 namespace velmora::ui {
+
+namespace {
+
+// The message is written on a white page whatever the desktop's palette: its texts are the game's dark text.
+const QColor PageColour{255, 255, 255};
+
+}  // namespace
 
 EventWindow::EventWindow(QWidget* parent, std::chrono::milliseconds lifetime)
     // A tool window of its owner: the window manager keeps it above the main window while it lives, so a click
@@ -30,16 +38,14 @@ EventWindow::EventWindow(QWidget* parent, std::chrono::milliseconds lifetime)
   setObjectName(QStringLiteral("EventWindow"));
   setFixedSize(231, 136);
 
-  QPalette white = palette();
-  white.setColor(QPalette::Window, Qt::white);
-  setPalette(white);
+  UseGameColours(this, PageColour);
   setAutoFillBackground(true);
 
   frame_->setObjectName(QStringLiteral("MessageFrame"));
   frame_->setGeometry(8, 0, 217, 129);
   frame_->setFrameShape(QFrame::Box);
   frame_->setFrameShadow(QFrame::Sunken);
-  frame_->setPalette(white);
+  UseGameColours(frame_, PageColour);
   frame_->setAutoFillBackground(true);
   frame_->setAcceptDrops(true);
   frame_->installEventFilter(this);
@@ -74,7 +80,10 @@ void EventWindow::retranslate(const QString& date) {
   dateLabel_->setText(date);
 }
 
-void EventWindow::setMessage(const QString& text, const QString& date) {
+void EventWindow::setMessage(const QString& text, const QString& date, Tone tone) {
+  QPalette palette = messageLabel_->palette();
+  palette.setColor(QPalette::WindowText, tone == Tone::Warning ? WarningRedOn(PageColour) : GameText);
+  messageLabel_->setPalette(palette);
   messageLabel_->setText(text);
   dateLabel_->setText(date);
 }
@@ -133,7 +142,8 @@ void PlaceOver(QWidget& window, const QWidget& owner) {
   window.move(at);
 }
 
-void ShowEventMessage(QPointer<EventWindow>& eventWindow, const QString& text, const QString& date, QWidget* owner) {
+void ShowEventMessage(QPointer<EventWindow>& eventWindow, const QString& text, const QString& date, QWidget* owner,
+                      EventWindow::Tone tone) {
   // A window that has closed is deleted at the next turn of the event loop: a message arriving before then would
   // vanish with it, so it gets a window of its own.
   if (eventWindow.isNull() || eventWindow->isHidden()) {
@@ -141,7 +151,7 @@ void ShowEventMessage(QPointer<EventWindow>& eventWindow, const QString& text, c
     if (owner != nullptr) PlaceOver(*eventWindow, *owner);
   }
   eventWindow->show();
-  eventWindow->setMessage(text, date);
+  eventWindow->setMessage(text, date, tone);
 }
 
 }  // namespace velmora::ui

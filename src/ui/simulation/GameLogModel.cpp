@@ -2,9 +2,12 @@
 #include "ui/simulation/GameLogModel.h"
 
 #include <QBrush>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QVariant>
 
 #include "core/state/GameHistory.h"
+#include "ui/common/TextColours.h"
 
 namespace velmora::ui {
 
@@ -54,7 +57,9 @@ QVariant GameLogModel::data(const QModelIndex& index, int role) const {
     case Qt::ForegroundRole: {
       // A warning is what the player must not miss when reading back.
       const std::size_t entry = shown_ - 1 - static_cast<std::size_t>(index.row());
-      if (history_.Entries[entry].Kind == velmora::HistoryKind::Warning) return QBrush(Qt::red);
+      // Its red reads on the view's face of the desktop's palette, light or dark.
+      if (history_.Entries[entry].Kind == velmora::HistoryKind::Warning)
+        return QBrush(WarningRedOn(QGuiApplication::palette().color(QPalette::Base)));
       return {};
     }
     default: return {};

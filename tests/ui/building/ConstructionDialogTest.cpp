@@ -7,6 +7,7 @@
 #include "GameFixture.h"
 #include "ModalDriver.h"
 #include "NamedChild.h"
+#include "WarningColour.h"
 #include "core/actions/ConstructionAction.h"
 #include "core/building/ConstructionPlan.h"
 #include "core/simulation/ClockTick.h"
@@ -99,7 +100,7 @@ class ConstructionDialogTest : public QObject {
       const Money after = *ConstructionAction(plan).Query(game.session).OutlookAfter;
       QVERIFY(after < 0);  // 2000万円 cannot carry the floors' upkeep to March
       QCOMPARE(outlook->text(), QStringLiteral("工事後の") + QString::fromStdString(OutlookText(after)));
-      QCOMPARE(outlook->palette().color(QPalette::WindowText), NegativeText);
+      QVERIFY(velmora::testing::IsWarningRed(outlook->palette().color(QPalette::WindowText)));
       // Long amounts stay whole inside the window.
       for (QLabel* label : {upkeep, outlook})
         QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
@@ -115,7 +116,7 @@ class ConstructionDialogTest : public QObject {
     QCOMPARE(outlook->text(),
              QStringLiteral("工事後の") +
                  QString::fromStdString(OutlookText(*ConstructionAction(plan).Query(game.session).OutlookAfter)));
-    QVERIFY(outlook->palette().color(QPalette::WindowText) != NegativeText);
+    QVERIFY(!velmora::testing::IsWarningRed(outlook->palette().color(QPalette::WindowText)));
   }
 
   void asksBeforeWorkThatLeavesTheOutlookNegative() {

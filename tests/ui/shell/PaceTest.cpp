@@ -16,6 +16,7 @@
 #include "MenuText.h"
 #include "ModalDriver.h"
 #include "NamedChild.h"
+#include "WarningColour.h"
 #include "WindowFixture.h"
 #include "core/simulation/ClockTick.h"
 #include "core/simulation/FinanceSeries.h"
@@ -191,21 +192,21 @@ void PaceTest::statusBarShowsTheOutlookInRedBelowZero() {
   const auto shown = [&] { return QString::fromStdString(velmora::OutlookText(*velmora::FiscalYearOutlook(state))); };
   QVERIFY(outlook->isVisible());
   QCOMPARE(outlook->text(), shown());
-  QVERIFY(outlook->palette().color(QPalette::WindowText) != NegativeText);
+  QVERIFY(!velmora::testing::IsWarningRed(outlook->palette().color(QPalette::WindowText)));
 
   // Each notice the core sends refreshes it.
   state.Building.Funds = -50'000;
   f.game.Signals.FundsChanged();
   QCOMPARE(outlook->text(), shown());
   QVERIFY(outlook->text().contains(QStringLiteral("見込み -")));
-  QCOMPARE(outlook->palette().color(QPalette::WindowText), NegativeText);
+  QVERIFY(velmora::testing::IsWarningRed(outlook->palette().color(QPalette::WindowText)));
   state.Building.Funds = 500'000;
   f.game.Signals.HistoryChanged();
   QCOMPARE(outlook->text(), shown());
-  QVERIFY(outlook->palette().color(QPalette::WindowText) != NegativeText);
+  QVERIFY(!velmora::testing::IsWarningRed(outlook->palette().color(QPalette::WindowText)));
   state.Building.Funds = -50'000;
   f.game.Signals.CompaniesChanged();
-  QCOMPARE(outlook->palette().color(QPalette::WindowText), NegativeText);
+  QVERIFY(velmora::testing::IsWarningRed(outlook->palette().color(QPalette::WindowText)));
 
   // After the last March of the calendar there is no coming year end: nothing is shown.
   state.Building.Today = {velmora::MaxYear, 4, 1};

@@ -11,6 +11,9 @@
 #include <QTimer>
 
 #include "NamedChild.h"
+#include "WarningColour.h"
+#include "WindowFixture.h"
+#include "core/state/GameHistory.h"
 #include "ui/simulation/EventWindow.h"
 
 using namespace velmora::ui;
@@ -42,6 +45,8 @@ class EventWindowTest : public QObject {
   void dropOntoTheFrameCloses();
   void nextMessageAfterClosingOpensAFreshWindow();
   void messageRightAfterClosingIsNotLostWithTheClosingWindow();
+  void warningsAreRedOtherMessagesDark_data();
+  void warningsAreRedOtherMessagesDark();
 };
 
 void EventWindowTest::looksAsDesigned() {
@@ -143,6 +148,36 @@ void EventWindowTest::messageRightAfterClosingIsNotLostWithTheClosingWindow() {
   QVERIFY(box->isVisible());
   QCOMPARE(Message(*box), QStringLiteral("銀行の倒産です。"));
   box->close();
+}
+
+void EventWindowTest::warningsAreRedOtherMessagesDark_data() {
+  QTest::addColumn<bool>("warningFirst");
+  QTest::newRow("a warning, then an event") << true;
+  QTest::newRow("an event, then a warning") << false;
+}
+
+// As the help pages say: a warning of the game stands in red in the event window, an event in the page's dark text,
+// also when one replaces the other in the window that is open.
+void EventWindowTest::warningsAreRedOtherMessagesDark() {
+  QFETCH(bool, warningFirst);
+  velmora::testing::WindowFixture f;
+  f.StartGame();
+  const auto isDark = [](const QColor& c) { return c.lightness() < 64; };
+  // The message's colour in the one event window open over the main window.
+  const auto shownColour = [&f] {
+    QList<EventWindow*> open = f.window.findChildren<EventWindow*>();
+    open.removeIf([](const EventWindow* w) { return w->isHidden(); });
+    return open.size() == 1 ? MessageLabel(*open.front())->palette().color(QPalette::WindowText) : QColor();
+  };
+  for (const bool warning : {warningFirst, !warningFirst}) {
+    if (warning)
+      velmora::RecordWarning(f.game.Session, "このままでは3月末に資金がマイナスになってしまいます");
+    else
+      velmora::RecordEvent(f.game.Session, velmora::DisasterKind::None, "社員がやる気満々で仕事がはかどり利益アップ！",
+                           f.game.State.Building.Funds);
+    const QColor colour = shownColour();
+    QVERIFY2(warning ? velmora::testing::IsWarningRed(colour) : isDark(colour), qPrintable(colour.name()));
+  }
 }
 
 QTEST_MAIN(EventWindowTest)

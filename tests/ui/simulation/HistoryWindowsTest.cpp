@@ -15,6 +15,7 @@
 
 #include "HistoryEntryMaker.h"
 #include "NamedChild.h"
+#include "WarningColour.h"
 #include "core/actions/NewGameAction.h"
 #include "core/simulation/ClockTick.h"
 #include "core/simulation/FinanceChartScales.h"
@@ -92,7 +93,9 @@ void HistoryWindowsTest::logShowsWarningsInRed() {
   velmora::RecordEvent(game.Session, velmora::DisasterKind::None, "社員がやる気満々で仕事がはかどり利益アップ！",
                        game.State.Building.Funds);
   QCOMPARE(logList(log).rowCount(), 2);
-  QCOMPARE(lineData(logList(log), 1, Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
+  // A red deep enough to read on the list's face.
+  const QColor warning = lineData(logList(log), 1, Qt::ForegroundRole).value<QBrush>().color();
+  QVERIFY2(velmora::testing::IsWarningRed(warning), qPrintable(warning.name()));
   QCOMPARE(lineData(logList(log), 0, Qt::ForegroundRole).value<QBrush>(), QBrush());
 }
 
