@@ -1,5 +1,6 @@
 // Runs every measurement and its floor 5 times in random interleaved order, then prints for each measurement
-// the median of its CPU-time ratios to its floor (wall-time ratios beside them) and one RATIO line per name.
+// the median of its CPU-time ratios to its floor (wall-time ratios beside them); then the windows' input-to-paint
+// and the game's start-up, each beside its own floor; and one RATIO line per name.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -7,9 +8,12 @@
 #include <map>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include <QApplication>
+
+#include "BenchReport.h"
 
 namespace {
 
@@ -62,16 +66,11 @@ class RecordingReporter : public benchmark::ConsoleReporter {
   std::map<std::string, std::map<std::int64_t, Sample>> samples;
 };
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The floor drawings need a QApplication; the offscreen platform needs no display.
+  // The floor drawings and the windows need a QApplication; the offscreen platform needs no display, and the
+  // windows are timed in this process on it (their paints go to an image, as on a desktop to the backing store).
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   int qtArgc = 1;
   QApplication application(qtArgc, argv);
@@ -104,12 +103,16 @@ int main(int argc, char** argv) {
       wallRatios.push_back(sample.wall / other->second.wall);
     }
     if (cpuRatios.empty()) continue;
-    const double ratio = Median(cpuRatios);
-    std::printf("%-20s %12.2f %12.2f %9.2fx %9.2fx\n", pairing.name, Median(cpu) * 1e6, Median(floorCpu) * 1e6, ratio,
-                Median(wallRatios));
+    const double ratio = velmora::bench::MedianOf(cpuRatios);
+    std::printf("%-20s %12.2f %12.2f %9.2fx %9.2fx\n", pairing.name, velmora::bench::MedianOf(cpu) * 1e6,
+                velmora::bench::MedianOf(floorCpu) * 1e6, ratio, velmora::bench::MedianOf(wallRatios));
     ratios.emplace_back(pairing.name, ratio);
   }
+  // The windows and the start-up are timed after the benchmarks, each input beside the same window repainting.
+  std::vector<velmora::bench::NamedRatio> more = velmora::bench::MeasureInputToPaint();
+  for (velmora::bench::NamedRatio& startUp : velmora::bench::MeasureStartUp()) more.push_back(std::move(startUp));
   std::printf("\n");
   for (const auto& [name, ratio] : ratios) std::printf("RATIO %s %.3f\n", name, ratio);
+  for (const auto& [name, ratio] : more) std::printf("RATIO %s %.3f\n", name.c_str(), ratio);
   return 0;
 }

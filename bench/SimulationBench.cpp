@@ -2,10 +2,7 @@
 // the same number of bare generator draws and additions.
 #include <benchmark/benchmark.h>
 
-#include <string>
-
-#include "core/actions/NewGameAction.h"
-#include "core/companies/Business.h"
+#include "FullBuilding.h"
 #include "core/save/RecordCheck.h"
 #include "core/simulation/ClockTick.h"
 #include "core/state/GameSession.h"
@@ -13,56 +10,13 @@
 namespace {
 
 using namespace velmora;
+using velmora::bench::FullBuilding;
 
-// The largest building a game can reach: level 3, 100 floors, so floors 2..100 hold 99 × 9 = 891 tenant rooms,
-// all taken by 25 open companies (16 of 36 rooms, 9 of 35), alternately top hotels and offices of level 3.
 constexpr int TenantRooms = (MaxFloor - FirstTenantFloor + 1) * SlotCount;
-constexpr int Companies = LastPlayerCompany;
 // Every profit roll draws once per room of every open company.
 constexpr int DrawsPerMonthEnd = TenantRooms;
 constexpr int TicksInHundredYears = 100 * MonthsPerYear * WeeksPerMonth;
 constexpr int MonthEndsInHundredYears = 100 * MonthsPerYear;
-
-// The record as a game would hold it (the loader would accept it), with an empty calendar so that every run
-// draws the same count.
-GameState FullBuilding() {
-  GameState state;
-  RandomSource random(3);
-  GameObserver quiet;
-  GameSession session(state, random, quiet);
-  NewGameAction("ビル", "会社").Execute(session);
-  state.EventCalendar = EventCalendarTable{};
-  state.Building.BuildingLevel = MaxBuildingLevel;
-  state.Building.FloorCount = MaxFloor;
-  int room = 0;
-  for (int i = FirstPlayerCompany; i <= LastPlayerCompany; ++i) {
-    Company& c = state.Building.Companies[static_cast<std::size_t>(i)];
-    const bool hotel = i % 2 == 1;
-    c.Name = "会社" + std::to_string(i);
-    c.Kind = hotel ? CompanyKind::Hotel : CompanyKind::Office;
-    c.Genre = hotel ? 4 : 0;
-    c.Level = 3;
-    c.RoomCost = hotel ? 500 : 540;
-    c.MinRooms = hotel ? 35 : 25;
-    c.Rooms = static_cast<std::uint8_t>(TenantRooms / Companies + (i <= TenantRooms % Companies ? 1 : 0));
-    c.Status = CompanyStatus::Open;
-    c.Expectation = 100;
-    for (std::size_t k = 0; k < c.Rooms; ++k, ++room) {
-      const int floor = FirstTenantFloor + room / SlotCount;
-      const int slot = room % SlotCount;
-      c.RoomFloors[k] = static_cast<std::uint8_t>(floor);
-      c.RoomSlots[k] = static_cast<std::uint8_t>(slot);
-      state.RoomGrid[static_cast<std::size_t>(floor)][static_cast<std::size_t>(slot)] =
-          RoomCell{c.Kind, static_cast<std::int16_t>(i)};
-    }
-  }
-  // Funds that carry the room charges of the first months, and this month's profits rolled, so that the game
-  // runs all 100 years instead of being lost at the first fiscal-year end.
-  state.Building.Funds = 1'000'000'000;
-  state.Building.Ledger.LastYearFunds = state.Building.Funds;
-  RollMonthlyProfit(session, CompanyScope::AllPlayerCompanies(), 0);
-  return state;
-}
 
 // Refuses to measure a building that no game could hold.
 bool Reachable(benchmark::State& bench, const GameState& state) {

@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 #include "app/CommandLine.h"
+#include "app/QuitAfterFirstPaint.h"
 #include "core/language/Translation.h"
 #include "ui/common/FontSetup.h"
 #include "ui/common/MessageBoxes.h"
@@ -18,6 +19,7 @@
 int main(int argc, char* argv[]) {
   if (const auto exitCode = AnswerCommandLine(argc, argv)) return *exitCode;
   QApplication application(argc, argv);
+  velmora::app::QuitAfterFirstPaintWhenAsked(application);
   // The save file falls back to ~/.local/share/Velmora/ when the program's folder cannot be written.
   QApplication::setApplicationName(QStringLiteral("Velmora"));
   // Ties the windows to the menu entry, its name and its icon (the Wayland app id).
