@@ -14,6 +14,7 @@
 #include "core/building/FloorLayout.h"
 #include "core/companies/ExpectedResult.h"
 #include "core/state/GameSession.h"
+#include "core/state/MoneyText.h"
 #include "ui/common/AccessiblePurpose.h"
 #include "ui/common/ActionFlow.h"
 #include "ui/common/FontSetup.h"
@@ -151,8 +152,14 @@ void CompanyCreationDialog::showChoice() {
   SetFittedText(titleLabel_, QString::fromStdString(choice_.Title()), 9.0);
   SetFittedText(priceLabel_, LabelText(choice_.PriceText()), 9.0);
   const auto expected = velmora::ExpectedResultAtMinimumRooms(session_.State, choice_.Prepared());
-  SetFittedText(expectedResultLabel_,
-                expected ? QString::fromStdString(velmora::ExpectedResultText(*expected)) : QString(), 9.0);
+  SetFittedText(
+      expectedResultLabel_,
+      expected ? QString::fromStdString(velmora::ExpectedResultText(*expected, velmora::ReadingMoneyText)) : QString(),
+      9.0);
+  expectedResultLabel_->setToolTip(
+      expected ? ExactAmountTip(velmora::ExpectedResultText(*expected, velmora::ReadingMoneyText),
+                                velmora::ExpectedResultText(*expected))
+               : QString());
   showEnabledStates();
 }
 
