@@ -152,14 +152,10 @@ void CompanyCreationDialog::showChoice() {
   SetFittedText(titleLabel_, QString::fromStdString(choice_.Title()), 9.0);
   SetFittedText(priceLabel_, LabelText(choice_.PriceText()), 9.0);
   const auto expected = velmora::ExpectedResultAtMinimumRooms(session_.State, choice_.Prepared());
-  SetFittedText(
-      expectedResultLabel_,
-      expected ? QString::fromStdString(velmora::ExpectedResultText(*expected, velmora::ReadingMoneyText)) : QString(),
-      9.0);
-  expectedResultLabel_->setToolTip(
-      expected ? ExactAmountTip(velmora::ExpectedResultText(*expected, velmora::ReadingMoneyText),
-                                velmora::ExpectedResultText(*expected))
-               : QString());
+  const std::string shown = expected ? velmora::ExpectedResultText(*expected, velmora::ReadingMoneyText) : "";
+  SetFittedText(expectedResultLabel_, QString::fromStdString(shown), 9.0);
+  expectedResultLabel_->setToolTip(expected ? ExactAmountTip(shown, velmora::ExpectedResultText(*expected))
+                                            : QString());
   showEnabledStates();
 }
 
