@@ -73,10 +73,12 @@ std::string EnglishMoneyText(std::int64_t a) {
 // English amounts for reading keep three significant figures; the first dropped digit rounds up from 5.
 constexpr std::int64_t ReadingDigits = 1'000;
 constexpr std::int64_t RoundsUpFrom = 5;
+// Rounding starts at the last digit, a step of one unit of 10,000 yen.
+constexpr std::int64_t LastDigitStep = 1;
 
 // a rounded half up to three significant figures: 108049 gives 108000, 99960 gives 100000.
 std::int64_t ToReadingDigits(std::int64_t a) {
-  std::int64_t step = 1;
+  std::int64_t step = LastDigitStep;
   std::int64_t half = 0;
   while (a / step >= ReadingDigits) {
     half = step * RoundsUpFrom;
