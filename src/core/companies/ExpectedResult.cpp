@@ -40,6 +40,12 @@ std::string ExpectedResultText(const ResultRange& range, MoneyWriter amount) {
             {{"least", Signed(range.Least, amount)}, {"most", Signed(range.Most, amount)}});
 }
 
+std::string NarrowExpectedResultText(const ResultRange& range, MoneyWriter amount) {
+  // TRANSLATORS: the expected range under the creation window's picture, 135 pixels wide: break a long text in two
+  return TrContext("narrow label", "予想月収支 {least}〜{most}",
+                   {{"least", Signed(range.Least, amount)}, {"most", Signed(range.Most, amount)}});
+}
+
 std::optional<ResultRange> ExpectedResultOfCurrentCompany(const GameSession& session) {
   const Company* company = session.CurrentPlayerCompany();
   if (company == nullptr) return std::nullopt;

@@ -31,6 +31,8 @@ std::optional<ResultRange> ExpectedResultAtMinimumRooms(const GameState& state, 
 
 // "予想月収支 -9万円〜+4万円" (営業中、最低部屋数).
 std::string ExpectedResultText(const ResultRange& range, MoneyWriter amount = MoneyText);
+// The same for a label only 135 pixels wide, which a translation may break into two lines.
+std::string NarrowExpectedResultText(const ResultRange& range, MoneyWriter amount);
 
 // The expected result of the company being placed (CurrentCompany) once it is open, with its rooms and expectation.
 std::optional<ResultRange> ExpectedResultOfCurrentCompany(const GameSession& session);
