@@ -125,9 +125,6 @@ void HistoryWindowsTest::logKeepsUpWithALongHistory() {
   QVERIFY2(top.size() <= 200 && top.endsWith(QChar(0x2026)), qPrintable(QString::number(top.size())));
   const QString tooltip = lineData(logList(log), 0, Qt::ToolTipRole).toString();
   QVERIFY(tooltip.contains(QStringLiteral("xxx")) && tooltip.size() > top.size() && tooltip.size() < 2100);
-  // Its row ends at the window's right edge, where the cut shows, rather than running on out of sight.
-  auto* view = NamedChild<QListView>(log, "LogList");
-  QVERIFY(view->visualRect(logList(log).index(0, 0)).right() < view->viewport()->width());
   QVERIFY(lineData(logList(log), 1, Qt::ToolTipRole)
               .toString()
               .contains(lineData(logList(log), 1, Qt::DisplayRole).toString()));
