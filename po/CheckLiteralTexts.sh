@@ -31,7 +31,7 @@ places() {
 # Every string (its warnings about texts that are not meant for translators are of no use here).
 extract --extract-all --output="$work/all.pot" "$@" 2>/dev/null
 extract --keyword= --keyword=Tr --keyword=TrCount:1,2 --keyword=TrCount:2 --keyword=Untranslated --keyword=UiTr \
-  --keyword=TrContext:1c,2 --keyword=UiTrContext:1c,2 --keyword=SameInEveryLanguage --output="$work/marked.pot" "$@"
+  --keyword=TrContext:1c,2 --keyword=UiTrContext:1c,2 --keyword=UntranslatedInContext:1c,2 --keyword=SameInEveryLanguage --output="$work/marked.pot" "$@"
 places "$work/all.pot" >"$work/all"
 places "$work/marked.pot" >"$work/marked"
 # Hiragana, katakana, CJK ideographs and full-width forms.

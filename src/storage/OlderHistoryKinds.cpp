@@ -16,6 +16,14 @@ constexpr std::pair<DisasterKind, const char*> DisasterTexts[] = {{DisasterKind:
                                                                   {DisasterKind::BankFailure, BankFailureText},
                                                                   {DisasterKind::TradingLoss, TradingLossText}};
 
+// The English disaster messages as the game wrote them before they lost their trailing "…" and the fire's was
+// written as a sentence: histories of that time hold these, and the catalogue no longer does.
+constexpr std::pair<DisasterKind, const char*> EarlierEnglishDisasterTexts[] = {
+    {DisasterKind::Earthquake, "An earthquake! Funds are halved…"},
+    {DisasterKind::Fire, "A fire! {percent}% has burnt down…"},
+    {DisasterKind::BankFailure, "The bank has failed. Funds are down to {funds}…"},
+    {DisasterKind::TradingLoss, "A trading mistake by staff cost {loss}…"}};
+
 constexpr std::pair<ActionKind, const char*> ActionTexts[] = {{ActionKind::Construction, ConstructionStartedText},
                                                               {ActionKind::Placement, PlacedOnStandbyText},
                                                               {ActionKind::Opening, OpenedText},
@@ -65,6 +73,7 @@ OlderHistoryKinds::OlderHistoryKinds() {
     for (const auto& [kind, text] : DisasterTexts) disasterForms_.emplace_back(kind, TrIn(language, text));
     for (const auto& [kind, text] : ActionTexts) actionForms_.emplace_back(kind, TrIn(language, text));
   }
+  for (const auto& [kind, text] : EarlierEnglishDisasterTexts) disasterForms_.emplace_back(kind, text);
 }
 
 DisasterKind OlderHistoryKinds::DisasterOf(std::string_view text) const {

@@ -64,6 +64,17 @@ TEST_P(OlderHistoryKindsTest, MessagesOfEitherLanguageAreFound) {
 
 INSTANTIATE_TEST_SUITE_P(ReadIn, OlderHistoryKindsTest, ::testing::Values(Language::Japanese, Language::English));
 
+// English histories written before the disaster messages were reworded still tell their disasters.
+TEST_P(OlderHistoryKindsTest, EarlierEnglishDisasterMessagesAreFound) {
+  ASSERT_TRUE(UseLanguage(GetParam()));
+  const OlderHistoryKinds kinds;
+  const DisasterCase cases[] = {{"An earthquake! Funds are halved…", DisasterKind::Earthquake},
+                                {"A fire! 34% has burnt down…", DisasterKind::Fire},
+                                {"The bank has failed. Funds are down to 100 million yen…", DisasterKind::BankFailure},
+                                {"A trading mistake by staff cost 200 million yen…", DisasterKind::TradingLoss}};
+  for (const auto& c : cases) EXPECT_EQ(kinds.DisasterOf(c.text), c.disaster) << c.text;
+}
+
 TEST(OlderHistoryKinds, CloseTextsAreNotTakenForAMessage) {
   const OlderHistoryKinds kinds;
   for (const char* text :

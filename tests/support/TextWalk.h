@@ -201,6 +201,8 @@ class TextWalk {
       const int height = static_cast<int>(rows - 1) * metrics.lineSpacing() + metrics.height();
       if (height > contents.height())
         faults << QStringLiteral("%1: %2 px of lines in %3 px").arg(where).arg(height).arg(contents.height());
+      if (!velmora::ui::ReportLabel::amountsFit(text, metrics, contents.width()))
+        faults << QStringLiteral("%1: an amount is broken across rows").arg(where);
       return;
     }
     if (label.wordWrap()) {

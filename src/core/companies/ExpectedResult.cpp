@@ -17,7 +17,7 @@ Money NetOf(Money profit, int rooms, Money roomCost) {
   return ClampToInt32(static_cast<std::int64_t>(profit) - MonthlyRoomCharge(rooms, roomCost));
 }
 
-std::string Signed(Money amount) { return (amount > 0 ? "+" : "") + MoneyText(amount); }
+std::string Signed(Money amount, MoneyWriter write) { return (amount > 0 ? "+" : "") + write(amount); }
 
 }  // namespace
 
@@ -35,8 +35,15 @@ std::optional<ResultRange> ExpectedResultAtMinimumRooms(const GameState& state, 
   return ExpectedMonthlyResult(prepared, prepared.MinRooms, PlacedExpectation(prepared.Level, *entry));
 }
 
-std::string ExpectedResultText(const ResultRange& range) {
-  return Tr("予想月収支 {least}〜{most}", {{"least", Signed(range.Least)}, {"most", Signed(range.Most)}});
+std::string ExpectedResultText(const ResultRange& range, MoneyWriter amount) {
+  return Tr("予想月収支 {least}〜{most}",
+            {{"least", Signed(range.Least, amount)}, {"most", Signed(range.Most, amount)}});
+}
+
+std::string NarrowExpectedResultText(const ResultRange& range, MoneyWriter amount) {
+  // TRANSLATORS: the expected range under the creation window's picture, 135 pixels wide: break a long text in two
+  return TrContext("narrow label", "予想月収支 {least}〜{most}",
+                   {{"least", Signed(range.Least, amount)}, {"most", Signed(range.Most, amount)}});
 }
 
 std::optional<ResultRange> ExpectedResultOfCurrentCompany(const GameSession& session) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/state/GameState.h"
+#include "core/state/MoneyText.h"
 
 namespace velmora {
 
@@ -29,7 +30,9 @@ ResultRange ExpectedMonthlyResult(const Company& type, int rooms, int expectatio
 std::optional<ResultRange> ExpectedResultAtMinimumRooms(const GameState& state, const Company& prepared);
 
 // "予想月収支 -9万円〜+4万円" (営業中、最低部屋数).
-std::string ExpectedResultText(const ResultRange& range);
+std::string ExpectedResultText(const ResultRange& range, MoneyWriter amount = MoneyText);
+// The same for a label only 135 pixels wide, which a translation may break into two lines.
+std::string NarrowExpectedResultText(const ResultRange& range, MoneyWriter amount);
 
 // The expected result of the company being placed (CurrentCompany) once it is open, with its rooms and expectation.
 std::optional<ResultRange> ExpectedResultOfCurrentCompany(const GameSession& session);

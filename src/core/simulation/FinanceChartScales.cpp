@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "core/language/Translation.h"
+#include "core/state/MonthName.h"
 
 namespace velmora {
 
@@ -111,14 +112,17 @@ FinanceMoneyScales MoneyScales(const std::vector<FinancePoint>& points) {
 FinanceTimeAxis TimeAxis(const std::vector<FinancePoint>& points, int mostLabels) {
   FinanceTimeAxis axis;
   const std::vector<YearRun> runs = YearRuns(points);
-  if (runs.empty()) return axis;
+  if (runs.empty()) {
+    axis.Title = Tr("月");
+    return axis;
+  }
   const std::string first = std::to_string(runs.front().Year);
   const std::string last = std::to_string(runs.back().Year);
   if (points.size() <= static_cast<std::size_t>(MonthsPerYear)) {
     axis.Title = first == last ? Tr("{year}年目", {{"year", first}})
                                : Tr("{first}〜{last}年目", {{"first", first}, {"last", last}});
     for (std::size_t i = 0; i < points.size(); ++i)
-      axis.Labels.push_back({Tr("{month}月", {{"month", std::to_string(points[i].Month)}}), Before(i), After(i)});
+      axis.Labels.push_back({ShortMonthName(points[i].Month), Before(i), After(i)});
     return axis;
   }
   if (runs.size() <= FewYears) {

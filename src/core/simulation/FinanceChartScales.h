@@ -40,7 +40,8 @@ struct FinanceTimeAxis {
   // Up to a year of points: each month ("4月") under the year as the title ("1年目", or "1〜2年目"). Up to a few
   // years: each year ("2年目") over its months. Beyond: the years' numbers, every one or every 2, 5, 10 ... so
   // that at most mostLabels show, under the title "年目"; when not every year is named, each label stands at the
-  // start of its year (From == To).
+  // start of its year (From == To). Before the first month end, no label under the title "月", so the empty chart
+  // still says what runs along it.
   std::string Title;
   std::vector<FinanceTimeLabel> Labels;
 };

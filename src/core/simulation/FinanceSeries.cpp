@@ -6,6 +6,7 @@
 
 #include "core/language/Translation.h"
 #include "core/simulation/DisasterMessages.h"
+#include "core/state/MonthName.h"
 #include "core/state/Rounding.h"
 
 namespace velmora {
@@ -38,7 +39,7 @@ std::vector<FinancePoint> FinanceSeries(const GameHistory& history) {
 }
 
 std::string FinanceMonthLabel(const FinancePoint& point) {
-  return Tr("{year}年目{month}月", {{"year", std::to_string(point.Year)}, {"month", std::to_string(point.Month)}});
+  return Tr("{year}年目{month}", {{"year", std::to_string(point.Year)}, {"month", ShortMonthName(point.Month)}});
 }
 
 std::vector<Money> FundsOf(const std::vector<FinancePoint>& points) {

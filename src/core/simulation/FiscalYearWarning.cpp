@@ -7,12 +7,13 @@
 #include "core/state/GameHistory.h"
 #include "core/state/GameSession.h"
 #include "core/state/MoneyText.h"
+#include "core/state/MonthName.h"
 
 namespace velmora {
 
 std::string FiscalYearWarningText(Money outlook) {
-  return Tr("このままでは{month}月末に資金がマイナスになってしまいます！（見込み {outlook}）",
-            {{"month", std::to_string(CurrentRules().FiscalYearEndMonth)}, {"outlook", MoneyText(outlook)}});
+  return Tr("このままでは{month}末に資金がマイナスになってしまいます！（見込み {outlook}）",
+            {{"month", MonthName(CurrentRules().FiscalYearEndMonth)}, {"outlook", MoneyText(outlook)}});
 }
 
 std::string FundsBelowZeroText(Money funds) {

@@ -4,6 +4,7 @@
 #include "core/language/Translation.h"
 #include "core/state/GameState.h"
 #include "core/state/MoneyText.h"
+#include "core/state/MonthName.h"
 
 namespace velmora {
 
@@ -28,12 +29,12 @@ GameEndNotice NoticeOfGameEnd(const PlayedGame& game, const std::optional<TableP
   } else {
     notice.Title = Tr("ゲームオーバー");
     notice.Text =
-        Tr("資金がマイナスです。\r\r{year}年目{month}月の年度末に、資金が{funds}になりました。\r"
-           "原因：{causeMonth}月の{cause}\r{lasted}",
+        Tr("資金がマイナスです。\r\r{year}年目{month}の年度末に、資金が{funds}になりました。\r"
+           "原因：{causeMonth}の{cause}\r{lasted}",
            {{"year", std::to_string(game.EndYear)},
-            {"month", std::to_string(game.EndMonth)},
+            {"month", MonthName(game.EndMonth)},
             {"funds", MoneyText(game.FinalFunds)},
-            {"causeMonth", std::to_string(game.Cause.Month)},
+            {"causeMonth", MonthName(game.Cause.Month)},
             {"cause", LossCauseName(game.Cause.What)},
             {"lasted", lasted}});
   }

@@ -4,6 +4,7 @@
 #include "core/language/Translation.h"
 #include "core/state/Balance.h"
 #include "core/state/MoneyText.h"
+#include "core/state/MonthName.h"
 #include "core/state/RecordRules.h"
 #include "core/state/Rounding.h"
 
@@ -74,12 +75,12 @@ std::optional<Money> FiscalYearOutlook(const GameState& state, const PlannedChan
 }
 
 std::string OutlookCaption() {
-  return Tr("{month}月末の見込み", {{"month", std::to_string(CurrentRules().FiscalYearEndMonth)}});
+  return Tr("{month}末の見込み", {{"month", MonthName(CurrentRules().FiscalYearEndMonth)}});
 }
 
-std::string OutlookText(Money outlook) {
+std::string OutlookText(Money outlook, MoneyWriter amount) {
   // TRANSLATORS: the outlook's caption, then the funds it expects
-  return Tr("{outlook} {funds}", {{"outlook", OutlookCaption()}, {"funds", MoneyText(outlook)}});
+  return Tr("{outlook} {funds}", {{"outlook", OutlookCaption()}, {"funds", amount(outlook)}});
 }
 
 std::optional<std::string> SpendingQuestion(const GameState& state, const PlannedChange& change) {

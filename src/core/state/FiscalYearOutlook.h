@@ -8,6 +8,7 @@
 
 #include "core/state/BankLoan.h"
 #include "core/state/GameState.h"
+#include "core/state/MoneyText.h"
 
 namespace velmora {
 
@@ -31,9 +32,10 @@ struct PlannedChange {
 // checks that itself.
 std::optional<Money> FiscalYearOutlook(const GameState& state, const PlannedChange& change = {});
 
-// "3月末の見込み" and the outlook's money text, for the report beside the building.
+// "3月末の見込み" and the outlook with its money text (exact unless another writer is given), for the report beside
+// the building.
 std::string OutlookCaption();
-std::string OutlookText(Money outlook);
+std::string OutlookText(Money outlook, MoneyWriter amount = MoneyText);
 
 // The question asked before the player spends: the outlook (or, when there is none, the funds) the change
 // leaves when either would be negative, or nothing when the change leaves both at zero or above.

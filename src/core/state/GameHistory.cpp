@@ -6,6 +6,7 @@
 #include "core/language/Translation.h"
 #include "core/state/GameSession.h"
 #include "core/state/MoneyText.h"
+#include "core/state/MonthName.h"
 #include "core/state/Rounding.h"
 
 namespace velmora {
@@ -36,10 +37,10 @@ std::string SignedMoney(Money amount) { return (amount > 0 ? "+" : "") + MoneyTe
 }  // namespace
 
 std::string GameDateText(const GameDate& date) {
-  const std::string week =
-      date.Week > WeeksPerMonth ? Tr("月末") : Tr("{week}週", {{"week", std::to_string(date.Week)}});
-  return Tr("{year}年目 {month}月 {week}",
-            {{"year", std::to_string(date.Year)}, {"month", std::to_string(date.Month)}, {"week", week}});
+  const std::string year = std::to_string(date.Year);
+  const std::string month = MonthName(date.Month);
+  if (date.Week > WeeksPerMonth) return Tr("{year}年目 {month} 月末", {{"year", year}, {"month", month}});
+  return Tr("{year}年目 {month} {week}週", {{"year", year}, {"month", month}, {"week", std::to_string(date.Week)}});
 }
 
 void ShowEventMessage(GameSession& session, const std::string& text) { session.Observer.EventMessage(text); }

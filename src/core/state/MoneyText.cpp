@@ -70,6 +70,23 @@ std::string EnglishMoneyText(std::int64_t a) {
   return Decimal(std::min(a, MostShownAmount) / ManPerOku, ManPerOku).append(" trillion yen");
 }
 
+// English amounts for reading keep three significant figures; the first dropped digit rounds up from 5.
+constexpr std::int64_t ReadingDigits = 1'000;
+constexpr std::int64_t RoundsUpFrom = 5;
+// Rounding starts at the last digit, a step of one unit of 10,000 yen.
+constexpr std::int64_t LastDigitStep = 1;
+
+// a rounded half up to three significant figures: 108049 gives 108000, 99960 gives 100000.
+std::int64_t ToReadingDigits(std::int64_t a) {
+  std::int64_t step = LastDigitStep;
+  std::int64_t half = 0;
+  while (a / step >= ReadingDigits) {
+    half = step * RoundsUpFrom;
+    step *= Ten;
+  }
+  return (a + half) / step * step;
+}
+
 // An axis's amount in English: yen below a million, then 50M, 1.5B, 3T.
 std::string EnglishAxisMoneyText(std::int64_t a) {
   if (a < ManPerMillion) return GroupedDigits(a * YenPerMan);
@@ -91,6 +108,13 @@ std::string MoneyText(std::int32_t x) {
   if (a > MostShownAmount) a = MostShownAmount;
   const std::int64_t b = a / ManPerOku;  // the last four digits are dropped, not rounded
   return std::to_string(b / ManPerOku) + "兆" + FourDigits(b % ManPerOku) + "億円";
+}
+
+std::string ReadingMoneyText(std::int32_t x) {
+  if (CurrentLanguage() != Language::English) return MoneyText(x);
+  const std::int64_t a = x;
+  if (a < 0) return "-" + ReadingMoneyText(x == INT32_MIN ? INT32_MAX : -x);
+  return EnglishMoneyText(ToReadingDigits(a));
 }
 
 std::string RoundMoneyText(std::int32_t x) {

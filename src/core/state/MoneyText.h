@@ -10,6 +10,15 @@ namespace velmora {
 // In English: 50,000 yen, 300.75 million yen, 1.0005 billion yen, 1.2345 trillion yen.
 std::string MoneyText(std::int32_t x);
 
+// An amount for a small label, rounded for reading. In English three significant figures, the unit moving up when
+// rounding reaches it: 1.08 billion yen, 981 million yen, 1 billion yen for 999.6 million; below ten million yen
+// every figure shows already (9.99 million yen, 990,000 yen). Japanese reads its exact 億/万 form at any size, so
+// there it is MoneyText's. A window that shows it keeps the exact MoneyText in the label's tooltip.
+std::string ReadingMoneyText(std::int32_t x);
+
+// How a text that quotes amounts writes each of them: MoneyText, or ReadingMoneyText for a small label.
+using MoneyWriter = std::string (*)(std::int32_t);
+
 // A round amount in a sentence of the game: whole 億 without the 万 part (1億円, 100億円, 1000億円); any
 // other amount as MoneyText writes it (1000万円).
 std::string RoundMoneyText(std::int32_t x);

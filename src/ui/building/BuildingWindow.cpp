@@ -132,9 +132,12 @@ void BuildingWindow::showReport(const QString& report) {
   const QString text = report.isEmpty() ? UiTr("先月の業績") : LabelText(report);
   QFont font = reportLabel_->font();
   font.setPointSizeF(LabelPointSize);
+  // An English amount is wider than a Japanese one; the face also gets smaller until every amount fits whole.
   reportLabel_->setFont(FittedFont(font, MinimumReportPointSize, [&](const QFontMetrics& metrics) {
-    const auto rows = ReportLabel::rows(text, metrics, reportLabel_->contentsRect().width()).size();
-    return (rows - 1) * metrics.lineSpacing() + metrics.height() <= reportLabel_->contentsRect().height();
+    const int width = reportLabel_->contentsRect().width();
+    const auto rows = ReportLabel::rows(text, metrics, width).size();
+    return (rows - 1) * metrics.lineSpacing() + metrics.height() <= reportLabel_->contentsRect().height() &&
+           ReportLabel::amountsFit(text, metrics, width);
   }));
   reportLabel_->setText(text);
 }

@@ -8,7 +8,9 @@
 #include <QPushButton>
 
 #include "core/actions/ConstructionAction.h"
+#include "core/state/FiscalYearOutlook.h"
 #include "core/state/GameSession.h"
+#include "core/state/MoneyText.h"
 #include "ui/common/ActionFlow.h"
 #include "ui/common/FontSetup.h"
 #include "ui/common/MessageBoxes.h"
@@ -115,9 +117,12 @@ void ConstructionDialog::showPlan() {
   // A plan that cannot start (at the limit, or too late in the calendar) has nothing "after" it.
   const velmora::ActionQuery query = velmora::ConstructionAction(plan_).Query(session_);
   const std::optional<velmora::Money> outlook = query.OutlookAfter;
-  SetFittedText(outlookAfterLabel_,
-                outlook ? UiTr("工事後の{outlook}", {{"outlook", velmora::OutlookText(*outlook)}}) : QString(),
-                LabelPointSize);
+  const auto after = [&outlook](velmora::MoneyWriter amount) {
+    return outlook ? UiTr("工事後の{outlook}", {{"outlook", velmora::OutlookText(*outlook, amount)}}) : QString();
+  };
+  SetFittedText(outlookAfterLabel_, after(velmora::ReadingMoneyText), LabelPointSize);
+  outlookAfterLabel_->setToolTip(
+      ExactAmountTip(after(velmora::ReadingMoneyText).toStdString(), after(velmora::MoneyText).toStdString()));
   MarkNegative(outlookAfterLabel_, outlook.value_or(0) < 0);
   raise_->setEnabled(plan_.CanRaise());
   lower_->setEnabled(plan_.CanLower());

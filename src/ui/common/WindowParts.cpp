@@ -68,6 +68,10 @@ void SetFittedText(QLabel* label, const QString& text, double pointSize) {
   label->setText(text);
 }
 
+QString ExactAmountTip(const std::string& shown, const std::string& exact) {
+  return shown == exact ? QString() : LabelText(exact);
+}
+
 void WidenToText(QLabel* label) {
   const QFontMetrics metrics(label->font());
   const int frame = label->width() - label->contentsRect().width() + 2 * label->margin();

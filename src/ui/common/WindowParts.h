@@ -38,6 +38,10 @@ void MarkNegative(QLabel* label, bool negative);
 // label, so that a long amount keeps its leading digits instead of running under the frame.
 void SetFittedText(QLabel* label, const QString& text, double pointSize);
 
+// The tooltip of a label that shows amounts rounded for reading: the exact text when it reads otherwise than the
+// label (English), nothing when both are the same (Japanese, or an amount that needed no rounding).
+QString ExactAmountTip(const std::string& shown, const std::string& exact);
+
 // Widens a one-line label too narrow for its text about its middle, as far as its parent allows, then gives the text
 // a smaller face if it is still too wide. A label whose text fits (every Japanese heading) is left as it is.
 void WidenToText(QLabel* label);

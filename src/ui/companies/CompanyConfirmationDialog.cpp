@@ -12,6 +12,7 @@
 #include "core/companies/CompanyConfirmation.h"
 #include "core/companies/ExpectedResult.h"
 #include "core/state/GameSession.h"
+#include "core/state/MoneyText.h"
 #include "ui/common/AccessiblePurpose.h"
 #include "ui/common/ActionFlow.h"
 #include "ui/common/NamedButton.h"
@@ -64,7 +65,8 @@ CompanyConfirmationDialog::CompanyConfirmationDialog(velmora::GameSession& sessi
   Heading(this, {176, 66}, UiTr("種類"))->setObjectName(QStringLiteral("TypeHeading"));
   SetAccessiblePurpose(value("TypeLabel", {240, 64, 99, 19}, summary.TypeText), UiTr("種類"));
   const QString upkeepTip = UiTr("予想維持費：この会社の部屋代です（毎月、部屋数×1部屋の部屋代）");
-  QLabel* upkeep = Heading(this, {152, 88}, UiTr("予想維持費"));
+  // TRANSLATORS: the heading left of the monthly upkeep, 88 pixels wide; a long heading may take two lines
+  QLabel* upkeep = Heading(this, {152, 88}, UiTrContext("confirmation heading", "予想維持費"));
   upkeep->setObjectName(QStringLiteral("UpkeepHeading"));
   upkeep->setToolTip(upkeepTip);
   QLabel* monthlyUpkeep = value("MonthlyUpkeepLabel", {240, 88, 99, 19}, summary.MonthlyUpkeep);
@@ -75,8 +77,9 @@ CompanyConfirmationDialog::CompanyConfirmationDialog(velmora::GameSession& sessi
   SetAccessiblePurpose(value("StatusLabel", {312, 120, 77, 19}, summary.StatusText), UiTr("状態"));
   // What the company brings a month once open, under the rooms: the window grows by one line to hold it.
   const auto expected = velmora::ExpectedResultOfCurrentCompany(session_);
-  auto* expectedResult =
-      new QLabel(expected ? QString::fromStdString(velmora::ExpectedResultText(*expected)) : QString(), this);
+  const std::string expectedText = expected ? velmora::ExpectedResultText(*expected, velmora::ReadingMoneyText) : "";
+  auto* expectedResult = new QLabel(QString::fromStdString(expectedText), this);
+  if (expected) expectedResult->setToolTip(ExactAmountTip(expectedText, velmora::ExpectedResultText(*expected)));
   expectedResult->setObjectName(QStringLiteral("ExpectedResultLabel"));
   expectedResult->setGeometry(ExpectedResultPlace);
   expectedResult->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

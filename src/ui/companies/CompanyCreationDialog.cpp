@@ -1,6 +1,7 @@
 // The company creation window: choose a new company's kind, genre and level, see its price, and found it.
 #include "ui/companies/CompanyCreationDialog.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -14,6 +15,7 @@
 #include "core/building/FloorLayout.h"
 #include "core/companies/ExpectedResult.h"
 #include "core/state/GameSession.h"
+#include "core/state/MoneyText.h"
 #include "ui/common/AccessiblePurpose.h"
 #include "ui/common/ActionFlow.h"
 #include "ui/common/FontSetup.h"
@@ -31,6 +33,7 @@ namespace {
 constexpr int PictureSize = 135;
 // The window's own pale yellow, with the game's dark text on it under any desktop palette.
 const QColor CreationBackground{255, 255, 128};
+const QRect ExpectedResultPlace{112, 168, PictureSize, 22};
 
 // The captions were laid out for a narrower face: a caption wider than its button gets a smaller size, so that
 // it stays whole instead of losing its first and last characters.
@@ -109,7 +112,9 @@ CompanyCreationDialog::CompanyCreationDialog(velmora::GameSession& session, QWid
   expectedResultLabel_ = new QLabel(this);
   expectedResultLabel_->setObjectName("ExpectedResultLabel");
   SetAccessiblePurpose(expectedResultLabel_, UiTr("営業したときの毎月の見込み"));
-  expectedResultLabel_->setGeometry(112, 168, 135, 22);
+  expectedResultLabel_->setGeometry(ExpectedResultPlace);
+  // Over the picture, in the window's own background, where a two-line text takes its bottom rows.
+  expectedResultLabel_->setAutoFillBackground(true);
   expectedResultLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
   titleLabel_ = new QLabel(this);
@@ -122,6 +127,7 @@ CompanyCreationDialog::CompanyCreationDialog(velmora::GameSession& session, QWid
   picture_->setObjectName("Picture");
   SetAccessiblePurpose(picture_, UiTr("選んだ種類の絵"));
   picture_->setGeometry(112, 32, PictureSize, PictureSize);
+  expectedResultLabel_->raise();
 
   foundAndPlace_ = NamedButton(this, "FoundAndPlaceButton", UiTr("会社作成・配置"), {8, 192, 73, 33});
   foundOnly_ = NamedButton(this, "FoundButton", UiTr("会社作成"), {88, 192, 73, 33});
@@ -153,8 +159,14 @@ void CompanyCreationDialog::showChoice() {
   SetFittedText(titleLabel_, QString::fromStdString(choice_.Title()), 9.0);
   SetFittedText(priceLabel_, LabelText(choice_.PriceText()), 9.0);
   const auto expected = velmora::ExpectedResultAtMinimumRooms(session_.State, choice_.Prepared());
-  SetFittedText(expectedResultLabel_,
-                expected ? QString::fromStdString(velmora::ExpectedResultText(*expected)) : QString(), 9.0);
+  const std::string shown = expected ? velmora::NarrowExpectedResultText(*expected, velmora::ReadingMoneyText) : "";
+  SetFittedText(expectedResultLabel_, QString::fromStdString(shown), 9.0);
+  // A text of two lines (English: its caption above the range) takes the picture's bottom rows for the first.
+  const int extraLines = static_cast<int>(std::count(shown.begin(), shown.end(), '\n'));
+  const int extra = extraLines * QFontMetrics(expectedResultLabel_->font()).lineSpacing();
+  expectedResultLabel_->setGeometry(ExpectedResultPlace.adjusted(0, -extra, 0, 0));
+  expectedResultLabel_->setToolTip(expected ? ExactAmountTip(shown, velmora::ExpectedResultText(*expected))
+                                            : QString());
   showEnabledStates();
 }
 

@@ -253,9 +253,14 @@ void CompanyInfoWindow::showDate() {
 }
 
 void CompanyInfoWindow::showFunds() {
-  SetFittedText(fundsLabel_, QString::fromStdString(velmora::MoneyText(session_.State.Building.Funds)), DateFontSize);
-  // The rules the funds are played by, and what the bank takes from them each month while a loan is repaid.
-  QString tip = UiTr("ルール：{name}", {{"name", velmora::RuleSetName(velmora::RuleSetInForce())}});
+  const velmora::Money funds = session_.State.Building.Funds;
+  const std::string shown = velmora::ReadingMoneyText(funds);
+  SetFittedText(fundsLabel_, QString::fromStdString(shown), DateFontSize);
+  // The exact funds where the label rounds them, the rules they are played by, and what the bank takes from them
+  // each month while a loan is repaid.
+  QString tip = ExactAmountTip(shown, velmora::MoneyText(funds));
+  if (!tip.isEmpty()) tip += QChar('\n');
+  tip += UiTr("ルール：{name}", {{"name", velmora::RuleSetName(velmora::RuleSetInForce())}});
   if (const auto loan = velmora::LoanRepaymentText(session_)) tip += QChar('\n') + QString::fromStdString(*loan);
   fundsLabel_->setToolTip(tip);
 }

@@ -13,6 +13,7 @@
 #include "core/language/Translation.h"
 #include "core/state/BalanceRules.h"
 #include "core/state/GameState.h"
+#include "core/state/MonthName.h"
 #include "ui/common/UiText.h"
 #include "ui/shell/Mnemonic.h"
 
@@ -137,7 +138,7 @@ void GameMenu::retranslate() {
   // The month after the one that closes the fiscal year: April.
   const int firstMonth = velmora::CurrentRules().FiscalYearEndMonth % velmora::MonthsPerYear + 1;
   autosaveAction(AutosaveChoice::FiscalYearStart)
-      ->setText(WithMnemonic(UiTr("年度の始め（{month}月）", {{"month", std::to_string(firstMonth)}}), QChar('F')));
+      ->setText(WithMnemonic(UiTr("年度の始め（{month}）", {{"month", velmora::MonthName(firstMonth)}}), QChar('F')));
   autosaveAction(AutosaveChoice::EveryMonthEnd)->setText(WithMnemonic(UiTr("毎月末"), QChar('M')));
   bankLoanAction_->setText(WithMnemonic(UiTr("銀行融資…"), QChar('B')));
   // The language menu and its choices read the same in every language, so a player who cannot read the one in

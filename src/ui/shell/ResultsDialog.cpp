@@ -13,6 +13,7 @@
 
 #include "core/language/Translation.h"
 #include "core/state/MoneyText.h"
+#include "core/state/MonthName.h"
 #include "ui/common/UiText.h"
 
 namespace velmora::ui {
@@ -46,12 +47,12 @@ QTableWidget* GamesTable(const std::vector<velmora::PlayedGame>& ranked, const v
     table->setItem(row, column++, Cell(QString::fromStdString(game.BuildingName)));
     table->setItem(row, column++, Cell(game.Won ? UiTr("100年を完走") : UiTr("負け")));
     table->setItem(row, column++,
-                   Cell(UiTr("{year}年目{month}月",
-                             {{"year", std::to_string(game.EndYear)}, {"month", std::to_string(game.EndMonth)}})));
+                   Cell(UiTr("{year}年目{month}", {{"year", std::to_string(game.EndYear)},
+                                                   {"month", velmora::ShortMonthName(game.EndMonth)}})));
     table->setItem(row, column++,
                    Cell(game.Won ? QString()
-                                 : UiTr("{month}月の{cause}", {{"month", std::to_string(game.Cause.Month)},
-                                                               {"cause", velmora::LossCauseName(game.Cause.What)}})));
+                                 : UiTr("{month}の{cause}", {{"month", velmora::MonthName(game.Cause.Month)},
+                                                             {"cause", velmora::LossCauseName(game.Cause.What)}})));
     table->setItem(row, column++, Cell(QString::fromStdString(velmora::MoneyText(game.FinalFunds)), Right));
     table->setItem(row, column++, Cell(Number(game.Floors), Right));
     table->setItem(row, column++, Cell(Number(game.Level), Right));

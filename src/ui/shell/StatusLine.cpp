@@ -12,6 +12,7 @@
 #include "core/actions/BankLoanAction.h"
 #include "core/state/FiscalYearOutlook.h"
 #include "core/state/GameSession.h"
+#include "core/state/MoneyText.h"
 #include "core/state/RuleSet.h"
 #include "ui/common/GameSignals.h"
 #include "ui/common/UiText.h"
@@ -85,7 +86,9 @@ void StatusLine::showOutlook() {
     outlook_->hide();
     return;
   }
-  outlook_->setText(QString::fromStdString(velmora::OutlookText(*outlook)));
+  const std::string shown = velmora::OutlookText(*outlook, velmora::ReadingMoneyText);
+  outlook_->setText(QString::fromStdString(shown));
+  outlook_->setToolTip(ExactAmountTip(shown, velmora::OutlookText(*outlook)));
   MarkNegative(outlook_, *outlook < 0);
   outlook_->show();
 }

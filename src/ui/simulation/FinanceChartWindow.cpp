@@ -144,8 +144,9 @@ void FinanceChartWindow::retranslate() {
   yearEnds_->setName(UiTr("年度末"));
   disasters_->setName(UiTr("災害"));
   cutResults_->setName(UiTr("枠外の収支"));
-  fundsAxis_->setTitleText(UiTr("資金"));
-  resultAxis_->setTitleText(UiTr("月の収支"));
+  // The amounts' axes say their unit: an empty chart's ticks (0 to 1万, 0 to 10,000) would not.
+  fundsAxis_->setTitleText(UiTr("資金（円）"));
+  resultAxis_->setTitleText(UiTr("月の収支（円）"));
   // The points again: the axes' amounts and months are written in the language in use.
   showPoints();
 }

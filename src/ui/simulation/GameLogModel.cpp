@@ -48,12 +48,10 @@ QVariant GameLogModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   switch (role) {
     case Qt::DisplayRole: return Cut(line(index.row()), LineLimit);
-    case Qt::ToolTipRole: {
-      // A line cut in the list is read whole in its tooltip, wrapped as rich text is.
-      const QString& whole = line(index.row());
-      if (whole.size() <= LineLimit) return {};
-      return QStringLiteral("<p>") + whole.toHtmlEscaped() + QStringLiteral("</p>");
-    }
+    case Qt::ToolTipRole:
+      // A line cut in the list, by its length or at the window's right edge, is read whole in its tooltip, wrapped
+      // as rich text is.
+      return QStringLiteral("<p>") + line(index.row()).toHtmlEscaped() + QStringLiteral("</p>");
     case Qt::ForegroundRole: {
       // A warning is what the player must not miss when reading back.
       const std::size_t entry = shown_ - 1 - static_cast<std::size_t>(index.row());

@@ -27,7 +27,7 @@ class GameLogModel : public QAbstractListModel {
   explicit GameLogModel(const velmora::GameHistory& history, QObject* parent = nullptr);
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-  // The line (DisplayRole), red for a warning (ForegroundRole), the whole line when it was cut (ToolTipRole).
+  // The line (DisplayRole), red for a warning (ForegroundRole), the whole line (ToolTipRole).
   QVariant data(const QModelIndex& index, int role) const override;
 
   // Adds what the history gained since the last look at the top, or starts over when it was replaced.

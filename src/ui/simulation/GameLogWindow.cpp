@@ -2,6 +2,7 @@
 #include "ui/simulation/GameLogWindow.h"
 
 #include <QListView>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include "core/state/GameSession.h"
@@ -11,6 +12,20 @@
 
 namespace velmora::ui {
 
+namespace {
+
+// Rows as wide as the list: a line longer than the window ends in "…" at its right edge, where the tooltip reads it
+// whole, instead of running out of sight.
+class WindowWideLines : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return {0, QStyledItemDelegate::sizeHint(option, index).height()};
+  }
+};
+
+}  // namespace
+
 GameLogWindow::GameLogWindow(const velmora::GameSession& session, GameSignals& gameSignals, QWidget* owner)
     : QWidget(owner, Qt::Window), list_(new QListView), model_(new GameLogModel(session.History, this)) {
   setAttribute(Qt::WA_DeleteOnClose);
@@ -19,6 +34,9 @@ GameLogWindow::GameLogWindow(const velmora::GameSession& session, GameSignals& g
   list_->setSelectionMode(QAbstractItemView::NoSelection);
   // Every line is one row of text: the view measures one and lays out the rest by it, however long the history.
   list_->setUniformItemSizes(true);
+  list_->setItemDelegate(new WindowWideLines(list_));
+  list_->setTextElideMode(Qt::ElideRight);
+  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list_->setModel(model_);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -12,13 +12,17 @@
 #include "core/language/Translation.h"
 #include "core/save/SaveFile.h"
 #include "core/save/SaveRefusal.h"
+#include "core/simulation/DisasterMessages.h"
 #include "core/simulation/FinanceSeries.h"
+#include "core/simulation/FiscalYearWarning.h"
 #include "core/simulation/GameEndNotice.h"
 #include "core/simulation/MonthlySettlement.h"
 #include "core/simulation/RandomEvents.h"
 #include "core/state/CatalogNames.h"
+#include "core/state/FiscalYearOutlook.h"
 #include "core/state/GameHistory.h"
 #include "core/state/MoneyText.h"
+#include "core/state/MonthName.h"
 #include "core/state/NameRefusal.h"
 #include "core/state/NewGame.h"
 #include "core/state/TextCodec.h"
@@ -58,6 +62,59 @@ TEST_F(EnglishTexts, Money) {
   };
   for (const auto& c : cases) EXPECT_EQ(MoneyText(c.amount), c.text) << c.amount;
   EXPECT_EQ(RoundMoneyText(10000), "100 million yen");
+}
+
+// A small label reads three significant figures, the unit moving up when rounding reaches it.
+TEST_F(EnglishTexts, AmountsRoundedForReading) {
+  const struct {
+    std::int32_t amount;
+    const char* text;
+  } cases[] = {
+      {0, "0 yen"},
+      {99, "990,000 yen"},  // 999,999 yen is no amount of the game: amounts count 10,000 yen
+      {100, "1 million yen"},
+      {999, "9.99 million yen"},
+      {1234, "12.3 million yen"},
+      {5000, "50 million yen"},
+      {98112, "981 million yen"},
+      {99949, "999 million yen"},
+      {99950, "1 billion yen"},  // 999.5 million rounds up into the next unit
+      {99960, "1 billion yen"},
+      {100000, "1 billion yen"},
+      {108049, "1.08 billion yen"},
+      {108050, "1.08 billion yen"},
+      {108500, "1.09 billion yen"},
+      {99950000, "1 trillion yen"},
+      {123456789, "1.23 trillion yen"},
+      {INT_MAX, "9.9999 trillion yen"},  // past the largest amount shown, the cap as the exact text writes it
+      {-98112, "-981 million yen"},
+      {-5, "-50,000 yen"},
+      {INT_MIN, "-9.9999 trillion yen"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadingMoneyText(c.amount), c.text) << c.amount;
+}
+
+// Dates and captions name their month in English; the month stays in its place in each text.
+TEST_F(EnglishTexts, MonthsAreNamed) {
+  const char* const names[] = {"January", "February", "March",     "April",   "May",      "June",
+                               "July",    "August",   "September", "October", "November", "December"};
+  for (int month = FirstMonth; month <= MonthsPerYear; ++month) {
+    const std::string name = names[month - FirstMonth];
+    EXPECT_EQ(MonthName(month), name);
+    EXPECT_EQ(ShortMonthName(month), name.substr(0, 3));
+  }
+  EXPECT_EQ(MonthName(13), "13");  // a damaged record's month is not read out of the table
+  EXPECT_EQ(OutlookCaption(), "March-end outlook");
+  EXPECT_EQ(OutlookText(108049, ReadingMoneyText), "March-end outlook: 1.08 billion yen");
+  EXPECT_EQ(FiscalYearWarningText(-5),
+            "At this rate funds will be negative at the end of March! (outlook -50,000 yen)");
+  EXPECT_EQ(FinanceMonthLabel(FinancePoint{.Year = 3, .Month = 4}), "Y3 Apr");
+}
+
+TEST_F(EnglishTexts, EventTextsAreSentences) {
+  EXPECT_EQ(FireMessage(34), "A fire! 34% of the funds went up in flames.");
+  for (const std::string& text : {EarthquakeMessage(), FireMessage(34), BankFailureMessage(), TradingLossMessage()})
+    EXPECT_FALSE(text.ends_with("…")) << text;
 }
 
 TEST_F(EnglishTexts, ChartAxisAmounts) {
@@ -114,8 +171,8 @@ TEST_F(EnglishTexts, PeriodsDatesAndNames) {
   EXPECT_EQ(PeriodText(3), "3 weeks");
   EXPECT_EQ(PeriodText(6), "1 month");
   EXPECT_EQ(PeriodText(12), "3 months");
-  EXPECT_EQ(GameDateText({10, 12, 4}), "Year 10, Month 12, Week 4");
-  EXPECT_EQ(GameDateText({10, 12, 5}), "Year 10, Month 12, Month End");
+  EXPECT_EQ(GameDateText({10, 12, 4}), "Week 4 of December, Year 10");
+  EXPECT_EQ(GameDateText({10, 3, 5}), "End of March, Year 10");
   EXPECT_EQ(TypeName(4, CompanyKind::Restaurant), "Luxury Restaurant");
   EXPECT_EQ(TypeName(2, CompanyKind::Hotel), "Western-Style Hotel");
   EXPECT_EQ(TypeName(0, CompanyKind::Office), "Office");
@@ -154,10 +211,10 @@ TEST_F(EnglishTexts, RefusalsKeepWhatThePlayerTyped) {
 
 TEST_F(EnglishTexts, HistoryLinesAndTheGameEnd) {
   const HistoryEntry monthEnd{HistoryKind::MonthEnd, {3, 4, 5}, {}, 250, 0, 30075, std::nullopt};
-  EXPECT_EQ(HistoryLine(monthEnd), "Year 3, Month 4, Month End  Settlement +2.5 million yen  Funds 300.75 million yen");
+  EXPECT_EQ(HistoryLine(monthEnd), "End of April, Year 3  Settlement +2.5 million yen  Funds 300.75 million yen");
   const HistoryEntry action{HistoryKind::Action, {3, 4, 2}, "Closed \u201cビル食堂\u201d", 0, 0, 100, -5};
   EXPECT_EQ(HistoryLine(action),
-            "Year 3, Month 4, Week 2  Closed \u201cビル食堂\u201d  -50,000 yen  Funds 1 million yen");
+            "Week 2 of April, Year 3  Closed \u201cビル食堂\u201d  -50,000 yen  Funds 1 million yen");
   PlayedGame lost;
   lost.EndYear = 13;
   lost.EndMonth = 3;
@@ -166,8 +223,8 @@ TEST_F(EnglishTexts, HistoryLinesAndTheGameEnd) {
   const GameEndNotice lostNotice = NoticeOfGameEnd(lost, TablePlace{3, 12});
   EXPECT_EQ(lostNotice.Title, "Game over");
   EXPECT_EQ(lostNotice.Text,
-            "Funds are negative.\r\rAt the fiscal year end of Year 13, Month 3, the funds stood at -12 million "
-            "yen.\rCause: a bank failure in Month 2\rThe game lasted 12 years\rResults: place 3 of 12 games");
+            "Funds are negative.\r\rAt the fiscal year end, the end of March in Year 13, the funds stood at -12 "
+            "million yen.\rCause: a bank failure in February\rThe game lasted 12 years\rResults: place 3 of 12 games");
   PlayedGame won;
   won.Won = true;
   won.EndYear = MaxYear;
@@ -182,7 +239,7 @@ TEST_F(EnglishTexts, HistoryLinesAndTheGameEnd) {
 TEST_F(EnglishTexts, ConstructionPlanCountsFloors) {
   velmora::testing::SessionFixture<> game;
   const ConstructionPlan plan(game.state);
-  EXPECT_EQ(plan.PlanText().rfind("Raises the building of 5 floors\rto ", 0), 0U) << plan.PlanText();
+  EXPECT_EQ(plan.PlanText(), "Raises the building\rfrom 5 to 6 floors");
 }
 
 // The month's report goes into the save file, whose code page must hold every character of it.

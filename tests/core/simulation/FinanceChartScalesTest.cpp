@@ -98,6 +98,7 @@ TEST(FinanceChartScalesTest, TheTimeAxisNamesMonthsYearsOrEveryFewYears) {
     return all;
   };
   EXPECT_TRUE(TimeAxis({}, 10).Labels.empty());
+  EXPECT_EQ(TimeAxis({}, 10).Title, "月");  // an empty chart still names its axis
 
   const FinanceTimeAxis months = TimeAxis(MonthCount(3), 10);
   EXPECT_EQ(months.Title, "1年目");

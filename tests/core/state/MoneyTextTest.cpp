@@ -74,3 +74,9 @@ TEST(AxisMoneyText, CompactWithoutZeroParts) {
   };
   for (const auto& c : cases) EXPECT_EQ(AxisMoneyText(c.amount), c.text) << c.amount;
 }
+
+// Japanese reads its exact 億/万 form at any size: a label that rounds in English shows it whole here.
+TEST(ReadingMoneyText, JapaneseKeepsTheExactForm) {
+  for (const std::int32_t amount : {0, 99, 5000, 98112, 99960, 108049, 123456789, -98112})
+    EXPECT_EQ(ReadingMoneyText(amount), MoneyText(amount)) << amount;
+}

@@ -1,5 +1,9 @@
 // Guards the building window as the player uses it: floor buttons, level-up, construction refusal, room clicks
 // and "詳細", the report label, and that the window cannot be closed.
+#include <algorithm>
+
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -11,6 +15,7 @@
 #include "core/building/FloorLayout.h"
 #include "ui/building/BuildingWindow.h"
 #include "ui/building/FloorView.h"
+#include "ui/building/ReportLabel.h"
 #include "ui/common/GameSignals.h"
 #include "ui/common/TileSheet.h"
 
@@ -159,6 +164,19 @@ class BuildingWindowTest : public QObject {
     f.observer.ReportChanged("4月の業績\r100万円");
     QCOMPARE(Report(window)->text(), QStringLiteral("4月の業績\n100万円"));
     QVERIFY(Report(window)->alignment().testFlag(Qt::AlignRight));
+  }
+
+  // A line too long for the report breaks before its amount, which stays on one row ("50 million yen" is not
+  // read as "50 million" above "yen").
+  void aLongReportLineBreaksBeforeItsAmount() {
+    const QFontMetrics metrics(QApplication::font());
+    const QString heading = QStringLiteral(" Est. annual upkeep");
+    const QString amount = QStringLiteral("1.2345 billion yen");
+    const int width = std::max(metrics.horizontalAdvance(heading), metrics.horizontalAdvance(amount));
+    QCOMPARE(ReportLabel::rows(heading + ' ' + amount, metrics, width), (QStringList{heading, amount}));
+    QVERIFY(ReportLabel::amountsFit(heading + ' ' + amount, metrics, width));
+    QVERIFY(!ReportLabel::amountsFit(QStringLiteral("50 million yen"), metrics,
+                                     metrics.horizontalAdvance(QStringLiteral("50 million"))));
   }
 
   void aWindowOpenedAfterALoadShowsTheLoadedReport() {

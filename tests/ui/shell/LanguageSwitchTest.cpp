@@ -97,7 +97,7 @@ class LanguageSwitchTest : public QObject {
     QCOMPARE(f.Clock().interval(), interval);
     // The event window and the floor's room names follow; the message stays as it was told.
     QCOMPARE(events->windowTitle(), QStringLiteral("News"));
-    QCOMPARE(eventDate->text(), QStringLiteral("Year 1, Month 4, Week 1"));
+    QCOMPARE(eventDate->text(), QStringLiteral("Week 1 of April, Year 1"));
     QCOMPARE(eventMessage->text(), QStringLiteral("成功！期待度アップ！"));
     QCOMPARE(firstRoom->accessibleName(), QStringLiteral("Room No.1"));
     // Every open window: nothing Japanese but the texts made before the switch, and every text fits.

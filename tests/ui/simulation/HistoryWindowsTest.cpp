@@ -128,7 +128,9 @@ void HistoryWindowsTest::logKeepsUpWithALongHistory() {
   QVERIFY2(top.size() <= 200 && top.endsWith(QChar(0x2026)), qPrintable(QString::number(top.size())));
   const QString tooltip = lineData(logList(log), 0, Qt::ToolTipRole).toString();
   QVERIFY(tooltip.contains(QStringLiteral("xxx")) && tooltip.size() > top.size() && tooltip.size() < 2100);
-  QCOMPARE(lineData(logList(log), 1, Qt::ToolTipRole), QVariant());
+  QVERIFY(lineData(logList(log), 1, Qt::ToolTipRole)
+              .toString()
+              .contains(lineData(logList(log), 1, Qt::DisplayRole).toString()));
 
   // The weeks go on: each new entry comes in at the top while the window is painted.
   for (int week = 0; week < 8; ++week) {
