@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "RulesFile.h"
+#include "core/language/Translation.h"
 #include "core/state/NumberText.h"
 #include "core/state/StudyRules.h"
 
@@ -21,7 +22,15 @@ using namespace velmora;
 
 namespace {
 
-TEST(RulesFile, EachNameSetsItsOwnNumber) {
+// The refusals are compared in English, the words a study's reader is likeliest to have; they are the game's texts,
+// so a Japanese desktop reads them in Japanese.
+class RulesFile : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(UseLanguage(Language::English)); }
+  void TearDown() override { UseLanguage(Language::Japanese); }
+};
+
+TEST_F(RulesFile, EachNameSetsItsOwnNumber) {
   for (const TunableNumber& number : TunableNumbers()) {
     SCOPED_TRACE(number.Name);
     const double game = number.ValueIn(GameRules());
@@ -50,7 +59,7 @@ TEST(RulesFile, EachNameSetsItsOwnNumber) {
   EXPECT_EQ(rules.FundsAfterBankFailure, 5000) << "nothing named keeps what the rules held";
 }
 
-TEST(RulesFile, BadTextIsRefusedWithWhy) {
+TEST_F(RulesFile, BadTextIsRefusedWithWhy) {
   const struct {
     const char* Text;
     const char* Refusal;  // the start of the message
