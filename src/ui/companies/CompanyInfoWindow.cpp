@@ -279,7 +279,7 @@ void CompanyInfoWindow::showSelectedCompany() {
   picture_->setPixmap(KindTile(velmora::TileColumnOfKind(d.Kind), true, picture_->devicePixelRatioF()));
   SetNameText(companyNameLabel_, QString::fromStdString(d.Name));
   SetFittedText(statusLabel_, QString::fromStdString(d.StatusText), LabelFont().pointSizeF());
-  typeLabel_->setText(QString::fromStdString(d.TypeText));
+  SetFittedText(typeLabel_, QString::fromStdString(d.TypeText), LabelFont().pointSizeF());
   resultLabel_->setText(QString::fromStdString(d.Result));
   roomCountLabel_->setText(QString::fromStdString(d.Rooms));
   openCloseButton_->setText(QString::fromStdString(d.OpenCloseCaption));

@@ -1,0 +1,83 @@
+// Guards the company windows in English, with the game's own catalogue: every kind and genre ("Japanese
+// Restaurant", "Business Hotel") is shown whole in the 種類 boxes of the confirmation, the room tenant and the
+// company information windows.
+#include <memory>
+
+#include <QLabel>
+#include <QtTest>
+
+#include "GameFixture.h"
+#include "NamedChild.h"
+#include "core/building/FloorLayout.h"
+#include "core/building/Placement.h"
+#include "core/language/Translation.h"
+#include "core/state/CatalogNames.h"
+#include "ui/common/FontSetup.h"
+#include "ui/companies/CompanyConfirmationDialog.h"
+#include "ui/companies/CompanyInfoWindow.h"
+#include "ui/companies/RoomTenantWindow.h"
+
+using namespace velmora;
+using namespace velmora::ui;
+using velmora::testing::NamedChild;
+
+Q_DECLARE_METATYPE(velmora::CompanyKind)
+
+namespace {
+
+// The type box's text, inside its frame and margins (the text is centred, so no indent is kept).
+void CheckWhole(const QWidget& window, const QString& expected) {
+  const QLabel* type = NamedChild<QLabel>(window, "TypeLabel");
+  QCOMPARE(type->text(), expected);
+  const int room = type->contentsRect().width() - 2 * type->margin();
+  const int width = QFontMetrics(type->font()).horizontalAdvance(type->text());
+  QVERIFY2(width <= room, qPrintable(QStringLiteral("%1 px in %2").arg(width).arg(room)));
+}
+
+}  // namespace
+
+class EnglishCompanyWindowsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // The faces the program itself uses, so that widths are measured as the player sees them.
+  void initTestCase() {
+    InstallGameFonts();
+    QVERIFY(UseLanguage(Language::English));
+  }
+  void cleanupTestCase() { UseLanguage(Language::Japanese); }
+
+  void everyTypeShowsWhole_data() {
+    QTest::addColumn<CompanyKind>("kind");
+    QTest::addColumn<int>("genre");
+    QTest::newRow("office") << CompanyKind::Office << 0;
+    for (int genre = FirstGenre; genre < FirstGenre + GenreCount; ++genre) {
+      QTest::addRow("restaurant %d", genre) << CompanyKind::Restaurant << genre;
+      QTest::addRow("hotel %d", genre) << CompanyKind::Hotel << genre;
+    }
+  }
+
+  void everyTypeShowsWhole() {
+    QFETCH(CompanyKind, kind);
+    QFETCH(int, genre);
+    const auto genreCode = static_cast<std::uint8_t>(genre);
+    const QString type = QString::fromStdString(TypeName(genreCode, kind));
+    GameFixture game;
+    game.AddCompany(1, kind, genreCode, 1, CompanyStatus::Open);
+
+    PlacementSummary summary;
+    summary.TypeText = type.toStdString();
+    const CompanyConfirmationDialog confirmation(game.session, summary);
+    CheckWhole(confirmation, type);
+
+    RoomTenantWindow tenant(game.session, game.observer);
+    tenant.showRoom(FirstTenantFloor, 1, TileColumnOfRoom(game.state, FirstTenantFloor, 0));
+    CheckWhole(tenant, type);
+
+    const CompanyInfoWindow information(game.session, game.observer);
+    CheckWhole(information, type);
+  }
+};
+
+QTEST_MAIN(EnglishCompanyWindowsTest)
+#include "EnglishCompanyWindowsTest.moc"
