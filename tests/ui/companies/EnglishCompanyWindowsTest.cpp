@@ -1,6 +1,6 @@
 // Guards the company windows in English, with the game's own catalogue: every kind and genre ("Japanese
 // Restaurant", "Business Hotel") is shown whole in the 種類 boxes of the confirmation, the room tenant and the
-// company information windows.
+// company information windows, and the information window's date frame names the month.
 #include <memory>
 
 #include <QLabel>
@@ -11,6 +11,7 @@
 #include "core/building/FloorLayout.h"
 #include "core/building/Placement.h"
 #include "core/language/Translation.h"
+#include "core/simulation/ClockTick.h"
 #include "core/state/CatalogNames.h"
 #include "ui/common/FontSetup.h"
 #include "ui/companies/CompanyConfirmationDialog.h"
@@ -76,6 +77,40 @@ class EnglishCompanyWindowsTest : public QObject {
 
     const CompanyInfoWindow information(game.session, game.observer);
     CheckWhole(information, type);
+  }
+
+  // English names the month in the frame's own text ("Week 1 of April, Year 1"), in one face all year: the longest
+  // name fits, and the week and the year stand in their blanks on either side of it.
+  void englishNamesTheMonth() {
+    GameFixture game;
+    game.state.EventCalendar = {};  // no events: only the calendar moves
+    CompanyInfoWindow window(game.session, game.observer);
+    QLabel* frame = NamedChild<QLabel>(window, "DateFrame");
+    QCOMPARE(frame->text(), QStringLiteral("Week    of April, Year      "));
+    QVERIFY(NamedChild<QLabel>(window, "MonthLabel")->isHidden());
+    QCOMPARE(NamedChild<QLabel>(window, "WeekLabel")->text(), QStringLiteral("1"));
+    QCOMPARE(NamedChild<QLabel>(window, "YearLabel")->text(), QStringLiteral("1"));
+    const QFont aprilFace = frame->font();
+
+    for (int week = 0; week < 5 * WeeksPerMonth; ++week) ClockTick(game.session);
+    game.state.Building.Today.Year = MaxYear;
+    emit game.observer.dateChanged();
+    QCOMPARE(frame->text(), QStringLiteral("Week    of September, Year      "));
+    QCOMPARE(frame->font(), aprilFace);
+    const QFontMetrics letters(frame->font());
+    const int room = frame->contentsRect().width() - 2 * frame->margin() - frame->indent();
+    QVERIFY2(letters.horizontalAdvance(frame->text()) <= room, qPrintable(frame->text()));
+    QLabel* weekLabel = NamedChild<QLabel>(window, "WeekLabel");
+    QLabel* yearLabel = NamedChild<QLabel>(window, "YearLabel");
+    const int textLeft = frame->x() + frame->contentsRect().left() + frame->indent();
+    QVERIFY(weekLabel->x() >= textLeft + letters.horizontalAdvance(QStringLiteral("Week")));
+    QVERIFY(weekLabel->geometry().right() < textLeft + letters.horizontalAdvance(QStringLiteral("Week   ")));
+    QVERIFY(yearLabel->x() >= textLeft + letters.horizontalAdvance(QStringLiteral("Week    of September, Year")));
+    for (QLabel* number : {weekLabel, yearLabel}) {
+      QVERIFY(frame->geometry().contains(number->geometry()));
+      QVERIFY(QFontMetrics(number->font()).horizontalAdvance(number->text()) <= number->width());
+    }
+    QCOMPARE(yearLabel->text(), QStringLiteral("100"));
   }
 };
 
