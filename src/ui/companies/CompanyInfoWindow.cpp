@@ -56,10 +56,12 @@ constexpr QStringView MonthNamePlaceholder = u"{monthName}";
 
 // The date frame's text with each number's placeholder turned into its blank, and where each blank lies (its
 // first character and the one after it). A translation may put the numbers in any order, and widen a blank by
-// writing spaces just before its placeholder: they join the blank.
+// writing spaces just before its placeholder: they join the blank. A number that ends the text ("Year 1") stands
+// against the words before it instead, after the spaces written there: right-aligned, "1" would stand apart.
 struct DateFrameText {
   QString Text;
   std::array<std::pair<qsizetype, qsizetype>, 3> Blanks{};
+  std::array<bool, 3> LeftAligned{};
   // The month is named in the text and has no blank.
   bool NamesMonth = false;
 };
@@ -80,11 +82,14 @@ DateFrameText WithBlanks(QStringView translated, int month) {
       frame.Text += translated[at++];
       continue;
     }
-    qsizetype start = frame.Text.size();
+    const auto value = static_cast<std::size_t>(blank - DateBlanks.begin());
+    const qsizetype placeholderAt = frame.Text.size();
+    qsizetype start = placeholderAt;
     while (start > 0 && frame.Text[start - 1] == QChar(' ')) --start;
     frame.Text += QString(blank->Spaces, QChar(' '));
-    frame.Blanks[static_cast<std::size_t>(blank - DateBlanks.begin())] = {start, frame.Text.size()};
     at += blank->Placeholder.size();
+    frame.LeftAligned[value] = at == translated.size();
+    frame.Blanks[value] = {frame.LeftAligned[value] ? placeholderAt : start, frame.Text.size()};
   }
   return frame;
 }
@@ -263,7 +268,7 @@ void CompanyInfoWindow::writeDateFrame() {
   while (!fits(digitFont) && digitFont.pointSizeF() > 6.0) digitFont.setPointSizeF(digitFont.pointSizeF() - 0.25);
   for (std::size_t i = 0; i < 3; ++i) {
     dateValues[i]->setFont(digitFont);
-    dateValues[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    dateValues[i]->setAlignment((frame.LeftAligned[i] ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     dateValues[i]->setGeometry(blanks[i]);
   }
   monthLabel_->setHidden(frame.NamesMonth);

@@ -86,7 +86,7 @@ class EnglishCompanyWindowsTest : public QObject {
     game.state.EventCalendar = {};  // no events: only the calendar moves
     CompanyInfoWindow window(game.session, game.observer);
     QLabel* frame = NamedChild<QLabel>(window, "DateFrame");
-    QCOMPARE(frame->text(), QStringLiteral("Week    of April, Year      "));
+    QCOMPARE(frame->text(), QStringLiteral("Week    of April, Year       "));
     QVERIFY(NamedChild<QLabel>(window, "MonthLabel")->isHidden());
     QCOMPARE(NamedChild<QLabel>(window, "WeekLabel")->text(), QStringLiteral("1"));
     QCOMPARE(NamedChild<QLabel>(window, "YearLabel")->text(), QStringLiteral("1"));
@@ -95,7 +95,7 @@ class EnglishCompanyWindowsTest : public QObject {
     for (int week = 0; week < 5 * WeeksPerMonth; ++week) ClockTick(game.session);
     game.state.Building.Today.Year = MaxYear;
     emit game.observer.dateChanged();
-    QCOMPARE(frame->text(), QStringLiteral("Week    of September, Year      "));
+    QCOMPARE(frame->text(), QStringLiteral("Week    of September, Year       "));
     QCOMPARE(frame->font(), aprilFace);
     const QFontMetrics letters(frame->font());
     const int room = frame->contentsRect().width() - 2 * frame->margin() - frame->indent();
@@ -105,12 +105,13 @@ class EnglishCompanyWindowsTest : public QObject {
     const int textLeft = frame->x() + frame->contentsRect().left() + frame->indent();
     QVERIFY(weekLabel->x() >= textLeft + letters.horizontalAdvance(QStringLiteral("Week")));
     QVERIFY(weekLabel->geometry().right() < textLeft + letters.horizontalAdvance(QStringLiteral("Week   ")));
-    QVERIFY(yearLabel->x() >= textLeft + letters.horizontalAdvance(QStringLiteral("Week    of September, Year")));
+    QVERIFY(yearLabel->x() >= textLeft + letters.horizontalAdvance(QStringLiteral("Week    of September, Year ")));
     for (QLabel* number : {weekLabel, yearLabel}) {
       QVERIFY(frame->geometry().contains(number->geometry()));
       QVERIFY(QFontMetrics(number->font()).horizontalAdvance(number->text()) <= number->width());
     }
     QCOMPARE(yearLabel->text(), QStringLiteral("100"));
+    QVERIFY(yearLabel->alignment() & Qt::AlignLeft);
   }
 };
 
