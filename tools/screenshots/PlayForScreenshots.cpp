@@ -562,7 +562,8 @@ int main(int argc, char* argv[]) {
     clock.stop();
 
     // The help page of the language played in the game's own window, as it opens where no browser can show it.
-    const QString helpPage = QStringLiteral(VELMORA_ASSETS "/") + velmora::ui::HelpPageName(velmora::CurrentLanguage());
+    const QString helpPage =
+        QStringLiteral(VELMORA_HELP_PAGES "/") + velmora::ui::HelpPageName(velmora::CurrentLanguage());
     auto* help = new HelpWindow(helpPage, &window);
     help->show();
     ShotOf(*help, "help-window");
