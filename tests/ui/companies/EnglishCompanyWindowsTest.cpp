@@ -1,6 +1,7 @@
 // Guards the company windows in English, with the game's own catalogue: every kind and genre ("Japanese
 // Restaurant", "Business Hotel") is shown whole in the 種類 boxes of the confirmation, the room tenant and the
 // company information windows, and the information window's date frame names the month.
+#include <algorithm>
 #include <memory>
 
 #include <QLabel>
@@ -31,7 +32,9 @@ void CheckWhole(const QWidget& window, const QString& expected) {
   const QLabel* type = NamedChild<QLabel>(window, "TypeLabel");
   QCOMPARE(type->text(), expected);
   const int room = type->contentsRect().width() - 2 * type->margin();
-  const int width = QFontMetrics(type->font()).horizontalAdvance(type->text());
+  // The ink too: the "J" of "Japanese" reaches left of its advance.
+  const QFontMetrics metrics(type->font());
+  const int width = std::max(metrics.horizontalAdvance(type->text()), metrics.boundingRect(type->text()).width());
   QVERIFY2(width <= room, qPrintable(QStringLiteral("%1 px in %2").arg(width).arg(room)));
 }
 
