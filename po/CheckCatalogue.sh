@@ -19,13 +19,14 @@ if grep -q '^#~' "$catalogue"; then
   echo "$catalogue: remove the obsolete entries (#~)" >&2
   status=1
 fi
-# The placeholders of each translation against its text's (for plural forms, against the form's source).
+# The placeholders of each translation against its text's (for plural forms, against the form's source). The date
+# frame's {monthName} is its {month} written as the month's name.
 msgexec --input="$catalogue" sh -c '
   [ -z "${MSGEXEC_MSGID:-}" ] && exit 0
   source=$MSGEXEC_MSGID
   if [ -n "${MSGEXEC_PLURAL_FORM:-}" ] && [ "$MSGEXEC_PLURAL_FORM" != 0 ]; then source=${MSGEXEC_MSGID_PLURAL:-$source}; fi
   wanted=$(printf "%s" "$source" | grep -o "{[A-Za-z]*}" | sort | tr "\n" " ")
-  found=$(grep -o "{[A-Za-z]*}" | sort | tr "\n" " ")
+  found=$(grep -o "{[A-Za-z]*}" | sed "s/{monthName}/{month}/" | sort | tr "\n" " ")
   [ "$wanted" = "$found" ] && exit 0
   printf "%s: the translation of \"%s\" has placeholders %s, the text %s\n" "$0" "$source" "[$found]" "[$wanted]" >&2
   exit 1

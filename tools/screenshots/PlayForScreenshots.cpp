@@ -48,12 +48,14 @@
 #include "ui/companies/CompanyListView.h"
 #include "ui/companies/RoomTenantWindow.h"
 #include "ui/shell/GameApplication.h"
+#include "ui/shell/GameEndDialog.h"
 #include "ui/shell/GameMenu.h"
 #include "ui/shell/GameWindows.h"
 #include "ui/shell/HelpPage.h"
 #include "ui/shell/HelpWindow.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/NewGameDialog.h"
+#include "ui/shell/ResultsDialog.h"
 #include "ui/simulation/FinanceChartWindow.h"
 #include "ui/simulation/GameLogWindow.h"
 
@@ -113,6 +115,20 @@ template <typename T>
 void WithModal(const std::function<void()>& open, std::function<void(T&)> act) {
   WhenModalOf<T>(std::move(act));
   open();
+}
+
+// Runs start, after which the game opens a modal window of type T from its own event loop a moment later (as it
+// shows the end of a game once the week that ended it is over), and waits until act, which works in that window,
+// says it has finished; gives up after about twenty seconds.
+template <typename T>
+void WhenItOpens(const std::function<void()>& start, std::function<void(T&, bool& finished)> act) {
+  bool finished = false;
+  WhenModalOf<T>([&finished, act = std::move(act)](T& modal) { act(modal, finished); });
+  start();
+  if (!QTest::qWaitFor([&finished] { return finished; }, 20'000)) {
+    std::fprintf(stderr, "the expected window did not finish\n");
+    QApplication::exit(1);
+  }
 }
 
 // A part of a window by its name; the driver stops with a message when the windows have changed under it.
@@ -250,6 +266,8 @@ int main(int argc, char* argv[]) {
   // Nor a player's autosaves, nor leave autosaves among the screenshots.
   const QTemporaryDir autosaves;
   window.setAutosaveFolder(autosaves.path());
+  // Nor the table of games played: the ended games of this run go into one of its own.
+  window.setResultsFilePath(QDir(autosaves.path()).filePath(QStringLiteral("Results.json")));
   // As a player meets it: the start size, placed by the window manager; a game makes it grow.
   window.show();
   // The parts of the main window the driver works with, found by their names.
@@ -434,7 +452,9 @@ int main(int argc, char* argv[]) {
     state.Building.Today = today;
     session.Observer.DateChanged();
 
-    // Saving and loading, each confirmed.
+    // Saving and loading, each confirmed. The clock is paused meanwhile: a week run between the two (the windows
+    // the message boxes give back the focus to start it) would make the load ask to save first.
+    window.setPaused(true);
     WithModal<QMessageBox>([&] { action("SaveAction").trigger(); },
                            [&](QMessageBox& box) {
                              ShotMessage(box, "save-confirmation", "save-confirmation-on-screen", QMessageBox::Yes);
@@ -444,6 +464,7 @@ int main(int argc, char* argv[]) {
                            [&](QMessageBox& box) {
                              ShotMessage(box, "load-confirmation", "load-confirmation-on-screen", QMessageBox::Yes);
                            });
+    window.setPaused(false);
     clock.stop();
     QFile::remove(saveFile);
     QFile::remove(QDir(outputFolder).filePath(QStringLiteral("Save.history.json")));
@@ -541,31 +562,42 @@ int main(int argc, char* argv[]) {
     clock.stop();
 
     // The help page of the language played in the game's own window, as it opens where no browser can show it.
-    const QString helpPage = QStringLiteral(VELMORA_ASSETS "/") + velmora::ui::HelpPageName(velmora::CurrentLanguage());
+    const QString helpPage =
+        QStringLiteral(VELMORA_HELP_PAGES "/") + velmora::ui::HelpPageName(velmora::CurrentLanguage());
     auto* help = new HelpWindow(helpPage, &window);
     help->show();
     ShotOf(*help, "help-window");
     Shot("help-window-on-screen");
     help->close();
 
-    // The last week of the calendar: its closing message.
+    // The last week of the calendar: its closing notice, closed without a choice (the ended game stays on view).
     state.Building.Today = velmora::GameDate{100, 12, 4};
-    WithModal<QMessageBox>(
-        [&] {
-          velmora::ClockTick(session);
-          QTest::qWait(100);
-        },
-        [&](QMessageBox& box) { ShotMessage(box, "calendar-end", "calendar-end-on-screen", QMessageBox::Ok); });
+    WhenItOpens<GameEndDialog>([&] { velmora::ClockTick(session); },
+                               [&](GameEndDialog& notice, bool& finished) {
+                                 ShotOf(notice, "calendar-end");
+                                 Shot("calendar-end-on-screen");
+                                 notice.reject();
+                                 finished = true;
+                               });
 
-    // Negative funds at the end of month 3: the game is lost and the program ends.
+    // Negative funds at the end of month 3: the game is lost. The notice, the table of games played it opens,
+    // and back at the notice 終了, which ends the program.
     state.Building.Today = velmora::GameDate{1, 3, 4};
     state.Building.Funds = -100'000;
-    WithModal<QMessageBox>(
-        [&] {
-          velmora::ClockTick(session);
-          QTest::qWait(100);
-        },
-        [&](QMessageBox& box) { ShotMessage(box, "game-over", "game-over-on-screen", QMessageBox::Ok); });
+    WhenItOpens<GameEndDialog>([&] { velmora::ClockTick(session); },
+                               [&](GameEndDialog& notice, bool& finished) {
+                                 ShotOf(notice, "game-over");
+                                 Shot("game-over-on-screen");
+                                 WhenModalOf<ResultsDialog>([&](ResultsDialog& results) {
+                                   ShotOf(results, "results-after-game-over");
+                                   WhenModalOf<GameEndDialog>([&](GameEndDialog& again) {
+                                     Click(Button(again, "QuitButton"));
+                                     finished = true;
+                                   });
+                                   results.accept();
+                                 });
+                                 Click(Button(notice, "ResultsButton"));
+                               });
     QApplication::exit(everyShotSaved ? 0 : 1);
   });
   return QApplication::exec();

@@ -7,7 +7,9 @@
 #include <cstdint>
 
 #include "PageFigures.h"
+#include "core/state/GameState.h"
 #include "core/state/MoneyText.h"
+#include "core/state/MonthName.h"
 
 namespace velmora::tools {
 
@@ -15,14 +17,18 @@ namespace {
 
 constexpr std::string_view Opening = "{{";
 constexpr std::string_view Closing = "}}";
+// How a placeholder writes its figure.
+enum class Writing { Number, Money, Month };
 // The set a placeholder quotes and how it writes the figure.
 struct Form {
   std::string_view Prefix;
   RuleSet Set;
-  bool Money;
+  Writing As;
 };
-constexpr std::array<Form, 4> Forms{Form{"money:", RuleSet::Standard, true}, Form{"gentle:", RuleSet::Gentle, false},
-                                    Form{"gentle-money:", RuleSet::Gentle, true}, Form{"", RuleSet::Standard, false}};
+constexpr std::array<Form, 5> Forms{
+    Form{"money:", RuleSet::Standard, Writing::Money}, Form{"gentle:", RuleSet::Gentle, Writing::Number},
+    Form{"gentle-money:", RuleSet::Gentle, Writing::Money}, Form{"month:", RuleSet::Standard, Writing::Month},
+    Form{"", RuleSet::Standard, Writing::Number}};
 
 // The shortest text that reads back as the number: 1.5 gives "1.5", 20.0 gives "20".
 std::string NumberText(double value) {
@@ -57,14 +63,27 @@ FilledPage FillPage(std::string_view pageTemplate) {
     const Form form =
         *std::find_if(Forms.begin(), Forms.end(), [name](const Form& f) { return name.starts_with(f.Prefix); });
     name.remove_prefix(form.Prefix.size());
-    const bool asMoney = form.Money;
     const auto figure = FigureNamed(name, form.Set);
     const std::string placeholder(pageTemplate.substr(at, close + Closing.size() - at));
     if (!figure) return {{}, WhereText(pageTemplate, at) + ": unknown name in " + placeholder};
-    if (asMoney && !figure->Money)
-      return {{},
+    switch (form.As) {
+      case Writing::Money:
+        if (!figure->Money)
+          return {
+              {},
               WhereText(pageTemplate, at) + ": " + std::string(name) + " is not an amount of money in " + placeholder};
-    filled.Page += asMoney ? RoundMoneyText(static_cast<std::int32_t>(figure->Value)) : NumberText(figure->Value);
+        filled.Page += RoundMoneyText(static_cast<std::int32_t>(figure->Value));
+        break;
+      case Writing::Month: {
+        // A month's figure is a whole number of the calendar: anything else is a slip in the template.
+        const auto month = static_cast<int>(figure->Value);
+        if (figure->Money || month != figure->Value || month < FirstMonth || month >= FirstMonth + MonthsPerYear)
+          return {{}, WhereText(pageTemplate, at) + ": " + std::string(name) + " is not a month in " + placeholder};
+        filled.Page += MonthName(month);
+        break;
+      }
+      case Writing::Number: filled.Page += NumberText(figure->Value); break;
+    }
     done = close + Closing.size();
   }
   filled.Page.append(pageTemplate.substr(done));

@@ -25,6 +25,8 @@ namespace {
 
 constexpr int ClientWidth = 218;
 constexpr double LabelPointSize = 9.0;
+// What a heading centred in the window leaves free on each side.
+constexpr int HeadingMargin = 8;
 // The two free bands of the window: under the heading, and between the steps and the cost.
 const QRect OutlookAfterPlace{0, 47, ClientWidth, 16};
 const QRect AddedUpkeepPlace{0, 132, ClientWidth, 18};
@@ -62,11 +64,17 @@ ConstructionDialog::ConstructionDialog(velmora::GameSession& session, QWidget* p
   heading->setObjectName("Heading");
   heading->setFont(LabelFont(20.25, true));
   heading->move(40, 16);
-  // A heading that would run past the window's edge (a translation longer than the Japanese) gets a smaller face.
-  heading->setFont(FittedFont(heading->font(), 12.0, [&](const QFontMetrics& metrics) {
-    return heading->x() + metrics.horizontalAdvance(heading->text()) <= ClientWidth;
-  }));
   heading->adjustSize();
+  // A heading that would run past the window's edge (a translation longer than the Japanese) is centred, in a
+  // smaller face if it is still too wide, and keeps a margin on both sides: fitted from its place it ended against
+  // the right edge.
+  if (heading->x() + heading->width() > ClientWidth) {
+    heading->setFont(FittedFont(heading->font(), 12.0, [&](const QFontMetrics& metrics) {
+      return metrics.horizontalAdvance(heading->text()) <= ClientWidth - 2 * HeadingMargin;
+    }));
+    heading->adjustSize();
+    heading->move((ClientWidth - heading->width()) / 2, heading->y());
+  }
 
   planLabel_ = new QLabel(this);
   planLabel_->setObjectName("PlanLabel");

@@ -61,8 +61,11 @@ void SetFittedText(QLabel* label, const QString& text, double pointSize) {
     return label->contentsRect().width() - 2 * label->margin() - (sideAligned ? indent : 0);
   };
   label->setFont(FittedFont(font, smallest, [&](const QFontMetrics& metrics) {
+    // The ink as well as the advance: a letter that reaches out past its advance (the "J" of "Japanese") would
+    // be cut by the frame in a text that only just fits.
     int widest = 0;
-    for (const QString& line : text.split(QChar('\n'))) widest = std::max(widest, metrics.horizontalAdvance(line));
+    for (const QString& line : text.split(QChar('\n')))
+      widest = std::max({widest, metrics.horizontalAdvance(line), metrics.boundingRect(line).width()});
     return widest <= room(metrics);
   }));
   label->setText(text);

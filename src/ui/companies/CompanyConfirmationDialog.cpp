@@ -63,7 +63,10 @@ CompanyConfirmationDialog::CompanyConfirmationDialog(velmora::GameSession& sessi
   Heading(this, {176, 42}, UiTr("費用"))->setObjectName(QStringLiteral("CostHeading"));
   SetAccessiblePurpose(value("OpeningCostLabel", {240, 40, 99, 19}, summary.OpeningCost), UiTr("費用"));
   Heading(this, {176, 66}, UiTr("種類"))->setObjectName(QStringLiteral("TypeHeading"));
-  SetAccessiblePurpose(value("TypeLabel", {240, 64, 99, 19}, summary.TypeText), UiTr("種類"));
+  QLabel* type = value("TypeLabel", {240, 64, 99, 19}, std::string());
+  // A long kind ("Japanese Restaurant") takes a smaller face rather than losing its ends under the frame.
+  SetFittedText(type, QString::fromStdString(summary.TypeText), type->font().pointSizeF());
+  SetAccessiblePurpose(type, UiTr("種類"));
   const QString upkeepTip = UiTr("予想維持費：この会社の部屋代です（毎月、部屋数×1部屋の部屋代）");
   // TRANSLATORS: the heading left of the monthly upkeep, 88 pixels wide; a long heading may take two lines
   QLabel* upkeep = Heading(this, {152, 88}, UiTrContext("confirmation heading", "予想維持費"));

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 
 #include "core/actions/BankLoanAction.h"
 #include "core/actions/OpenCloseAction.h"
@@ -20,6 +21,7 @@
 #include "core/state/CatalogNames.h"
 #include "core/state/GameSession.h"
 #include "core/state/MoneyText.h"
+#include "core/state/MonthName.h"
 #include "core/state/RuleSet.h"
 #include "ui/common/AccessiblePurpose.h"
 #include "ui/common/ActionFlow.h"
@@ -47,18 +49,32 @@ struct DateBlank {
 };
 // The year, the month and the week, in the order of the labels that show them.
 constexpr std::array<DateBlank, 3> DateBlanks{{{u"{year}", 6}, {u"{month}", 3}, {u"{week}", 3}}};
+constexpr std::size_t MonthValue = 1;
+// Where a translation names the month rather than numbering it ("Week 1 of April"): the name is written into the
+// frame's text itself, since a blank of spaces wide enough for "September" would leave a gap beside "May".
+constexpr QStringView MonthNamePlaceholder = u"{monthName}";
 
 // The date frame's text with each number's placeholder turned into its blank, and where each blank lies (its
 // first character and the one after it). A translation may put the numbers in any order, and widen a blank by
-// writing spaces just before its placeholder: they join the blank.
+// writing spaces just before its placeholder: they join the blank. A number that ends the text ("Year 1") stands
+// against the words before it instead, after the spaces written there: right-aligned, "1" would stand apart.
 struct DateFrameText {
   QString Text;
   std::array<std::pair<qsizetype, qsizetype>, 3> Blanks{};
+  std::array<bool, 3> LeftAligned{};
+  // The month is named in the text and has no blank.
+  bool NamesMonth = false;
 };
 
-DateFrameText WithBlanks(QStringView translated) {
+DateFrameText WithBlanks(QStringView translated, int month) {
   DateFrameText frame;
   for (qsizetype at = 0; at < translated.size();) {
+    if (translated.sliced(at).startsWith(MonthNamePlaceholder)) {
+      frame.Text += QString::fromStdString(velmora::MonthName(month));
+      frame.NamesMonth = true;
+      at += MonthNamePlaceholder.size();
+      continue;
+    }
     const auto blank = std::find_if(DateBlanks.begin(), DateBlanks.end(), [&](const DateBlank& b) {
       return translated.sliced(at).startsWith(b.Placeholder);
     });
@@ -66,11 +82,14 @@ DateFrameText WithBlanks(QStringView translated) {
       frame.Text += translated[at++];
       continue;
     }
-    qsizetype start = frame.Text.size();
+    const auto value = static_cast<std::size_t>(blank - DateBlanks.begin());
+    const qsizetype placeholderAt = frame.Text.size();
+    qsizetype start = placeholderAt;
     while (start > 0 && frame.Text[start - 1] == QChar(' ')) --start;
     frame.Text += QString(blank->Spaces, QChar(' '));
-    frame.Blanks[static_cast<std::size_t>(blank - DateBlanks.begin())] = {start, frame.Text.size()};
     at += blank->Placeholder.size();
+    frame.LeftAligned[value] = at == translated.size();
+    frame.Blanks[value] = {frame.LeftAligned[value] ? placeholderAt : start, frame.Text.size()};
   }
   return frame;
 }
@@ -200,13 +219,22 @@ void CompanyInfoWindow::writeDateFrame() {
   // to "2".
   // TRANSLATORS: the date frame. {year} (up to 100), {month} (up to 12) and {week} (up to 4) each become a blank
   // of a few spaces where the number stands, right-aligned; put them in the order your language reads a date.
-  // Spaces written just before a placeholder widen its blank.
-  const DateFrameText frame = WithBlanks(UiTr("{year}年目{month}月{week}週"));
+  // Spaces written just before a placeholder widen its blank. Write {monthName} instead of {month} where your
+  // language names the month (April) rather than numbering it.
+  const QString translated = UiTr("{year}年目{month}月{week}週");
+  const DateFrameText frame = WithBlanks(translated, session_.State.Building.Today.Month);
   const QString& frameText = frame.Text;
   dateFrame_->setText(frameText);
   const int frameRoom = dateFrame_->contentsRect().width() - 2 * dateFrame_->margin();
+  // A frame that names the month gets the face that fits its longest name, so that it keeps its size all year.
+  QStringList everyText{frameText};
+  if (frame.NamesMonth)
+    for (int month = velmora::FirstMonth; month < velmora::FirstMonth + velmora::MonthsPerYear; ++month)
+      everyText << WithBlanks(translated, month).Text;
   const QFont frameFont = FittedFont(LabelFont(DateFontSize), MinimumDateFontSize, [&](const QFontMetrics& metrics) {
-    return metrics.horizontalAdvance(QChar('x')) / 2 + metrics.horizontalAdvance(frameText) <= frameRoom;
+    return std::ranges::all_of(everyText, [&](const QString& text) {
+      return metrics.horizontalAdvance(QChar('x')) / 2 + metrics.horizontalAdvance(text) <= frameRoom;
+    });
   });
   dateFrame_->setFont(frameFont);
   const QFontMetricsF metrics(frameFont);
@@ -227,7 +255,7 @@ void CompanyInfoWindow::writeDateFrame() {
   const auto fits = [&](const QFont& font) {
     const QFontMetricsF digits(font);
     for (std::size_t i = 0; i < 3; ++i)
-      for (int value = 1; value <= largest[i]; ++value)
+      for (int value = 1; value <= largest[i] && !(frame.NamesMonth && i == MonthValue); ++value)
         if (digits.horizontalAdvance(QString::number(value)) > blanks[i].width()) return false;
     return true;
   };
@@ -240,13 +268,17 @@ void CompanyInfoWindow::writeDateFrame() {
   while (!fits(digitFont) && digitFont.pointSizeF() > 6.0) digitFont.setPointSizeF(digitFont.pointSizeF() - 0.25);
   for (std::size_t i = 0; i < 3; ++i) {
     dateValues[i]->setFont(digitFont);
-    dateValues[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    dateValues[i]->setAlignment((frame.LeftAligned[i] ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     dateValues[i]->setGeometry(blanks[i]);
   }
+  monthLabel_->setHidden(frame.NamesMonth);
+  dateFrameNamesMonth_ = frame.NamesMonth;
 }
 
 void CompanyInfoWindow::showDate() {
   const velmora::GameDate& today = session_.State.Building.Today;
+  // A frame that names the month is written again for each month; the numbers alone move into their blanks.
+  if (dateFrameNamesMonth_) writeDateFrame();
   yearLabel_->setText(QString::number(today.Year));
   monthLabel_->setText(QString::number(today.Month));
   weekLabel_->setText(QString::number(today.Week));
@@ -279,7 +311,7 @@ void CompanyInfoWindow::showSelectedCompany() {
   picture_->setPixmap(KindTile(velmora::TileColumnOfKind(d.Kind), true, picture_->devicePixelRatioF()));
   SetNameText(companyNameLabel_, QString::fromStdString(d.Name));
   SetFittedText(statusLabel_, QString::fromStdString(d.StatusText), LabelFont().pointSizeF());
-  typeLabel_->setText(QString::fromStdString(d.TypeText));
+  SetFittedText(typeLabel_, QString::fromStdString(d.TypeText), LabelFont().pointSizeF());
   resultLabel_->setText(QString::fromStdString(d.Result));
   roomCountLabel_->setText(QString::fromStdString(d.Rooms));
   openCloseButton_->setText(QString::fromStdString(d.OpenCloseCaption));

@@ -40,6 +40,8 @@ class CompanyInfoWindow : public KeptSubWindow {
   QLabel* dateFrame_ = nullptr;
   QLabel* yearLabel_ = nullptr;
   QLabel* monthLabel_ = nullptr;
+  // The language in use names the month in the frame's text (a new text each month) rather than in its label.
+  bool dateFrameNamesMonth_ = false;
   QLabel* weekLabel_ = nullptr;
   QLabel* fundsLabel_ = nullptr;
   QLabel* typeLabel_ = nullptr;

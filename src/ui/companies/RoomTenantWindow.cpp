@@ -197,13 +197,13 @@ void RoomTenantWindow::showCompany() {
   ShowQuery(openCloseButton_, velmora::OpenCloseAction{shown}.Query(session_));
   if (floor_ == velmora::RooftopFloor) {
     // The rooftop has no company: its place stands in for the type.
-    typeLabel_->setText(location);
+    SetFittedText(typeLabel_, location, LabelFont().pointSizeF());
     expectationNumber_->clear();
     return;
   }
   const velmora::CompanyDescription d = *velmora::DescribeCompany(session_.State, shown);
   setWindowTitle(QString::fromStdString(d.Name));
-  typeLabel_->setText(QString::fromStdString(d.TypeText));
+  SetFittedText(typeLabel_, QString::fromStdString(d.TypeText), LabelFont().pointSizeF());
   resultLabel_->setText(QString::fromStdString(d.Result));
   roomCountLabel_->setText(QString::fromStdString(d.Rooms));
   expectationBar_->resize(std::min(d.Expectation, GaugeFull), expectationBar_->height());

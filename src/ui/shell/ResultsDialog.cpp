@@ -7,6 +7,8 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -19,6 +21,9 @@
 namespace velmora::ui {
 
 namespace {
+
+constexpr int SmallestWidth = 760;
+constexpr int Height = 360;
 
 QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
   auto* item = new QTableWidgetItem(text);
@@ -95,7 +100,17 @@ ResultsDialog::ResultsDialog(const std::vector<velmora::PlayedGame>& games, std:
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs_);
   layout->addWidget(buttons);
-  resize(760, 360);
+  // Wide enough for every column of the widest table (English words are longer), within the screen.
+  int columns = 0;
+  for (int tab = 0; tab < tabs_->count(); ++tab) {
+    const auto* table = static_cast<QTableWidget*>(tabs_->widget(tab));
+    columns = std::max(columns, table->horizontalHeader()->length() + 2 * table->frameWidth() +
+                                    table->verticalScrollBar()->sizeHint().width());
+  }
+  const int besideTable = sizeHint().width() - tabs_->currentWidget()->sizeHint().width();
+  int width = std::max(SmallestWidth, columns + besideTable);
+  if (const QScreen* onScreen = screen()) width = std::min(width, onScreen->availableGeometry().width());
+  resize(width, Height);
 }
 
 }  // namespace velmora::ui

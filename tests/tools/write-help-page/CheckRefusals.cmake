@@ -4,17 +4,17 @@
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 
-# A good template: a whole number, a fraction that is whole, and an amount of money in Japanese, of the game's own
-# rules and of the gentle set.
+# A good template: a whole number, a fraction that is whole, an amount of money in Japanese, of the game's own
+# rules and of the gentle set, and a month as Japanese writes it.
 file(WRITE ${WORK_DIR}/good.html
-     "<p>{{StartingFloors}} / {{EarthquakeFundsDivisor}} / {{money:FundsForLevelTwo}} / {{gentle:LevelUpLeastFloors}} / {{gentle-money:FundsAfterBankFailure}}</p>\n")
+     "<p>{{StartingFloors}} / {{EarthquakeFundsDivisor}} / {{money:FundsForLevelTwo}} / {{gentle:LevelUpLeastFloors}} / {{gentle-money:FundsAfterBankFailure}} / {{month:StartMonth}}</p>\n")
 execute_process(COMMAND ${TOOL} ja ${WORK_DIR}/good.html ${WORK_DIR}/good.out.html
                 RESULT_VARIABLE status ERROR_VARIABLE errors)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "a good template was refused (${status}): ${errors}")
 endif()
 file(READ ${WORK_DIR}/good.out.html page)
-if(NOT page MATCHES "^<p>[0-9]+ / [0-9]+ / [0-9]+億円 / [0-9]+ / [0-9]+(億|万)円</p>\n$")
+if(NOT page MATCHES "^<p>[0-9]+ / [0-9]+ / [0-9]+億円 / [0-9]+ / [0-9]+(億|万)円 / [0-9]+月</p>\n$")
   message(FATAL_ERROR "the good template was filled as: ${page}")
 endif()
 
@@ -25,6 +25,8 @@ set(cases
   "money of a plain number|<p>{{money:OpeningMonths}}</p>|OpeningMonths is not an amount of money"
   "unknown name of the gentle set|<p>{{gentle:NoSuchRow}}</p>|unknown name in {{gentle:NoSuchRow}}"
   "gentle money of a plain number|<p>{{gentle-money:OpeningMonths}}</p>|OpeningMonths is not an amount of money"
+  "a month of an amount|<p>{{month:FundsForLevelTwo}}</p>|FundsForLevelTwo is not a month"
+  "a month of a number outside the calendar|<p>{{month:LoanMostMonthsOfResult}}</p>|LoanMostMonthsOfResult is not a month"
   "unclosed at the end|<p>{{StartingFunds|line 2: unclosed placeholder {{StartingFunds"
   "unclosed before the next one|<p>{{StartingFunds {{StartYear}}</p>|unclosed placeholder {{StartingFunds"
   "unclosed at the line's end|<p>{{StartingFunds\n}}</p>|unclosed placeholder {{StartingFunds")

@@ -13,6 +13,7 @@
 #include "core/language/Translation.h"
 #include "core/state/Balance.h"
 #include "core/state/MoneyText.h"
+#include "core/state/MonthName.h"
 #include "core/state/RuleSet.h"
 
 namespace velmora {
@@ -91,6 +92,21 @@ TEST_P(WrittenHelpPages, ListEveryRowTheGentleSetChangesAndNoOther) {
     listed.insert(match[2]);
   }
   EXPECT_EQ(listed, changed);
+}
+
+// The English page names the months as the game's English does ("the end of March"), never by their numbers.
+TEST(WrittenEnglishHelpPage, NamesTheMonths) {
+  ASSERT_TRUE(UseLanguage(Language::English));
+  const BalanceRules& rules = GameRules();
+  const std::string fiscalYearEnd = "the end of " + MonthName(rules.FiscalYearEndMonth);
+  const std::string start = "Week " + std::to_string(rules.StartWeek) + " of " + MonthName(rules.StartMonth) +
+                            ", Year " + std::to_string(rules.StartYear);
+  UseLanguage(Language::Japanese);
+  const std::string page = FileText(std::string(VELMORA_HELP_PAGES) + "/Help.en.html");
+  std::smatch numbered;
+  EXPECT_FALSE(std::regex_search(page, numbered, std::regex(R"(\b[Mm]onth\s+[0-9])"))) << numbered.str();
+  EXPECT_NE(page.find(fiscalYearEnd), std::string::npos) << fiscalYearEnd;
+  EXPECT_NE(page.find(start), std::string::npos) << start;
 }
 
 INSTANTIATE_TEST_SUITE_P(, WrittenHelpPages,

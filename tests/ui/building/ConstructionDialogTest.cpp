@@ -10,8 +10,10 @@
 #include "WarningColour.h"
 #include "core/actions/ConstructionAction.h"
 #include "core/building/ConstructionPlan.h"
+#include "core/language/Translation.h"
 #include "core/simulation/ClockTick.h"
 #include "ui/building/ConstructionDialog.h"
+#include "ui/common/FontSetup.h"
 #include "ui/common/WindowParts.h"
 
 using namespace velmora;
@@ -194,6 +196,23 @@ class ConstructionDialogTest : public QObject {
     QVERIFY(!start->isEnabled());
     QCOMPARE(start->toolTip(), QStringLiteral("この工事は100年目12月4週までに\n終わらないため行えません"));
     QCOMPARE(Label(window, "OutlookAfterLabel")->text(), QString());
+  }
+
+  // The English heading is longer than the Japanese: it stands centred with a margin on each side, where fitted
+  // from the Japanese place it ended against the right edge. The Japanese keeps its place.
+  void aLongHeadingIsCentred() {
+    InstallGameFonts();
+    GameFixture game;
+    const int japaneseLeft = Label(ConstructionDialog(game.session), "Heading")->x();
+    QVERIFY(UseLanguage(Language::English));
+    ConstructionDialog window(game.session);
+    UseLanguage(Language::Japanese);
+    const QLabel* heading = Label(window, "Heading");
+    const int right = window.width() - heading->geometry().right() - 1;
+    QVERIFY2(heading->x() >= 8 && right >= 8,
+             qPrintable(QStringLiteral("%1 px left, %2 right").arg(heading->x()).arg(right)));
+    QVERIFY(std::abs(heading->x() - right) <= 1);
+    QCOMPARE(japaneseLeft, 40);
   }
 };
 

@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -14,6 +16,7 @@
 #include "ModalDriver.h"
 #include "NamedChild.h"
 #include "WindowFixture.h"
+#include "core/language/Translation.h"
 #include "storage/ResultsFile.h"
 #include "ui/shell/GameEndDialog.h"
 #include "ui/shell/NewGameDialog.h"
@@ -67,6 +70,7 @@ class GameEndTest : public QObject {
   void theTableShowsEachRuleSetBestFirst();
   void aDamagedTableIsSaidInWordsAndSetAside();
   void aTableThatCannotBeWrittenIsSaidAndTheNoticeStands();
+  void theEnglishTableShowsEveryColumnWithoutScrolling();
 };
 
 void GameEndTest::theNoticeShowsTheTableAndQuitsWithoutTouchingTheSave() {
@@ -203,6 +207,28 @@ void GameEndTest::aTableThatCannotBeWrittenIsSaidAndTheNoticeStands() {
   QVERIFY2(!notice.contains(QStringLiteral("成績：")), qPrintable(notice));
   QVERIFY(QFileInfo(f.resultsPath).isDir());
   QVERIFY(f.window.isVisible());
+}
+
+// The English headings and causes are longer than the Japanese: the table opens wide enough for all its columns,
+// or as wide as the screen where that is narrower (the test's screen is 800 pixels wide).
+void GameEndTest::theEnglishTableShowsEveryColumnWithoutScrolling() {
+  QVERIFY(velmora::UseLanguage(velmora::Language::English));
+  PlayedGame lost = Played("Velmora Tower", false, 1);
+  lost.FinalFunds = -109'741;
+  lost.Cause = {velmora::LossCauseKind::MonthEnd, 2};
+  ResultsDialog results({Played("Velmora Tower", true, 100), lost}, 1);
+  results.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&results));
+  auto* table = qobject_cast<QTableWidget*>(results.tabs()->currentWidget());
+  const int columns = table->horizontalHeader()->length();
+  const int screenWidth = results.screen()->availableGeometry().width();
+  velmora::UseLanguage(velmora::Language::Japanese);
+  QVERIFY2(columns <= table->viewport()->width() || results.width() == screenWidth,
+           qPrintable(QStringLiteral("%1 px of columns in %2, the window %3 px wide on a screen of %4")
+                          .arg(columns)
+                          .arg(table->viewport()->width())
+                          .arg(results.width())
+                          .arg(screenWidth)));
 }
 
 QTEST_MAIN(GameEndTest)

@@ -218,8 +218,8 @@ void HelpPageTest::thePageCoversWhatANewcomerMustKnow_data() {
   QTest::newRow("English: the speeds") << en << "Very fast";
   QTest::newRow("English: the log") << en << "Game → Log";
   QTest::newRow("English: the chart") << en << "Game → Finance chart";
-  QTest::newRow("English: the outlook") << en << "Outlook for end of month 3";
-  QTest::newRow("English: the month-end warning") << en << "At this rate funds will be negative at the end of month 3!";
+  QTest::newRow("English: the outlook") << en << "March-end outlook";
+  QTest::newRow("English: the month-end warning") << en << "At this rate funds will be negative at the end of March!";
   QTest::newRow("English: the spending question") << en << "Go ahead?";
   QTest::newRow("English: the save file") << en << "Save.Oxil";
   QTest::newRow("English: the previous save") << en << "Save.Oxil.bak";
@@ -227,7 +227,7 @@ void HelpPageTest::thePageCoversWhatANewcomerMustKnow_data() {
   QTest::newRow("English: the annual upkeep") << en << "floors × 10 million yen × building level";
   QTest::newRow("English: the monthly upkeep") << en << "floors × 500,000 yen × building level";
   QTest::newRow("English: the first funds") << en << "1 billion yen";
-  QTest::newRow("English: the first date") << en << "Year 1, Month 4, Week 1";
+  QTest::newRow("English: the first date") << en << "Week 1 of April, Year 1";
   QTest::newRow("English: the bank failure") << en << "Your funds become 10 million yen";
   QTest::newRow("English: no building at level 1") << en << "Do not add floors while the building is at level 1";
   QTest::newRow("English: consult only where it helps") << en << "at least 1.5 times their fewest rooms";
