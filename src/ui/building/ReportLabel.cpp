@@ -61,9 +61,9 @@ bool ReportLabel::amountsFit(const QString& text, const QFontMetrics& metrics, i
   for (const QString& line : text.split(QChar('\n'))) {
     const QString trimmed = line.trimmed();
     const qsizetype blank = BreakOf(line);
-    const QString amount = !trimmed.isEmpty() && StartsAmount(trimmed.front()) ? trimmed
-                           : blank > 0 && StartsAmount(line[blank + 1])        ? line.mid(blank + 1)
-                                                                               : QString();
+    const QString amount = !trimmed.isEmpty() && StartsAmount(trimmed.front())                     ? trimmed
+                           : blank > 0 && blank + 1 < line.size() && StartsAmount(line[blank + 1]) ? line.mid(blank + 1)
+                                                                                                   : QString();
     if (metrics.horizontalAdvance(amount) > width) return false;
   }
   return true;

@@ -177,6 +177,8 @@ class BuildingWindowTest : public QObject {
     QVERIFY(ReportLabel::amountsFit(heading + ' ' + amount, metrics, width));
     QVERIFY(!ReportLabel::amountsFit(QStringLiteral("50 million yen"), metrics,
                                      metrics.horizontalAdvance(QStringLiteral("50 million"))));
+    // A line ending in a blank (the end of the year's report) has no amount after it to read.
+    QVERIFY(ReportLabel::amountsFit(QStringLiteral("Last year "), metrics, width));
   }
 
   void aWindowOpenedAfterALoadShowsTheLoadedReport() {
