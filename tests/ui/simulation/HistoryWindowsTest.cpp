@@ -1,6 +1,5 @@
 // Guards the log and the finance chart: they show the history's entries and figures (the data, not the pixels),
 // newest first in the log, and follow the game as the weeks pass and when another game replaces it.
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
@@ -12,6 +11,7 @@
 #include <QListView>
 #include <QScatterSeries>
 #include <QTest>
+#include <QValueAxis>
 
 #include "HistoryEntryMaker.h"
 #include "NamedChild.h"
@@ -152,7 +152,7 @@ void HistoryWindowsTest::chartHoldsTheHistorysFigures() {
   auto* funds = NamedChild<QLineSeries>(chart, "FundsSeries");
   auto* results = NamedChild<QBarSet>(chart, "ResultSet");
   auto* fiscalYearEnds = NamedChild<QScatterSeries>(chart, "FiscalYearEndSeries");
-  auto* months = NamedChild<QBarCategoryAxis>(chart, "MonthAxis");
+  auto* months = NamedChild<QValueAxis>(chart, "MonthAxis");
   auto* fundsAxis = NamedChild<QCategoryAxis>(chart, "FundsAxis");
   auto* resultAxis = NamedChild<QCategoryAxis>(chart, "ResultAxis");
   QCOMPARE(funds->count(), 0);
@@ -162,12 +162,13 @@ void HistoryWindowsTest::chartHoldsTheHistorysFigures() {
   QCOMPARE(points.size(), std::size_t{14});
   QCOMPARE(funds->count(), 14);
   QCOMPARE(results->count(), 14);
-  QCOMPARE(months->count(), 14);
+  // Each point stands in the middle of its month's place.
+  QCOMPARE(months->min(), -0.5);
+  QCOMPARE(months->max(), 13.5);
   for (int i = 0; i < 14; ++i) {
     const velmora::FinancePoint& p = points[static_cast<std::size_t>(i)];
     QCOMPARE(funds->at(i), QPointF(i, p.Funds));
     QCOMPARE(results->at(i), static_cast<qreal>(p.Result));
-    QCOMPARE(months->at(i), QString::fromStdString(velmora::FinanceMonthLabel(p)));
   }
   // March of year 2 is the twelfth month end; its funds are those after the annual upkeep.
   QCOMPARE(fiscalYearEnds->count(), 1);
@@ -243,7 +244,7 @@ void HistoryWindowsTest::chartReadsAtItsFirstSize() {
   QTRY_VERIFY(chart.plotArea().width() > 300);
 
   // The month of each point places it; the time axis names the years, each clear of the next.
-  QVERIFY(!NamedChild<QBarCategoryAxis>(chart, "MonthAxis")->labelsVisible());
+  QVERIFY(!NamedChild<QValueAxis>(chart, "MonthAxis")->labelsVisible());
   auto* time = NamedChild<QCategoryAxis>(chart, "TimeAxis");
   const QStringList names = time->categoriesLabels();
   if (years == 2)
