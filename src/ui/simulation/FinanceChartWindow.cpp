@@ -86,6 +86,9 @@ FinanceChartWindow::FinanceChartWindow(const velmora::GameSession& session, Game
   // Wide bars stay visible when the chart holds many years.
   bars->setBarWidth(0.8);
   bars->append(results_);
+  // Filled without an outline: a century's bars are narrower than a pixel, where an outline only costs its
+  // antialiased stroke on every paint.
+  results_->setPen(Qt::NoPen);
   chart_->addSeries(bars);
   chart_->addSeries(funds_);
   chart_->addSeries(yearEnds_);
