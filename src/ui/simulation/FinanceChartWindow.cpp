@@ -27,6 +27,10 @@ namespace velmora::ui {
 
 namespace {
 
+// Antialiasing smooths a line and bars that have room; on months narrower than this it only blurs them, and makes
+// each paint of a century's 1,200 bars several times slower.
+constexpr qreal SmoothPixelsPerMonth = 2;
+
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 void ClearCategories(QCategoryAxis& axis) {
@@ -73,7 +77,8 @@ FinanceChartWindow::FinanceChartWindow(const velmora::GameSession& session, Game
       months_(new QValueAxis),
       time_(new QCategoryAxis),
       fundsAxis_(new QCategoryAxis),
-      resultAxis_(new QCategoryAxis) {
+      resultAxis_(new QCategoryAxis),
+      view_(new QChartView(chart_)) {
   setObjectName(QStringLiteral("FinanceChartWindow"));
 
   funds_->setObjectName(QStringLiteral("FundsSeries"));
@@ -126,12 +131,10 @@ FinanceChartWindow::FinanceChartWindow(const velmora::GameSession& session, Game
   chart_->setMargins(QMargins(4, 4, 4, 4));
   chart_->setBackgroundRoundness(0);
 
-  auto* view = new QChartView(chart_);
-  view->setObjectName(QStringLiteral("ChartView"));
-  view->setRenderHint(QPainter::Antialiasing);
+  view_->setObjectName(QStringLiteral("ChartView"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(view);
+  layout->addWidget(view_);
   resize(DefaultSize);
 
   retranslate();
@@ -139,7 +142,10 @@ FinanceChartWindow::FinanceChartWindow(const velmora::GameSession& session, Game
   connect(&gameSignals, &GameSignals::historyChanged, this, &FinanceChartWindow::follow);
   connect(&gameSignals, &GameSignals::languageChanged, this, &FinanceChartWindow::retranslate);
   // A wider chart names more years.
-  connect(chart_, &QChart::plotAreaChanged, this, &FinanceChartWindow::showTimeLabels);
+  connect(chart_, &QChart::plotAreaChanged, this, [this] {
+    smoothWhenRoomy();
+    showTimeLabels();
+  });
 }
 
 void FinanceChartWindow::retranslate() {
@@ -205,8 +211,14 @@ void FinanceChartWindow::showScales() {
   months_->setRange(-0.5, std::max<qreal>(static_cast<qreal>(points_.size()) - 0.5, 0.5));
   ShowMoneyTicks(*fundsAxis_, scales.FundsTicks);
   ShowMoneyTicks(*resultAxis_, scales.ResultTicks);
+  smoothWhenRoomy();
   mostTimeLabels_ = 0;
   showTimeLabels();
+}
+
+void FinanceChartWindow::smoothWhenRoomy() {
+  const qreal pixelsPerMonth = chart_->plotArea().width() / std::max<qreal>(static_cast<qreal>(points_.size()), 1);
+  view_->setRenderHint(QPainter::Antialiasing, pixelsPerMonth >= SmoothPixelsPerMonth);
 }
 
 void FinanceChartWindow::showTimeLabels() {

@@ -13,6 +13,7 @@
 class QBarSet;
 class QCategoryAxis;
 class QChart;
+class QChartView;
 class QLineSeries;
 class QScatterSeries;
 class QValueAxis;
@@ -49,6 +50,8 @@ class FinanceChartWindow : public QWidget {
   void follow();
   // The amounts' ticks, the results cut at their axis's ends and the months' range, for the points shown.
   void showScales();
+  // Antialiasing only while each month has a few pixels.
+  void smoothWhenRoomy();
   // Names the months or years on the time axis, as many as its width holds.
   void showTimeLabels();
 
@@ -63,6 +66,7 @@ class FinanceChartWindow : public QWidget {
   QCategoryAxis* time_;
   QCategoryAxis* fundsAxis_;
   QCategoryAxis* resultAxis_;
+  QChartView* view_;
   std::vector<velmora::FinancePoint> points_;
   int mostTimeLabels_ = 0;
 };
