@@ -129,6 +129,8 @@ struct Figures {
   double P95 = 0;
   double Floor = 0;
   int Failed = 0;
+  // Not selected in this run.
+  bool Skipped = false;
 };
 
 // Every widget of the window asks to be painted again, unchanged: a window whose area its children cover paints
@@ -138,7 +140,11 @@ void RepaintAll(QWidget& window) {
   for (QWidget* child : window.findChildren<QWidget*>()) child->update();
 }
 
+// The part of an input's name that picks the inputs timed in this run: all of them when empty.
+std::string selectedInputs;
+
 Figures Measure(PaintProbe& probe, const Input& input) {
+  if (input.Name.find(selectedInputs) == std::string::npos) return {.Name = input.Name, .Skipped = true};
   std::vector<double> times;
   std::vector<double> floors;
   int failed = 0;
@@ -279,7 +285,8 @@ double Percentile95Of(std::vector<double> values) {
   return values[std::max<std::size_t>(rank, 1) - 1];
 }
 
-std::vector<NamedRatio> MeasureInputToPaint() {
+std::vector<NamedRatio> MeasureInputToPaint(const std::string& only) {
+  selectedInputs = only;
   // The games are played once, before any window is timed.
   const PlayedGame shortGame = PlayYears(ShortGameYears);
   const PlayedGame wholeGame = PlayYears(WholeGameYears);
@@ -302,6 +309,7 @@ std::vector<NamedRatio> MeasureInputToPaint() {
 
   std::vector<NamedRatio> ratios;
   for (const Figures& f : figures) {
+    if (f.Skipped) continue;
     std::printf("INPUT-TO-PAINT %s median %.2f p95 %.2f floor %.2f", f.Name.c_str(), f.Median, f.P95, f.Floor);
     if (f.Failed > 0) std::printf(" (%d of %d runs painted nothing)", f.Failed, Runs);
     std::printf("\n");

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -75,7 +76,18 @@ int main(int argc, char** argv) {
   int qtArgc = 1;
   QApplication application(qtArgc, argv);
 
-  std::vector<char*> args(argv, argv + argc);
+  // --input_to_paint_filter=TEXT times only the windows' inputs whose names hold TEXT, and not the start-up:
+  // with --benchmark_filter=NONE, a quick look at one window.
+  const std::string inputFlag = "--input_to_paint_filter=";
+  std::optional<std::string> onlyInputs;
+  std::vector<char*> args;
+  for (int i = 0; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (i > 0 && arg.starts_with(inputFlag))
+      onlyInputs = arg.substr(inputFlag.size());
+    else
+      args.push_back(argv[i]);
+  }
   args.insert(args.begin() + 1, const_cast<char**>(std::begin(kDefaultFlags)),
               const_cast<char**>(std::end(kDefaultFlags)));
   int benchArgc = static_cast<int>(args.size());
@@ -109,8 +121,9 @@ int main(int argc, char** argv) {
     ratios.emplace_back(pairing.name, ratio);
   }
   // The windows and the start-up are timed after the benchmarks, each input beside the same window repainting.
-  std::vector<velmora::bench::NamedRatio> more = velmora::bench::MeasureInputToPaint();
-  for (velmora::bench::NamedRatio& startUp : velmora::bench::MeasureStartUp()) more.push_back(std::move(startUp));
+  std::vector<velmora::bench::NamedRatio> more = velmora::bench::MeasureInputToPaint(onlyInputs.value_or(""));
+  if (!onlyInputs)
+    for (velmora::bench::NamedRatio& startUp : velmora::bench::MeasureStartUp()) more.push_back(std::move(startUp));
   std::printf("\n");
   for (const auto& [name, ratio] : ratios) std::printf("RATIO %s %.3f\n", name, ratio);
   for (const auto& [name, ratio] : more) std::printf("RATIO %s %.3f\n", name.c_str(), ratio);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
@@ -16,6 +15,7 @@
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 #include "core/simulation/FinanceChartScales.h"
 #include "core/state/GameSession.h"
@@ -26,6 +26,10 @@
 namespace velmora::ui {
 
 namespace {
+
+// Antialiasing smooths a line and bars that have room; on months narrower than this it only blurs them, and makes
+// each paint of a century's 1,200 bars several times slower.
+constexpr qreal SmoothPixelsPerMonth = 2;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -70,11 +74,11 @@ FinanceChartWindow::FinanceChartWindow(const velmora::GameSession& session, Game
           Marks(QStringLiteral("DisasterSeries"), QScatterSeries::MarkerShapeTriangle, QColor(0xd3, 0x2f, 0x2f))),
       cutResults_(Marks(QStringLiteral("CutResultSeries"), QScatterSeries::MarkerShapeRotatedRectangle,
                         QColor(0xf5, 0x7c, 0x00))),
-      months_(new QBarCategoryAxis),
+      months_(new QValueAxis),
       time_(new QCategoryAxis),
       fundsAxis_(new QCategoryAxis),
-      resultAxis_(new QCategoryAxis) {
-  setAttribute(Qt::WA_DeleteOnClose);
+      resultAxis_(new QCategoryAxis),
+      view_(new QChartView(chart_)) {
   setObjectName(QStringLiteral("FinanceChartWindow"));
 
   funds_->setObjectName(QStringLiteral("FundsSeries"));
@@ -87,14 +91,19 @@ FinanceChartWindow::FinanceChartWindow(const velmora::GameSession& session, Game
   // Wide bars stay visible when the chart holds many years.
   bars->setBarWidth(0.8);
   bars->append(results_);
+  // Filled without an outline: a century's bars are narrower than a pixel, where an outline only costs its
+  // antialiased stroke on every paint.
+  results_->setPen(Qt::NoPen);
   chart_->addSeries(bars);
   chart_->addSeries(funds_);
   chart_->addSeries(yearEnds_);
   chart_->addSeries(disasters_);
   chart_->addSeries(cutResults_);
 
-  // The months place the points; the time axis names them, in words that fit.
+  // The months place the points; the time axis names them, in words that fit. A category per month would cost
+  // its label's layout on every change, for a century's 1,200 months that no one reads.
   months_->setLabelsVisible(false);
+  months_->setTickCount(2);
   months_->setGridLineVisible(false);
   months_->setLineVisible(false);
   time_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
@@ -122,19 +131,21 @@ FinanceChartWindow::FinanceChartWindow(const velmora::GameSession& session, Game
   chart_->setMargins(QMargins(4, 4, 4, 4));
   chart_->setBackgroundRoundness(0);
 
-  auto* view = new QChartView(chart_);
-  view->setObjectName(QStringLiteral("ChartView"));
-  view->setRenderHint(QPainter::Antialiasing);
+  view_->setObjectName(QStringLiteral("ChartView"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(view);
+  layout->addWidget(view_);
   resize(DefaultSize);
 
   retranslate();
+  follow();
   connect(&gameSignals, &GameSignals::historyChanged, this, &FinanceChartWindow::follow);
   connect(&gameSignals, &GameSignals::languageChanged, this, &FinanceChartWindow::retranslate);
   // A wider chart names more years.
-  connect(chart_, &QChart::plotAreaChanged, this, &FinanceChartWindow::showTimeLabels);
+  connect(chart_, &QChart::plotAreaChanged, this, [this] {
+    smoothWhenRoomy();
+    showTimeLabels();
+  });
 }
 
 void FinanceChartWindow::retranslate() {
@@ -147,31 +158,45 @@ void FinanceChartWindow::retranslate() {
   // The amounts' axes say their unit: an empty chart's ticks (0 to 1万, 0 to 10,000) would not.
   fundsAxis_->setTitleText(UiTr("資金（円）"));
   resultAxis_->setTitleText(UiTr("月の収支（円）"));
-  // The points again: the axes' amounts and months are written in the language in use.
-  showPoints();
+  // The amounts and the months on the axes are written in the language in use.
+  showScales();
 }
 
 void FinanceChartWindow::follow() {
-  if (velmora::FinanceSeries(session_.History) != points_) showPoints();
-}
-
-void FinanceChartWindow::showPoints() {
-  points_ = velmora::FinanceSeries(session_.History);
-  const velmora::FinanceMoneyScales scales = velmora::MoneyScales(points_);
+  std::vector<velmora::FinancePoint> points = velmora::FinanceSeries(session_.History);
+  if (points == points_) return;
+  // A month end adds its point to those shown; a load or a new game starts them over.
+  const bool grown = points.size() > points_.size() && std::equal(points_.begin(), points_.end(), points.begin());
+  const std::size_t from = grown ? points_.size() : 0;
   QList<QPointF> funds;
   QList<qreal> results;
   QList<QPointF> yearEnds;
   QList<QPointF> disasters;
-  QStringList months;
-  for (qsizetype i = 0; i < static_cast<qsizetype>(points_.size()); ++i) {
-    const velmora::FinancePoint& p = points_[static_cast<std::size_t>(i)];
+  for (std::size_t i = from; i < points.size(); ++i) {
+    const velmora::FinancePoint& p = points[i];
     const auto x = static_cast<qreal>(i);
-    funds.append(QPointF(x, p.Funds));
-    results.append(p.Result);
-    if (p.FiscalYearEnd) yearEnds.append(QPointF(x, p.Funds));
-    if (p.Disaster) disasters.append(QPointF(x, p.Funds));
-    months.append(Text(velmora::FinanceMonthLabel(p)));
+    funds.append(QPointF(x, static_cast<qreal>(p.Funds)));
+    results.append(static_cast<qreal>(p.Result));
+    if (p.FiscalYearEnd) yearEnds.append(QPointF(x, static_cast<qreal>(p.Funds)));
+    if (p.Disaster) disasters.append(QPointF(x, static_cast<qreal>(p.Funds)));
   }
+  if (grown) {
+    funds_->append(funds);
+    yearEnds_->append(yearEnds);
+    disasters_->append(disasters);
+  } else {
+    funds_->replace(funds);
+    yearEnds_->replace(yearEnds);
+    disasters_->replace(disasters);
+    results_->remove(0, results_->count());
+  }
+  results_->append(results);
+  points_ = std::move(points);
+  showScales();
+}
+
+void FinanceChartWindow::showScales() {
+  const velmora::FinanceMoneyScales scales = velmora::MoneyScales(points_);
   // A cut bar ends at the axis's end, where its mark stands.
   QList<QPointF> cut;
   for (const std::size_t i : scales.CutResults) {
@@ -179,19 +204,21 @@ void FinanceChartWindow::showPoints() {
     cut.append(QPointF(static_cast<qreal>(i),
                        static_cast<qreal>(above ? scales.ResultTicks.back() : scales.ResultTicks.front())));
   }
-  funds_->replace(funds);
-  results_->remove(0, results_->count());
-  results_->append(results);
-  yearEnds_->replace(yearEnds);
-  disasters_->replace(disasters);
   cutResults_->replace(cut);
   ShowInLegendWhenUsed(*chart_, *disasters_);
   ShowInLegendWhenUsed(*chart_, *cutResults_);
-  months_->setCategories(months);
+  // Each point in the middle of its month, as a bar stands.
+  months_->setRange(-0.5, std::max<qreal>(static_cast<qreal>(points_.size()) - 0.5, 0.5));
   ShowMoneyTicks(*fundsAxis_, scales.FundsTicks);
   ShowMoneyTicks(*resultAxis_, scales.ResultTicks);
+  smoothWhenRoomy();
   mostTimeLabels_ = 0;
   showTimeLabels();
+}
+
+void FinanceChartWindow::smoothWhenRoomy() {
+  const qreal pixelsPerMonth = chart_->plotArea().width() / std::max<qreal>(static_cast<qreal>(points_.size()), 1);
+  view_->setRenderHint(QPainter::Antialiasing, pixelsPerMonth >= SmoothPixelsPerMonth);
 }
 
 void FinanceChartWindow::showTimeLabels() {

@@ -1,6 +1,5 @@
 // Guards the log and the finance chart: they show the history's entries and figures (the data, not the pixels),
 // newest first in the log, and follow the game as the weeks pass and when another game replaces it.
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
@@ -12,11 +11,13 @@
 #include <QListView>
 #include <QScatterSeries>
 #include <QTest>
+#include <QValueAxis>
 
 #include "HistoryEntryMaker.h"
 #include "NamedChild.h"
 #include "WarningColour.h"
 #include "core/actions/NewGameAction.h"
+#include "core/language/Translation.h"
 #include "core/simulation/ClockTick.h"
 #include "core/simulation/FinanceChartScales.h"
 #include "core/simulation/FinanceSeries.h"
@@ -39,6 +40,8 @@ class HistoryWindowsTest : public QObject {
   void chartHoldsTheHistorysFigures();
   void chartReadsAtItsFirstSize_data();
   void chartReadsAtItsFirstSize();
+  void chartFollowsLoadsMonthEndsAndTheLanguage();
+  void cleanup() { velmora::UseLanguage(velmora::Language::Japanese); }
 };
 
 static void playWeeks(GameApplication& game, int weeks) {
@@ -152,7 +155,7 @@ void HistoryWindowsTest::chartHoldsTheHistorysFigures() {
   auto* funds = NamedChild<QLineSeries>(chart, "FundsSeries");
   auto* results = NamedChild<QBarSet>(chart, "ResultSet");
   auto* fiscalYearEnds = NamedChild<QScatterSeries>(chart, "FiscalYearEndSeries");
-  auto* months = NamedChild<QBarCategoryAxis>(chart, "MonthAxis");
+  auto* months = NamedChild<QValueAxis>(chart, "MonthAxis");
   auto* fundsAxis = NamedChild<QCategoryAxis>(chart, "FundsAxis");
   auto* resultAxis = NamedChild<QCategoryAxis>(chart, "ResultAxis");
   QCOMPARE(funds->count(), 0);
@@ -162,12 +165,13 @@ void HistoryWindowsTest::chartHoldsTheHistorysFigures() {
   QCOMPARE(points.size(), std::size_t{14});
   QCOMPARE(funds->count(), 14);
   QCOMPARE(results->count(), 14);
-  QCOMPARE(months->count(), 14);
+  // Each point stands in the middle of its month's place.
+  QCOMPARE(months->min(), -0.5);
+  QCOMPARE(months->max(), 13.5);
   for (int i = 0; i < 14; ++i) {
     const velmora::FinancePoint& p = points[static_cast<std::size_t>(i)];
     QCOMPARE(funds->at(i), QPointF(i, p.Funds));
     QCOMPARE(results->at(i), static_cast<qreal>(p.Result));
-    QCOMPARE(months->at(i), QString::fromStdString(velmora::FinanceMonthLabel(p)));
   }
   // March of year 2 is the twelfth month end; its funds are those after the annual upkeep.
   QCOMPARE(fiscalYearEnds->count(), 1);
@@ -243,7 +247,7 @@ void HistoryWindowsTest::chartReadsAtItsFirstSize() {
   QTRY_VERIFY(chart.plotArea().width() > 300);
 
   // The month of each point places it; the time axis names the years, each clear of the next.
-  QVERIFY(!NamedChild<QBarCategoryAxis>(chart, "MonthAxis")->labelsVisible());
+  QVERIFY(!NamedChild<QValueAxis>(chart, "MonthAxis")->labelsVisible());
   auto* time = NamedChild<QCategoryAxis>(chart, "TimeAxis");
   const QStringList names = time->categoriesLabels();
   if (years == 2)
@@ -297,6 +301,79 @@ void HistoryWindowsTest::chartReadsAtItsFirstSize() {
   // The other months' bars keep a readable height: the largest fills a fifth of the axis at least.
   QVERIFY2(largestOther * 5 >= resultAxis->max() - resultAxis->min(),
            qPrintable(QStringLiteral("%1 on %2..%3").arg(largestOther).arg(resultAxis->min()).arg(resultAxis->max())));
+}
+
+static QStringList moneyLabels(const std::vector<std::int64_t>& ticks) {
+  QStringList texts;
+  for (const std::int64_t tick : ticks) texts.append(QString::fromStdString(velmora::AxisMoneyText(tick)));
+  return texts;
+}
+
+// The chart keeps its series between changes: after a load it holds the loaded game's points, after a month end
+// the new one beside them, after a language switch its amounts in the new language, after a new game none.
+void HistoryWindowsTest::chartFollowsLoadsMonthEndsAndTheLanguage() {
+  GameApplication game(4);
+  velmora::NewGameAction("ビル", "会社").Execute(game.Session);
+  playWeeks(game, 4 * 3);
+  FinanceChartWindow window(game.Session, game.Signals, nullptr);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  const QChart& chart = *NamedChild<QChartView>(window, "ChartView")->chart();
+  auto* funds = NamedChild<QLineSeries>(chart, "FundsSeries");
+  auto* results = NamedChild<QBarSet>(chart, "ResultSet");
+  auto* disasters = NamedChild<QScatterSeries>(chart, "DisasterSeries");
+  auto* fiscalYearEnds = NamedChild<QScatterSeries>(chart, "FiscalYearEndSeries");
+  auto* months = NamedChild<QValueAxis>(chart, "MonthAxis");
+  auto* fundsAxis = NamedChild<QCategoryAxis>(chart, "FundsAxis");
+  auto* resultAxis = NamedChild<QCategoryAxis>(chart, "ResultAxis");
+  const auto showsTheHistory = [&] {
+    const std::vector<velmora::FinancePoint> points = velmora::FinanceSeries(game.Session.History);
+    const auto count = static_cast<int>(points.size());
+    QCOMPARE(funds->count(), count);
+    QCOMPARE(results->count(), count);
+    for (int i = 0; i < count; ++i) {
+      const velmora::FinancePoint& p = points[static_cast<std::size_t>(i)];
+      QCOMPARE(funds->at(i), QPointF(i, static_cast<qreal>(p.Funds)));
+      QCOMPARE(results->at(i), static_cast<qreal>(p.Result));
+    }
+    QCOMPARE(months->max(), std::max(count - 0.5, 0.5));
+    int yearEnds = 0;
+    int struck = 0;
+    for (const velmora::FinancePoint& p : points) {
+      yearEnds += p.FiscalYearEnd ? 1 : 0;
+      struck += p.Disaster ? 1 : 0;
+    }
+    QCOMPARE(fiscalYearEnds->count(), yearEnds);
+    QCOMPARE(disasters->count(), struck);
+    const velmora::FinanceMoneyScales scales = velmora::MoneyScales(points);
+    QCOMPARE(fundsAxis->categoriesLabels(), moneyLabels(scales.FundsTicks));
+    QCOMPARE(resultAxis->categoriesLabels(), moneyLabels(scales.ResultTicks));
+  };
+  showsTheHistory();
+  QCOMPARE(funds->count(), 3);
+
+  // A loaded game's history replaces the one shown, even when it is longer and starts alike.
+  velmora::ReplaceHistory(game.Session, PlayedHistory(24));
+  showsTheHistory();
+  QCOMPARE(disasters->at(0).x(), 4.0);
+
+  playWeeks(game, 4);
+  QCOMPARE(funds->count(), 25);
+  showsTheHistory();
+
+  QVERIFY(velmora::UseLanguage(velmora::Language::English));
+  emit game.Signals.languageChanged();
+  QCOMPARE(fundsAxis->titleText(), QStringLiteral("Funds (yen)"));
+  QVERIFY2(!fundsAxis->categoriesLabels().join(' ').contains(QStringLiteral("万")),
+           qPrintable(fundsAxis->categoriesLabels().join(' ')));
+  showsTheHistory();
+  auto* time = NamedChild<QCategoryAxis>(chart, "TimeAxis");
+  QVERIFY2(!time->categoriesLabels().join(' ').contains(QStringLiteral("年")),
+           qPrintable(time->categoriesLabels().join(' ')));
+
+  velmora::NewGameAction("ビル", "会社").Execute(game.Session);
+  showsTheHistory();
+  QCOMPARE(funds->count(), 0);
 }
 
 QTEST_MAIN(HistoryWindowsTest)
