@@ -1,4 +1,5 @@
-// The game's windows besides the main window, each created on first use and destroyed when it closes.
+// The game's windows besides the main window, each created on first use; all but the finance chart are destroyed
+// when they close.
 #include "ui/shell/GameWindows.h"
 
 #include <utility>

@@ -1,5 +1,6 @@
-// The game's windows besides the main window: each one is created on first use through its one reference here
-// and destroyed when it closes, so the next use creates it afresh.
+// The game's windows besides the main window: each one is created on first use through its one reference here;
+// most are destroyed when they close, so the next use creates them afresh, while the finance chart is only hidden,
+// keeping its series for the next opening.
 #pragma once
 
 #include <cstdint>
