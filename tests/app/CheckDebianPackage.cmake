@@ -71,8 +71,15 @@ check_installed_files(${root}/usr)
 # start and then read-only (BIND_NOW), with fortified C library calls and the stack protector; and stripped of the
 # compiler's name and version (.comment). A fortified call is a __*_chk function where the buffer's size is known
 # when compiled, or the checked open (__open_2) that the fortified headers put in place of an open() whose flags
-# are not.
+# are not. A build without those flags (the sanitizer build) is checked for the stripped section only.
 foreach(program games/velmora bin/velmora-save bin/velmora-sim)
+  run(readelf --wide --section-headers ${root}/usr/${program})
+  if(output MATCHES " \\.comment ")
+    message(FATAL_ERROR "${program} keeps its .comment section:\n${output}")
+  endif()
+  if(NOT HARDENED)
+    continue()
+  endif()
   run(readelf --wide --dynamic ${root}/usr/${program})
   if(NOT output MATCHES "\\(FLAGS\\)[^\n]*BIND_NOW" OR NOT output MATCHES "\\(FLAGS_1\\)[^\n]* NOW"
      OR NOT output MATCHES "\\(FLAGS_1\\)[^\n]* PIE")
@@ -85,10 +92,6 @@ foreach(program games/velmora bin/velmora-save bin/velmora-sim)
   run(readelf --wide --dyn-syms ${root}/usr/${program})
   if(NOT output MATCHES " (__[a-z_]+_chk|__open(at)?(64)?_2)(@|\n)" OR NOT output MATCHES " __stack_chk_fail(@|\n)")
     message(FATAL_ERROR "${program} calls no fortified function or lacks the stack protector:\n${output}")
-  endif()
-  run(readelf --wide --section-headers ${root}/usr/${program})
-  if(output MATCHES " \\.comment ")
-    message(FATAL_ERROR "${program} keeps its .comment section:\n${output}")
   endif()
 endforeach()
 check_manual_pages(${root}/usr)
