@@ -10,6 +10,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QFontMetrics>
+#include <QGraphicsScene>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -132,6 +133,9 @@ FinanceChartWindow::FinanceChartWindow(const velmora::GameSession& session, Game
   chart_->setBackgroundRoundness(0);
 
   view_->setObjectName(QStringLiteral("ChartView"));
+  // Every re-layout moves all of a century's bars, and every paint draws them all: an index of where items stand
+  // would be rebuilt for each move and never spare a lookup.
+  view_->scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(view_);

@@ -348,6 +348,15 @@ void HistoryWindowsTest::chartFollowsLoadsMonthEndsAndTheLanguage() {
     const velmora::FinanceMoneyScales scales = velmora::MoneyScales(points);
     QCOMPARE(fundsAxis->categoriesLabels(), moneyLabels(scales.FundsTicks));
     QCOMPARE(resultAxis->categoriesLabels(), moneyLabels(scales.ResultTicks));
+    // Each amount stands at its own tick, also when its label was renamed in place.
+    for (const auto& [axis, ticks] :
+         {std::pair{fundsAxis, scales.FundsTicks}, std::pair{resultAxis, scales.ResultTicks}}) {
+      const QStringList labels = axis->categoriesLabels();
+      for (qsizetype i = 0; i < labels.size(); ++i)
+        QCOMPARE(axis->endValue(labels[i]), static_cast<qreal>(ticks[static_cast<std::size_t>(i)]));
+      QCOMPARE(axis->min(), static_cast<qreal>(ticks.front()));
+      QCOMPARE(axis->max(), static_cast<qreal>(ticks.back()));
+    }
   };
   showsTheHistory();
   QCOMPARE(funds->count(), 3);
@@ -369,6 +378,14 @@ void HistoryWindowsTest::chartFollowsLoadsMonthEndsAndTheLanguage() {
   showsTheHistory();
   auto* time = NamedChild<QCategoryAxis>(chart, "TimeAxis");
   QVERIFY2(!time->categoriesLabels().join(' ').contains(QStringLiteral("年")),
+           qPrintable(time->categoriesLabels().join(' ')));
+  // And back: the amounts and the months are written as they were.
+  const QStringList englishTimes = time->categoriesLabels();
+  QVERIFY(velmora::UseLanguage(velmora::Language::Japanese));
+  emit game.Signals.languageChanged();
+  showsTheHistory();
+  QCOMPARE(time->categoriesLabels().size(), englishTimes.size());
+  QVERIFY2(time->categoriesLabels().join(' ').contains(QStringLiteral("年")),
            qPrintable(time->categoriesLabels().join(' ')));
 
   velmora::NewGameAction("ビル", "会社").Execute(game.Session);
