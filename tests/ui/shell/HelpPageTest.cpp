@@ -15,7 +15,6 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -27,6 +26,7 @@
 #include "WindowFixture.h"
 #include "core/language/Translation.h"
 #include "ui/shell/BrowserLauncher.h"
+#include "ui/shell/GameKeys.h"
 #include "ui/shell/HelpPage.h"
 #include "ui/shell/HelpWindow.h"
 
@@ -62,29 +62,6 @@ void InstallPagesIn(const QTemporaryDir& data) {
     QVERIFY(QFile::copy(ShippedPagePath(language), data.filePath(QStringLiteral("velmora/") + HelpPageName(language))));
   qputenv("XDG_DATA_DIRS", data.path().toLocal8Bit());
   qputenv("XDG_DATA_HOME", data.filePath(QStringLiteral("nowhere-home")).toLocal8Bit());
-}
-
-// A menu caption as the player reads it: "ファイル(&F)" reads "ファイル", "&File" reads "File".
-QString Caption(const QString& text) {
-  static const QRegularExpression accessKey(QStringLiteral("\\(&.\\)$"));
-  return QString(text).remove(accessKey).remove(QChar('&'));
-}
-
-// Where a command stands in the menus, as the page names it: "ファイル → 新しく始める", "Game → Speed → Fast";
-// an item of the menu bar itself is its caption alone ("Help").
-QString MenuPath(const QAction& action) {
-  QString path = Caption(action.text());
-  for (const QAction* item = &action;;) {
-    const QMenu* menu = nullptr;
-    // The menu bar's own overflow menu, which has no title, is no place the page names.
-    for (QObject* holder : item->associatedObjects()) {
-      const auto* holding = qobject_cast<const QMenu*>(holder);
-      if (holding != nullptr && !holding->title().isEmpty()) menu = holding;
-    }
-    if (menu == nullptr) return path;
-    path = Caption(menu->title()) + QStringLiteral(" → ") + path;
-    item = menu->menuAction();
-  }
 }
 
 // Waits until every xdg-open the help command started has ended and been answered.
