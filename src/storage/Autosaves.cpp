@@ -3,6 +3,7 @@
 #include "storage/Autosaves.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <sys/stat.h>
 #include <tuple>
@@ -78,6 +79,10 @@ FilePath NextAutosavePath(const FilePath& folder) {
 
 std::optional<std::string> WriteAutosave(const FilePath& folder, const GameState& state, const GameHistory& history,
                                          WriteCall write) {
+  // The autosaves go to the game's own data folder, which a new account may lack with the folders above it
+  // (~/.local/share): all are made. One that cannot be made fails the write below, with its reason.
+  std::error_code ignored;
+  std::filesystem::create_directories(folder.Native(), ignored);
   const FilePath path = NextAutosavePath(folder);
   SlotLock lock(path);
   return WriteSaveWithHistory(path, state, history, lock, write);

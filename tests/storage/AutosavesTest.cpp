@@ -150,6 +150,13 @@ TEST_F(AutosavesTest, SomethingThatIsNoFileIsPassedOver) {
   EXPECT_TRUE(QFileInfo(Autosave(2).ToQString()).isDir());
 }
 
+// A new account may have no ~/.local/share yet: the game's own data folder is made whole, not only its last part.
+TEST_F(AutosavesTest, TheDataFolderIsMadeWithTheFoldersAboveIt) {
+  folder = FilePath(temporary.path()) / "home" / ".local" / "share" / "velmora";
+  WriteAt(April1);
+  EXPECT_EQ(DateIn(Autosave(1)), April1);
+}
+
 TEST_F(AutosavesTest, AFailedAutosaveSaysWhy) {
   QFile inTheFoldersPlace(folder.ToQString());
   ASSERT_TRUE(inTheFoldersPlace.open(QIODevice::WriteOnly));
