@@ -1,6 +1,10 @@
 // The headers most window tests include, precompiled once for all of them.
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
@@ -16,10 +20,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QtTest>
-
-#include <functional>
-#include <memory>
-#include <vector>
 
 #include "GameFixture.h"
 #include "ModalDriver.h"
