@@ -1,6 +1,8 @@
 // The game's one typeface, "ＭＳ Ｐゴシック", mapped to the Japanese fonts a Linux desktop has.
 #include "ui/common/FontSetup.h"
 
+#include <cmath>
+
 #include <QApplication>
 #include <QString>
 #include <QStringList>
@@ -43,9 +45,25 @@ QFont GameFont(double pointSize, bool bold) {
 
 QFont FittedFont(QFont font, double smallest, const std::function<bool(const QFontMetrics&)>& fits) {
   constexpr double Step = 0.25;
-  while (font.pointSizeF() - Step >= smallest && !fits(QFontMetrics(font)))
-    font.setPointSizeF(font.pointSizeF() - Step);
-  return font;
+  const double largest = font.pointSizeF();
+  const auto sized = [&font, largest](int steps) {
+    font.setPointSizeF(largest - Step * steps);
+    return font;
+  };
+  if (fits(QFontMetrics(font))) return font;
+  // A smaller face is never wider, so the steps are halved rather than walked: each look measures the text in a
+  // face of its own, and a long English date took some twenty of them at every change of language. The smallest
+  // step is taken whether it fits or not.
+  int tooWide = 0;
+  int narrowEnough = static_cast<int>(std::floor((largest - smallest) / Step));
+  while (narrowEnough - tooWide > 1) {
+    const int middle = (tooWide + narrowEnough) / 2;
+    if (fits(QFontMetrics(sized(middle))))
+      narrowEnough = middle;
+    else
+      tooWide = middle;
+  }
+  return sized(narrowEnough);
 }
 
 }  // namespace velmora::ui

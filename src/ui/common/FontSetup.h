@@ -15,8 +15,8 @@ void InstallGameFonts();
 // "ＭＳ Ｐゴシック" at the given size: every label and text box of the game takes its font from here.
 QFont GameFont(double pointSize, bool bold);
 
-// The texts were laid out for a narrower face than the stand-ins: steps font down a quarter point at a time
-// until fits says the text fits, stopping at smallest.
+// The texts were laid out for a narrower face than the stand-ins: the largest size, in quarter points down from
+// font's, at which fits says the text fits, and smallest's step when none does.
 QFont FittedFont(QFont font, double smallest, const std::function<bool(const QFontMetrics&)>& fits);
 
 }  // namespace velmora::ui

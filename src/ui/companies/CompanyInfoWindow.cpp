@@ -226,16 +226,22 @@ void CompanyInfoWindow::writeDateFrame() {
   const QString& frameText = frame.Text;
   dateFrame_->setText(frameText);
   const int frameRoom = dateFrame_->contentsRect().width() - 2 * dateFrame_->margin();
-  // A frame that names the month gets the face that fits its longest name, so that it keeps its size all year.
-  QStringList everyText{frameText};
-  if (frame.NamesMonth)
-    for (int month = velmora::FirstMonth; month < velmora::FirstMonth + velmora::MonthsPerYear; ++month)
-      everyText << WithBlanks(translated, month).Text;
-  const QFont frameFont = FittedFont(LabelFont(DateFontSize), MinimumDateFontSize, [&](const QFontMetrics& metrics) {
-    return std::ranges::all_of(everyText, [&](const QString& text) {
-      return metrics.horizontalAdvance(QChar('x')) / 2 + metrics.horizontalAdvance(text) <= frameRoom;
-    });
-  });
+  const QString fitKey = translated + QChar(0) + QString::number(frameRoom);
+  auto fitted = dateFrameFonts_.constFind(fitKey);
+  if (fitted == dateFrameFonts_.cend()) {
+    // A frame that names the month gets the face that fits its longest name, so that it keeps its size all year.
+    QStringList everyText{frameText};
+    if (frame.NamesMonth)
+      for (int month = velmora::FirstMonth; month < velmora::FirstMonth + velmora::MonthsPerYear; ++month)
+        everyText << WithBlanks(translated, month).Text;
+    fitted = dateFrameFonts_.insert(
+        fitKey, FittedFont(LabelFont(DateFontSize), MinimumDateFontSize, [&](const QFontMetrics& metrics) {
+          return std::ranges::all_of(everyText, [&](const QString& text) {
+            return metrics.horizontalAdvance(QChar('x')) / 2 + metrics.horizontalAdvance(text) <= frameRoom;
+          });
+        }));
+  }
+  const QFont& frameFont = *fitted;
   dateFrame_->setFont(frameFont);
   const QFontMetricsF metrics(frameFont);
   // A framed label indents its text by half an "x"; set that indent explicitly so that it can be counted.
@@ -259,13 +265,21 @@ void CompanyInfoWindow::writeDateFrame() {
         if (digits.horizontalAdvance(QString::number(value)) > blanks[i].width()) return false;
     return true;
   };
-  // Narrower digits first, as tall as the frame's characters; a smaller size only when those are not enough.
-  QFont digitFont = frameFont;
-  for (const QFont::Stretch stretch : {QFont::Unstretched, QFont::SemiCondensed, QFont::Condensed}) {
-    digitFont.setStretch(stretch);
-    if (fits(digitFont)) break;
+  // The blanks move with a month's name by a pixel at most, so their digits' face is looked up by their widths.
+  QString digitKey = fitKey;
+  for (const QRect& blank : blanks) digitKey += QChar(0) + QString::number(blank.width());
+  auto fittedDigits = dateFrameFonts_.constFind(digitKey);
+  if (fittedDigits == dateFrameFonts_.cend()) {
+    // Narrower digits first, as tall as the frame's characters; a smaller size only when those are not enough.
+    QFont digitFont = frameFont;
+    for (const QFont::Stretch stretch : {QFont::Unstretched, QFont::SemiCondensed, QFont::Condensed}) {
+      digitFont.setStretch(stretch);
+      if (fits(digitFont)) break;
+    }
+    while (!fits(digitFont) && digitFont.pointSizeF() > 6.0) digitFont.setPointSizeF(digitFont.pointSizeF() - 0.25);
+    fittedDigits = dateFrameFonts_.insert(digitKey, digitFont);
   }
-  while (!fits(digitFont) && digitFont.pointSizeF() > 6.0) digitFont.setPointSizeF(digitFont.pointSizeF() - 0.25);
+  const QFont& digitFont = *fittedDigits;
   for (std::size_t i = 0; i < 3; ++i) {
     dateValues[i]->setFont(digitFont);
     dateValues[i]->setAlignment((frame.LeftAligned[i] ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);

@@ -2,6 +2,10 @@
 // the selected company with its open/close button.
 #pragma once
 
+#include <QFont>
+#include <QHash>
+#include <QString>
+
 #include "ui/common/KeptSubWindow.h"
 
 class QLabel;
@@ -42,6 +46,10 @@ class CompanyInfoWindow : public KeptSubWindow {
   QLabel* monthLabel_ = nullptr;
   // The language in use names the month in the frame's text (a new text each month) rather than in its label.
   bool dateFrameNamesMonth_ = false;
+  // The faces the frame's text and its digits were fitted to, by the text as translated, the frame's room and the
+  // blanks' widths. Fitting measures every month's text and every number in face after face; it is done once for
+  // each language, not at every change of language or month.
+  QHash<QString, QFont> dateFrameFonts_;
   QLabel* weekLabel_ = nullptr;
   QLabel* fundsLabel_ = nullptr;
   QLabel* typeLabel_ = nullptr;

@@ -65,7 +65,10 @@ class LanguageSwitchTest : public QObject {
     QCOMPARE(events->windowTitle(), QStringLiteral("情報"));
     QCOMPARE(eventDate->text(), QStringLiteral("1年目 4月 1週"));
     QCOMPARE(firstRoom->accessibleName(), QStringLiteral("No.1の部屋"));
+    const auto* dateFrame = NamedChild<QLabel>(f.window, "DateFrame");
     const QRect yearPlace = year->geometry();
+    const QFont frameFont = dateFrame->font();
+    const QFont yearFont = year->font();
     const std::vector<std::uint8_t> recordBefore = RecordBytes(f.game.Session.State);
     const auto* log = NamedChild<QWidget>(f.window, "GameLogWindow");
     const auto* chart = NamedChild<QWidget>(f.window, "FinanceChartWindow");
@@ -100,6 +103,9 @@ class LanguageSwitchTest : public QObject {
     QCOMPARE(eventDate->text(), QStringLiteral("Week 1 of April, Year 1"));
     QCOMPARE(eventMessage->text(), QStringLiteral("成功！期待度アップ！"));
     QCOMPARE(firstRoom->accessibleName(), QStringLiteral("Room No.1"));
+    const QFont englishFrameFont = dateFrame->font();
+    const QFont englishYearFont = year->font();
+    const QRect englishYearPlace = year->geometry();
     // Every open window: nothing Japanese but the texts made before the switch, and every text fits.
     TextWalk walk;
     walk.skip(eventMessage);
@@ -129,6 +135,13 @@ class LanguageSwitchTest : public QObject {
     QCOMPARE(eventDate->text(), QStringLiteral("1年目 4月 1週"));
     QCOMPARE(firstRoom->accessibleName(), QStringLiteral("No.1の部屋"));
     QCOMPARE(year->geometry(), yearPlace);
+    // The date frame is fitted once for each language: switched again, it is as it was the first time.
+    QCOMPARE(dateFrame->font(), frameFont);
+    QCOMPARE(year->font(), yearFont);
+    f.Action(QStringLiteral("EnglishAction")).trigger();
+    QCOMPARE(dateFrame->font(), englishFrameFont);
+    QCOMPARE(year->font(), englishYearFont);
+    QCOMPARE(year->geometry(), englishYearPlace);
   }
 
   void thePicturesFollowTheLanguage() {
