@@ -241,7 +241,7 @@ void CompanyInfoWindow::writeDateFrame() {
           });
         }));
   }
-  const QFont& frameFont = *fitted;
+  const QFont frameFont = *fitted;
   dateFrame_->setFont(frameFont);
   const QFontMetricsF metrics(frameFont);
   // A framed label indents its text by half an "x"; set that indent explicitly so that it can be counted.
@@ -279,7 +279,7 @@ void CompanyInfoWindow::writeDateFrame() {
     while (!fits(digitFont) && digitFont.pointSizeF() > 6.0) digitFont.setPointSizeF(digitFont.pointSizeF() - 0.25);
     fittedDigits = dateFrameFonts_.insert(digitKey, digitFont);
   }
-  const QFont& digitFont = *fittedDigits;
+  const QFont digitFont = *fittedDigits;
   for (std::size_t i = 0; i < 3; ++i) {
     dateValues[i]->setFont(digitFont);
     dateValues[i]->setAlignment((frame.LeftAligned[i] ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
