@@ -286,13 +286,17 @@ void CompanyInfoWindow::writeDateFrame() {
     dateValues[i]->setGeometry(blanks[i]);
   }
   monthLabel_->setHidden(frame.NamesMonth);
-  dateFrameNamesMonth_ = frame.NamesMonth;
+  if (frame.NamesMonth)
+    namedMonth_ = session_.State.Building.Today.Month;
+  else
+    namedMonth_.reset();
 }
 
 void CompanyInfoWindow::showDate() {
   const velmora::GameDate& today = session_.State.Building.Today;
-  // A frame that names the month is written again for each month; the numbers alone move into their blanks.
-  if (dateFrameNamesMonth_) writeDateFrame();
+  // A frame that names the month is written again when the month changes; the numbers alone move into their
+  // blanks.
+  if (namedMonth_ && *namedMonth_ != today.Month) writeDateFrame();
   yearLabel_->setText(QString::number(today.Year));
   monthLabel_->setText(QString::number(today.Month));
   weekLabel_->setText(QString::number(today.Week));

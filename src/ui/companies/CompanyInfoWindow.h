@@ -2,6 +2,8 @@
 // the selected company with its open/close button.
 #pragma once
 
+#include <optional>
+
 #include <QFont>
 #include <QHash>
 #include <QString>
@@ -44,8 +46,9 @@ class CompanyInfoWindow : public KeptSubWindow {
   QLabel* dateFrame_ = nullptr;
   QLabel* yearLabel_ = nullptr;
   QLabel* monthLabel_ = nullptr;
-  // The language in use names the month in the frame's text (a new text each month) rather than in its label.
-  bool dateFrameNamesMonth_ = false;
+  // The month the frame's text names, when the language in use names it there (a new text each month) rather
+  // than numbering it in its label.
+  std::optional<int> namedMonth_;
   // The faces the frame's text and its digits were fitted to, by the text as translated, the frame's room and the
   // blanks' widths. Fitting measures every month's text and every number in face after face; it is done once for
   // each language, not at every change of language or month.
