@@ -57,6 +57,26 @@ static QStringList expectedLog(const velmora::GameHistory& history) {
 
 static QAbstractItemModel& logList(const GameLogWindow& log) { return *NamedChild<QListView>(log, "LogList")->model(); }
 
+// The chart's series and axes, by the names the window gives them.
+struct ChartPartsFound {
+  QLineSeries* funds;
+  QBarSet* results;
+  QScatterSeries* disasters;
+  QScatterSeries* fiscalYearEnds;
+  QValueAxis* months;
+  QCategoryAxis* fundsAxis;
+  QCategoryAxis* resultAxis;
+  QCategoryAxis* time;
+};
+
+static ChartPartsFound ChartParts(const FinanceChartWindow& window) {
+  const QChart& chart = *NamedChild<QChartView>(window, "ChartView")->chart();
+  return {NamedChild<QLineSeries>(chart, "FundsSeries"),       NamedChild<QBarSet>(chart, "ResultSet"),
+          NamedChild<QScatterSeries>(chart, "DisasterSeries"), NamedChild<QScatterSeries>(chart, "FiscalYearEndSeries"),
+          NamedChild<QValueAxis>(chart, "MonthAxis"),          NamedChild<QCategoryAxis>(chart, "FundsAxis"),
+          NamedChild<QCategoryAxis>(chart, "ResultAxis"),      NamedChild<QCategoryAxis>(chart, "TimeAxis")};
+}
+
 static QVariant lineData(const QAbstractItemModel& list, int row, int role) { return list.index(row, 0).data(role); }
 
 static QStringList shown(const QAbstractItemModel& list) {
@@ -150,14 +170,7 @@ void HistoryWindowsTest::chartHoldsTheHistorysFigures() {
   GameApplication game(4);
   velmora::NewGameAction("ビル", "会社").Execute(game.Session);
   FinanceChartWindow window(game.Session, game.Signals, nullptr);
-  // The chart's series and axes, by the names the window gives them.
-  const QChart& chart = *NamedChild<QChartView>(window, "ChartView")->chart();
-  auto* funds = NamedChild<QLineSeries>(chart, "FundsSeries");
-  auto* results = NamedChild<QBarSet>(chart, "ResultSet");
-  auto* fiscalYearEnds = NamedChild<QScatterSeries>(chart, "FiscalYearEndSeries");
-  auto* months = NamedChild<QValueAxis>(chart, "MonthAxis");
-  auto* fundsAxis = NamedChild<QCategoryAxis>(chart, "FundsAxis");
-  auto* resultAxis = NamedChild<QCategoryAxis>(chart, "ResultAxis");
+  const auto [funds, results, disasters, fiscalYearEnds, months, fundsAxis, resultAxis, time] = ChartParts(window);
   QCOMPARE(funds->count(), 0);
 
   playWeeks(game, 4 * 14);  // April of year 1 to May of year 2
@@ -318,14 +331,7 @@ void HistoryWindowsTest::chartFollowsLoadsMonthEndsAndTheLanguage() {
   FinanceChartWindow window(game.Session, game.Signals, nullptr);
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
-  const QChart& chart = *NamedChild<QChartView>(window, "ChartView")->chart();
-  auto* funds = NamedChild<QLineSeries>(chart, "FundsSeries");
-  auto* results = NamedChild<QBarSet>(chart, "ResultSet");
-  auto* disasters = NamedChild<QScatterSeries>(chart, "DisasterSeries");
-  auto* fiscalYearEnds = NamedChild<QScatterSeries>(chart, "FiscalYearEndSeries");
-  auto* months = NamedChild<QValueAxis>(chart, "MonthAxis");
-  auto* fundsAxis = NamedChild<QCategoryAxis>(chart, "FundsAxis");
-  auto* resultAxis = NamedChild<QCategoryAxis>(chart, "ResultAxis");
+  const auto [funds, results, disasters, fiscalYearEnds, months, fundsAxis, resultAxis, time] = ChartParts(window);
   const auto showsTheHistory = [&] {
     const std::vector<velmora::FinancePoint> points = velmora::FinanceSeries(game.Session.History);
     const auto count = static_cast<int>(points.size());
@@ -376,7 +382,6 @@ void HistoryWindowsTest::chartFollowsLoadsMonthEndsAndTheLanguage() {
   QVERIFY2(!fundsAxis->categoriesLabels().join(' ').contains(QStringLiteral("万")),
            qPrintable(fundsAxis->categoriesLabels().join(' ')));
   showsTheHistory();
-  auto* time = NamedChild<QCategoryAxis>(chart, "TimeAxis");
   QVERIFY2(!time->categoriesLabels().join(' ').contains(QStringLiteral("年")),
            qPrintable(time->categoriesLabels().join(' ')));
   // And back: the amounts and the months are written as they were.
