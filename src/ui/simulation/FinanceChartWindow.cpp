@@ -23,13 +23,14 @@
 #include "core/state/MoneyText.h"
 #include "ui/common/GameSignals.h"
 #include "ui/common/UiText.h"
+#include "ui/simulation/MonthResultBars.h"
 
 namespace velmora::ui {
 
 namespace {
 
-// Antialiasing smooths a line and bars that have room; on months narrower than this it only blurs them, and makes
-// each paint of a century's 1,200 bars several times slower.
+// Antialiasing smooths a line and bars that have room; on months narrower than this it only blurs them, at a cost
+// on every paint of a century's 1,200 months.
 constexpr qreal SmoothPixelsPerMonth = 2;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
@@ -88,14 +89,19 @@ FinanceChartWindow::FinanceChartWindow(const velmora::GameSession& session, Game
   time_->setObjectName(QStringLiteral("TimeAxis"));
   fundsAxis_->setObjectName(QStringLiteral("FundsAxis"));
   resultAxis_->setObjectName(QStringLiteral("ResultAxis"));
+  // The bar series gives the results their legend entry, their colour and their axes, and holds no bars: one
+  // item of ours draws them, where the series would make an item of each of a century's 1,200.
   auto* bars = new QBarSeries;
-  // Wide bars stay visible when the chart holds many years.
-  bars->setBarWidth(0.8);
   bars->append(results_);
-  // Filled without an outline: a century's bars are narrower than a pixel, where an outline only costs its
-  // antialiased stroke on every paint.
+  // The legend's mark is filled without an outline, as the bars are.
   results_->setPen(Qt::NoPen);
+  const QList<QGraphicsItem*> itemsBefore = chart_->childItems();
   chart_->addSeries(bars);
+  // The item the chart made for the bar series: the bars drawn in it stand under the line and the marks added
+  // after it.
+  QGraphicsItem* barsItem = nullptr;
+  for (QGraphicsItem* item : chart_->childItems())
+    if (!itemsBefore.contains(item)) barsItem = item;
   chart_->addSeries(funds_);
   chart_->addSeries(yearEnds_);
   chart_->addSeries(disasters_);
@@ -127,6 +133,9 @@ FinanceChartWindow::FinanceChartWindow(const velmora::GameSession& session, Game
     series->attachAxis(months_);
     series->attachAxis(series == bars || series == cutResults_ ? resultAxis_ : fundsAxis_);
   }
+  resultBars_ = new MonthResultBars(*chart_, *bars, barsItem != nullptr ? *barsItem : *chart_);
+  // The colour the chart's theme gave the set.
+  resultBars_->setBrush(results_->brush());
   chart_->legend()->setAlignment(Qt::AlignBottom);
   chart_->legend()->setFont(small);
   chart_->setMargins(QMargins(4, 4, 4, 4));
@@ -173,7 +182,7 @@ void FinanceChartWindow::follow() {
   const bool grown = points.size() > points_.size() && std::equal(points_.begin(), points_.end(), points.begin());
   const std::size_t from = grown ? points_.size() : 0;
   QList<QPointF> funds;
-  QList<qreal> results;
+  QList<qreal> results = grown ? resultBars_->results() : QList<qreal>();
   QList<QPointF> yearEnds;
   QList<QPointF> disasters;
   for (std::size_t i = from; i < points.size(); ++i) {
@@ -192,9 +201,8 @@ void FinanceChartWindow::follow() {
     funds_->replace(funds);
     yearEnds_->replace(yearEnds);
     disasters_->replace(disasters);
-    results_->remove(0, results_->count());
   }
-  results_->append(results);
+  resultBars_->setResults(std::move(results));
   points_ = std::move(points);
   showScales();
 }

@@ -25,6 +25,7 @@ class GameSession;
 namespace velmora::ui {
 
 class GameSignals;
+class MonthResultBars;
 
 // A separate window owned by the main window; the weeks go on while it is active, and it follows each month end.
 // Closing it hides it: it keeps its series and follows the game while hidden, so that it opens again at once.
@@ -35,12 +36,13 @@ class FinanceChartWindow : public QWidget {
   // The size it opens with, the main window's client size.
   static constexpr QSize DefaultSize{578, 346};
 
-  // The chart is found by name ("ChartView"), and in it the funds ("FundsSeries"), the results ("ResultSet"), the
-  // fiscal-year ends ("FiscalYearEndSeries"), the months struck by a disaster ("DisasterSeries"), the results cut
-  // at the result axis's end ("CutResultSeries") and the axes ("MonthAxis", a value axis over the points' places
-  // whose labels stay hidden, "TimeAxis" that names months or years, "FundsAxis", "ResultAxis"). Point i stands
-  // for the i-th month end of the game: x is i, y the amount. The funds' axis is on the left, the results' on the
-  // right, their zeros at one height: a month's result is small beside the funds.
+  // The chart is found by name ("ChartView"), and in it the funds ("FundsSeries"), the results ("ResultBars", the
+  // bars this window draws; "ResultSet", their legend entry and colour), the fiscal-year ends
+  // ("FiscalYearEndSeries"), the months struck by a disaster ("DisasterSeries"), the results cut at the result
+  // axis's end ("CutResultSeries") and the axes ("MonthAxis", a value axis over the points' places whose labels
+  // stay hidden, "TimeAxis" that names months or years, "FundsAxis", "ResultAxis"). Point i stands for the i-th
+  // month end of the game: x is i, y the amount. The funds' axis is on the left, the results' on the right, their
+  // zeros at one height: a month's result is small beside the funds.
   FinanceChartWindow(const velmora::GameSession& session, GameSignals& gameSignals, QWidget* owner);
 
  private:
@@ -59,6 +61,7 @@ class FinanceChartWindow : public QWidget {
   QChart* chart_;
   QLineSeries* funds_;
   QBarSet* results_;
+  MonthResultBars* resultBars_ = nullptr;
   QScatterSeries* yearEnds_;
   QScatterSeries* disasters_;
   QScatterSeries* cutResults_;

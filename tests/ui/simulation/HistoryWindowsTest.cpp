@@ -1,5 +1,6 @@
-// Guards the log and the finance chart: they show the history's entries and figures (the data, not the pixels),
-// newest first in the log, and follow the game as the weeks pass and when another game replaces it.
+// Guards the log and the finance chart: they show the history's entries and figures (the data, and the pixels of
+// the bars, which the chart draws itself), newest first in the log, and follow the game as the weeks pass and when
+// another game replaces it.
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
@@ -12,6 +13,7 @@
 #include <QScatterSeries>
 #include <QTest>
 #include <QValueAxis>
+#include <QtMath>
 
 #include "HistoryEntryMaker.h"
 #include "NamedChild.h"
@@ -26,6 +28,7 @@
 #include "ui/shell/GameApplication.h"
 #include "ui/simulation/FinanceChartWindow.h"
 #include "ui/simulation/GameLogWindow.h"
+#include "ui/simulation/MonthResultBars.h"
 
 using namespace velmora::ui;
 using velmora::testing::NamedChild;
@@ -40,6 +43,7 @@ class HistoryWindowsTest : public QObject {
   void chartHoldsTheHistorysFigures();
   void chartReadsAtItsFirstSize_data();
   void chartReadsAtItsFirstSize();
+  void chartDrawsEachMonthsBar();
   void chartFollowsLoadsMonthEndsAndTheLanguage();
   void cleanup() { velmora::UseLanguage(velmora::Language::Japanese); }
 };
@@ -60,7 +64,7 @@ static QAbstractItemModel& logList(const GameLogWindow& log) { return *NamedChil
 // The chart's series and axes, by the names the window gives them.
 struct ChartPartsFound {
   QLineSeries* funds;
-  QBarSet* results;
+  MonthResultBars* results;
   QScatterSeries* disasters;
   QScatterSeries* fiscalYearEnds;
   QValueAxis* months;
@@ -71,7 +75,7 @@ struct ChartPartsFound {
 
 static ChartPartsFound ChartParts(const FinanceChartWindow& window) {
   const QChart& chart = *NamedChild<QChartView>(window, "ChartView")->chart();
-  return {NamedChild<QLineSeries>(chart, "FundsSeries"),       NamedChild<QBarSet>(chart, "ResultSet"),
+  return {NamedChild<QLineSeries>(chart, "FundsSeries"),       NamedChild<MonthResultBars>(chart, "ResultBars"),
           NamedChild<QScatterSeries>(chart, "DisasterSeries"), NamedChild<QScatterSeries>(chart, "FiscalYearEndSeries"),
           NamedChild<QValueAxis>(chart, "MonthAxis"),          NamedChild<QCategoryAxis>(chart, "FundsAxis"),
           NamedChild<QCategoryAxis>(chart, "ResultAxis"),      NamedChild<QCategoryAxis>(chart, "TimeAxis")};
@@ -177,14 +181,14 @@ void HistoryWindowsTest::chartHoldsTheHistorysFigures() {
   const std::vector<velmora::FinancePoint> points = velmora::FinanceSeries(game.Session.History);
   QCOMPARE(points.size(), std::size_t{14});
   QCOMPARE(funds->count(), 14);
-  QCOMPARE(results->count(), 14);
+  QCOMPARE(results->results().size(), 14);
   // Each point stands in the middle of its month's place.
   QCOMPARE(months->min(), -0.5);
   QCOMPARE(months->max(), 13.5);
   for (int i = 0; i < 14; ++i) {
     const velmora::FinancePoint& p = points[static_cast<std::size_t>(i)];
     QCOMPARE(funds->at(i), QPointF(i, p.Funds));
-    QCOMPARE(results->at(i), static_cast<qreal>(p.Result));
+    QCOMPARE(results->results().at(i), static_cast<qreal>(p.Result));
   }
   // March of year 2 is the twelfth month end; its funds are those after the annual upkeep.
   QCOMPARE(fiscalYearEnds->count(), 1);
@@ -316,6 +320,57 @@ void HistoryWindowsTest::chartReadsAtItsFirstSize() {
            qPrintable(QStringLiteral("%1 on %2..%3").arg(largestOther).arg(resultAxis->min()).arg(resultAxis->max())));
 }
 
+// Each month's bar stands over its month, from zero to its result, in the results' colour, with a gap to the next;
+// the month cut at the axis's end fills to that end.
+void HistoryWindowsTest::chartDrawsEachMonthsBar() {
+  GameApplication game(4);
+  velmora::NewGameAction("ビル", "会社").Execute(game.Session);
+  velmora::ReplaceHistory(game.Session, PlayedHistory(24));
+  FinanceChartWindow window(game.Session, game.Signals, nullptr);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  auto* view = NamedChild<QChartView>(window, "ChartView");
+  QChart& chart = *view->chart();
+  QTRY_VERIFY(chart.plotArea().width() > 300);
+  QBarSeries* bars = nullptr;
+  for (QAbstractSeries* series : chart.series())
+    if (auto* barSeries = qobject_cast<QBarSeries*>(series)) bars = barSeries;
+  QVERIFY(bars != nullptr);
+  const QColor colour = NamedChild<QBarSet>(chart, "ResultSet")->brush().color();
+  auto* funds = NamedChild<QLineSeries>(chart, "FundsSeries");
+  auto* resultAxis = NamedChild<QCategoryAxis>(chart, "ResultAxis");
+  const QImage image = window.grab().toImage();
+  const auto pixelAt = [&](QPointF value, QAbstractSeries* series) {
+    const QPoint place = view->mapTo(&window, view->mapFromScene(chart.mapToScene(chart.mapToPosition(value, series))));
+    return image.pixelColor(place);
+  };
+
+  const std::vector<velmora::FinancePoint> points = velmora::FinanceSeries(game.Session.History);
+  const qreal pixelsPerResult = qAbs(chart.mapToPosition(QPointF(0, 1), bars).y() - chart.mapToPosition({}, bars).y());
+  int barsSeen = 0;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const auto month = static_cast<qreal>(i);
+    const auto result = static_cast<qreal>(points[i].Result);
+    const bool cut = result < resultAxis->min() || result > resultAxis->max();
+    const qreal shown = qBound(resultAxis->min(), result, resultAxis->max());
+    // Three quarters up the bar, and three pixels past its end; a bar of a few pixels, or one that the funds'
+    // line crosses there, has no clear pixel of its own.
+    const qreal inside = shown * 0.75;
+    const qreal past = shown + (shown > 0 ? 3 : -3) / pixelsPerResult;
+    const qreal line = chart.mapToPosition(QPointF(month, static_cast<qreal>(points[i].Funds)), funds).y();
+    const auto nearLine = [&](qreal value) {
+      return qAbs(chart.mapToPosition(QPointF(month, value), bars).y() - line) < 4;
+    };
+    if (qAbs(shown) * pixelsPerResult < 8 || nearLine(inside) || nearLine(past)) continue;
+    ++barsSeen;
+    const QString which = QStringLiteral("month %1").arg(i);
+    QVERIFY2(pixelAt(QPointF(month, inside), bars) == colour, qPrintable(which));
+    QVERIFY2(pixelAt(QPointF(month + 0.5, inside), bars) != colour, qPrintable(which + " gap"));
+    if (!cut) QVERIFY2(pixelAt(QPointF(month, past), bars) != colour, qPrintable(which + " end"));
+  }
+  QVERIFY2(barsSeen >= 12, qPrintable(QString::number(barsSeen)));
+}
+
 static QStringList moneyLabels(const std::vector<std::int64_t>& ticks) {
   QStringList texts;
   for (const std::int64_t tick : ticks) texts.append(QString::fromStdString(velmora::AxisMoneyText(tick)));
@@ -336,11 +391,11 @@ void HistoryWindowsTest::chartFollowsLoadsMonthEndsAndTheLanguage() {
     const std::vector<velmora::FinancePoint> points = velmora::FinanceSeries(game.Session.History);
     const auto count = static_cast<int>(points.size());
     QCOMPARE(funds->count(), count);
-    QCOMPARE(results->count(), count);
+    QCOMPARE(results->results().size(), count);
     for (int i = 0; i < count; ++i) {
       const velmora::FinancePoint& p = points[static_cast<std::size_t>(i)];
       QCOMPARE(funds->at(i), QPointF(i, static_cast<qreal>(p.Funds)));
-      QCOMPARE(results->at(i), static_cast<qreal>(p.Result));
+      QCOMPARE(results->results().at(i), static_cast<qreal>(p.Result));
     }
     QCOMPARE(months->max(), std::max(count - 0.5, 0.5));
     int yearEnds = 0;
