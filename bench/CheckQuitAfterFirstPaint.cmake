@@ -1,5 +1,5 @@
-# The start-up bench's hook: asked by VELMORA_QUIT_AFTER_FIRST_PAINT, the program (the game, or the empty window
-# it is set against) ends by itself once its first window has painted, with exit code 0 and its peak memory
+# The start-up bench's hook: asked by VELMORA_QUIT_AFTER_FIRST_PAINT, the program (the game, or a floor window it
+# is set against) ends by itself once its first window has painted, with exit code 0 and its peak memory
 # written. A program that waited instead would hold the bench until its timeout.
 # cmake -DPROGRAM=... -P CheckQuitAfterFirstPaint.cmake
 execute_process(

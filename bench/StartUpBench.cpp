@@ -1,5 +1,6 @@
-// The game's start-up beside an empty Qt Widgets program built the same way: whole processes started and waited
-// for, until their first window has painted, and their peak memory then.
+// The game's start-up beside two small Qt Widgets programs built the same way, an empty window and one with words
+// (which reads the fonts): whole processes started and waited for, until their first window has painted, and
+// their peak memory then.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -69,25 +70,33 @@ std::optional<StartRun> StartOnce(const char* program) {
 }  // namespace
 
 std::vector<NamedRatio> MeasureStartUp() {
-  std::vector<double> gameTimes, emptyTimes, gamePeaks, emptyPeaks;
+  const char* const programs[] = {VELMORA_GAME_PROGRAM, EMPTY_WINDOW_PROGRAM, WORDED_WINDOW_PROGRAM};
+  constexpr std::size_t Game = 0, Empty = 1, Worded = 2;
+  std::vector<double> times[3], peaks[3];
   for (int run = 0; run < StartRuns; ++run) {
-    const auto game = StartOnce(VELMORA_GAME_PROGRAM);
-    const auto empty = StartOnce(EMPTY_WINDOW_PROGRAM);
-    if (!game || !empty) continue;
-    gameTimes.push_back(game->Milliseconds);
-    emptyTimes.push_back(empty->Milliseconds);
-    gamePeaks.push_back(game->PeakKiB);
-    emptyPeaks.push_back(empty->PeakKiB);
+    std::optional<StartRun> started[3];
+    for (std::size_t p = 0; p < 3; ++p) started[p] = StartOnce(programs[p]);
+    if (!started[Game] || !started[Empty] || !started[Worded]) continue;
+    for (std::size_t p = 0; p < 3; ++p) {
+      times[p].push_back(started[p]->Milliseconds);
+      peaks[p].push_back(started[p]->PeakKiB);
+    }
   }
-  if (gameTimes.empty()) {
-    std::printf("\nstart-up not measured: the game or the empty program did not start and quit\n");
+  if (times[Game].empty()) {
+    std::printf("\nstart-up not measured: the game or a floor program did not start and quit\n");
     return {};
   }
-  const double game = MedianOf(gameTimes), empty = MedianOf(emptyTimes);
-  const double gamePeak = MedianOf(gamePeaks), emptyPeak = MedianOf(emptyPeaks);
-  std::printf("\nSTARTUP game %.1f empty %.1f\n", game, empty);
-  std::printf("RSS game %.0f empty %.0f\n", gamePeak, emptyPeak);
-  return {{"startup", game / empty}, {"startup-rss", gamePeak / emptyPeak}};
+  double time[3], peak[3];
+  for (std::size_t p = 0; p < 3; ++p) {
+    time[p] = MedianOf(times[p]);
+    peak[p] = MedianOf(peaks[p]);
+  }
+  std::printf("\nSTARTUP game %.1f empty %.1f worded %.1f\n", time[Game], time[Empty], time[Worded]);
+  std::printf("RSS game %.0f empty %.0f worded %.0f\n", peak[Game], peak[Empty], peak[Worded]);
+  return {{"startup", time[Game] / time[Empty]},
+          {"startup-rss", peak[Game] / peak[Empty]},
+          {"startup-beside-worded-window", time[Game] / time[Worded]},
+          {"startup-rss-beside-worded-window", peak[Game] / peak[Worded]}};
 }
 
 }  // namespace velmora::bench
