@@ -13,7 +13,6 @@
 #include <QScatterSeries>
 #include <QTest>
 #include <QValueAxis>
-#include <QtMath>
 
 #include "HistoryEntryMaker.h"
 #include "NamedChild.h"
@@ -353,10 +352,12 @@ void HistoryWindowsTest::chartDrawsEachMonthsBar() {
     const auto result = static_cast<qreal>(points[i].Result);
     const bool cut = result < resultAxis->min() || result > resultAxis->max();
     const qreal shown = qBound(resultAxis->min(), result, resultAxis->max());
-    // Three quarters up the bar, and three pixels past its end; a bar of a few pixels, or one that the funds'
-    // line crosses there, has no clear pixel of its own.
+    // Three quarters up the bar, and three pixels past its end, or seven short of the axis's end where the bar is
+    // cut and its mark stands; a bar of a few pixels, or one that the funds' line crosses there, has no clear
+    // pixel of its own.
     const qreal inside = shown * 0.75;
     const qreal past = shown + (shown > 0 ? 3 : -3) / pixelsPerResult;
+    const qreal nearCut = shown - (shown > 0 ? 7 : -7) / pixelsPerResult;
     const qreal line = chart.mapToPosition(QPointF(month, static_cast<qreal>(points[i].Funds)), funds).y();
     const auto nearLine = [&](qreal value) {
       return qAbs(chart.mapToPosition(QPointF(month, value), bars).y() - line) < 4;
@@ -366,7 +367,10 @@ void HistoryWindowsTest::chartDrawsEachMonthsBar() {
     const QString which = QStringLiteral("month %1").arg(i);
     QVERIFY2(pixelAt(QPointF(month, inside), bars) == colour, qPrintable(which));
     QVERIFY2(pixelAt(QPointF(month + 0.5, inside), bars) != colour, qPrintable(which + " gap"));
-    if (!cut) QVERIFY2(pixelAt(QPointF(month, past), bars) != colour, qPrintable(which + " end"));
+    if (cut)
+      QVERIFY2(pixelAt(QPointF(month, nearCut), bars) == colour, qPrintable(which + " cut"));
+    else
+      QVERIFY2(pixelAt(QPointF(month, past), bars) != colour, qPrintable(which + " end"));
   }
   QVERIFY2(barsSeen >= 12, qPrintable(QString::number(barsSeen)));
 }
