@@ -234,10 +234,14 @@ void FinanceChartWindow::smoothWhenRoomy() {
 }
 
 void FinanceChartWindow::showTimeLabels() {
-  // The widest year number, with a space either side.
+  // The chart gives each label an equal share of the axis, one share more than there are labels, less its fixed
+  // padding of four pixels either side, and cuts a label wider than that short ("1..." for year 100): the widest
+  // year number, as many noughts as the last year has digits, must fit its share.
+  constexpr int LabelPadding = 4;
   const QFontMetrics metrics(time_->labelsFont());
-  const int labelWidth = metrics.horizontalAdvance(QStringLiteral("000"));
-  const int mostLabels = std::max(1, static_cast<int>(chart_->plotArea().width()) / std::max(labelWidth, 1));
+  const qsizetype digits = points_.empty() ? 1 : QString::number(points_.back().Year).size();
+  const int labelRoom = metrics.horizontalAdvance(QString(digits, QChar('0'))) + 2 * LabelPadding;
+  const int mostLabels = std::max(1, static_cast<int>(chart_->plotArea().width()) / labelRoom - 1);
   if (mostLabels == mostTimeLabels_) return;
   mostTimeLabels_ = mostLabels;
 

@@ -8,6 +8,8 @@
 #include <QChartView>
 #include <QElapsedTimer>
 #include <QFontMetrics>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLineSeries>
 #include <QListView>
 #include <QScatterSeries>
@@ -246,6 +248,7 @@ void HistoryWindowsTest::chartReadsAtItsFirstSize_data() {
   QTest::addColumn<int>("years");
   QTest::newRow("2 years") << 2;
   QTest::newRow("20 years") << 20;
+  QTest::newRow("100 years") << 100;
 }
 
 // At the size it opens with: the time axis's labels stand apart, the amounts read short, the two zeros meet, the
@@ -269,7 +272,7 @@ void HistoryWindowsTest::chartReadsAtItsFirstSize() {
   if (years == 2)
     QCOMPARE(names, (QStringList{QStringLiteral("1年目"), QStringLiteral("2年目")}));
   else
-    QVERIFY2(names.size() >= 4 && names.last() == QStringLiteral("20"), qPrintable(names.join(' ')));
+    QVERIFY2(names.size() >= 4 && names.last() == QString::number(years), qPrintable(names.join(' ')));
   const QFontMetrics metrics(time->labelsFont());
   const qreal pixelsPerMonth = chart.plotArea().width() / (time->max() - time->min());
   const bool centred = time->labelsPosition() == QCategoryAxis::AxisLabelsPositionCenter;
@@ -286,6 +289,13 @@ void HistoryWindowsTest::chartReadsAtItsFirstSize() {
     }
     previousAt = at;
     start = end;
+  }
+  // Nor is anything the chart writes cut short: Qt shortens a label wider than its share of the axis ("1...").
+  for (QGraphicsItem* item : chart.scene()->items()) {
+    const auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item);
+    if (text != nullptr && text->isVisible())
+      QVERIFY2(!text->toPlainText().contains(QStringLiteral("...")) && !text->toPlainText().contains(QChar(0x2026)),
+               qPrintable(text->toPlainText()));
   }
 
   auto* fundsAxis = NamedChild<QCategoryAxis>(chart, "FundsAxis");
