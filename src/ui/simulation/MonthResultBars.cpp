@@ -20,6 +20,9 @@ MonthResultBars::MonthResultBars(QChart& chart, QAbstractSeries& placing, QGraph
   // children by its name, as the series are.
   setParent(&chart);
   setObjectName(QStringLiteral("ResultBars"));
+  // Filling a century's 1,200 bars is most of a paint of the chart: they are drawn once per change into a picture
+  // of the plot area, which every other paint (another window passing over, a label changing) copies.
+  setCacheMode(QGraphicsItem::DeviceCoordinateCache);
   const auto follow = [this] {
     prepareGeometryChange();
     plotArea_ = mapRectFromItem(&chart_, chart_.plotArea());
