@@ -1,11 +1,13 @@
 // The game's start-up beside two small Qt Widgets programs built the same way, an empty window and one with words
 // (which reads the fonts): whole processes started and waited for, until their first window has painted, and
 // their peak memory then.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <sys/wait.h>
@@ -71,13 +73,15 @@ std::optional<StartRun> StartOnce(const char* program) {
 
 std::vector<NamedRatio> MeasureStartUp() {
   const char* const programs[] = {VELMORA_GAME_PROGRAM, EMPTY_WINDOW_PROGRAM, WORDED_WINDOW_PROGRAM};
-  constexpr std::size_t Game = 0, Empty = 1, Worded = 2;
-  std::vector<double> times[3], peaks[3];
+  constexpr std::size_t Game = 0, Empty = 1, Worded = 2, Programs = std::size(programs);
+  std::vector<double> times[Programs], peaks[Programs];
   for (int run = 0; run < StartRuns; ++run) {
-    std::optional<StartRun> started[3];
-    for (std::size_t p = 0; p < 3; ++p) started[p] = StartOnce(programs[p]);
-    if (!started[Game] || !started[Empty] || !started[Worded]) continue;
-    for (std::size_t p = 0; p < 3; ++p) {
+    std::optional<StartRun> started[Programs];
+    for (std::size_t p = 0; p < Programs; ++p) started[p] = StartOnce(programs[p]);
+    if (!std::all_of(std::begin(started), std::end(started),
+                     [](const std::optional<StartRun>& one) { return one.has_value(); }))
+      continue;
+    for (std::size_t p = 0; p < Programs; ++p) {
       times[p].push_back(started[p]->Milliseconds);
       peaks[p].push_back(started[p]->PeakKiB);
     }
@@ -86,8 +90,8 @@ std::vector<NamedRatio> MeasureStartUp() {
     std::printf("\nstart-up not measured: the game or a floor program did not start and quit\n");
     return {};
   }
-  double time[3], peak[3];
-  for (std::size_t p = 0; p < 3; ++p) {
+  double time[Programs], peak[Programs];
+  for (std::size_t p = 0; p < Programs; ++p) {
     time[p] = MedianOf(times[p]);
     peak[p] = MedianOf(peaks[p]);
   }
